@@ -1,0 +1,26 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "numtext/number_settings.h"
+
+namespace ohmira {
+
+// True when answer lies strictly inside expected x 0.97 .. expected x 1.03.
+bool InBand(double answer, double expected);
+
+struct Marking {
+  std::vector<bool> right;  // one verdict per answer, in marking order
+  int count = 0;
+};
+
+// Reads every answer with ReadLeadingNumber and marks it against its expected value.
+Marking MarkAnswers(std::span<const std::string> answers, std::span<const double> expected);
+
+// "Your Final Score is " and count / boxes by the score picture.
+std::string ScoreText(int count, int boxes, std::string_view picture, const NumberSettings&);
+
+}  // namespace ohmira

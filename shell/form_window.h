@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+namespace ohmira {
+
+class Forms;
+
+// One of the program's seven top-level windows. The constructor sets the design values of every
+// control; Load() is the window's load handler, run by Forms::Show before the window comes on
+// screen. Controls are laid out in pixels on Client(), the area below the menu bar.
+class FormWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  FormWindow(Forms& forms, const QString& name);
+  const QString& Name() const { return name_; }
+  virtual void Load() {}
+  QWidget* Client() const;
+
+ protected:
+  // The window's client area in twips on the screen, below the menu bar if it has one. Call it
+  // once the menu bar is built. A fixed window cannot be resized.
+  void SetClientArea(int left, int top, int width, int height, bool fixed);
+  void closeEvent(QCloseEvent* event) override;
+
+  Forms& forms_;
+
+ private:
+  QString name_;
+};
+
+}  // namespace ohmira

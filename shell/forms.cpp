@@ -1,0 +1,98 @@
+#include "shell/forms.h"
+
+#include <QApplication>
+#include <QMetaObject>
+
+#include "shell/form_window.h"
+#include "shell/window_names.h"
+
+namespace ohmira {
+
+Forms::Forms(NumberSettings settings, MessageBoxes& messages, std::function<void()> quit,
+             WindowFactory factory)
+    : settings_(std::move(settings)),
+      messages_(messages),
+      quit_(std::move(quit)),
+      factory_(std::move(factory)),
+      random_(std::make_unique<ClockRandomSource>()),
+      calculator_(settings_, [this](const std::string& text, const std::string& title) {
+        FormWindow* owner = Loaded(QString::fromLatin1(window_names::kCalculator));
+        messages_.Show(owner, QString::fromStdString(text), QString::fromStdString(title),
+                       MessageBoxes::Icon::Exclamation);
+      }) {}
+
+Forms::~Forms() {
+  for (auto& [name, window] : windows_) delete window;
+}
+
+void Forms::Show(const QString& name) {
+  if (ended_) return;
+  FormWindow* window = Loaded(name);
+  if (window == nullptr) {
+    window = factory_(*this, name);
+    if (window == nullptr) return;
+    windows_[name] = window;
+    window->Load();
+  }
+  window->show();
+  window->raise();
+  window->activateWindow();
+  Q_EMIT WindowsChanged();
+}
+
+void Forms::Hide(const QString& name) {
+  if (FormWindow* window = Loaded(name)) {
+    window->hide();
+    Q_EMIT WindowsChanged();
+  }
+}
+
+void Forms::Unload(const QString& name) {
+  auto found = windows_.find(name);
+  if (found == windows_.end()) return;
+  FormWindow* window = found->second;
+  windows_.erase(found);
+  window->hide();
+  // The handler that asked may still be running inside this window.
+  window->deleteLater();
+  if (!endRuleQueued_) {
+    endRuleQueued_ = true;
+    QMetaObject::invokeMethod(this, &Forms::ApplyEndRule, Qt::QueuedConnection);
+  }
+  Q_EMIT WindowsChanged();
+}
+
+void Forms::ApplyEndRule() {
+  endRuleQueued_ = false;
+  if (!ended_ && windows_.empty()) EndProgram();
+}
+
+void Forms::EndProgram() {
+  if (ended_) return;
+  ended_ = true;
+  for (auto& [name, window] : windows_) {
+    window->hide();
+    window->deleteLater();
+  }
+  windows_.clear();
+  Q_EMIT WindowsChanged();
+  quit_();
+}
+
+FormWindow* Forms::Loaded(const QString& name) const {
+  auto found = windows_.find(name);
+  return found == windows_.end() ? nullptr : found->second;
+}
+
+bool Forms::IsShown(const QString& name) const {
+  FormWindow* window = Loaded(name);
+  return window != nullptr && window->isVisible();
+}
+
+std::vector<QString> Forms::LoadedNames() const {
+  std::vector<QString> names;
+  for (const auto& [name, window] : windows_) names.push_back(name);
+  return names;
+}
+
+}  // namespace ohmira

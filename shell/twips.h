@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace ohmira {
+
+// Layouts are given in twips; the program draws at 15 twips to the pixel and leaves the rest
+// to Qt's high-DPI scaling.
+constexpr int Twips(int twips) { return (twips + 7) / 15; }
+
+inline QRect TwipsRect(int left, int top, int width, int height) {
+  return QRect(Twips(left), Twips(top), Twips(width), Twips(height));
+}
+
+}  // namespace ohmira

@@ -1,0 +1,19 @@
+#include "tests/support/gui_test_support.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+namespace ohmira::testing {
+
+TestProgram::TestProgram(NumberSettings settings)
+    : forms(std::make_unique<Forms>(std::move(settings), messages, [this] { ++quits; },
+                                    MakeWindow)) {}
+
+void Settle() {
+  for (int round = 0; round < 3; ++round) {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+}  // namespace ohmira::testing

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "numtext/number_settings.h"
+#include "shell/form_window.h"
+#include "shell/forms.h"
+#include "shell/message_boxes.h"
+
+namespace ohmira::testing {
+
+// Records every message box instead of showing it, so no test meets a modal loop.
+class RecordingMessageBoxes final : public MessageBoxes {
+ public:
+  struct Shown {
+    QString text, title;
+    Icon icon;
+    bool hadOwner;
+  };
+  void Show(QWidget* owner, const QString& text, const QString& title, Icon icon) override {
+    shown.push_back({text, title, icon, owner != nullptr});
+  }
+  std::vector<Shown> shown;
+};
+
+// The whole program as main() builds it, with a recorded quit and recorded message boxes.
+struct TestProgram {
+  explicit TestProgram(NumberSettings settings = {});
+  RecordingMessageBoxes messages;
+  int quits = 0;
+  std::unique_ptr<Forms> forms;
+
+  FormWindow* Window(const char* name) const { return forms->Loaded(QString::fromLatin1(name)); }
+  void Show(const char* name) { forms->Show(QString::fromLatin1(name)); }
+};
+
+// Lets queued calls (the end rule) and deferred deletes run, as the event loop would.
+void Settle();
+
+// The control of `window` with this objectName, failing the test when there is none.
+template <class T>
+T* Control(QWidget* window, const QString& name) {
+  if (window == nullptr) {
+    ADD_FAILURE() << "no window to look for " << name.toStdString() << " in";
+    return nullptr;
+  }
+  T* found = window->findChild<T*>(name);
+  if (found == nullptr) ADD_FAILURE() << "no control " << name.toStdString();
+  return found;
+}
+
+}  // namespace ohmira::testing
