@@ -21,11 +21,10 @@ QWidget* FormWindow::Client() const { return centralWidget(); }
 void FormWindow::SetClientArea(int left, int top, int width, int height, bool fixed) {
   const int menuHeight = menuWidget() != nullptr ? menuWidget()->sizeHint().height() : 0;
   const QRect area = TwipsRect(left, top, width, height).adjusted(0, -menuHeight, 0, 0);
+  // Changing a flag re-creates the window and moves it by its frame, so flags come first.
+  if (fixed) setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   setGeometry(area);
-  if (fixed) {
-    setFixedSize(area.size());
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-  }
+  if (fixed) setFixedSize(area.size());
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -33,6 +33,8 @@ void Forms::Show(const QString& name) {
     if (window == nullptr) return;
     windows_[name] = window;
     window->Load();
+  } else {
+    window->ShownAgain();
   }
   window->show();
   window->raise();

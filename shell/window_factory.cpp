@@ -1,22 +1,27 @@
+#include "calculator/calculator_window.h"
+#include "exercises/exercise_window.h"
 #include "shell/form_window.h"
 #include "shell/forms.h"
+#include "shell/help_window.h"
+#include "shell/main_menu_window.h"
 #include "shell/placeholder_window.h"
+#include "shell/thanks_window.h"
 #include "shell/window_names.h"
 
 namespace ohmira {
 
 FormWindow* MakeWindow(Forms& forms, const QString& name) {
   using namespace window_names;
-  if (name == QLatin1String(kOhmiraIntro)) return new PlaceholderWindow(forms, name, "Ohmira");
+  if (name == QLatin1String(kOhmiraIntro)) return new MainMenuWindow(forms, name);
   if (name == QLatin1String(kOhmiraSeries))
-    return new PlaceholderWindow(forms, name, "Calculations for a Series Circuit");
+    return new ExerciseWindow(forms, SeriesWindowDescription());
   if (name == QLatin1String(kParallel))
-    return new PlaceholderWindow(forms, name, "Calculations for a Parallel Circuit");
+    return new ExerciseWindow(forms, ParallelWindowDescription());
   if (name == QLatin1String(kCombined))
-    return new PlaceholderWindow(forms, name, "Series-Parallel Circuit");
-  if (name == QLatin1String(kCalculator)) return new PlaceholderWindow(forms, name, "Calculator");
-  if (name == QLatin1String(kMyHelp)) return new PlaceholderWindow(forms, name, "Help");
-  if (name == QLatin1String(kThanks)) return new PlaceholderWindow(forms, name, "Thanks!");
+    return new ExerciseWindow(forms, CombinedWindowDescription());
+  if (name == QLatin1String(kCalculator)) return new CalculatorWindow(forms, name);
+  if (name == QLatin1String(kMyHelp)) return new HelpWindow(forms);
+  if (name == QLatin1String(kThanks)) return new ThanksWindow(forms, name);
   return nullptr;
 }
 

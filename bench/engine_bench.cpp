@@ -1,0 +1,57 @@
+// One whole "Check Answers" of each exercise on a freshly drawn problem: draw, solve, read and
+// mark every typed answer, and make the score text.
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <bit>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/marking.h"
+#include "engine/problem.h"
+#include "engine/solutions.h"
+
+namespace {
+
+using namespace ohmira;
+
+// What learners type: plain and long decimals, exponents in both letters, units, blanks inside,
+// a comma, an untouched box and a word.
+const std::array<std::string, 15> kTyped = {
+    "1523456", "7.94E-5", "2.88 W", "121", ".0000794", "9.6e-3 A",  "60.5 V", " ",
+    "1 234.5", "4.7d-6",  "0,5",    "abc", "-3",       "0.0001234", "33.3 %",
+};
+
+template <typename Solution, typename Solve>
+void MarkingPass(benchmark::State& state, bool withR5, Solve solve, std::string_view picture) {
+  constexpr std::size_t kBoxes = sizeof(Solution) / sizeof(double);
+  const std::span<const std::string> answers(kTyped.data(), kBoxes);
+  const NumberSettings settings;
+  ClockRandomSource random;
+  Problem problem;
+  for (auto _ : state) {
+    DrawProblem(problem, withR5, random);
+    const auto expected = std::bit_cast<std::array<double, kBoxes>>(solve(problem));
+    const Marking marking = MarkAnswers(answers, expected);
+    std::string score = ScoreText(marking.count, static_cast<int>(kBoxes), picture, settings);
+    benchmark::DoNotOptimize(score);
+  }
+}
+
+void BM_SeriesMarkingPass(benchmark::State& state) {
+  MarkingPass<SeriesSolution>(state, true, SolveSeries, "###.# %");
+}
+void BM_ParallelMarkingPass(benchmark::State& state) {
+  MarkingPass<ParallelSolution>(state, false, SolveParallel, "##.# %");
+}
+void BM_SeriesParallelMarkingPass(benchmark::State& state) {
+  MarkingPass<SeriesParallelSolution>(state, false, SolveSeriesParallel, "##.# %");
+}
+
+BENCHMARK(BM_SeriesMarkingPass);
+BENCHMARK(BM_ParallelMarkingPass);
+BENCHMARK(BM_SeriesParallelMarkingPass);
+
+}  // namespace

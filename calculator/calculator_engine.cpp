@@ -1,0 +1,196 @@
+#include "calculator/calculator_engine.h"
+
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "numtext/number_text.h"
+#include "numtext/picture_format.h"
+
+namespace ohmira {
+
+namespace {
+
+constexpr char kTitle[] = "Calculator";
+constexpr char kDivideByZero[] = "Can't divide by zero";
+constexpr char kTooLarge[] = "Number too large";
+// Most operands the engine ever holds: the percent key and the operator keys stop here.
+constexpr std::int16_t kMaxOperands = 2;
+
+std::optional<CalculatorEngine::PendingOp> OperatorOf(std::string_view caption) {
+  using Op = CalculatorEngine::PendingOp;
+  if (caption == "+") return Op::Add;
+  if (caption == "-") return Op::Subtract;
+  if (caption == "X") return Op::Multiply;
+  if (caption == "/") return Op::Divide;
+  if (caption == "=") return Op::Equals;
+  return std::nullopt;
+}
+
+bool IsDigit(std::string_view text) { return text.size() == 1 && text[0] >= '0' && text[0] <= '9'; }
+
+}  // namespace
+
+CalculatorEngine::CalculatorEngine(NumberSettings settings, MessageSink showMessage)
+    : settings_(std::move(settings)),
+      showMessage_(std::move(showMessage)),
+      separator_(FormatByPicture(std::int16_t{0}, ".", settings_)),
+      zeroText_(FormatByPicture(std::int16_t{0}, "0.", settings_)),
+      minusZeroText_(FormatByPicture(std::int16_t{0}, "-0.", settings_)) {
+  ResetEngine();
+}
+
+void CalculatorEngine::ResetEngine() {
+  decimalMode_ = false;
+  opCount_ = 0;
+  entryState_ = EntryState::None;
+  pendingOp_ = PendingOp::None;
+  readoutText_ = zeroText_;
+}
+
+void CalculatorEngine::PressDigit(std::string_view digit) {
+  if (!IsDigit(digit)) return;
+  if (entryState_ != EntryState::Nums) {
+    readoutText_ = separator_;
+    decimalMode_ = false;
+  }
+  if (decimalMode_) {
+    readoutText_ += digit;
+  } else {
+    // Digits pile up in front of the one separator that ends the entry.
+    const std::size_t at = readoutText_.find(separator_);
+    readoutText_.resize(at == std::string::npos ? readoutText_.size() : at);
+    readoutText_ += digit;
+    readoutText_ += separator_;
+  }
+  if (entryState_ == EntryState::Neg) readoutText_.insert(0, 1, '-');
+  entryState_ = EntryState::Nums;
+}
+
+void CalculatorEngine::PressDecimal() {
+  if (entryState_ == EntryState::Neg) {
+    readoutText_ = minusZeroText_;
+  } else if (entryState_ != EntryState::Nums) {
+    readoutText_ = zeroText_;
+  }
+  decimalMode_ = true;
+  entryState_ = EntryState::Nums;
+}
+
+void CalculatorEngine::PressClearEntry() {
+  readoutText_ = zeroText_;
+  decimalMode_ = false;
+  entryState_ = EntryState::ClearEntry;
+}
+
+void CalculatorEngine::PressClear() {
+  readoutText_ = zeroText_;
+  operand1_ = 0.0;
+  operand2_ = 0.0;
+  ResetEngine();
+}
+
+void CalculatorEngine::PressPercent() {
+  const double percent = NumberOfText(readoutText_) / 100;
+  // Only a typed number beyond the range of a double could read as infinite.
+  if (std::isfinite(percent)) {
+    readoutText_ = PlainNumberText(percent, settings_);
+  } else {
+    TooLarge();
+  }
+  entryState_ = EntryState::Percent;
+  pendingOp_ = PendingOp::Percent;
+  if (opCount_ < kMaxOperands) ++opCount_;
+}
+
+void CalculatorEngine::PressOperator(std::string_view caption) {
+  const std::optional<PendingOp> op = OperatorOf(caption);
+  if (!op) return;
+  readoutCopy_ = readoutText_;
+  if (entryState_ == EntryState::Nums && opCount_ < kMaxOperands) ++opCount_;
+  switch (opCount_) {
+    case 0:
+      if (*op == PendingOp::Subtract && entryState_ != EntryState::Neg) {
+        readoutText_.insert(0, 1, '-');
+        entryState_ = EntryState::Neg;
+      }
+      break;
+    case 1:
+      operand1_ = readoutText_;
+      if (*op == PendingOp::Subtract && entryState_ != EntryState::Nums &&
+          pendingOp_ != PendingOp::Equals) {
+        readoutText_.assign(1, '-');  // assign(count, char) keeps g++ 12 from a false -Wrestrict
+        entryState_ = EntryState::Neg;
+      }
+      break;
+    case 2:
+      operand2_ = readoutCopy_;
+      Arithmetic();
+      readoutText_ = TextOf(operand1_);
+      opCount_ = 1;
+      break;
+    default:
+      break;
+  }
+  if (entryState_ != EntryState::Neg) {
+    entryState_ = EntryState::Ops;
+    pendingOp_ = *op;
+  }
+}
+
+void CalculatorEngine::Arithmetic() {
+  const double x = NumberOfSlot(operand1_);
+  const double y = NumberOfSlot(operand2_);
+  double result = 0;
+  switch (pendingOp_) {
+    case PendingOp::Add:
+      result = x + y;
+      break;
+    case PendingOp::Subtract:
+      result = x - y;
+      break;
+    case PendingOp::Multiply:
+    case PendingOp::Percent:
+      result = x * y;
+      break;
+    case PendingOp::Divide:
+      if (y == 0) {  // a negative zero too
+        showMessage_(kDivideByZero, kTitle);
+        return;
+      }
+      result = x / y;
+      break;
+    case PendingOp::Equals:
+      result = y;
+      break;
+    case PendingOp::None:
+      return;
+  }
+  // A result the readout could not show, or a later key could not read back.
+  if (!std::isfinite(result)) {
+    TooLarge();
+    return;
+  }
+  operand1_ = result;
+}
+
+void CalculatorEngine::TooLarge() { showMessage_(kTooLarge, kTitle); }
+
+const std::string& CalculatorEngine::ReadoutText() const { return readoutText_; }
+
+double CalculatorEngine::NumberOfText(std::string_view text) const {
+  return ParseNumberStrict(text, settings_).value_or(0.0);
+}
+
+double CalculatorEngine::NumberOfSlot(const Operand& slot) const {
+  if (const auto* text = std::get_if<std::string>(&slot)) return NumberOfText(*text);
+  if (const auto* number = std::get_if<double>(&slot)) return *number;
+  return 0.0;
+}
+
+std::string CalculatorEngine::TextOf(const Operand& slot) const {
+  if (const auto* text = std::get_if<std::string>(&slot)) return *text;
+  return PlainNumberText(NumberOfSlot(slot), settings_);
+}
+
+}  // namespace ohmira

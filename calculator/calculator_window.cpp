@@ -1,0 +1,240 @@
+#include "calculator/calculator_window.h"
+
+#include <QClipboard>
+#include <QColor>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "calculator/calculator_engine.h"
+#include "numtext/number_text.h"
+#include "numtext/picture_format.h"
+#include "shell/fonts.h"
+#include "shell/forms.h"
+#include "shell/twips.h"
+
+namespace ohmira {
+
+namespace {
+
+enum class Kind { Number, Operator, Decimal, Percent, Cancel, CancelEntry, Paste };
+
+// One row per button, in twips on the client area; `index` is the member of a control array.
+struct ButtonRow {
+  const char* name;
+  Kind kind;
+  int index;
+  const char* caption;
+  int left, top, width, height;
+  int tab;
+};
+
+constexpr ButtonRow kButtons[] = {
+    {"Number(7)", Kind::Number, 7, "7", 120, 600, 480, 480, 7},
+    {"Number(8)", Kind::Number, 8, "8", 720, 600, 480, 480, 8},
+    {"Number(9)", Kind::Number, 9, "9", 1320, 600, 480, 480, 9},
+    {"Cancel", Kind::Cancel, 0, "C", 2040, 600, 480, 480, 10},
+    {"CancelEntry", Kind::CancelEntry, 0, "CE", 2640, 600, 480, 480, 11},
+    {"Number(4)", Kind::Number, 4, "4", 120, 1200, 480, 480, 4},
+    {"Number(5)", Kind::Number, 5, "5", 720, 1200, 480, 480, 5},
+    {"Number(6)", Kind::Number, 6, "6", 1320, 1200, 480, 480, 6},
+    {"Operator(1)", Kind::Operator, 1, "+", 2040, 1200, 480, 480, 12},
+    {"Operator(3)", Kind::Operator, 3, "-", 2640, 1200, 480, 480, 13},
+    {"Number(1)", Kind::Number, 1, "1", 120, 1800, 480, 480, 1},
+    {"Number(2)", Kind::Number, 2, "2", 720, 1800, 480, 480, 2},
+    {"Number(3)", Kind::Number, 3, "3", 1320, 1800, 480, 480, 3},
+    {"Operator(2)", Kind::Operator, 2, "X", 2040, 1800, 480, 480, 14},
+    {"Operator(0)", Kind::Operator, 0, "/", 2640, 1800, 480, 480, 15},
+    {"Number(0)", Kind::Number, 0, "0", 120, 2400, 1080, 480, 0},
+    {"Decimal", Kind::Decimal, 0, ".", 1320, 2400, 480, 480, 18},
+    {"Operator(4)", Kind::Operator, 4, "=", 2040, 2400, 480, 480, 16},
+    {"Percent", Kind::Percent, 0, "%", 2640, 2400, 480, 480, 17},
+    {"XPaste", Kind::Paste, 0, "Paste Answer to Clipboard", 120, 3000, 3015, 495, 20},
+};
+
+// Keys that stand for an operator button, beyond the captions themselves.
+constexpr struct {
+  char key;
+  int index;
+} kOperatorKeys[] = {{'/', 0}, {'+', 1}, {'*', 2}, {'x', 2}, {'X', 2}, {'-', 3}, {'=', 4}};
+
+// The clipboard text when the readout holds no number: the lone minus sign that begins a
+// negative number counts as zero.
+constexpr char kZeroClipboardText[] = " 0";
+
+}  // namespace
+
+CalculatorWindow::CalculatorWindow(Forms& forms, const QString& name) : FormWindow(forms, name) {
+  setWindowTitle(QStringLiteral("Calculator"));
+  setWindowIcon(QIcon(QStringLiteral(":/icons/calculator.xpm")));
+  // A tool window has no task-bar button; it has no parent, so it outlives every exercise.
+  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  QWidget* client = Client();
+
+  readout_ = new QLabel(QStringLiteral("0."), client);
+  readout_->setObjectName(QStringLiteral("Readout"));
+  readout_->setGeometry(TwipsRect(120, 105, 3000, 375));
+  readout_->setFrameStyle(QFrame::Box | QFrame::Plain);
+  readout_->setLineWidth(1);
+  readout_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  readout_->setMargin(2);
+  QPalette colours = readout_->palette();
+  colours.setColor(QPalette::Window, QColor(0, 255, 255));
+  colours.setColor(QPalette::WindowText, QColor(0, 0, 0));
+  readout_->setPalette(colours);
+  readout_->setAutoFillBackground(true);
+  readout_->setFont(
+      FontWithFallback({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                        QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
+                        QStringLiteral("DejaVu Sans")},
+                       12, true));
+
+  const QFont buttonFont =
+      FontWithFallback({QStringLiteral("System"), QStringLiteral("Microsoft Sans Serif"),
+                        QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
+                        QStringLiteral("DejaVu Sans")},
+                       9.75, true);
+  QPushButton* byTab[std::size(kButtons) + 1] = {};
+  for (const ButtonRow& row : kButtons) {
+    auto* button = new QPushButton(QString::fromLatin1(row.caption), client);
+    button->setObjectName(QString::fromLatin1(row.name));
+    button->setGeometry(TwipsRect(row.left, row.top, row.width, row.height));
+    button->setFont(buttonFont);
+    byTab[row.tab] = button;
+    CalculatorEngine& engine = forms_.Calculator();
+    switch (row.kind) {
+      case Kind::Number:
+        number_[row.index] = button;
+        connect(button, &QPushButton::clicked, this, [this, i = row.index] { NumberClicked(i); });
+        break;
+      case Kind::Operator:
+        operator_[row.index] = button;
+        connect(button, &QPushButton::clicked, this, [this, i = row.index] { OperatorClicked(i); });
+        break;
+      case Kind::Decimal:
+        decimal_ = button;
+        connect(button, &QPushButton::clicked, this, [this, &engine] {
+          engine.PressDecimal();
+          ShowReadout();
+        });
+        break;
+      case Kind::Percent:
+        percent_ = button;
+        connect(button, &QPushButton::clicked, this, [this, &engine] {
+          engine.PressPercent();
+          ShowReadout();
+        });
+        break;
+      case Kind::Cancel:
+        cancel_ = button;
+        connect(button, &QPushButton::clicked, this, &CalculatorWindow::CancelClicked);
+        break;
+      case Kind::CancelEntry:
+        cancelEntry_ = button;
+        connect(button, &QPushButton::clicked, this, [this, &engine] {
+          engine.PressClearEntry();
+          ShowReadout();
+        });
+        break;
+      case Kind::Paste:
+        paste_ = button;
+        connect(button, &QPushButton::clicked, this, &CalculatorWindow::PasteClicked);
+        break;
+    }
+  }
+  // The tab chain by the Tab column; the readout (19) is a label and takes no focus.
+  QWidget* previous = nullptr;
+  for (QPushButton* button : byTab) {
+    if (button == nullptr) continue;
+    if (previous != nullptr) setTabOrder(previous, button);
+    previous = button;
+  }
+
+  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+  SetClientArea(2580, 1485, 3270, 3660, true);
+  number_[0]->setFocus();
+}
+
+void CalculatorWindow::Load() {
+  forms_.Calculator().ResetEngine();
+  ShowStartingCaptions();
+}
+
+void CalculatorWindow::NumberClicked(int index) {
+  forms_.Calculator().PressDigit(number_[index]->text().toStdString());
+  ShowReadout();
+}
+
+void CalculatorWindow::OperatorClicked(int index) {
+  forms_.Calculator().PressOperator(operator_[index]->text().toStdString());
+  ShowReadout();
+}
+
+void CalculatorWindow::CancelClicked() {
+  forms_.Calculator().PressClear();
+  ShowStartingCaptions();
+}
+
+void CalculatorWindow::PasteClicked() {
+  const std::optional<std::string> text =
+      SignedNumberText(readout_->text().toStdString(), forms_.Settings());
+  QGuiApplication::clipboard()->setText(QString::fromStdString(text.value_or(kZeroClipboardText)));
+}
+
+void CalculatorWindow::ShowReadout() {
+  readout_->setText(QString::fromStdString(forms_.Calculator().ReadoutText()));
+}
+
+void CalculatorWindow::ShowStartingCaptions() {
+  ShowReadout();
+  decimal_->setText(
+      QString::fromStdString(FormatByPicture(std::int16_t{0}, ".", forms_.Settings())));
+}
+
+void CalculatorWindow::keyPressEvent(QKeyEvent* event) {
+  if (QPushButton* button = ButtonForKey(*event)) {
+    button->click();
+    event->accept();
+    return;
+  }
+  FormWindow::keyPressEvent(event);
+}
+
+QPushButton* CalculatorWindow::ButtonForKey(const QKeyEvent& event) const {
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  if (modifiers == Qt::ControlModifier && event.key() == Qt::Key_C) return paste_;
+  if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return nullptr;
+  switch (event.key()) {
+    case Qt::Key_Enter:
+    case Qt::Key_Return:
+      return operator_[4];
+    case Qt::Key_Escape:
+      return cancel_;
+    case Qt::Key_Delete:
+      return cancelEntry_;
+    default:
+      break;
+  }
+  const QString text = event.text();
+  if (text.isEmpty()) return nullptr;
+  if (text == QStringLiteral(".") || text == decimal_->text()) return decimal_;
+  if (text.size() != 1) return nullptr;
+  const char key = text.at(0).toLatin1();
+  if (key >= '0' && key <= '9') return number_[key - '0'];
+  if (key == '%') return percent_;
+  const auto* found = std::find_if(std::begin(kOperatorKeys), std::end(kOperatorKeys),
+                                   [key](const auto& entry) { return entry.key == key; });
+  return found != std::end(kOperatorKeys) ? operator_[found->index] : nullptr;
+}
+
+}  // namespace ohmira

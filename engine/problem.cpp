@@ -1,0 +1,66 @@
+#include "engine/problem.h"
+
+#include <chrono>
+#include <cmath>
+
+#include "numtext/picture_format.h"
+
+namespace ohmira {
+
+namespace {
+
+// splitmix64's finaliser: spreads every input bit over the whole word.
+std::uint64_t Mix(std::uint64_t z) {
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+constexpr std::uint64_t kGolden = 0x9E3779B97F4A7C15ull;
+
+}  // namespace
+
+ClockRandomSource::ClockRandomSource() { Reseed(); }
+
+void ClockRandomSource::Reseed() {
+  // The counter keeps two reseeds within one clock tick apart: each one gets its own seed.
+  ++reseeds_;
+  const auto ticks = static_cast<std::uint64_t>(
+      std::chrono::high_resolution_clock::now().time_since_epoch().count());
+  state_ = Mix(ticks) ^ Mix(reseeds_ * kGolden);
+}
+
+float ClockRandomSource::Next() {
+  state_ += kGolden;
+  // 24 random bits fill a float's significand exactly, so the largest value is 1 - 2^-24.
+  return static_cast<float>(Mix(state_) >> 40) * 0x1p-24f;
+}
+
+void DrawProblem(Problem& problem, bool withR5, RandomSource& random) {
+  random.Reseed();
+  // The voltage is worked in floats; nearbyint under the default mode sends halves to even.
+  const float volts = 118.0f * random.Next() + 3.0f;
+  problem.SourceV = static_cast<std::int16_t>(std::nearbyint(volts));
+  const auto resistance = [&random] {
+    return 999901.0 * static_cast<double>(random.Next()) + 100.0;
+  };
+  problem.R1 = resistance();
+  problem.R2 = resistance();
+  problem.R3 = resistance();
+  problem.R4 = resistance();
+  if (withR5) problem.R5 = static_cast<float>(resistance());
+}
+
+std::string OhmsText(double ohms, const NumberSettings& settings) {
+  return FormatByPicture(ohms, "#,### Ohms", settings);
+}
+
+std::string OhmsText(float ohms, const NumberSettings& settings) {
+  return FormatByPicture(ohms, "#,### Ohms", settings);
+}
+
+std::string VoltsText(std::int16_t volts, const NumberSettings& settings) {
+  return FormatByPicture(volts, "### Volts", settings);
+}
+
+}  // namespace ohmira

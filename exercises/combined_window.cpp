@@ -1,0 +1,153 @@
+// The series-parallel exercise: R1 in series with R2, which is in parallel with R3 + R4.
+
+#include "engine/solutions.h"
+#include "exercises/exercise_description.h"
+#include "shell/window_names.h"
+
+namespace ohmira {
+namespace {
+
+namespace layout {
+using enum Placement;
+using enum Alignment;
+using enum ButtonAction;
+
+constexpr Rgb kCyan{0, 255, 255};
+
+constexpr ControlSpec kControls[] = {
+    MakePictureBox("Picture1", 120, 120, 6015, 2895),
+    MakeTextBox("TR1", " ", 1560, 840, 1215, 375, OverPicture),
+    MakeTextBox("TR2", " ", 1920, 1560, 1215, 375, OverPicture),
+    MakeTextBox("Tr3", " ", 4080, 960, 1215, 375, OverPicture),
+    MakeTextBox("TR4", " ", 4440, 1800, 1215, 375, OverPicture),
+    MakeTextBox("TV1", " ", 1560, 2520, 1215, 375, OverPicture),
+    // The answer grid: three rows of five label and box pairs.
+    MakeLabel("Label1", "RT Ohms", 120, 3720, 375, 375, Centre),
+    MakeTextBox("TRT", " ", 480, 3720, 975, 375),
+    MakeLabel("Label4", "VR1 Volts", 1680, 3720, 375, 375, Centre),
+    MakeTextBox("TVR1", " ", 2040, 3720, 975, 375),
+    MakeLabel("Label7", "VR2 Volts", 3240, 3720, 375, 375, Centre),
+    MakeTextBox("TVR2", " ", 3600, 3720, 975, 375),
+    MakeLabel("Label10", "VR3 Volts", 4800, 3720, 375, 375, Centre),
+    MakeTextBox("TVR3", " ", 5160, 3720, 975, 375),
+    MakeLabel("Label13", "VR4 Volts", 6240, 3720, 375, 375, Centre),
+    MakeTextBox("TVR4", " ", 6600, 3720, 975, 375),
+    MakeLabel("Label2", "It Amps", 120, 4320, 375, 375, Centre),
+    MakeTextBox("TIT", " ", 480, 4320, 975, 375),
+    MakeLabel("Label5", "IR1 Amps", 1680, 4320, 375, 375, Centre),
+    MakeTextBox("TI1", " ", 2040, 4320, 975, 375),
+    MakeLabel("Label8", "IR2 Amps", 3240, 4320, 375, 375, Centre),
+    MakeTextBox("TI2", " ", 3600, 4320, 975, 375),
+    MakeLabel("Label11", "IR3 Amps", 4800, 4320, 375, 375, Centre),
+    MakeTextBox("TI3", " ", 5160, 4320, 975, 375),
+    MakeLabel("Label14", "IR4 Amps", 6240, 4320, 375, 375, Centre),
+    MakeTextBox("TI4", " ", 6600, 4320, 975, 375),
+    MakeLabel("Label3", "Pt Watts", 120, 4920, 375, 375, Centre),
+    MakeTextBox("TPT", " ", 480, 4920, 975, 375),
+    MakeLabel("Label6", "PR1 Watts", 1680, 4920, 375, 375, Centre),
+    MakeTextBox("TP1", " ", 2040, 4920, 975, 375),
+    MakeLabel("Label9", "PR2 Watts", 3240, 4920, 375, 375, Centre),
+    MakeTextBox("TP2", " ", 3600, 4920, 975, 375),
+    MakeLabel("Label12", "PR3 Watts", 4800, 4920, 375, 375, Centre),
+    MakeTextBox("TP3", " ", 5160, 4920, 975, 375),
+    MakeLabel("Label15", "PR4 Watts", 6240, 4920, 375, 375, Centre),
+    MakeTextBox("TP4", " ", 6600, 4920, 975, 375),
+    MakeButton("Command1", "Check Answers", 7080, 120, 1215, 495, CheckAnswers),
+    MakeButton("Command2", "Another Problem", 7080, 840, 1215, 495, AnotherProblem),
+    MakeButton("Command3", "Main Menu", 7080, 1560, 1215, 495, MainMenu),
+    MakeButton("Command4", "Calculator", 7080, 2280, 1215, 495, Calculator),
+    MakeTextBox("Scorebox", " ", 1800, 3120, 3615, 495, Client, Left, kCyan, false),
+    MakeMultiLineTextBox(
+        "Text1",
+        "Instructions:  Solve the circuit above, and enter your answers in the boxes.  When you're "
+        "done, click on \r\n\"Check Answers\".  Correct answers will be highlighted in green, and "
+        "incorrect answers in red.\r\n",
+        120, 5400, 7455, 615, false),
+};
+}  // namespace layout
+
+constexpr const char* kTabOrder[] = {
+    "TRT", "TIT", "TPT",  "TVR1", "TI1", "TP1",      "TVR2",     "TI2",      "TP2",      "TVR3",
+    "TI3", "TP3", "TVR4", "TI4",  "TP4", "Command1", "Command2", "Command3", "Picture1", "Text1",
+};
+
+constexpr const char* kMarkingOrder[] = {
+    "TRT", "TIT",  "TPT", "TVR1", "TI1",  "TP1", "TVR2", "TI2",
+    "TP2", "TVR3", "TI3", "TP3",  "TVR4", "TI4", "TP4",
+};
+
+std::vector<double> ExpectedInMarkingOrder(const Problem& problem) {
+  const SeriesParallelSolution s = SolveSeriesParallel(problem);
+  return {s.RT,  s.IT,  s.PT,  s.VR1, s.IR1, s.PR1, s.VR2, s.IR2,
+          s.PR2, s.VR3, s.IR3, s.PR3, s.VR4, s.IR4, s.PR4};
+}
+
+constexpr GivenValueBox kGivenValues[] = {
+    {"TR1", GivenField::R1}, {"TR2", GivenField::R2},      {"Tr3", GivenField::R3},
+    {"TR4", GivenField::R4}, {"TV1", GivenField::SourceV},
+};
+
+// 402 x 202 pixels: top wire at 36, bottom rail at 150, the battery at 40, R2 at 213 and R4 at
+// 372. The strips past the picture box's inside hold nothing.
+namespace drawing {
+using enum PartKind;
+
+constexpr SchematicPart kParts[] = {
+    {Wire, 40, 36, 140, 36},
+    {ResistorAcross, 140, 36, 170},
+    {Wire, 170, 36, 300, 36},
+    {ResistorAcross, 300, 36, 330},
+    {Wire, 330, 36, 372, 36},
+    {Wire, 372, 36, 372, 72},
+    {ResistorDown, 372, 72, 0, 128},
+    {Wire, 372, 128, 372, 150},
+    {Wire, 213, 36, 213, 64},
+    {ResistorDown, 213, 64, 0, 104},
+    {Wire, 213, 104, 213, 150},
+    {Wire, 372, 150, 40, 150},
+    {Wire, 40, 150, 40, 107},
+    {Battery, 40, 79, 0, 107},
+    {Wire, 40, 79, 40, 36},
+    {Dot, 213, 36},
+    {Dot, 213, 150},
+    {Dot, 40, 150},
+    {Ground, 40, 150},
+    {Label, 16, 87, 0, 0, "V1"},
+    {Label, 149, 20, 0, 0, "R1"},
+    {Label, 194, 66, 0, 0, "R2"},
+    {Label, 309, 20, 0, 0, "R3"},
+    {Label, 350, 78, 0, 0, "R4"},
+    {Label, 52, 160, 0, 0, "Gnd"},
+};
+}  // namespace drawing
+
+const ExerciseDescription kCombined{
+    .name = window_names::kCombined,
+    .title = "Series-Parallel Circuit",
+    .restoredLeft = 270,
+    .restoredTop = 1590,
+    .restoredWidth = 9315,
+    .restoredHeight = 6075,
+    .controls = layout::kControls,
+    .tabOrder = kTabOrder,
+    .markingOrder = kMarkingOrder,
+    .solve = ExpectedInMarkingOrder,
+    .givenValues = kGivenValues,
+    .instructionsBox = "Text1",
+    .loadShowsInstructions = true,
+    .scoreBox = "Scorebox",
+    .helpTitleName = "HelpC",
+    .helpTitleCaption = "&Help",
+    .helpItemName = "Helpsh",
+    .helpItemCaption = "Help",
+    .helpTopic = 3,
+    .withR5 = false,
+    .scorePicture = "##.# %",
+    .schematic = {402, 202, drawing::kParts},
+};
+
+}  // namespace
+
+const ExerciseDescription& CombinedWindowDescription() { return kCombined; }
+
+}  // namespace ohmira

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/problem.h"
+#include "exercises/schematic.h"
+
+namespace ohmira {
+
+// Everything that makes one exercise window different from the other two, as data. The one
+// ExerciseWindow class builds and runs a window from it.
+
+enum class ControlKind { Label, TextBox, MultiLineTextBox, Button, PictureBox };
+
+// Where a control's place is measured from, and whose child it is.
+enum class Placement {
+  Client,         // the window's client area
+  InsidePicture,  // the inside of Picture1, as its child
+  OverPicture,    // the client area, in front of Picture1
+};
+
+enum class Alignment { Default, Left, Centre };
+
+// What clicking a button does.
+enum class ButtonAction { None, CheckAnswers, AnotherProblem, MainMenu, Calculator };
+
+struct Rgb {
+  int red, green, blue;
+};
+
+// One control of a layout. Places and sizes are in twips. Whether it is a tab stop follows from
+// the window's tab order.
+struct ControlSpec {
+  const char* name;
+  ControlKind kind;
+  const char* text;  // caption or initial text, UTF-8; CR LF for line breaks
+  int left, top, width, height;
+  Placement placement = Placement::Client;
+  Alignment alignment = Alignment::Default;
+  std::optional<Rgb> background = std::nullopt;
+  bool visible = true;
+  ButtonAction action = ButtonAction::None;
+};
+
+// One row of a layout table for each kind of control.
+constexpr ControlSpec MakeLabel(const char* name, const char* caption, int left, int top, int width,
+                                int height, Alignment alignment) {
+  ControlSpec spec{name, ControlKind::Label, caption, left, top, width, height};
+  spec.alignment = alignment;
+  return spec;
+}
+constexpr ControlSpec MakeTextBox(const char* name, const char* text, int left, int top, int width,
+                                  int height, Placement placement = Placement::Client,
+                                  Alignment alignment = Alignment::Default,
+                                  std::optional<Rgb> background = std::nullopt,
+                                  bool visible = true) {
+  ControlSpec spec{name, ControlKind::TextBox, text, left, top, width, height, placement};
+  spec.alignment = alignment;
+  spec.background = background;
+  spec.visible = visible;
+  return spec;
+}
+constexpr ControlSpec MakeMultiLineTextBox(const char* name, const char* text, int left, int top,
+                                           int width, int height, bool visible) {
+  ControlSpec spec{name, ControlKind::MultiLineTextBox, text, left, top, width, height};
+  spec.visible = visible;
+  return spec;
+}
+constexpr ControlSpec MakeButton(const char* name, const char* caption, int left, int top,
+                                 int width, int height, ButtonAction action) {
+  ControlSpec spec{name, ControlKind::Button, caption, left, top, width, height};
+  spec.action = action;
+  return spec;
+}
+constexpr ControlSpec MakePictureBox(const char* name, int left, int top, int width, int height) {
+  return {name, ControlKind::PictureBox, "", left, top, width, height};
+}
+
+// The Problem fields a given-value box can show.
+enum class GivenField { SourceV, R1, R2, R3, R4, R5 };
+
+struct GivenValueBox {
+  const char* name;
+  GivenField field;
+};
+
+struct ExerciseDescription {
+  const char* name;
+  const char* title;
+  int restoredLeft, restoredTop, restoredWidth, restoredHeight;  // client area, twips
+  std::span<const ControlSpec> controls;
+  std::span<const char* const> tabOrder;  // the first one has the focus when the window opens
+  std::span<const char* const> markingOrder;
+  // The expected values, in marking order.
+  std::vector<double> (*solve)(const Problem&);
+  std::span<const GivenValueBox> givenValues;  // filled in this order at load
+  const char* instructionsBox;
+  bool loadShowsInstructions;
+  const char* scoreBox;
+  const char* helpTitleName;
+  const char* helpTitleCaption;
+  const char* helpItemName;
+  const char* helpItemCaption;
+  std::int16_t helpTopic;
+  bool withR5;
+  const char* scorePicture;
+  Schematic schematic;  // shown by the picture box
+};
+
+const ExerciseDescription& SeriesWindowDescription();
+const ExerciseDescription& ParallelWindowDescription();
+const ExerciseDescription& CombinedWindowDescription();
+
+}  // namespace ohmira

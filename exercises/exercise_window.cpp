@@ -1,0 +1,243 @@
+#include "exercises/exercise_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QColor>
+#include <QEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <string>
+
+#include "engine/marking.h"
+#include "exercises/schematic_box.h"
+#include "exercises/wrapping_button.h"
+#include "shell/fonts.h"
+#include "shell/forms.h"
+#include "shell/twips.h"
+#include "shell/window_names.h"
+
+namespace ohmira {
+namespace {
+
+const QColor kRightGreen(0, 128, 0);
+const QColor kWrongRed(128, 0, 0);
+
+void SetBase(QWidget* box, const QColor& colour) {
+  QPalette palette = box->palette();
+  palette.setColor(QPalette::Base, colour);
+  box->setPalette(palette);
+}
+
+std::string GivenText(const Problem& problem, GivenField field, const NumberSettings& settings) {
+  switch (field) {
+    case GivenField::SourceV:
+      return VoltsText(problem.SourceV, settings);
+    case GivenField::R1:
+      return OhmsText(problem.R1, settings);
+    case GivenField::R2:
+      return OhmsText(problem.R2, settings);
+    case GivenField::R3:
+      return OhmsText(problem.R3, settings);
+    case GivenField::R4:
+      return OhmsText(problem.R4, settings);
+    case GivenField::R5:
+      return OhmsText(problem.R5, settings);
+  }
+  return {};
+}
+
+}  // namespace
+
+ExerciseWindow::ExerciseWindow(Forms& forms, const ExerciseDescription& description)
+    : FormWindow(forms, QString::fromLatin1(description.name)), description_(description) {
+  setWindowTitle(QString::fromUtf8(description.title));
+  // The layouts are drawn for the classic 8-point dialog face; the platform's usual 10 or 11
+  // points would cut off the given values and the units under the symbols.
+  setFont(
+      FontWithFallback({QStringLiteral("MS Sans Serif"), QApplication::font().family()}, 8, false));
+  // Sizable, with minimise and maximise buttons, and a task-bar button so that a minimised
+  // exercise can be brought back.
+  setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
+  BuildHelpMenu();
+  BuildControls();
+  SetTabOrder();
+  SetClientArea(description.restoredLeft, description.restoredTop, description.restoredWidth,
+                description.restoredHeight, false);
+  setWindowState(Qt::WindowMaximized);
+}
+
+void ExerciseWindow::BuildHelpMenu() {
+  QMenu* menu = menuBar()->addMenu(QString::fromUtf8(description_.helpTitleCaption));
+  menu->setObjectName(QString::fromLatin1(description_.helpTitleName));
+  helpItem_ = menu->addAction(QString::fromUtf8(description_.helpItemCaption));
+  helpItem_->setObjectName(QString::fromLatin1(description_.helpItemName));
+  helpItem_->setShortcut(QKeySequence(Qt::Key_F1));
+  // The help opener belongs to the menu: opening it by mouse or Alt+H runs it, and so does F1,
+  // which fires the item without opening the menu. Choosing the item itself does nothing more.
+  connect(menu, &QMenu::aboutToShow, this, &ExerciseWindow::OpenHelp);
+  helpItem_->installEventFilter(this);
+}
+
+bool ExerciseWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == helpItem_ && event->type() == QEvent::Shortcut) OpenHelp();
+  return FormWindow::eventFilter(watched, event);
+}
+
+void ExerciseWindow::BuildControls() {
+  QWidget* client = Client();
+  SchematicBox* picture = nullptr;  // the table lists Picture1 before the controls inside it
+  for (const ControlSpec& spec : description_.controls) {
+    const bool inside = spec.placement == Placement::InsidePicture && picture != nullptr;
+    QWidget* control = MakeControl(spec, inside ? picture : client);
+    control->setObjectName(QString::fromLatin1(spec.name));
+    QRect place = TwipsRect(spec.left, spec.top, spec.width, spec.height);
+    if (inside) place.translate(picture->frameWidth(), picture->frameWidth());
+    control->setGeometry(place);
+    if (spec.placement == Placement::OverPicture) control->raise();
+    if (spec.background)
+      SetBase(control, QColor(spec.background->red, spec.background->green, spec.background->blue));
+    control->setVisible(spec.visible);
+    if (auto* box = qobject_cast<SchematicBox*>(control)) picture = box;
+    controls_.insert(control->objectName(), control);
+  }
+  for (const char* name : description_.markingOrder)
+    answers_.push_back(qobject_cast<QLineEdit*>(Named(name)));
+  instructions_ = Named(description_.instructionsBox);
+  scoreBox_ = qobject_cast<QLineEdit*>(Named(description_.scoreBox));
+}
+
+QWidget* ExerciseWindow::MakeControl(const ControlSpec& spec, QWidget* parent) {
+  const QString text = QString::fromUtf8(spec.text);
+  switch (spec.kind) {
+    case ControlKind::Label: {
+      auto* label = new QLabel(text, parent);
+      label->setTextFormat(Qt::PlainText);
+      // Narrower than its caption: the caption breaks at its spaces, symbol above unit.
+      label->setWordWrap(true);
+      if (spec.alignment == Alignment::Centre) label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+      return label;
+    }
+    case ControlKind::TextBox: {
+      auto* box = new QLineEdit(text, parent);
+      box->setCursorPosition(0);
+      if (spec.alignment == Alignment::Centre) box->setAlignment(Qt::AlignCenter);
+      if (spec.alignment == Alignment::Left) box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+      return box;
+    }
+    case ControlKind::MultiLineTextBox: {
+      auto* box = new QPlainTextEdit(parent);
+      box->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+      box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+      box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      box->setTabChangesFocus(true);
+      // A narrow margin, so that a box holds as many lines as its height was laid out for.
+      box->document()->setDocumentMargin(1);
+      return box;
+    }
+    case ControlKind::Button: {
+      auto* button = new WrappingButton(text, parent);
+      switch (spec.action) {
+        case ButtonAction::CheckAnswers:
+          connect(button, &QPushButton::clicked, this, &ExerciseWindow::CheckAnswers);
+          break;
+        case ButtonAction::AnotherProblem:
+          connect(button, &QPushButton::clicked, this, &ExerciseWindow::AnotherProblem);
+          break;
+        case ButtonAction::MainMenu:
+          connect(button, &QPushButton::clicked, this, &ExerciseWindow::MainMenu);
+          break;
+        case ButtonAction::Calculator:
+          connect(button, &QPushButton::clicked, this, &ExerciseWindow::ShowCalculator);
+          break;
+        case ButtonAction::None:
+          break;
+      }
+      return button;
+    }
+    case ControlKind::PictureBox:
+      return new SchematicBox(description_.schematic, parent);
+  }
+  return new QWidget(parent);
+}
+
+void ExerciseWindow::SetTabOrder() {
+  // Controls left out of the chain can still be clicked into; a picture box only takes the
+  // focus when the chain names it.
+  for (QWidget* control : controls_) {
+    if (qobject_cast<QLabel*>(control) != nullptr) continue;
+    const bool isPicture = qobject_cast<SchematicBox*>(control) != nullptr;
+    control->setFocusPolicy(isPicture ? Qt::NoFocus : Qt::ClickFocus);
+  }
+  QWidget* previous = nullptr;
+  for (const char* name : description_.tabOrder) {
+    QWidget* control = Named(name);
+    const bool isPicture = qobject_cast<SchematicBox*>(control) != nullptr;
+    control->setFocusPolicy(isPicture ? Qt::TabFocus : Qt::StrongFocus);
+    if (previous != nullptr) QWidget::setTabOrder(previous, control);
+    previous = control;
+  }
+  if (!description_.tabOrder.empty()) Named(description_.tabOrder.front())->setFocus();
+}
+
+QWidget* ExerciseWindow::Named(const char* name) const {
+  return controls_.value(QString::fromLatin1(name), nullptr);
+}
+
+void ExerciseWindow::Load() {
+  Problem& problem = forms_.CurrentProblem();
+  DrawProblem(problem, description_.withR5, forms_.Random());
+  if (description_.loadShowsInstructions) instructions_->show();
+  for (const GivenValueBox& given : description_.givenValues) {
+    auto* box = qobject_cast<QLineEdit*>(Named(given.name));
+    box->setText(QString::fromStdString(GivenText(problem, given.field, forms_.Settings())));
+    box->setCursorPosition(0);
+  }
+}
+
+void ExerciseWindow::CheckAnswers() {
+  instructions_->hide();
+  const std::vector<double> expected = description_.solve(forms_.CurrentProblem());
+  std::vector<std::string> typed;
+  typed.reserve(answers_.size());
+  for (const QLineEdit* box : answers_) typed.push_back(box->text().toStdString());
+  const Marking marking = MarkAnswers(typed, expected);
+  for (std::size_t i = 0; i < answers_.size(); ++i)
+    SetBase(answers_[i], marking.right[i] ? kRightGreen : kWrongRed);
+  scoreBox_->setText(
+      QString::fromStdString(ScoreText(marking.count, static_cast<int>(answers_.size()),
+                                       description_.scorePicture, forms_.Settings())));
+  scoreBox_->setCursorPosition(0);
+  scoreBox_->show();
+}
+
+void ExerciseWindow::AnotherProblem() {
+  // After unloading, this window's members are not touched again.
+  Forms& forms = forms_;
+  const QString name = Name();
+  forms.Unload(name);
+  forms.Show(name);
+}
+
+void ExerciseWindow::MainMenu() {
+  Forms& forms = forms_;
+  forms.Unload(Name());
+  forms.Show(QString::fromLatin1(window_names::kOhmiraIntro));
+}
+
+void ExerciseWindow::ShowCalculator() {
+  forms_.Show(QString::fromLatin1(window_names::kCalculator));
+}
+
+void ExerciseWindow::OpenHelp() {
+  forms_.SetHelpTopic(description_.helpTopic);
+  forms_.Show(QString::fromLatin1(window_names::kMyHelp));
+}
+
+}  // namespace ohmira

@@ -1,0 +1,132 @@
+#include "exercises/schematic.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+#include <QPen>
+#include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
+#include <QString>
+
+namespace ohmira {
+namespace {
+
+const QColor kWireGreen(0, 128, 0);
+const QColor kLabelBlue(0, 0, 255);
+
+constexpr int kLead = 4;         // the blue lead at each end of a resistor
+constexpr int kZigzagPeaks = 6;  // half-waves of a resistor's zigzag
+constexpr qreal kZigzagSwing = 5.0;
+constexpr int kBatteryLead = 9;  // from each end of the battery to its plate
+constexpr int kDotRadius = 2;
+
+void Line(QPainter& painter, const QColor& colour, QPointF from, QPointF to, qreal width = 1) {
+  painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
+  painter.drawLine(from, to);
+}
+
+// A zigzag from `from` to `to` (a horizontal or vertical run), swinging to either side.
+void Zigzag(QPainter& painter, QPointF from, QPointF to) {
+  const QPointF step = (to - from) / kZigzagPeaks;
+  const QPointF across =
+      QPointF(step.y() != 0 ? kZigzagSwing : 0, step.x() != 0 ? kZigzagSwing : 0);
+  QPolygonF points;
+  points << from;
+  for (int peak = 0; peak < kZigzagPeaks; ++peak) {
+    const qreal side = peak % 2 == 0 ? -1 : 1;
+    points << from + step * (peak + 0.5) + across * side;
+  }
+  points << to;
+  painter.setPen(QPen(kWireGreen, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+  painter.drawPolyline(points);
+}
+
+void Resistor(QPainter& painter, QPointF start, QPointF end) {
+  const QPointF unit = (end - start) / QLineF(start, end).length();
+  const QPointF zigStart = start + unit * kLead;
+  const QPointF zigEnd = end - unit * kLead;
+  Line(painter, kLabelBlue, start, zigStart);
+  Line(painter, kLabelBlue, zigEnd, end);
+  Zigzag(painter, zigStart, zigEnd);
+}
+
+void Battery(QPainter& painter, int x, int top, int bottom) {
+  const int positive = top + kBatteryLead;
+  const int negative = bottom - kBatteryLead;
+  Line(painter, kLabelBlue, QPointF(x, top), QPointF(x, positive));
+  Line(painter, kLabelBlue, QPointF(x, negative), QPointF(x, bottom));
+  // The long thin plate is the positive one, the short thick plate the negative one.
+  Line(painter, kWireGreen, QPointF(x - 9, positive), QPointF(x + 9, positive));
+  Line(painter, kWireGreen, QPointF(x - 5, negative), QPointF(x + 5, negative), 3);
+  // + above the plates and - below them, beside the leads.
+  const qreal signX = x + 7.5;
+  Line(painter, kLabelBlue, QPointF(signX - 2.5, top + 4), QPointF(signX + 2.5, top + 4));
+  Line(painter, kLabelBlue, QPointF(signX, top + 1.5), QPointF(signX, top + 6.5));
+  Line(painter, kLabelBlue, QPointF(signX - 2.5, bottom - 4), QPointF(signX + 2.5, bottom - 4));
+}
+
+void Ground(QPainter& painter, int x, int y) {
+  Line(painter, kLabelBlue, QPointF(x, y), QPointF(x, y + 8));
+  for (int bar = 0; bar < 3; ++bar) {
+    const qreal half = 8 - 3 * bar;
+    const qreal barY = y + 8 + 3 * bar;
+    Line(painter, kWireGreen, QPointF(x - half, barY), QPointF(x + half, barY));
+  }
+}
+
+void Dot(QPainter& painter, int x, int y) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(kLabelBlue);
+  painter.drawEllipse(QPointF(x + 0.5, y + 0.5), kDotRadius + 0.5, kDotRadius + 0.5);
+  painter.restore();
+}
+
+void Label(QPainter& painter, int x, int y, std::string_view text) {
+  painter.setPen(kLabelBlue);
+  painter.drawText(QRectF(x, y, 60, 14), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                   QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+}  // namespace
+
+void PaintSchematic(QPainter& painter, const Schematic& schematic) {
+  painter.save();
+  painter.fillRect(QRect(0, 0, schematic.width, schematic.height), Qt::white);
+  // Lines on whole pixels, without smoothing, stay sharp; Qt scales them for dense screens.
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  QFont font = painter.font();
+  font.setPixelSize(11);
+  painter.setFont(font);
+  for (const SchematicPart& part : schematic.parts) {
+    switch (part.kind) {
+      case PartKind::Wire:
+        Line(painter, kWireGreen, QPointF(part.x1, part.y1), QPointF(part.x2, part.y2));
+        break;
+      case PartKind::ResistorAcross:
+        Resistor(painter, QPointF(part.x1, part.y1), QPointF(part.x2, part.y1));
+        break;
+      case PartKind::ResistorDown:
+        Resistor(painter, QPointF(part.x1, part.y1), QPointF(part.x1, part.y2));
+        break;
+      case PartKind::Battery:
+        Battery(painter, part.x1, part.y1, part.y2);
+        break;
+      case PartKind::Ground:
+        Ground(painter, part.x1, part.y1);
+        break;
+      case PartKind::Dot:
+        Dot(painter, part.x1, part.y1);
+        break;
+      case PartKind::Label:
+        Label(painter, part.x1, part.y1, part.text);
+        break;
+    }
+  }
+  painter.restore();
+}
+
+}  // namespace ohmira

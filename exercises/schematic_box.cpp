@@ -1,0 +1,22 @@
+#include "exercises/schematic_box.h"
+
+#include <QPainter>
+
+namespace ohmira {
+
+SchematicBox::SchematicBox(const Schematic& schematic, QWidget* parent)
+    : QFrame(parent), schematic_(schematic) {
+  setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  setLineWidth(2);
+}
+
+void SchematicBox::paintEvent(QPaintEvent* event) {
+  QFrame::paintEvent(event);
+  QPainter painter(this);
+  const QRect inside = contentsRect();
+  painter.setClipRect(inside);
+  painter.translate(inside.topLeft());
+  PaintSchematic(painter, schematic_);
+}
+
+}  // namespace ohmira

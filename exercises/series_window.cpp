@@ -1,0 +1,149 @@
+// The series exercise: a source and five resistors in one loop.
+
+#include "engine/solutions.h"
+#include "exercises/exercise_description.h"
+#include "shell/window_names.h"
+
+namespace ohmira {
+namespace {
+
+namespace layout {
+using enum Placement;
+using enum Alignment;
+using enum ButtonAction;
+
+constexpr Rgb kCyan{0, 255, 255};
+
+constexpr ControlSpec kControls[] = {
+    MakePictureBox("Picture1", 120, 120, 4815, 3135),
+    MakeTextBox("R1", " ", 1080, 720, 1215, 285, InsidePicture),
+    MakeTextBox("TV1", " ", 960, 1320, 1095, 285, InsidePicture),
+    MakeTextBox("R2", " ", 3000, 840, 1215, 285, OverPicture),
+    MakeTextBox("R3", " ", 2880, 1800, 1215, 285, OverPicture),
+    MakeTextBox("R4", " ", 3000, 2160, 1215, 285, OverPicture),
+    MakeTextBox("R5", " ", 1320, 2160, 1215, 285, OverPicture),
+    MakeButton("Command1", "Check Answers", 240, 3840, 1095, 495, CheckAnswers),
+    MakeButton("Command2", "Do Another Problem", 1440, 3840, 1095, 495, AnotherProblem),
+    MakeButton("Command3", "Return to Main Menu", 2640, 3840, 1095, 495, MainMenu),
+    MakeButton("Command4", "Calculator", 3840, 3840, 1095, 495, Calculator),
+    MakeMultiLineTextBox(
+        "Instrs",
+        "Instructions:  Make the necessary calculations, then enter the result in the appropriate "
+        "box (For an explanation of variables, see Help.)  When you're done, click on \"Check "
+        "Answers\".  Correct answers will be highlighted in green; incorrect answers in red.\r\n",
+        480, 4560, 3735, 1455, true),
+    MakeTextBox("Scorebox", " ", 5280, 4560, 2895, 615, Client, Centre, kCyan, false),
+    MakeLabel("Label1", "RT Ohms", 5280, 120, 615, 375, Centre),
+    MakeTextBox("Text1", " ", 6000, 120, 1215, 375),
+    MakeLabel("Label2", "   I     Amps", 5280, 600, 615, 375, Centre),
+    MakeTextBox("Text2", " ", 6000, 600, 1215, 375),
+    MakeLabel("Label3", "V1  Volts", 5280, 1080, 615, 375, Centre),
+    MakeTextBox("Text3", " ", 6000, 1080, 1215, 375),
+    MakeLabel("Label4", " I1  Amps", 7320, 1080, 615, 375, Centre),
+    MakeTextBox("Text4", " ", 8040, 1080, 1215, 375),
+    MakeLabel("Label5", "  V2   Volts", 5280, 1560, 615, 375, Centre),
+    MakeTextBox("Text5", " ", 6000, 1560, 1215, 375),
+    MakeLabel("Label6", "  I2  Amps", 7320, 1560, 615, 375, Centre),
+    MakeTextBox("Text6", " ", 8040, 1560, 1215, 375),
+    MakeLabel("Label7", "  V3  Volts", 5280, 2040, 615, 375, Centre),
+    MakeTextBox("Text7", " ", 6000, 2040, 1215, 375),
+    MakeLabel("Label8", "  I3  Amps", 7320, 2040, 615, 375, Centre),
+    MakeTextBox("Text8", " ", 8040, 2040, 1215, 375),
+    MakeLabel("Label9", "  V4  Volts", 5280, 2520, 615, 375, Centre),
+    MakeTextBox("Text9", " ", 6000, 2520, 1215, 375),
+    MakeLabel("Label10", "I4   Amps", 7320, 2520, 615, 375, Centre),
+    MakeTextBox("Text10", " ", 8040, 2520, 1215, 375),
+    MakeLabel("Label11", "V5  Volts", 5280, 3000, 615, 375, Centre),
+    MakeTextBox("Text11", " ", 6000, 3000, 1215, 375),
+    MakeLabel("Label12", "I5   Amps", 7320, 3000, 615, 375, Centre),
+    MakeTextBox("Text12", " ", 8040, 3000, 1215, 375),
+    MakeLabel("Label13", "  TP    Watts", 5280, 3480, 615, 375, Centre),
+    MakeTextBox("Text13", " ", 6000, 3480, 1215, 375),
+};
+}  // namespace layout
+
+constexpr const char* kTabOrder[] = {
+    "Text1",    "Text2",  "Text3",  "Text4",  "Text5",  "Text6",    "Text7",    "Text8",
+    "Text9",    "Text10", "Text11", "Text12", "Text13", "Picture1", "Command1", "Command2",
+    "Command3", "TV1",    "R1",     "R2",     "R3",     "R4",       "R5",       "Command4",
+};
+
+constexpr const char* kMarkingOrder[] = {
+    "Text1", "Text2", "Text3",  "Text4",  "Text5",  "Text6",  "Text7",
+    "Text8", "Text9", "Text10", "Text11", "Text12", "Text13",
+};
+
+std::vector<double> ExpectedInMarkingOrder(const Problem& problem) {
+  const SeriesSolution s = SolveSeries(problem);
+  return {s.RT, s.I, s.V1, s.I1, s.V2, s.I2, s.V3, s.I3, s.V4, s.I4, s.V5, s.I5, s.TP};
+}
+
+constexpr GivenValueBox kGivenValues[] = {
+    {"R1", GivenField::R1}, {"R2", GivenField::R2}, {"R3", GivenField::R3},
+    {"R4", GivenField::R4}, {"R5", GivenField::R5}, {"TV1", GivenField::SourceV},
+};
+
+// 315 x 205 pixels: one loop, top wire at 31, bottom wire at 161, sides at 46 and 291.
+namespace drawing {
+using enum PartKind;
+
+constexpr SchematicPart kParts[] = {
+    {Wire, 46, 31, 104, 31},
+    {ResistorAcross, 104, 31, 132},
+    {Wire, 132, 31, 220, 31},
+    {ResistorAcross, 220, 31, 248},
+    {Wire, 248, 31, 291, 31},
+    {Wire, 291, 31, 291, 89},
+    {ResistorDown, 291, 89, 0, 117},
+    {Wire, 291, 117, 291, 161},
+    {Wire, 291, 161, 248, 161},
+    {ResistorAcross, 220, 161, 248},
+    {Wire, 220, 161, 132, 161},
+    {ResistorAcross, 104, 161, 132},
+    {Wire, 104, 161, 46, 161},
+    {Wire, 46, 161, 46, 117},
+    {Battery, 46, 89, 0, 117},
+    {Wire, 46, 89, 46, 31},
+    {Dot, 203, 31},
+    {Dot, 46, 161},
+    {Ground, 46, 161},
+    {Label, 22, 97, 0, 0, "V1"},
+    {Label, 112, 15, 0, 0, "R1"},
+    {Label, 228, 15, 0, 0, "R2"},
+    {Label, 270, 97, 0, 0, "R3"},
+    {Label, 228, 166, 0, 0, "R4"},
+    {Label, 112, 166, 0, 0, "R5"},
+    {Label, 58, 170, 0, 0, "Gnd"},
+};
+}  // namespace drawing
+
+const ExerciseDescription kSeries{
+    .name = window_names::kOhmiraSeries,
+    .title = "Calculations for a Series Circuit",
+    .restoredLeft = 255,
+    .restoredTop = 1365,
+    .restoredWidth = 8385,
+    .restoredHeight = 6345,
+    .controls = layout::kControls,
+    .tabOrder = kTabOrder,
+    .markingOrder = kMarkingOrder,
+    .solve = ExpectedInMarkingOrder,
+    .givenValues = kGivenValues,
+    .instructionsBox = "Instrs",
+    .loadShowsInstructions = false,
+    .scoreBox = "Scorebox",
+    .helpTitleName = "Helps",
+    .helpTitleCaption = "&Help",
+    .helpItemName = "Helpsh",
+    .helpItemCaption = "Help",
+    .helpTopic = 1,
+    .withR5 = true,
+    .scorePicture = "###.# %",
+    .schematic = {315, 205, drawing::kParts},
+};
+
+}  // namespace
+
+const ExerciseDescription& SeriesWindowDescription() { return kSeries; }
+
+}  // namespace ohmira

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QPushButton>
+
+namespace ohmira {
+
+// A push button whose caption breaks into lines at its spaces when it is wider than the button.
+class WrappingButton final : public QPushButton {
+  Q_OBJECT
+
+ public:
+  WrappingButton(const QString& caption, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace ohmira

@@ -1,0 +1,94 @@
+#include "shell/help_window.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+#include <cstdint>
+
+#include "shell/forms.h"
+#include "shell/help_pages.h"
+#include "shell/twips.h"
+#include "shell/window_names.h"
+
+namespace ohmira {
+
+namespace {
+
+struct PageItem {
+  const char* name;
+  const char* caption;
+  Qt::Key key;  // with Ctrl
+  std::int16_t topic;
+};
+
+constexpr PageItem kPageItems[] = {
+    {"Series", "&Series Circuit", Qt::Key_S, 1},
+    {"Parr", "&Parralell", Qt::Key_P, 2},
+    {"Combine", "S&eries-Parallel", Qt::Key_E, 3},
+};
+
+}  // namespace
+
+HelpWindow::HelpWindow(Forms& forms)
+    : FormWindow(forms, QString::fromLatin1(window_names::kMyHelp)) {
+  setWindowTitle(QStringLiteral("Help"));
+
+  // The menu title has no action of its own; each item reads its page file again.
+  QMenu* menu = menuBar()->addMenu(QStringLiteral("&Help"));
+  menu->setObjectName(QStringLiteral("Help"));
+  for (const PageItem& item : kPageItems) {
+    QAction* action = menu->addAction(QString::fromLatin1(item.caption));
+    action->setObjectName(QString::fromLatin1(item.name));
+    action->setShortcut(QKeySequence(Qt::CTRL | item.key));
+    const QString fileName = HelpPageFileName(item.topic);
+    connect(action, &QAction::triggered, this, [this, fileName] { ShowPage(fileName); });
+  }
+
+  // The page is drawn at its own size from the top-left corner and cut off at the box's edges,
+  // in the colours of a window's contents.
+  picture_ = new QLabel(Client());
+  picture_->setObjectName(QStringLiteral("Picture1"));
+  picture_->setGeometry(TwipsRect(120, 120, 7335, 4335));
+  picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  picture_->setTextFormat(Qt::PlainText);
+  picture_->setBackgroundRole(QPalette::Base);
+  picture_->setForegroundRole(QPalette::Text);
+  picture_->setAutoFillBackground(true);
+  picture_->setFocusPolicy(Qt::TabFocus);
+  picture_->setVisible(false);
+
+  auto* close = new QPushButton(QStringLiteral("Close"), Client());
+  close->setObjectName(QStringLiteral("Close"));
+  close->setGeometry(TwipsRect(2760, 4560, 1215, 495));
+  connect(close, &QPushButton::clicked, this, [this] { forms_.Unload(Name()); });
+
+  QWidget::setTabOrder(picture_, close);
+  SetClientArea(900, 1170, 7620, 5055, false);
+}
+
+void HelpWindow::Load() { ShowTopicPage(); }
+
+// Another window asked for help while this one was open: its topic wins over the page on show.
+void HelpWindow::ShownAgain() { ShowTopicPage(); }
+
+void HelpWindow::ShowTopicPage() { ShowPage(HelpPageFileName(forms_.HelpTopic())); }
+
+void HelpWindow::ShowPage(const QString& fileName) {
+  if (fileName.isEmpty()) {
+    picture_->clear();
+  } else {
+    const HelpPage page = ReadHelpPage(fileName);
+    if (page.picture.isNull()) {
+      picture_->setText(page.notice);
+    } else {
+      picture_->setPixmap(QPixmap::fromImage(page.picture));
+    }
+  }
+  picture_->setVisible(true);
+}
+
+}  // namespace ohmira

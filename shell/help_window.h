@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include "shell/form_window.h"
+
+class QLabel;
+
+namespace ohmira {
+
+// My_Help: shows one help page, a bitmap read from its file, unscaled in Picture1. Opens on the
+// page that HelpTopic names and follows it when another window asks for help again; its menu
+// switches among the three circuit pages.
+class HelpWindow final : public FormWindow {
+  Q_OBJECT
+
+ public:
+  explicit HelpWindow(Forms& forms);
+  void Load() override;
+  void ShownAgain() override;
+
+ private:
+  void ShowTopicPage();
+  // Reads the page file afresh; an empty name leaves the picture empty.
+  void ShowPage(const QString& fileName);
+
+  QLabel* picture_ = nullptr;
+};
+
+}  // namespace ohmira

@@ -1,0 +1,161 @@
+#include "shell/main_menu_window.h"
+
+#include <QAction>
+#include <QColor>
+#include <QFrame>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "exercises/wrapping_button.h"
+#include "shell/fonts.h"
+#include "shell/forms.h"
+#include "shell/program_icon.h"
+#include "shell/twips.h"
+#include "shell/window_names.h"
+
+namespace ohmira {
+
+namespace {
+
+// Eight lines, each ending in CR LF; the spaces at their ends belong to the text.
+constexpr char kIntroText[] =
+    "   This is Ohmira, a program to help you master the ins and outs of direct \r\n"
+    "current circuit analysis.  Just click on the buttons below, and you will be given \r\n"
+    "problems in dc circuit analysis to solve.  When you've finished the problems, click \r\n"
+    "on \"Check Answers\" and your answers will be checked.\r\n"
+    "   A simple calculator is available in the program, but  for best results you should \r\n"
+    "use a formula capable scientifice calculator like the Texas Instruments TI-68.  \r\n"
+    "Enter your aswers in the boxes provided, in volts, amps, and watts only.  Use \r\n"
+    "scientific or engineering notation if you wish.\r\n";
+
+constexpr char kAboutText[] = "Ohmira\nPractice in direct-current circuit analysis";
+
+}  // namespace
+
+MainMenuWindow::MainMenuWindow(Forms& forms, const QString& name) : FormWindow(forms, name) {
+  setWindowTitle(QStringLiteral("Ohmira"));
+  setWindowIcon(ProgramIcon());
+  BuildMenus();
+  BuildControls();
+  // The restored place; the window opens maximised so that every control is on screen.
+  SetClientArea(2355, 1875, 6690, 4140, false);
+  setWindowState(Qt::WindowMaximized);
+}
+
+void MainMenuWindow::BuildMenus() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  file->setObjectName(QStringLiteral("File"));
+  // The three circuit items have no action: the buttons below open the exercises.
+  AddItem(file, "Series", QStringLiteral("&Series Circuit"));
+  AddItem(file, "Parr", QStringLiteral("&Parallel Circuit"));
+  AddItem(file, "Comb", QStringLiteral("&Combined Circuit"));
+  file->addSeparator()->setObjectName(QStringLiteral("Bar"));
+  connect(AddItem(file, "Exit", QStringLiteral("E&xit")), &QAction::triggered, this,
+          &MainMenuWindow::EndClicked);
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  help->setObjectName(QStringLiteral("Help"));
+  QAction* olh = AddItem(help, "OLH", QStringLiteral("&Help"));
+  olh->setShortcut(QKeySequence(Qt::Key_F1));
+  connect(olh, &QAction::triggered, this, &MainMenuWindow::HelpChosen);
+  connect(AddItem(help, "About", QStringLiteral("&About")), &QAction::triggered, this,
+          &MainMenuWindow::AboutChosen);
+}
+
+QAction* MainMenuWindow::AddItem(QMenu* menu, const char* name, const QString& caption) {
+  QAction* item = menu->addAction(caption);
+  item->setObjectName(QString::fromLatin1(name));
+  return item;
+}
+
+void MainMenuWindow::BuildControls() {
+  QWidget* client = Client();
+
+  struct ButtonRow {
+    const char* name;
+    const char* caption;
+    int left, top, width, height;
+    void (MainMenuWindow::*click)();
+  };
+  // In tab order.
+  static constexpr ButtonRow kButtons[] = {
+      {"Command1", "Series Circuit", 1680, 4320, 1815, 495, &MainMenuWindow::SeriesClicked},
+      {"Command2", "Parallel Circuit", 3720, 4320, 1815, 495, &MainMenuWindow::ParallelClicked},
+      {"Command3", "Series-Parallel Circuit", 5760, 4320, 1815, 495,
+       &MainMenuWindow::CombinedClicked},
+      {"Command4", "End", 8040, 5520, 1215, 495, &MainMenuWindow::EndClicked},
+  };
+  QWidget* previous = nullptr;
+  for (const ButtonRow& row : kButtons) {
+    // A caption wider than its button breaks onto a second line rather than being cut off.
+    auto* button = new WrappingButton(QString::fromLatin1(row.caption), client);
+    button->setObjectName(QString::fromLatin1(row.name));
+    button->setGeometry(TwipsRect(row.left, row.top, row.width, row.height));
+    button->setAutoDefault(true);  // Enter presses the button that has the focus
+    connect(button, &QPushButton::clicked, this, row.click);
+    if (previous != nullptr) setTabOrder(previous, button);
+    previous = button;
+  }
+
+  auto* intro = new QPlainTextEdit(client);
+  intro->setObjectName(QStringLiteral("Intro"));
+  intro->setGeometry(TwipsRect(1680, 2520, 5895, 1695));
+  intro->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  intro->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  intro->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  intro->setTabChangesFocus(true);
+  intro->setPlainText(QString::fromLatin1(kIntroText));
+  intro->moveCursor(QTextCursor::Start);
+  setTabOrder(previous, intro);
+
+  auto* banner = new QLabel(QStringLiteral("Ohmira"), client);
+  banner->setObjectName(QStringLiteral("Label1"));
+  banner->setGeometry(TwipsRect(1680, 720, 5895, 1215));
+  banner->setFrameStyle(QFrame::Box | QFrame::Plain);
+  banner->setLineWidth(1);
+  banner->setAlignment(Qt::AlignCenter);
+  banner->setFocusPolicy(Qt::NoFocus);
+  QPalette colours = banner->palette();
+  colours.setColor(QPalette::WindowText, QColor(128, 0, 0));
+  banner->setPalette(colours);
+  // A classical roman like the one asked for, then any serif.
+  banner->setFont(FontWithFallback(
+      {QStringLiteral("Caligula"), QStringLiteral("P052"), QStringLiteral("Palatino Linotype"),
+       QStringLiteral("TeX Gyre Pagella"), QStringLiteral("URW Palladio L"),
+       QStringLiteral("DejaVu Serif"), QStringLiteral("serif")},
+      26.25, true));
+
+  client->findChild<QPushButton*>(QStringLiteral("Command1"))->setFocus();
+}
+
+void MainMenuWindow::OpenExercise(const char* exercise) {
+  forms_.Unload(Name());
+  // This window is on its way out: nothing below touches its controls.
+  forms_.Show(QString::fromLatin1(exercise));
+}
+
+void MainMenuWindow::SeriesClicked() { OpenExercise(window_names::kOhmiraSeries); }
+void MainMenuWindow::ParallelClicked() { OpenExercise(window_names::kParallel); }
+void MainMenuWindow::CombinedClicked() { OpenExercise(window_names::kCombined); }
+
+void MainMenuWindow::EndClicked() {
+  forms_.Hide(Name());
+  forms_.Show(QString::fromLatin1(window_names::kThanks));
+}
+
+void MainMenuWindow::HelpChosen() {
+  forms_.SetHelpTopic(0);
+  forms_.Show(QString::fromLatin1(window_names::kMyHelp));
+}
+
+void MainMenuWindow::AboutChosen() {
+  forms_.Messages().Show(this, QString::fromLatin1(kAboutText), QStringLiteral("Ohmira"),
+                         MessageBoxes::Icon::None);
+}
+
+}  // namespace ohmira

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "shell/form_window.h"
+
+class QAction;
+class QMenu;
+
+namespace ohmira {
+
+// The main menu: the title banner, the introduction, the three circuit buttons, "End", and the
+// File and Help menus with the About box. It has no load handler; every reload is its reset.
+class MainMenuWindow final : public FormWindow {
+  Q_OBJECT
+
+ public:
+  MainMenuWindow(Forms& forms, const QString& name);
+
+ private:
+  void BuildMenus();
+  void BuildControls();
+  QAction* AddItem(QMenu* menu, const char* name, const QString& caption);
+
+  void OpenExercise(const char* exercise);
+  void SeriesClicked();
+  void ParallelClicked();
+  void CombinedClicked();
+  void EndClicked();
+  void HelpChosen();
+  void AboutChosen();
+};
+
+}  // namespace ohmira

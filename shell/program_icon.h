@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QIcon>
+
+namespace ohmira {
+
+// The yellow lightning bolt, at 32 by 32 and 16 by 16. The pictures are decoded only when a
+// window manager first asks for one of them.
+QIcon ProgramIcon();
+
+}  // namespace ohmira

@@ -1,0 +1,57 @@
+#include "shell/thanks_window.h"
+
+#include <QCloseEvent>
+#include <QColor>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+
+#include "shell/fonts.h"
+#include "shell/forms.h"
+#include "shell/twips.h"
+
+namespace ohmira {
+
+ThanksWindow::ThanksWindow(Forms& forms, const QString& name) : FormWindow(forms, name) {
+  setWindowTitle(QStringLiteral("Thanks!"));
+
+  const QColor blue(0, 0, 255);
+  QWidget* client = Client();
+  QPalette ground = client->palette();
+  ground.setColor(QPalette::Window, blue);
+  client->setPalette(ground);
+  client->setAutoFillBackground(true);
+
+  auto* goodBye = new QPushButton(QStringLiteral("Good-Bye"), client);
+  goodBye->setObjectName(QStringLiteral("Command1"));
+  goodBye->setGeometry(TwipsRect(2760, 2760, 1215, 495));
+  connect(goodBye, &QPushButton::clicked, this, [this] { forms_.EndProgram(); });
+
+  auto* thanks = new QLabel(QStringLiteral("Thank You For Using Ohmira!"), client);
+  thanks->setObjectName(QStringLiteral("Label1"));
+  thanks->setGeometry(TwipsRect(720, 1320, 5175, 615));
+  thanks->setAlignment(Qt::AlignCenter);
+  QPalette colours = thanks->palette();
+  colours.setColor(QPalette::WindowText, QColor(255, 255, 255));
+  colours.setColor(QPalette::Window, blue);
+  thanks->setPalette(colours);
+  thanks->setAutoFillBackground(true);
+  // A geometric face like the one asked for, then one that every installation has.
+  QFont face = FontWithFallback({QStringLiteral("Bauhaus 93"), QStringLiteral("URW Gothic"),
+                                 QStringLiteral("TeX Gyre Adventor"),
+                                 QStringLiteral("Century Gothic"), QStringLiteral("DejaVu Sans")},
+                                15.75, false);
+  face.setUnderline(true);
+  thanks->setFont(face);
+
+  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+  SetClientArea(1140, 1515, 6690, 4140, true);
+  goodBye->setFocus();
+}
+
+void ThanksWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  forms_.EndProgram();
+}
+
+}  // namespace ohmira

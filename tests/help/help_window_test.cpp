@@ -1,0 +1,430 @@
+// The help window as a learner meets it: which page shows, how the menu switches pages, what a
+// damaged page file gives, and how the window lives beside the others. Every test writes its own
+// page files into a fresh current directory.
+
+#include <QAction>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+
+#include "shell/help_pages.h"
+#include "shell/help_window.h"
+#include "shell/twips.h"
+#include "shell/window_names.h"
+#include "tests/support/gui_test_support.h"
+
+namespace ohmira {
+namespace {
+
+using namespace window_names;
+using testing::Control;
+using testing::Settle;
+using testing::TestProgram;
+
+const QSize kBox(489, 289);
+const std::array<QString, 4> kPageFiles = {"Introhelp.Bmp", "Series Help.bmp", "Parahelp.bmp",
+                                           "Combohelp.bmp"};
+
+// A picture whose every pixel differs from its neighbours, so a shift, a scaling or another
+// page's picture all show as a mismatch. `seed` tells pages apart.
+QImage PagePicture(int seed, QSize size = kBox) {
+  QImage picture(size, QImage::Format_RGB32);
+  for (int y = 0; y < size.height(); ++y)
+    for (int x = 0; x < size.width(); ++x)
+      picture.setPixel(x, y,
+                       qRgb((x * 7 + seed * 40) % 256, (y * 5 + seed * 90) % 256, seed * 60 % 256));
+  return picture;
+}
+
+QByteArray BmpBytes(const QImage& picture) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  picture.save(&buffer, "BMP");
+  return bytes;
+}
+
+// Every test runs in its own temporary current directory.
+void WriteFile(const QString& name, const QByteArray& bytes) {
+  QFile file(QDir::current().filePath(name));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+void WritePage(const QString& name, const QImage& picture) { WriteFile(name, BmpBytes(picture)); }
+
+void PutLittleEndian(QByteArray& bytes, int at, std::uint32_t value, int width) {
+  for (int i = 0; i < width; ++i) bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+class HelpWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    previous_ = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder_.path()));
+    // As in the program, the main menu keeps the program running while help comes and goes.
+    program_.Show(kOhmiraIntro);
+  }
+  void TearDown() override {
+    Settle();
+    QDir::setCurrent(previous_);
+  }
+
+  void WriteAllPages() {
+    for (int topic = 0; topic < 4; ++topic) WritePage(kPageFiles[topic], PagePicture(topic));
+  }
+
+  FormWindow* OpenHelp(std::int16_t topic) {
+    program_.forms->SetHelpTopic(topic);
+    program_.Show(kMyHelp);
+    return Help();
+  }
+  FormWindow* Help() const { return program_.Window(kMyHelp); }
+  QLabel* Picture() const { return Control<QLabel>(Help(), QStringLiteral("Picture1")); }
+  QAction* Item(const char* name) const {
+    return Control<QAction>(Help(), QString::fromLatin1(name));
+  }
+
+  // What the learner sees in the picture box.
+  QImage Shown() const {
+    QLabel* picture = Picture();
+    if (picture == nullptr) return {};
+    return picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  }
+  // The box as it should look with `picture` drawn unscaled from its top-left corner.
+  QImage Expected(const QImage& picture) const {
+    QLabel* shown = Picture();
+    if (shown == nullptr) return {};
+    QImage box(kBox, QImage::Format_RGB32);
+    box.fill(shown->palette().color(QPalette::Base));
+    QPainter painter(&box);
+    painter.drawImage(0, 0, picture);
+    return box;
+  }
+
+  QTemporaryDir folder_;
+  QString previous_;
+  TestProgram program_;
+};
+
+TEST_F(HelpWindowTest, HasItsDesignLayoutAndPictureStaysHiddenUntilLoaded) {
+  HelpWindow unloaded(*program_.forms);
+  EXPECT_FALSE(Control<QLabel>(&unloaded, QStringLiteral("Picture1"))->isVisibleTo(&unloaded));
+
+  FormWindow* help = OpenHelp(1);
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->windowTitle(), QStringLiteral("Help"));
+  EXPECT_TRUE(help->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_TRUE(help->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(help->Client()->size(), QSize(Twips(7620), Twips(5055)));
+  EXPECT_EQ(help->Client()->mapToGlobal(QPoint(0, 0)), QPoint(Twips(900), Twips(1170)));
+
+  QLabel* picture = Picture();
+  auto* close = Control<QPushButton>(help, QStringLiteral("Close"));
+  ASSERT_NE(picture, nullptr);
+  ASSERT_NE(close, nullptr);
+  EXPECT_TRUE(picture->isVisible());
+  EXPECT_EQ(close->text(), QStringLiteral("Close"));
+  const QRect pictureBox = TwipsRect(120, 120, 7335, 4335);
+  const QRect closeBox = TwipsRect(2760, 4560, 1215, 495);
+  EXPECT_EQ(pictureBox.size(), kBox);
+  EXPECT_EQ(picture->geometry(), pictureBox);
+  EXPECT_EQ(close->geometry(), closeBox);
+  EXPECT_EQ(closeBox.bottom() + 1, help->Client()->height());
+
+  // Resizing moves nothing and does not stretch the box.
+  help->resize(help->width() + 200, help->height() + 150);
+  Settle();
+  EXPECT_EQ(picture->geometry(), pictureBox);
+  EXPECT_EQ(close->geometry(), closeBox);
+
+  // Picture1 is first in the tab order, Close second.
+  EXPECT_EQ(picture->focusPolicy(), Qt::TabFocus);
+  EXPECT_EQ(picture->nextInFocusChain(), close);
+
+  auto* menu = Control<QMenu>(help, QStringLiteral("Help"));
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->title(), QStringLiteral("&Help"));
+  struct ItemRow {
+    const char* name;
+    const char* caption;
+    QKeySequence shortcut;
+  };
+  for (const ItemRow& row : {ItemRow{"Series", "&Series Circuit", QKeySequence("Ctrl+S")},
+                             ItemRow{"Parr", "&Parralell", QKeySequence("Ctrl+P")},
+                             ItemRow{"Combine", "S&eries-Parallel", QKeySequence("Ctrl+E")}}) {
+    SCOPED_TRACE(row.name);
+    QAction* item = Item(row.name);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QString::fromLatin1(row.caption));
+    EXPECT_EQ(item->shortcut(), row.shortcut);
+    EXPECT_TRUE(menu->actions().contains(item));
+  }
+}
+
+TEST_F(HelpWindowTest, EachTopicOpensOnItsOwnPage) {
+  WriteAllPages();
+  for (std::int16_t topic = 0; topic < 4; ++topic) {
+    SCOPED_TRACE(kPageFiles[topic].toStdString());
+    OpenHelp(topic);
+    EXPECT_EQ(Shown(), Expected(PagePicture(topic)));
+    program_.forms->Unload(QString::fromLatin1(kMyHelp));
+    Settle();
+  }
+}
+
+TEST_F(HelpWindowTest, TopicWithNoPageReadsNoFileAndLeavesThePictureEmpty) {
+  WriteAllPages();
+  for (const std::int16_t topic : {std::int16_t{-1}, std::int16_t{4}, std::int16_t{32767}}) {
+    SCOPED_TRACE(topic);
+    OpenHelp(topic);
+    QLabel* picture = Picture();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->isVisible());
+    EXPECT_TRUE(picture->pixmap().isNull());
+    EXPECT_TRUE(picture->text().isEmpty());
+    EXPECT_EQ(Shown(), Expected(QImage()));
+    program_.forms->Unload(QString::fromLatin1(kMyHelp));
+    Settle();
+  }
+}
+
+TEST_F(HelpWindowTest, ItemsAndTheirShortcutsSwitchPagesWithoutTouchingHelpTopic) {
+  WriteAllPages();
+  FormWindow* help = OpenHelp(0);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+  struct Row {
+    const char* item;
+    Qt::Key key;
+    int topic;
+  };
+  const Row rows[] = {{"Parr", Qt::Key_P, 2}, {"Series", Qt::Key_S, 1}, {"Combine", Qt::Key_E, 3}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.item);
+    QTest::keyClick(help, row.key, Qt::ControlModifier);
+    EXPECT_EQ(Shown(), Expected(PagePicture(row.topic))) << "by the shortcut";
+    OpenHelp(0);  // back to the introduction: another window asks for help
+    Item(row.item)->trigger();
+    EXPECT_EQ(Shown(), Expected(PagePicture(row.topic))) << "by the item";
+    EXPECT_EQ(program_.forms->HelpTopic(), 0);
+  }
+}
+
+TEST_F(HelpWindowTest, ChoosingThePageOnShowReadsItsFileAgain) {
+  WritePage(kPageFiles[1], PagePicture(1));
+  OpenHelp(1);
+  ASSERT_EQ(Shown(), Expected(PagePicture(1)));
+  WritePage(kPageFiles[1], PagePicture(7));
+  Item("Series")->trigger();
+  EXPECT_EQ(Shown(), Expected(PagePicture(7)));
+}
+
+TEST_F(HelpWindowTest, SmallerPageLeavesTheWindowColourAndLargerOneIsCutOff) {
+  const QImage small = PagePicture(1, QSize(120, 80));
+  WritePage(kPageFiles[1], small);
+  OpenHelp(1);
+  const QImage shownSmall = Shown();
+  ASSERT_EQ(shownSmall.size(), kBox);
+  EXPECT_EQ(shownSmall.pixel(119, 79), small.pixel(119, 79));
+  const QRgb window = Picture()->palette().color(QPalette::Base).rgb();
+  EXPECT_EQ(shownSmall.pixel(120, 0), window);
+  EXPECT_EQ(shownSmall.pixel(0, 80), window);
+  EXPECT_EQ(shownSmall.pixel(488, 288), window);
+
+  const QImage large = PagePicture(2, QSize(700, 500));
+  WritePage(kPageFiles[2], large);
+  Item("Parr")->trigger();
+  const QImage shownLarge = Shown();
+  EXPECT_EQ(Picture()->size(), kBox);
+  EXPECT_EQ(shownLarge, large.copy(QRect(QPoint(0, 0), kBox)));
+}
+
+// One way a page file can be missing or damaged; each gives one line naming the file instead.
+struct BadPage {
+  const char* label;
+  std::function<void()> make;  // leaves "Parahelp.bmp" damaged in the current directory
+  const char* notice;
+};
+
+class UnreadablePage : public HelpWindowTest, public ::testing::WithParamInterface<BadPage> {};
+
+const char kCannotFind[] = "Cannot find the help page Parahelp.bmp";
+const char kCannotRead[] = "Cannot read the help page Parahelp.bmp";
+
+TEST_P(UnreadablePage, ShowsOneLineNamingTheFile) {
+  if (std::strcmp(GetParam().notice, kCannotFind) == 0) {
+    for (const QString& folder : HelpPageFolders().mid(1)) {
+      if (!FindHelpPage(kPageFiles[2], {folder}).isEmpty())
+        GTEST_SKIP() << "a page is installed in " << folder.toStdString();
+    }
+  }
+  GetParam().make();
+  OpenHelp(2);
+  QLabel* picture = Picture();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_TRUE(picture->isVisible());
+  EXPECT_TRUE(picture->pixmap().isNull());
+  EXPECT_EQ(picture->text(), QString::fromLatin1(GetParam().notice));
+
+  // A sound page put in its place shows as usual.
+  QFile::remove(kPageFiles[2]);
+  WritePage(QStringLiteral("parahelp.bmp"), PagePicture(2));
+  Item("Parr")->trigger();
+  EXPECT_EQ(Shown(), Expected(PagePicture(2)));
+}
+
+// A header that promises a picture of w by h pixels in 8-bit run-length form, with one
+// end-of-picture code for all its data.
+QByteArray RunLengthHeader(std::uint32_t width, std::uint32_t height) {
+  QByteArray bytes(14 + 40 + 256 * 4 + 2, '\0');
+  bytes[0] = 'B';
+  bytes[1] = 'M';
+  PutLittleEndian(bytes, 2, static_cast<std::uint32_t>(bytes.size()), 4);
+  PutLittleEndian(bytes, 10, 14 + 40 + 256 * 4, 4);
+  PutLittleEndian(bytes, 14, 40, 4);
+  PutLittleEndian(bytes, 18, width, 4);
+  PutLittleEndian(bytes, 22, height, 4);
+  PutLittleEndian(bytes, 26, 1, 2);
+  PutLittleEndian(bytes, 28, 8, 2);
+  PutLittleEndian(bytes, 30, 1, 4);  // run-length, 8 bits
+  bytes[bytes.size() - 1] = 1;       // 00 01: end of picture
+  return bytes;
+}
+
+QByteArray WithSize(std::uint32_t width, std::uint32_t height, QByteArray bytes) {
+  PutLittleEndian(bytes, 18, width, 4);
+  PutLittleEndian(bytes, 22, height, 4);
+  return bytes;
+}
+
+void WriteDamaged(const QByteArray& bytes) { WriteFile(kPageFiles[2], bytes); }
+
+INSTANTIATE_TEST_SUITE_P(
+    DamagedFiles, UnreadablePage,
+    ::testing::Values(
+        BadPage{"missing", [] {}, kCannotFind},
+        BadPage{"a folder of that name", [] { ASSERT_TRUE(QDir::current().mkdir(kPageFiles[2])); },
+                kCannotFind},
+        BadPage{"empty", [] { WriteDamaged({}); }, kCannotRead},
+        BadPage{"truncated",
+                [] {
+                  const QByteArray whole = BmpBytes(PagePicture(2));
+                  WriteDamaged(whole.left(whole.size() / 2));
+                },
+                kCannotRead},
+        BadPage{"header only", [] { WriteDamaged(BmpBytes(PagePicture(2)).left(54)); },
+                kCannotRead},
+        BadPage{"wrong signature",
+                [] {
+                  QByteArray bytes = BmpBytes(PagePicture(2));
+                  bytes[0] = 'P';
+                  WriteDamaged(bytes);
+                },
+                kCannotRead},
+        BadPage{"another format",
+                [] {
+                  QByteArray bytes;
+                  QBuffer buffer(&bytes);
+                  buffer.open(QIODevice::WriteOnly);
+                  PagePicture(2).save(&buffer, "PNG");
+                  WriteDamaged(bytes);
+                },
+                kCannotRead},
+        BadPage{"absurd dimensions",
+                [] { WriteDamaged(WithSize(1'000'000, 1'000'000, BmpBytes(PagePicture(2)))); },
+                kCannotRead},
+        BadPage{"negative width",
+                [] {
+                  WriteDamaged(
+                      WithSize(static_cast<std::uint32_t>(-489), 289, BmpBytes(PagePicture(2))));
+                },
+                kCannotRead},
+        // Run-length data says nothing of its size: only the decoder's allocation limit stops
+        // a 16-megabyte picture made from a file of a kilobyte.
+        BadPage{"oversized run-length picture", [] { WriteDamaged(RunLengthHeader(4000, 4000)); },
+                kCannotRead},
+        BadPage{"huge file",
+                [] {
+                  WriteDamaged(WithSize(4000, 4000, BmpBytes(PagePicture(2)).left(54)));
+                  QFile file(QDir::current().filePath(kPageFiles[2]));
+                  ASSERT_TRUE(file.resize(54 + 4000LL * 4000 * 3));  // sparse
+                },
+                kCannotRead}),
+    [](const ::testing::TestParamInfo<BadPage>& info) {
+      std::string name = info.param.label;
+      for (char& c : name)
+        if (c == ' ' || c == '-') c = '_';
+      return name;
+    });
+
+TEST_F(HelpWindowTest, FindsThePageWhateverTheLetterCaseOfItsName) {
+  WritePage(QStringLiteral("PARAHELP.BMP"), PagePicture(2));
+  WritePage(QStringLiteral("series help.BMP"), PagePicture(1));
+  OpenHelp(2);
+  EXPECT_EQ(Shown(), Expected(PagePicture(2)));
+  Item("Series")->trigger();
+  EXPECT_EQ(Shown(), Expected(PagePicture(1)));
+}
+
+TEST_F(HelpWindowTest, PageFollowsTheTopicOfTheNextWindowThatAsksForHelp) {
+  WriteAllPages();
+  OpenHelp(0);
+  Item("Parr")->trigger();
+  // Showing any other window leaves the page alone.
+  program_.Show(kCalculator);
+  EXPECT_EQ(Shown(), Expected(PagePicture(2)));
+
+  FormWindow* help = Help();
+  OpenHelp(3);
+  EXPECT_EQ(Help(), help) << "not loaded afresh";
+  EXPECT_EQ(Shown(), Expected(PagePicture(3)));
+
+  // The same topic asked for again brings its page back after the learner chose another.
+  Item("Series")->trigger();
+  OpenHelp(3);
+  EXPECT_EQ(Shown(), Expected(PagePicture(3)));
+}
+
+TEST_F(HelpWindowTest, StaysOnItsPageWhileTheMainMenuOpensAnExercise) {
+  WriteAllPages();
+  OpenHelp(0);
+  // The main menu's "Series Circuit": unload the main menu, show the exercise.
+  program_.forms->Unload(QString::fromLatin1(kOhmiraIntro));
+  program_.Show(kOhmiraSeries);
+  Settle();
+  ASSERT_NE(Help(), nullptr);
+  EXPECT_TRUE(Help()->isVisible());
+  EXPECT_EQ(Shown(), Expected(PagePicture(0)));
+  EXPECT_EQ(program_.quits, 0);
+}
+
+TEST_F(HelpWindowTest, CloseUnloadsAndTheNextOpeningReadsHelpTopicAgain) {
+  WriteAllPages();
+  OpenHelp(0);
+  Item("Combine")->trigger();
+  QTest::mouseClick(Control<QPushButton>(Help(), QStringLiteral("Close")), Qt::LeftButton);
+  Settle();
+  EXPECT_EQ(Help(), nullptr);
+
+  OpenHelp(0);
+  EXPECT_EQ(Shown(), Expected(PagePicture(0))) << "the introduction is back only on a new load";
+  Help()->close();  // the close box
+  Settle();
+  EXPECT_EQ(Help(), nullptr);
+  EXPECT_EQ(program_.quits, 0);
+}
+
+}  // namespace
+}  // namespace ohmira

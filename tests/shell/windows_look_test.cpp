@@ -1,0 +1,246 @@
+// What the learner sees in the main menu and the farewell window.
+
+#include <QAction>
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include "shell/twips.h"
+#include "shell/window_names.h"
+#include "tests/support/gui_test_support.h"
+
+namespace ohmira {
+namespace {
+
+using namespace window_names;
+using testing::Control;
+using testing::Settle;
+using testing::TestProgram;
+
+// The face that the font resolved to is one of those it asked for, in whatever order.
+void ExpectResolvedToAnAskedFace(const QFont& font) {
+  QString resolved = QFontInfo(font).family();
+  resolved = resolved.left(resolved.indexOf(QStringLiteral(" ["))).trimmed();  // foundry
+  EXPECT_TRUE(font.families().contains(resolved)) << "fell back to " << resolved.toStdString();
+}
+
+class WindowsLookTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    program_.Show(kOhmiraIntro);
+    mainMenu_ = program_.Window(kOhmiraIntro);
+    ASSERT_NE(mainMenu_, nullptr);
+  }
+  void TearDown() override { Settle(); }
+  FormWindow* OpenThanks() {
+    program_.Show(kThanks);
+    return program_.Window(kThanks);
+  }
+
+  TestProgram program_;
+  FormWindow* mainMenu_ = nullptr;
+};
+
+TEST_F(WindowsLookTest, MainMenuOpensMaximisedWithTheBoltAndRestoresToItsPlace) {
+  EXPECT_EQ(mainMenu_->windowTitle(), QStringLiteral("Ohmira"));
+  EXPECT_TRUE(mainMenu_->isMaximized());
+  const QIcon icon = mainMenu_->windowIcon();
+  for (int side : {16, 32}) {
+    SCOPED_TRACE(side);
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(side, side)));
+    const QImage picture = icon.pixmap(side, side).toImage();
+    ASSERT_EQ(picture.size(), QSize(side, side)) << "the icon's picture did not decode";
+    // Yellow inside a black outline, on a transparent ground.
+    EXPECT_TRUE(picture.hasAlphaChannel());
+    int yellow = 0, black = 0;
+    for (int y = 0; y < side; ++y)
+      for (int x = 0; x < side; ++x) {
+        const QColor c = picture.pixelColor(x, y);
+        if (c == QColor(255, 255, 0)) ++yellow;
+        if (c == QColor(0, 0, 0)) ++black;
+      }
+    EXPECT_GT(yellow, side * side / 8);
+    EXPECT_GT(black, side);
+  }
+
+  mainMenu_->showNormal();
+  QWidget* client = mainMenu_->Client();
+  EXPECT_EQ(QRect(client->mapToGlobal(QPoint(0, 0)), client->size()),
+            TwipsRect(2355, 1875, 6690, 4140))
+      << "the restored client area lies below the menu bar";
+}
+
+TEST_F(WindowsLookTest, ControlsSitInTheClientAreaAsLaidOut) {
+  FormWindow* thanks = OpenThanks();
+  ASSERT_NE(thanks, nullptr);
+  struct Row {
+    FormWindow* window;
+    const char* name;
+    const char* caption;
+    int left, top, width, height;
+  };
+  const Row rows[] = {
+      {mainMenu_, "Label1", "Ohmira", 1680, 720, 5895, 1215},
+      {mainMenu_, "Intro", nullptr, 1680, 2520, 5895, 1695},
+      {mainMenu_, "Command1", "Series Circuit", 1680, 4320, 1815, 495},
+      {mainMenu_, "Command2", "Parallel Circuit", 3720, 4320, 1815, 495},
+      {mainMenu_, "Command3", "Series-Parallel Circuit", 5760, 4320, 1815, 495},
+      {mainMenu_, "Command4", "End", 8040, 5520, 1215, 495},
+      {thanks, "Label1", "Thank You For Using Ohmira!", 720, 1320, 5175, 615},
+      {thanks, "Command1", "Good-Bye", 2760, 2760, 1215, 495},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.window->Name().toStdString() + "." + row.name);
+    auto* control = Control<QWidget>(row.window, QString::fromLatin1(row.name));
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->parentWidget(), row.window->Client());
+    EXPECT_EQ(control->geometry(), TwipsRect(row.left, row.top, row.width, row.height));
+    EXPECT_TRUE(control->isVisibleTo(row.window));
+    if (row.caption == nullptr) continue;
+    const QString caption = QString::fromLatin1(row.caption);
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+      EXPECT_EQ(label->text(), caption);
+    } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+      EXPECT_EQ(button->text(), caption);
+    } else {
+      ADD_FAILURE() << "neither a label nor a button";
+    }
+  }
+}
+
+TEST_F(WindowsLookTest, SeriesCircuitHasTheFocusAndTabVisitsTheButtonsThenTheIntroduction) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(mainMenu_));
+  const char* order[] = {"Command1", "Command2", "Command3", "Command4", "Intro", "Command1"};
+  for (const char* name : order) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(QApplication::focusWidget(), Control<QWidget>(mainMenu_, QString::fromLatin1(name)));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  auto* intro = Control<QPlainTextEdit>(mainMenu_, QStringLiteral("Intro"));
+  EXPECT_FALSE(intro->toPlainText().contains(QLatin1Char('\t'))) << "Tab leaves the box";
+}
+
+TEST_F(WindowsLookTest, BannerIsDarkRedBoldAndBoxed) {
+  auto* banner = Control<QLabel>(mainMenu_, QStringLiteral("Label1"));
+  ASSERT_NE(banner, nullptr);
+  EXPECT_EQ(banner->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+  EXPECT_EQ(banner->frameShape(), QFrame::Box);
+  EXPECT_EQ(banner->frameShadow(), QFrame::Plain);
+  EXPECT_EQ(banner->alignment(), Qt::AlignCenter);
+  EXPECT_EQ(banner->focusPolicy(), Qt::NoFocus);
+  EXPECT_DOUBLE_EQ(banner->font().pointSizeF(), 26.25);
+  EXPECT_TRUE(QFontInfo(banner->font()).bold());
+  ExpectResolvedToAnAskedFace(banner->font());
+}
+
+TEST_F(WindowsLookTest, IntroductionShowsEightLinesThatWrapAndCanBeEdited) {
+  auto* intro = Control<QPlainTextEdit>(mainMenu_, QStringLiteral("Intro"));
+  ASSERT_NE(intro, nullptr);
+  const QString text = intro->toPlainText();
+  EXPECT_FALSE(text.contains(QLatin1Char('\r'))) << "CR LF shows as a line break";
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  ASSERT_EQ(lines.size(), 9) << "eight lines, each ending in a line break";
+  EXPECT_TRUE(lines[0].startsWith(QStringLiteral("   This is Ohmira, a program")));
+  EXPECT_TRUE(lines[0].endsWith(QStringLiteral("of direct ")));
+  EXPECT_EQ(lines[3], QStringLiteral("on \"Check Answers\" and your answers will be checked."));
+  EXPECT_TRUE(lines[4].contains(QStringLiteral("but  for best")));
+  EXPECT_EQ(lines[7], QStringLiteral("scientific or engineering notation if you wish."));
+  EXPECT_TRUE(lines[8].isEmpty());
+
+  EXPECT_EQ(intro->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  EXPECT_EQ(intro->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  // The long second line is wider than the box, so it wraps onto more than one line.
+  intro->grab();  // lays the text out as a paint would
+  const QTextBlock second = intro->document()->findBlockByNumber(1);
+  ASSERT_NE(second.layout(), nullptr);
+  EXPECT_GT(second.layout()->lineCount(), 1);
+
+  EXPECT_FALSE(intro->isReadOnly());
+}
+
+TEST_F(WindowsLookTest, MenusHoldTheirItemsWithAccessKeys) {
+  struct Item {
+    const char* name;
+    const char* caption;
+  };
+  struct MenuRow {
+    const char* name;
+    const char* title;
+    std::vector<Item> items;  // a caption of nullptr is the separator
+  };
+  const MenuRow menus[] = {
+      {"File",
+       "&File",
+       {{"Series", "&Series Circuit"},
+        {"Parr", "&Parallel Circuit"},
+        {"Comb", "&Combined Circuit"},
+        {"Bar", nullptr},
+        {"Exit", "E&xit"}}},
+      {"Help", "&Help", {{"OLH", "&Help"}, {"About", "&About"}}},
+  };
+  const QList<QAction*> titles = mainMenu_->menuBar()->actions();
+  ASSERT_EQ(titles.size(), 2);
+  for (int m = 0; m < 2; ++m) {
+    const MenuRow& row = menus[m];
+    SCOPED_TRACE(row.name);
+    QMenu* menu = titles[m]->menu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->objectName(), QString::fromLatin1(row.name));
+    EXPECT_EQ(menu->title(), QString::fromLatin1(row.title));
+    const QList<QAction*> items = menu->actions();
+    ASSERT_EQ(items.size(), static_cast<qsizetype>(row.items.size()));
+    for (std::size_t i = 0; i < row.items.size(); ++i) {
+      EXPECT_EQ(items[i]->objectName(), QString::fromLatin1(row.items[i].name));
+      EXPECT_EQ(items[i]->isSeparator(), row.items[i].caption == nullptr);
+      if (row.items[i].caption != nullptr) {
+        EXPECT_EQ(items[i]->text(), QString::fromLatin1(row.items[i].caption));
+      }
+    }
+  }
+  auto* olh = Control<QAction>(mainMenu_, QStringLiteral("OLH"));
+  ASSERT_NE(olh, nullptr);
+  EXPECT_EQ(olh->shortcut(), QKeySequence(Qt::Key_F1));
+}
+
+TEST_F(WindowsLookTest, FarewellIsFixedBlueAndUnderlined) {
+  FormWindow* thanks = OpenThanks();
+  ASSERT_NE(thanks, nullptr);
+  EXPECT_EQ(thanks->windowTitle(), QStringLiteral("Thanks!"));
+  EXPECT_FALSE(thanks->isMaximized());
+  QWidget* client = thanks->Client();
+  EXPECT_EQ(QRect(client->mapToGlobal(QPoint(0, 0)), client->size()),
+            TwipsRect(1140, 1515, 6690, 4140));
+  EXPECT_EQ(thanks->minimumSize(), thanks->maximumSize()) << "cannot be resized";
+  const Qt::WindowFlags flags = thanks->windowFlags();
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+
+  // The blue ground, seen in the painted window away from the controls.
+  const QImage painted = client->grab().toImage();
+  EXPECT_EQ(painted.pixelColor(5, 5), QColor(0, 0, 255));
+
+  auto* label = Control<QLabel>(thanks, QStringLiteral("Label1"));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+  EXPECT_EQ(label->palette().color(QPalette::Window), QColor(0, 0, 255));
+  EXPECT_EQ(label->frameShape(), QFrame::NoFrame);
+  EXPECT_EQ(label->alignment(), Qt::AlignCenter);
+  EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 15.75);
+  EXPECT_TRUE(label->font().underline());
+  EXPECT_FALSE(QFontInfo(label->font()).bold());
+  ExpectResolvedToAnAskedFace(label->font());
+
+  ASSERT_TRUE(QTest::qWaitForWindowActive(thanks));
+  EXPECT_EQ(QApplication::focusWidget(), Control<QWidget>(thanks, QStringLiteral("Command1")));
+}
+
+}  // namespace
+}  // namespace ohmira
