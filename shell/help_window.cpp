@@ -55,6 +55,7 @@ HelpWindow::HelpWindow(Forms& forms)
   picture_->setGeometry(TwipsRect(120, 120, 7335, 4335));
   picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   picture_->setTextFormat(Qt::PlainText);
+  picture_->setIndent(4);  // for a notice only; a page starts at the very corner
   picture_->setBackgroundRole(QPalette::Base);
   picture_->setForegroundRole(QPalette::Text);
   picture_->setAutoFillBackground(true);

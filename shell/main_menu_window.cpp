@@ -2,18 +2,16 @@
 
 #include <QAction>
 #include <QColor>
-#include <QFrame>
 #include <QKeySequence>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "exercises/wrapping_button.h"
 #include "shell/fonts.h"
 #include "shell/forms.h"
+#include "shell/framed_label.h"
 #include "shell/program_icon.h"
 #include "shell/twips.h"
 #include "shell/window_names.h"
@@ -91,6 +89,7 @@ void MainMenuWindow::BuildControls() {
       {"Command4", "End", 8040, 5520, 1215, 495, &MainMenuWindow::EndClicked},
   };
   QWidget* previous = nullptr;
+  QWidget* first = nullptr;
   for (const ButtonRow& row : kButtons) {
     // A caption wider than its button breaks onto a second line rather than being cut off.
     auto* button = new WrappingButton(QString::fromLatin1(row.caption), client);
@@ -99,6 +98,7 @@ void MainMenuWindow::BuildControls() {
     button->setAutoDefault(true);  // Enter presses the button that has the focus
     connect(button, &QPushButton::clicked, this, row.click);
     if (previous != nullptr) setTabOrder(previous, button);
+    if (first == nullptr) first = button;
     previous = button;
   }
 
@@ -113,16 +113,11 @@ void MainMenuWindow::BuildControls() {
   intro->moveCursor(QTextCursor::Start);
   setTabOrder(previous, intro);
 
-  auto* banner = new QLabel(QStringLiteral("Ohmira"), client);
+  auto* banner = new FramedLabel(QStringLiteral("Ohmira"), QColor(128, 0, 0), client);
   banner->setObjectName(QStringLiteral("Label1"));
   banner->setGeometry(TwipsRect(1680, 720, 5895, 1215));
-  banner->setFrameStyle(QFrame::Box | QFrame::Plain);
-  banner->setLineWidth(1);
   banner->setAlignment(Qt::AlignCenter);
   banner->setFocusPolicy(Qt::NoFocus);
-  QPalette colours = banner->palette();
-  colours.setColor(QPalette::WindowText, QColor(128, 0, 0));
-  banner->setPalette(colours);
   // A classical roman like the one asked for, then any serif.
   banner->setFont(FontWithFallback(
       {QStringLiteral("Caligula"), QStringLiteral("P052"), QStringLiteral("Palatino Linotype"),
@@ -130,7 +125,7 @@ void MainMenuWindow::BuildControls() {
        QStringLiteral("DejaVu Serif"), QStringLiteral("serif")},
       26.25, true));
 
-  client->findChild<QPushButton*>(QStringLiteral("Command1"))->setFocus();
+  first->setFocus();  // "Series Circuit" has the focus when the window opens
 }
 
 void MainMenuWindow::OpenExercise(const char* exercise) {

@@ -12,7 +12,6 @@
 #include <QImage>
 #include <QLineF>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPolygonF>
 #include <QRect>
 #include <QString>
@@ -255,11 +254,9 @@ class PageMaker {
       const int left = kMargin + kFormulaIndent + i * cellWidth_;
       const int cellRight = i + 1 < cells.size() ? left + cellWidth_ - 6 : right;
       const std::vector<Word> words = Words(cells[i]);
-      const int saved = y_;
       if (Flow(words, left, false) != 1 || Width(words) > cellRight - left)
         throw PageError("a formula does not fit its place: " + cells[i].toStdString());
       Flow(words, left, true);
-      y_ = saved;
     }
     Advance(lineHeight + 1);
   }

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPointer>

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <ostream>
 
 #include "shell/help_pages.h"
 #include "shell/help_window.h"
@@ -257,6 +258,8 @@ struct BadPage {
   std::function<void()> make;  // leaves "Parahelp.bmp" damaged in the current directory
   const char* notice;
 };
+
+void PrintTo(const BadPage& page, std::ostream* out) { *out << page.label; }
 
 class UnreadablePage : public HelpWindowTest, public ::testing::WithParamInterface<BadPage> {};
 

@@ -146,6 +146,16 @@ TEST_F(ShellTest, TypedIntroductionSurvivesEndWhileTheMainMenuIsHidden) {
   EXPECT_EQ(intro->toPlainText(), QStringLiteral("my notes"));
 }
 
+TEST_F(ShellTest, ReturnPressesTheButtonThatHasTheFocus) {
+  auto* end = Control<QPushButton>(MainMenu(), QStringLiteral("Command4"));
+  ASSERT_NE(end, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(MainMenu()));
+  end->setFocus();
+  QTest::keyClick(end, Qt::Key_Return);
+  Settle();
+  EXPECT_EQ(StatesOf(*program_.forms), Expect({{kOhmiraIntro, "hidden"}, {kThanks, "shown"}}));
+}
+
 TEST_F(ShellTest, FileCircuitItemsDoNothing) {
   for (const char* item : {"Series", "Parr", "Comb"}) {
     SCOPED_TRACE(item);

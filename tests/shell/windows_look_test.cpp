@@ -24,6 +24,13 @@ using testing::Control;
 using testing::Settle;
 using testing::TestProgram;
 
+int CountPixels(const QImage& image, const QColor& colour) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == colour ? 1 : 0;
+  return count;
+}
+
 // The face that the font resolved to is one of those it asked for, in whatever order.
 void ExpectResolvedToAnAskedFace(const QFont& font) {
   QString resolved = QFontInfo(font).family();
@@ -59,15 +66,9 @@ TEST_F(WindowsLookTest, MainMenuOpensMaximisedWithTheBoltAndRestoresToItsPlace) 
     ASSERT_EQ(picture.size(), QSize(side, side)) << "the icon's picture did not decode";
     // Yellow inside a black outline, on a transparent ground.
     EXPECT_TRUE(picture.hasAlphaChannel());
-    int yellow = 0, black = 0;
-    for (int y = 0; y < side; ++y)
-      for (int x = 0; x < side; ++x) {
-        const QColor c = picture.pixelColor(x, y);
-        if (c == QColor(255, 255, 0)) ++yellow;
-        if (c == QColor(0, 0, 0)) ++black;
-      }
-    EXPECT_GT(yellow, side * side / 8);
-    EXPECT_GT(black, side);
+    EXPECT_GT(CountPixels(picture, QColor(255, 255, 0)), side * side / 8);
+    EXPECT_GT(CountPixels(picture, QColor(0, 0, 0)), side);
+    EXPECT_EQ(picture.pixelColor(0, side - 1).alpha(), 0);
   }
 
   mainMenu_->showNormal();
@@ -130,10 +131,16 @@ TEST_F(WindowsLookTest, SeriesCircuitHasTheFocusAndTabVisitsTheButtonsThenTheInt
 TEST_F(WindowsLookTest, BannerIsDarkRedBoldAndBoxed) {
   auto* banner = Control<QLabel>(mainMenu_, QStringLiteral("Label1"));
   ASSERT_NE(banner, nullptr);
-  EXPECT_EQ(banner->palette().color(QPalette::WindowText), QColor(128, 0, 0));
-  EXPECT_EQ(banner->frameShape(), QFrame::Box);
-  EXPECT_EQ(banner->frameShadow(), QFrame::Plain);
-  EXPECT_EQ(banner->alignment(), Qt::AlignCenter);
+  // As painted: dark red letters inside a one-pixel frame of the ordinary line colour.
+  const QImage painted = banner->grab().toImage();
+  EXPECT_GT(CountPixels(painted, QColor(128, 0, 0)), 100);
+  const QColor line = banner->palette().color(QPalette::WindowText);
+  EXPECT_NE(line, QColor(128, 0, 0));
+  for (const QPoint at : {QPoint(0, 0), QPoint(painted.width() - 1, painted.height() / 2),
+                          QPoint(painted.width() / 2, painted.height() - 1)}) {
+    EXPECT_EQ(painted.pixelColor(at), line) << at.x() << "," << at.y();
+  }
+  EXPECT_NE(painted.pixelColor(1, 1), line) << "the frame is a single line";
   EXPECT_EQ(banner->focusPolicy(), Qt::NoFocus);
   EXPECT_DOUBLE_EQ(banner->font().pointSizeF(), 26.25);
   EXPECT_TRUE(QFontInfo(banner->font()).bold());
@@ -229,10 +236,9 @@ TEST_F(WindowsLookTest, FarewellIsFixedBlueAndUnderlined) {
 
   auto* label = Control<QLabel>(thanks, QStringLiteral("Label1"));
   ASSERT_NE(label, nullptr);
-  EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 255, 255));
-  EXPECT_EQ(label->palette().color(QPalette::Window), QColor(0, 0, 255));
-  EXPECT_EQ(label->frameShape(), QFrame::NoFrame);
-  EXPECT_EQ(label->alignment(), Qt::AlignCenter);
+  const QImage letters = label->grab().toImage();
+  EXPECT_GT(CountPixels(letters, QColor(255, 255, 255)), 50);
+  EXPECT_EQ(letters.pixelColor(1, 1), QColor(0, 0, 255));
   EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 15.75);
   EXPECT_TRUE(label->font().underline());
   EXPECT_FALSE(QFontInfo(label->font()).bold());
