@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 
+#include "shell/fonts.h"
 #include "shell/forms.h"
 #include "shell/twips.h"
 
@@ -10,6 +11,7 @@ namespace ohmira {
 
 FormWindow::FormWindow(Forms& forms, const QString& name) : forms_(forms), name_(name) {
   setObjectName(name);
+  setFont(DialogFont());
   setAttribute(Qt::WA_DeleteOnClose, false);
   auto* client = new QWidget(this);
   client->setObjectName(name + QStringLiteral("_client"));

@@ -163,11 +163,12 @@ TEST_F(WindowsLookTest, IntroductionShowsEightLinesThatWrapAndCanBeEdited) {
 
   EXPECT_EQ(intro->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   EXPECT_EQ(intro->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-  // The long second line is wider than the box, so it wraps onto more than one line.
+  // A line wider than the box wraps onto more than one line instead of scrolling.
+  intro->appendPlainText(QStringLiteral("word ").repeated(40));
   intro->grab();  // lays the text out as a paint would
-  const QTextBlock second = intro->document()->findBlockByNumber(1);
-  ASSERT_NE(second.layout(), nullptr);
-  EXPECT_GT(second.layout()->lineCount(), 1);
+  const QTextBlock typed = intro->document()->lastBlock();
+  ASSERT_NE(typed.layout(), nullptr);
+  EXPECT_GT(typed.layout()->lineCount(), 1);
 
   EXPECT_FALSE(intro->isReadOnly());
 }
