@@ -36,29 +36,31 @@ struct ButtonRow {
   const char* caption;
   int left, top, width, height;
   int tab;
+  const char* spoken;  // what the key means, as assistive tools say it
 };
 
 constexpr ButtonRow kButtons[] = {
-    {"Number(7)", Kind::Number, 7, "7", 120, 600, 480, 480, 7},
-    {"Number(8)", Kind::Number, 8, "8", 720, 600, 480, 480, 8},
-    {"Number(9)", Kind::Number, 9, "9", 1320, 600, 480, 480, 9},
-    {"Cancel", Kind::Cancel, 0, "C", 2040, 600, 480, 480, 10},
-    {"CancelEntry", Kind::CancelEntry, 0, "CE", 2640, 600, 480, 480, 11},
-    {"Number(4)", Kind::Number, 4, "4", 120, 1200, 480, 480, 4},
-    {"Number(5)", Kind::Number, 5, "5", 720, 1200, 480, 480, 5},
-    {"Number(6)", Kind::Number, 6, "6", 1320, 1200, 480, 480, 6},
-    {"Operator(1)", Kind::Operator, 1, "+", 2040, 1200, 480, 480, 12},
-    {"Operator(3)", Kind::Operator, 3, "-", 2640, 1200, 480, 480, 13},
-    {"Number(1)", Kind::Number, 1, "1", 120, 1800, 480, 480, 1},
-    {"Number(2)", Kind::Number, 2, "2", 720, 1800, 480, 480, 2},
-    {"Number(3)", Kind::Number, 3, "3", 1320, 1800, 480, 480, 3},
-    {"Operator(2)", Kind::Operator, 2, "X", 2040, 1800, 480, 480, 14},
-    {"Operator(0)", Kind::Operator, 0, "/", 2640, 1800, 480, 480, 15},
-    {"Number(0)", Kind::Number, 0, "0", 120, 2400, 1080, 480, 0},
-    {"Decimal", Kind::Decimal, 0, ".", 1320, 2400, 480, 480, 18},
-    {"Operator(4)", Kind::Operator, 4, "=", 2040, 2400, 480, 480, 16},
-    {"Percent", Kind::Percent, 0, "%", 2640, 2400, 480, 480, 17},
-    {"XPaste", Kind::Paste, 0, "Paste Answer to Clipboard", 120, 3000, 3015, 495, 20},
+    {"Number(7)", Kind::Number, 7, "7", 120, 600, 480, 480, 7, "Seven"},
+    {"Number(8)", Kind::Number, 8, "8", 720, 600, 480, 480, 8, "Eight"},
+    {"Number(9)", Kind::Number, 9, "9", 1320, 600, 480, 480, 9, "Nine"},
+    {"Cancel", Kind::Cancel, 0, "C", 2040, 600, 480, 480, 10, "Clear"},
+    {"CancelEntry", Kind::CancelEntry, 0, "CE", 2640, 600, 480, 480, 11, "Clear entry"},
+    {"Number(4)", Kind::Number, 4, "4", 120, 1200, 480, 480, 4, "Four"},
+    {"Number(5)", Kind::Number, 5, "5", 720, 1200, 480, 480, 5, "Five"},
+    {"Number(6)", Kind::Number, 6, "6", 1320, 1200, 480, 480, 6, "Six"},
+    {"Operator(1)", Kind::Operator, 1, "+", 2040, 1200, 480, 480, 12, "Add"},
+    {"Operator(3)", Kind::Operator, 3, "-", 2640, 1200, 480, 480, 13, "Subtract"},
+    {"Number(1)", Kind::Number, 1, "1", 120, 1800, 480, 480, 1, "One"},
+    {"Number(2)", Kind::Number, 2, "2", 720, 1800, 480, 480, 2, "Two"},
+    {"Number(3)", Kind::Number, 3, "3", 1320, 1800, 480, 480, 3, "Three"},
+    {"Operator(2)", Kind::Operator, 2, "X", 2040, 1800, 480, 480, 14, "Multiply"},
+    {"Operator(0)", Kind::Operator, 0, "/", 2640, 1800, 480, 480, 15, "Divide"},
+    {"Number(0)", Kind::Number, 0, "0", 120, 2400, 1080, 480, 0, "Zero"},
+    {"Decimal", Kind::Decimal, 0, ".", 1320, 2400, 480, 480, 18, "Decimal point"},
+    {"Operator(4)", Kind::Operator, 4, "=", 2040, 2400, 480, 480, 16, "Equals"},
+    {"Percent", Kind::Percent, 0, "%", 2640, 2400, 480, 480, 17, "Percent"},
+    {"XPaste", Kind::Paste, 0, "Paste Answer to Clipboard", 120, 3000, 3015, 495, 20,
+     "Paste answer to clipboard"},
 };
 
 // Keys that stand for an operator button, beyond the captions themselves.
@@ -93,6 +95,9 @@ CalculatorWindow::CalculatorWindow(Forms& forms, const QString& name) : FormWind
   colours.setColor(QPalette::WindowText, QColor(0, 0, 0));
   readout_->setPalette(colours);
   readout_->setAutoFillBackground(true);
+  // No accessible name: a label's name is its text, so assistive tools say the number shown and
+  // hear of every change to it.
+  readout_->setAccessibleDescription(QStringLiteral("Calculator readout"));
   readout_->setFont(
       FontWithFallback({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
                         QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
@@ -110,6 +115,7 @@ CalculatorWindow::CalculatorWindow(Forms& forms, const QString& name) : FormWind
     button->setObjectName(QString::fromLatin1(row.name));
     button->setGeometry(TwipsRect(row.left, row.top, row.width, row.height));
     button->setFont(buttonFont);
+    button->setAccessibleName(QString::fromLatin1(row.spoken));
     byTab[row.tab] = button;
     CalculatorEngine& engine = forms_.Calculator();
     switch (row.kind) {

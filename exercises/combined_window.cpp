@@ -15,54 +15,62 @@ using enum ButtonAction;
 constexpr Rgb kCyan{0, 255, 255};
 
 constexpr ControlSpec kControls[] = {
-    MakePictureBox("Picture1", 120, 120, 6015, 2895),
-    MakeTextBox("TR1", " ", 1560, 840, 1215, 375, OverPicture),
-    MakeTextBox("TR2", " ", 1920, 1560, 1215, 375, OverPicture),
-    MakeTextBox("Tr3", " ", 4080, 960, 1215, 375, OverPicture),
-    MakeTextBox("TR4", " ", 4440, 1800, 1215, 375, OverPicture),
-    MakeTextBox("TV1", " ", 1560, 2520, 1215, 375, OverPicture),
+    MakePictureBox("Picture1", 120, 120, 6015, 2895)
+        .Spoken("Schematic of the series-parallel circuit",
+                "A source of {V1} drives R1 of {R1} in series with R2 of {R2}, which is in "
+                "parallel with R3 of {R3} in series with R4 of {R4}."),
+    MakeTextBox("TR1", " ", 1560, 840, 1215, 375, OverPicture).Spoken("R1, given resistance"),
+    MakeTextBox("TR2", " ", 1920, 1560, 1215, 375, OverPicture).Spoken("R2, given resistance"),
+    MakeTextBox("Tr3", " ", 4080, 960, 1215, 375, OverPicture).Spoken("R3, given resistance"),
+    MakeTextBox("TR4", " ", 4440, 1800, 1215, 375, OverPicture).Spoken("R4, given resistance"),
+    MakeTextBox("TV1", " ", 1560, 2520, 1215, 375, OverPicture).Spoken("V1, given source voltage"),
     // The answer grid: three rows of five label and box pairs.
     MakeLabel("Label1", "RT Ohms", 120, 3720, 375, 375, Centre),
-    MakeTextBox("TRT", " ", 480, 3720, 975, 375),
+    MakeTextBox("TRT", " ", 480, 3720, 975, 375).Spoken("Total resistance in ohms"),
     MakeLabel("Label4", "VR1 Volts", 1680, 3720, 375, 375, Centre),
-    MakeTextBox("TVR1", " ", 2040, 3720, 975, 375),
+    MakeTextBox("TVR1", " ", 2040, 3720, 975, 375).Spoken("Voltage across R1 in volts"),
     MakeLabel("Label7", "VR2 Volts", 3240, 3720, 375, 375, Centre),
-    MakeTextBox("TVR2", " ", 3600, 3720, 975, 375),
+    MakeTextBox("TVR2", " ", 3600, 3720, 975, 375).Spoken("Voltage across R2 in volts"),
     MakeLabel("Label10", "VR3 Volts", 4800, 3720, 375, 375, Centre),
-    MakeTextBox("TVR3", " ", 5160, 3720, 975, 375),
+    MakeTextBox("TVR3", " ", 5160, 3720, 975, 375).Spoken("Voltage across R3 in volts"),
     MakeLabel("Label13", "VR4 Volts", 6240, 3720, 375, 375, Centre),
-    MakeTextBox("TVR4", " ", 6600, 3720, 975, 375),
+    MakeTextBox("TVR4", " ", 6600, 3720, 975, 375).Spoken("Voltage across R4 in volts"),
     MakeLabel("Label2", "It Amps", 120, 4320, 375, 375, Centre),
-    MakeTextBox("TIT", " ", 480, 4320, 975, 375),
+    MakeTextBox("TIT", " ", 480, 4320, 975, 375).Spoken("Total current in amps"),
     MakeLabel("Label5", "IR1 Amps", 1680, 4320, 375, 375, Centre),
-    MakeTextBox("TI1", " ", 2040, 4320, 975, 375),
+    MakeTextBox("TI1", " ", 2040, 4320, 975, 375).Spoken("Current through R1 in amps"),
     MakeLabel("Label8", "IR2 Amps", 3240, 4320, 375, 375, Centre),
-    MakeTextBox("TI2", " ", 3600, 4320, 975, 375),
+    MakeTextBox("TI2", " ", 3600, 4320, 975, 375).Spoken("Current through R2 in amps"),
     MakeLabel("Label11", "IR3 Amps", 4800, 4320, 375, 375, Centre),
-    MakeTextBox("TI3", " ", 5160, 4320, 975, 375),
+    MakeTextBox("TI3", " ", 5160, 4320, 975, 375).Spoken("Current through R3 in amps"),
     MakeLabel("Label14", "IR4 Amps", 6240, 4320, 375, 375, Centre),
-    MakeTextBox("TI4", " ", 6600, 4320, 975, 375),
+    MakeTextBox("TI4", " ", 6600, 4320, 975, 375).Spoken("Current through R4 in amps"),
     MakeLabel("Label3", "Pt Watts", 120, 4920, 375, 375, Centre),
-    MakeTextBox("TPT", " ", 480, 4920, 975, 375),
+    MakeTextBox("TPT", " ", 480, 4920, 975, 375).Spoken("Total power in watts"),
     MakeLabel("Label6", "PR1 Watts", 1680, 4920, 375, 375, Centre),
-    MakeTextBox("TP1", " ", 2040, 4920, 975, 375),
+    MakeTextBox("TP1", " ", 2040, 4920, 975, 375).Spoken("Power in R1 in watts"),
     MakeLabel("Label9", "PR2 Watts", 3240, 4920, 375, 375, Centre),
-    MakeTextBox("TP2", " ", 3600, 4920, 975, 375),
+    MakeTextBox("TP2", " ", 3600, 4920, 975, 375).Spoken("Power in R2 in watts"),
     MakeLabel("Label12", "PR3 Watts", 4800, 4920, 375, 375, Centre),
-    MakeTextBox("TP3", " ", 5160, 4920, 975, 375),
+    MakeTextBox("TP3", " ", 5160, 4920, 975, 375).Spoken("Power in R3 in watts"),
     MakeLabel("Label15", "PR4 Watts", 6240, 4920, 375, 375, Centre),
-    MakeTextBox("TP4", " ", 6600, 4920, 975, 375),
-    MakeButton("Command1", "Check Answers", 7080, 120, 1215, 495, CheckAnswers),
-    MakeButton("Command2", "Another Problem", 7080, 840, 1215, 495, AnotherProblem),
-    MakeButton("Command3", "Main Menu", 7080, 1560, 1215, 495, MainMenu),
-    MakeButton("Command4", "Calculator", 7080, 2280, 1215, 495, Calculator),
-    MakeTextBox("Scorebox", " ", 1800, 3120, 3615, 495, Client, Left, kCyan, false),
+    MakeTextBox("TP4", " ", 6600, 4920, 975, 375).Spoken("Power in R4 in watts"),
+    MakeButton("Command1", "Check Answers", 7080, 120, 1215, 495, CheckAnswers)
+        .Spoken("Check Answers", "Marks every answer box and shows your score"),
+    MakeButton("Command2", "Another Problem", 7080, 840, 1215, 495, AnotherProblem)
+        .Spoken("Another Problem", "Draws new values and clears every answer box"),
+    MakeButton("Command3", "Main Menu", 7080, 1560, 1215, 495, MainMenu)
+        .Spoken("Main Menu", "Closes this exercise and opens the main menu"),
+    MakeButton("Command4", "Calculator", 7080, 2280, 1215, 495, Calculator)
+        .Spoken("Calculator", "Opens the calculator beside this exercise"),
+    MakeTextBox("Scorebox", " ", 1800, 3120, 3615, 495, Client, Left, kCyan, false).Spoken("Score"),
     MakeMultiLineTextBox(
         "Text1",
         "Instructions:  Solve the circuit above, and enter your answers in the boxes.  When you're "
         "done, click on \r\n\"Check Answers\".  Correct answers will be highlighted in green, and "
         "incorrect answers in red.\r\n",
-        120, 5400, 7455, 615, false),
+        120, 5400, 7455, 615, false)
+        .Spoken("Instructions"),
 };
 }  // namespace layout
 
@@ -144,6 +152,7 @@ const ExerciseDescription kCombined{
     .withR5 = false,
     .scorePicture = "##.# %",
     .schematic = {402, 202, drawing::kParts},
+    .reciprocalSlipBox = nullptr,
 };
 
 }  // namespace

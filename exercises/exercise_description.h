@@ -43,6 +43,19 @@ struct ControlSpec {
   std::optional<Rgb> background = std::nullopt;
   bool visible = true;
   ButtonAction action = ButtonAction::None;
+  // What assistive tools say for the control; null leaves the toolkit's own (a label says its
+  // caption). In the description a given value's name in braces, {V1} or {R1} to {R5}, stands
+  // for that value's text, filled in at load.
+  const char* accessibleName = nullptr;
+  const char* accessibleDescription = nullptr;
+
+  // The same row with the words that assistive tools say for it.
+  constexpr ControlSpec Spoken(const char* name, const char* description = nullptr) const {
+    ControlSpec spec = *this;
+    spec.accessibleName = name;
+    spec.accessibleDescription = description;
+    return spec;
+  }
 };
 
 // One row of a layout table for each kind of control.
@@ -108,6 +121,9 @@ struct ExerciseDescription {
   bool withR5;
   const char* scorePicture;
   Schematic schematic;  // shown by the picture box
+  // The total-resistance box whose wrong answer may be the sum of the resistances'
+  // reciprocals, a slip that its hint then names; null where the circuit has no such slip.
+  const char* reciprocalSlipBox;
 };
 
 const ExerciseDescription& SeriesWindowDescription();

@@ -1,5 +1,6 @@
 #include "exercises/exercise_window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QColor>
@@ -12,8 +13,10 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QTextDocument>
+#include <cstring>
 #include <string>
 
+#include "engine/answer_hints.h"
 #include "engine/marking.h"
 #include "exercises/schematic_box.h"
 #include "exercises/wrapping_button.h"
@@ -52,15 +55,41 @@ std::string GivenText(const Problem& problem, GivenField field, const NumberSett
   return {};
 }
 
+// The name that stands for a given value in a spoken description.
+const char* Placeholder(GivenField field) {
+  switch (field) {
+    case GivenField::SourceV:
+      return "{V1}";
+    case GivenField::R1:
+      return "{R1}";
+    case GivenField::R2:
+      return "{R2}";
+    case GivenField::R3:
+      return "{R3}";
+    case GivenField::R4:
+      return "{R4}";
+    case GivenField::R5:
+      return "{R5}";
+  }
+  return "";
+}
+
+// A hint as the box's tooltip and as what assistive tools say of it. A tooltip that looks like
+// markup would be shown as markup, so one holding the learner's "<" is escaped.
+void SetHint(QWidget* box, const std::string& hint) {
+  const QString text = QString::fromStdString(hint);
+  box->setToolTip(Qt::mightBeRichText(text) ? QStringLiteral("<p style=\"white-space:pre\">%1</p>")
+                                                  .arg(text.toHtmlEscaped().replace(
+                                                      QLatin1Char('\n'), QStringLiteral("<br>")))
+                                            : text);
+  box->setAccessibleDescription(text);
+}
+
 }  // namespace
 
 ExerciseWindow::ExerciseWindow(Forms& forms, const ExerciseDescription& description)
     : FormWindow(forms, QString::fromLatin1(description.name)), description_(description) {
   setWindowTitle(QString::fromUtf8(description.title));
-  // The layouts are drawn for the classic 8-point dialog face; the platform's usual 10 or 11
-  // points would cut off the given values and the units under the symbols.
-  setFont(
-      FontWithFallback({QStringLiteral("MS Sans Serif"), QApplication::font().family()}, 8, false));
   // Sizable, with minimise and maximise buttons, and a task-bar button so that a minimised
   // exercise can be brought back.
   setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
@@ -104,10 +133,20 @@ void ExerciseWindow::BuildControls() {
       SetBase(control, QColor(spec.background->red, spec.background->green, spec.background->blue));
     control->setVisible(spec.visible);
     if (auto* box = qobject_cast<SchematicBox*>(control)) picture = box;
+    if (spec.accessibleName != nullptr)
+      control->setAccessibleName(QString::fromUtf8(spec.accessibleName));
+    // A description that names given values is filled in by the load step.
+    if (spec.accessibleDescription != nullptr &&
+        std::strchr(spec.accessibleDescription, '{') == nullptr)
+      control->setAccessibleDescription(QString::fromUtf8(spec.accessibleDescription));
     controls_.insert(control->objectName(), control);
   }
-  for (const char* name : description_.markingOrder)
-    answers_.push_back(qobject_cast<QLineEdit*>(Named(name)));
+  for (const char* name : description_.markingOrder) {
+    auto* box = qobject_cast<QLineEdit*>(Named(name));
+    connect(box, &QLineEdit::textEdited, this, [this, i = answers_.size()] { ShowTypingHint(i); });
+    answers_.push_back(box);
+  }
+  marks_.assign(answers_.size(), std::nullopt);
   instructions_ = Named(description_.instructionsBox);
   scoreBox_ = qobject_cast<QLineEdit*>(Named(description_.scoreBox));
 }
@@ -199,6 +238,17 @@ void ExerciseWindow::Load() {
     box->setText(QString::fromStdString(GivenText(problem, given.field, forms_.Settings())));
     box->setCursorPosition(0);
   }
+  // Spoken descriptions with the drawn values, from the same texts as the given-value boxes.
+  for (const ControlSpec& spec : description_.controls) {
+    if (spec.accessibleDescription == nullptr) continue;
+    QString spoken = QString::fromUtf8(spec.accessibleDescription);
+    if (!spoken.contains(QLatin1Char('{'))) continue;
+    for (const GivenValueBox& given : description_.givenValues) {
+      spoken.replace(QLatin1String(Placeholder(given.field)),
+                     QString::fromStdString(GivenText(problem, given.field, forms_.Settings())));
+    }
+    Named(spec.name)->setAccessibleDescription(spoken);
+  }
 }
 
 void ExerciseWindow::CheckAnswers() {
@@ -208,13 +258,44 @@ void ExerciseWindow::CheckAnswers() {
   typed.reserve(answers_.size());
   for (const QLineEdit* box : answers_) typed.push_back(box->text().toStdString());
   const Marking marking = MarkAnswers(typed, expected);
-  for (std::size_t i = 0; i < answers_.size(); ++i)
+  std::optional<double> reciprocalSum;
+  if (description_.reciprocalSlipBox != nullptr)
+    reciprocalSum = ReciprocalSum(forms_.CurrentProblem());
+  for (std::size_t i = 0; i < answers_.size(); ++i) {
     SetBase(answers_[i], marking.right[i] ? kRightGreen : kWrongRed);
-  scoreBox_->setText(
+    // The verdict in words as well as in colour.
+    const bool reciprocalBox = description_.reciprocalSlipBox != nullptr &&
+                               answers_[i] == Named(description_.reciprocalSlipBox);
+    SetHint(answers_[i],
+            VerdictHint(typed[i], expected[i], reciprocalBox ? reciprocalSum : std::nullopt));
+    marks_[i] = marking.right[i];
+  }
+  const QString score =
       QString::fromStdString(ScoreText(marking.count, static_cast<int>(answers_.size()),
-                                       description_.scorePicture, forms_.Settings())));
+                                       description_.scorePicture, forms_.Settings()));
+  scoreBox_->setText(score);
   scoreBox_->setCursorPosition(0);
   scoreBox_->show();
+  // The score box is not a tab stop, so a screen reader would not come to it: its name becomes
+  // the score, and the change is told on every check, an unchanged score included.
+  const bool sameScore = scoreBox_->accessibleName() == score;
+  scoreBox_->setAccessibleName(score);
+  if (sameScore) {
+    QAccessibleEvent again(scoreBox_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&again);
+  }
+  QAccessibleEvent alert(scoreBox_, QAccessible::Alert);
+  QAccessible::updateAccessibility(&alert);
+}
+
+// The tooltip follows the typing. Until the first check it tells how the text will be read.
+// A check puts the verdict there, which stays until the learner edits the box; from then on the
+// tooltip tells how the new text will be read and, since the colour stays until the next check,
+// what that colour says.
+void ExerciseWindow::ShowTypingHint(std::size_t answer) {
+  const std::string typed = answers_[answer]->text().toStdString();
+  const std::optional<bool> mark = marks_[answer];
+  SetHint(answers_[answer], mark ? EditedAfterCheckHint(typed, *mark) : ReadAsHint(typed));
 }
 
 void ExerciseWindow::AnotherProblem() {

@@ -2,6 +2,8 @@
 
 #include <QHash>
 #include <QString>
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "exercises/exercise_description.h"
@@ -38,10 +40,14 @@ class ExerciseWindow final : public FormWindow {
   void MainMenu();
   void ShowCalculator();
   void OpenHelp();
+  void ShowTypingHint(std::size_t answer);
 
   const ExerciseDescription& description_;
   QHash<QString, QWidget*> controls_;
   std::vector<QLineEdit*> answers_;  // in marking order
+  // The verdict of the last check per answer box, which its colour shows until the next check;
+  // discarded with the window, like the colours.
+  std::vector<std::optional<bool>> marks_;
   QWidget* instructions_ = nullptr;
   QLineEdit* scoreBox_ = nullptr;
   QAction* helpItem_ = nullptr;

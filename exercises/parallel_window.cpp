@@ -15,54 +15,63 @@ using enum ButtonAction;
 constexpr Rgb kCyan{0, 255, 255};
 
 constexpr ControlSpec kControls[] = {
-    MakePictureBox("Picture1", 120, 120, 6495, 2895),
-    MakeTextBox("TR1", " ", 960, 720, 1095, 285, InsidePicture),
-    MakeTextBox("TR2", " ", 2280, 720, 1095, 285, InsidePicture),
-    MakeTextBox("TR3", " ", 3600, 720, 1095, 285, InsidePicture),
-    MakeTextBox("TR4", " ", 4920, 720, 1095, 285, InsidePicture),
-    MakeTextBox("TV1", " ", 960, 1680, 975, 285, InsidePicture),
+    MakePictureBox("Picture1", 120, 120, 6495, 2895)
+        .Spoken("Schematic of the parallel circuit",
+                "A source of {V1} drives R1 of {R1}, R2 of {R2}, R3 of {R3} and R4 of {R4}, side "
+                "by side between two rails."),
+    MakeTextBox("TR1", " ", 960, 720, 1095, 285, InsidePicture).Spoken("R1, given resistance"),
+    MakeTextBox("TR2", " ", 2280, 720, 1095, 285, InsidePicture).Spoken("R2, given resistance"),
+    MakeTextBox("TR3", " ", 3600, 720, 1095, 285, InsidePicture).Spoken("R3, given resistance"),
+    MakeTextBox("TR4", " ", 4920, 720, 1095, 285, InsidePicture).Spoken("R4, given resistance"),
+    MakeTextBox("TV1", " ", 960, 1680, 975, 285, InsidePicture).Spoken("V1, given source voltage"),
     // The answer grid: three rows of five label and box pairs.
     MakeLabel("Label6", "RT Ohms", 120, 3120, 495, 375, Centre),
-    MakeTextBox("TRT", " ", 600, 3120, 975, 375),
+    MakeTextBox("TRT", " ", 600, 3120, 975, 375).Spoken("Total resistance in ohms"),
     MakeLabel("Label9", "V1 Volts", 1680, 3120, 495, 375, Centre),
-    MakeTextBox("TRV1", " ", 2160, 3120, 975, 375),
+    MakeTextBox("TRV1", " ", 2160, 3120, 975, 375).Spoken("Voltage across R1 in volts"),
     MakeLabel("Label12", "V2 Volts", 3360, 3120, 495, 375, Centre),
-    MakeTextBox("TRV2", " ", 3840, 3120, 975, 375),
+    MakeTextBox("TRV2", " ", 3840, 3120, 975, 375).Spoken("Voltage across R2 in volts"),
     MakeLabel("Label15", "V3 Volts", 5040, 3120, 495, 375, Centre),
-    MakeTextBox("TRV3", " ", 5520, 3120, 975, 375),
+    MakeTextBox("TRV3", " ", 5520, 3120, 975, 375).Spoken("Voltage across R3 in volts"),
     MakeLabel("Label18", "V4 Volts", 6720, 3120, 495, 375, Centre),
-    MakeTextBox("TRV4", " ", 7200, 3120, 975, 375),
+    MakeTextBox("TRV4", " ", 7200, 3120, 975, 375).Spoken("Voltage across R4 in volts"),
     MakeLabel("Label7", "IT Amps", 120, 3600, 495, 375, Centre),
-    MakeTextBox("tIt", " ", 600, 3600, 975, 375),
+    MakeTextBox("tIt", " ", 600, 3600, 975, 375).Spoken("Total current in amps"),
     MakeLabel("Label10", "I1 Amps", 1680, 3600, 495, 375, Centre),
-    MakeTextBox("TRi1", " ", 2160, 3600, 975, 375),
+    MakeTextBox("TRi1", " ", 2160, 3600, 975, 375).Spoken("Current through R1 in amps"),
     MakeLabel("Label13", " I2 Amps", 3360, 3600, 495, 375, Centre),
-    MakeTextBox("TRi2", " ", 3840, 3600, 975, 375),
+    MakeTextBox("TRi2", " ", 3840, 3600, 975, 375).Spoken("Current through R2 in amps"),
     MakeLabel("Label16", "I3 Amps", 5040, 3600, 495, 375, Centre),
-    MakeTextBox("TRi3", " ", 5520, 3600, 975, 375),
+    MakeTextBox("TRi3", " ", 5520, 3600, 975, 375).Spoken("Current through R3 in amps"),
     MakeLabel("Label19", "I4 Amps", 6720, 3600, 495, 375, Centre),
-    MakeTextBox("TRI4", " ", 7200, 3600, 975, 375),
+    MakeTextBox("TRI4", " ", 7200, 3600, 975, 375).Spoken("Current through R4 in amps"),
     MakeLabel("Label8", "PT Watts", 120, 4080, 495, 375, Centre),
-    MakeTextBox("TPT", " ", 600, 4080, 975, 375),
+    MakeTextBox("TPT", " ", 600, 4080, 975, 375).Spoken("Total power in watts"),
     MakeLabel("Label11", "P1 Watts", 1680, 4080, 495, 375, Centre),
-    MakeTextBox("TRP1", " ", 2160, 4080, 975, 375),
+    MakeTextBox("TRP1", " ", 2160, 4080, 975, 375).Spoken("Power in R1 in watts"),
     MakeLabel("Label14", "P2 Watts", 3360, 4080, 495, 375, Centre),
-    MakeTextBox("TRP2", " ", 3840, 4080, 975, 375),
+    MakeTextBox("TRP2", " ", 3840, 4080, 975, 375).Spoken("Power in R2 in watts"),
     MakeLabel("Label17", "P3 Watts", 5040, 4080, 495, 375, Centre),
-    MakeTextBox("TRp3", " ", 5520, 4080, 975, 375),
+    MakeTextBox("TRp3", " ", 5520, 4080, 975, 375).Spoken("Power in R3 in watts"),
     MakeLabel("Label20", "P4 Watts", 6720, 4080, 495, 375, Centre),
-    MakeTextBox("TRP4", " ", 7200, 4080, 975, 375),
-    MakeButton("Command1", "Check Answers", 6840, 120, 1215, 495, CheckAnswers),
-    MakeButton("Command2", "Another Problem", 6840, 840, 1215, 495, AnotherProblem),
-    MakeButton("Command3", " Return to    Main Menu", 6840, 1560, 1215, 495, MainMenu),
-    MakeButton("Command4", "Calculator", 6840, 2280, 1215, 495, Calculator),
+    MakeTextBox("TRP4", " ", 7200, 4080, 975, 375).Spoken("Power in R4 in watts"),
+    MakeButton("Command1", "Check Answers", 6840, 120, 1215, 495, CheckAnswers)
+        .Spoken("Check Answers", "Marks every answer box and shows your score"),
+    MakeButton("Command2", "Another Problem", 6840, 840, 1215, 495, AnotherProblem)
+        .Spoken("Another Problem", "Draws new values and clears every answer box"),
+    MakeButton("Command3", " Return to    Main Menu", 6840, 1560, 1215, 495, MainMenu)
+        .Spoken("Return to Main Menu", "Closes this exercise and opens the main menu"),
+    MakeButton("Command4", "Calculator", 6840, 2280, 1215, 495, Calculator)
+        .Spoken("Calculator", "Opens the calculator beside this exercise"),
     MakeMultiLineTextBox(
         "Text1",
         "Instructions:  Calculate the answers to the circuit and enter your response in the "
         "appropriate box.  When you're done, click on \"Check Answers.\"  Right answers will be "
         "highlighted in green, wrong ones in red.",
-        120, 4560, 4815, 975, false),
-    MakeTextBox("Scorebox", " ", 5520, 4680, 2655, 495, Client, Centre, kCyan, false),
+        120, 4560, 4815, 975, false)
+        .Spoken("Instructions"),
+    MakeTextBox("Scorebox", " ", 5520, 4680, 2655, 495, Client, Centre, kCyan, false)
+        .Spoken("Score"),
 };
 }  // namespace layout
 
@@ -149,6 +158,7 @@ const ExerciseDescription kParallel{
     .withR5 = false,
     .scorePicture = "##.# %",
     .schematic = {427, 188, drawing::kParts},
+    .reciprocalSlipBox = "TRT",
 };
 
 }  // namespace

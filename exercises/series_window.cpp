@@ -15,50 +15,59 @@ using enum ButtonAction;
 constexpr Rgb kCyan{0, 255, 255};
 
 constexpr ControlSpec kControls[] = {
-    MakePictureBox("Picture1", 120, 120, 4815, 3135),
-    MakeTextBox("R1", " ", 1080, 720, 1215, 285, InsidePicture),
-    MakeTextBox("TV1", " ", 960, 1320, 1095, 285, InsidePicture),
-    MakeTextBox("R2", " ", 3000, 840, 1215, 285, OverPicture),
-    MakeTextBox("R3", " ", 2880, 1800, 1215, 285, OverPicture),
-    MakeTextBox("R4", " ", 3000, 2160, 1215, 285, OverPicture),
-    MakeTextBox("R5", " ", 1320, 2160, 1215, 285, OverPicture),
-    MakeButton("Command1", "Check Answers", 240, 3840, 1095, 495, CheckAnswers),
-    MakeButton("Command2", "Do Another Problem", 1440, 3840, 1095, 495, AnotherProblem),
-    MakeButton("Command3", "Return to Main Menu", 2640, 3840, 1095, 495, MainMenu),
-    MakeButton("Command4", "Calculator", 3840, 3840, 1095, 495, Calculator),
+    MakePictureBox("Picture1", 120, 120, 4815, 3135)
+        .Spoken("Schematic of the series circuit",
+                "A source of {V1} drives R1 of {R1}, R2 of {R2}, R3 of {R3}, R4 of {R4} and R5 of "
+                "{R5} in one series loop."),
+    MakeTextBox("R1", " ", 1080, 720, 1215, 285, InsidePicture).Spoken("R1, given resistance"),
+    MakeTextBox("TV1", " ", 960, 1320, 1095, 285, InsidePicture).Spoken("V1, given source voltage"),
+    MakeTextBox("R2", " ", 3000, 840, 1215, 285, OverPicture).Spoken("R2, given resistance"),
+    MakeTextBox("R3", " ", 2880, 1800, 1215, 285, OverPicture).Spoken("R3, given resistance"),
+    MakeTextBox("R4", " ", 3000, 2160, 1215, 285, OverPicture).Spoken("R4, given resistance"),
+    MakeTextBox("R5", " ", 1320, 2160, 1215, 285, OverPicture).Spoken("R5, given resistance"),
+    MakeButton("Command1", "Check Answers", 240, 3840, 1095, 495, CheckAnswers)
+        .Spoken("Check Answers", "Marks every answer box and shows your score"),
+    MakeButton("Command2", "Do Another Problem", 1440, 3840, 1095, 495, AnotherProblem)
+        .Spoken("Do Another Problem", "Draws new values and clears every answer box"),
+    MakeButton("Command3", "Return to Main Menu", 2640, 3840, 1095, 495, MainMenu)
+        .Spoken("Return to Main Menu", "Closes this exercise and opens the main menu"),
+    MakeButton("Command4", "Calculator", 3840, 3840, 1095, 495, Calculator)
+        .Spoken("Calculator", "Opens the calculator beside this exercise"),
     MakeMultiLineTextBox(
         "Instrs",
         "Instructions:  Make the necessary calculations, then enter the result in the appropriate "
         "box (For an explanation of variables, see Help.)  When you're done, click on \"Check "
         "Answers\".  Correct answers will be highlighted in green; incorrect answers in red.\r\n",
-        480, 4560, 3735, 1455, true),
-    MakeTextBox("Scorebox", " ", 5280, 4560, 2895, 615, Client, Centre, kCyan, false),
+        480, 4560, 3735, 1455, true)
+        .Spoken("Instructions"),
+    MakeTextBox("Scorebox", " ", 5280, 4560, 2895, 615, Client, Centre, kCyan, false)
+        .Spoken("Score"),
     MakeLabel("Label1", "RT Ohms", 5280, 120, 615, 375, Centre),
-    MakeTextBox("Text1", " ", 6000, 120, 1215, 375),
+    MakeTextBox("Text1", " ", 6000, 120, 1215, 375).Spoken("Total resistance in ohms"),
     MakeLabel("Label2", "   I     Amps", 5280, 600, 615, 375, Centre),
-    MakeTextBox("Text2", " ", 6000, 600, 1215, 375),
+    MakeTextBox("Text2", " ", 6000, 600, 1215, 375).Spoken("Circuit current in amps"),
     MakeLabel("Label3", "V1  Volts", 5280, 1080, 615, 375, Centre),
-    MakeTextBox("Text3", " ", 6000, 1080, 1215, 375),
+    MakeTextBox("Text3", " ", 6000, 1080, 1215, 375).Spoken("Voltage across R1 in volts"),
     MakeLabel("Label4", " I1  Amps", 7320, 1080, 615, 375, Centre),
-    MakeTextBox("Text4", " ", 8040, 1080, 1215, 375),
+    MakeTextBox("Text4", " ", 8040, 1080, 1215, 375).Spoken("Current through R1 in amps"),
     MakeLabel("Label5", "  V2   Volts", 5280, 1560, 615, 375, Centre),
-    MakeTextBox("Text5", " ", 6000, 1560, 1215, 375),
+    MakeTextBox("Text5", " ", 6000, 1560, 1215, 375).Spoken("Voltage across R2 in volts"),
     MakeLabel("Label6", "  I2  Amps", 7320, 1560, 615, 375, Centre),
-    MakeTextBox("Text6", " ", 8040, 1560, 1215, 375),
+    MakeTextBox("Text6", " ", 8040, 1560, 1215, 375).Spoken("Current through R2 in amps"),
     MakeLabel("Label7", "  V3  Volts", 5280, 2040, 615, 375, Centre),
-    MakeTextBox("Text7", " ", 6000, 2040, 1215, 375),
+    MakeTextBox("Text7", " ", 6000, 2040, 1215, 375).Spoken("Voltage across R3 in volts"),
     MakeLabel("Label8", "  I3  Amps", 7320, 2040, 615, 375, Centre),
-    MakeTextBox("Text8", " ", 8040, 2040, 1215, 375),
+    MakeTextBox("Text8", " ", 8040, 2040, 1215, 375).Spoken("Current through R3 in amps"),
     MakeLabel("Label9", "  V4  Volts", 5280, 2520, 615, 375, Centre),
-    MakeTextBox("Text9", " ", 6000, 2520, 1215, 375),
+    MakeTextBox("Text9", " ", 6000, 2520, 1215, 375).Spoken("Voltage across R4 in volts"),
     MakeLabel("Label10", "I4   Amps", 7320, 2520, 615, 375, Centre),
-    MakeTextBox("Text10", " ", 8040, 2520, 1215, 375),
+    MakeTextBox("Text10", " ", 8040, 2520, 1215, 375).Spoken("Current through R4 in amps"),
     MakeLabel("Label11", "V5  Volts", 5280, 3000, 615, 375, Centre),
-    MakeTextBox("Text11", " ", 6000, 3000, 1215, 375),
+    MakeTextBox("Text11", " ", 6000, 3000, 1215, 375).Spoken("Voltage across R5 in volts"),
     MakeLabel("Label12", "I5   Amps", 7320, 3000, 615, 375, Centre),
-    MakeTextBox("Text12", " ", 8040, 3000, 1215, 375),
+    MakeTextBox("Text12", " ", 8040, 3000, 1215, 375).Spoken("Current through R5 in amps"),
     MakeLabel("Label13", "  TP    Watts", 5280, 3480, 615, 375, Centre),
-    MakeTextBox("Text13", " ", 6000, 3480, 1215, 375),
+    MakeTextBox("Text13", " ", 6000, 3480, 1215, 375).Spoken("Total power in watts"),
 };
 }  // namespace layout
 
@@ -140,6 +149,7 @@ const ExerciseDescription kSeries{
     .withR5 = true,
     .scorePicture = "###.# %",
     .schematic = {315, 205, drawing::kParts},
+    .reciprocalSlipBox = nullptr,
 };
 
 }  // namespace

@@ -119,7 +119,9 @@ QString HelpPageFileName(std::int16_t topic) {
 }
 
 QStringList HelpPageFolders() {
-  return {QDir::currentPath(), QCoreApplication::applicationDirPath(),
+  const QString programDir = QCoreApplication::applicationDirPath();
+  return {QDir::currentPath(), programDir,
+          QDir::cleanPath(programDir + QStringLiteral("/" OHMIRA_DATA_DIR_FROM_BIN)),
           QStringLiteral(OHMIRA_DATA_DIR)};
 }
 

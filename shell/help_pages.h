@@ -16,7 +16,7 @@ namespace ohmira {
 QString HelpPageFileName(std::int16_t topic);
 
 // Where pages are looked for, in order: the current directory, the executable's directory, the
-// installed data folder.
+// installed data folder (as seen from the executable, then where the build meant to install it).
 QStringList HelpPageFolders();
 
 // The path of `fileName` in the first of `folders` that holds it, by its exact name or, failing

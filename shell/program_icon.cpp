@@ -1,14 +1,20 @@
 #include "shell/program_icon.h"
 
-#include <QSize>
-#include <QString>
+#include <QPixmap>
 
 namespace ohmira {
 
+namespace {
+// The pictures are compiled in as XPM data, which Qt reads itself: a picture file would make Qt
+// load every image-format plugin to learn its format.
+#include "assets/ohmira-16.xpm"
+#include "assets/ohmira-32.xpm"
+}  // namespace
+
 QIcon ProgramIcon() {
   QIcon icon;
-  icon.addFile(QStringLiteral(":/ohmira/ohmira-32.xpm"), QSize(32, 32));
-  icon.addFile(QStringLiteral(":/ohmira/ohmira-16.xpm"), QSize(16, 16));
+  icon.addPixmap(QPixmap(ohmira_32));
+  icon.addPixmap(QPixmap(ohmira_16));
   return icon;
 }
 

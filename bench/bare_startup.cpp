@@ -1,0 +1,24 @@
+// The yardstick for Ohmira's start-up: the least a Qt Widgets program does to put one maximised
+// main window with a label on screen. It quits at that window's first paint.
+
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+
+#include "bench/first_paint_probe.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QMainWindow window;
+  window.setWindowTitle(QStringLiteral("Bare"));
+  window.setCentralWidget(new QLabel(QStringLiteral("Bare Qt program"), &window));
+  window.setWindowState(Qt::WindowMaximized);
+
+  const ohmira::bench::ProbeMode mode = ohmira::bench::ProbeModeFromEnvironment();
+  const ohmira::bench::FirstPaintProbe probe(&window, [mode] {
+    if (mode != ohmira::bench::ProbeMode::Quit) ohmira::bench::PrintPrivateMemory("first_paint");
+    QCoreApplication::exit(0);
+  });
+  window.show();
+  return QApplication::exec();
+}

@@ -1,0 +1,305 @@
+// How long a learner waits: each interaction timed from the input until the window it changes
+// has repainted, on the whole program (every window, the window model, recorded message boxes).
+// The clock runs from the click to the end of the event-loop pass that painted the last widget
+// watched, so the figure covers the handler, the layout, the paint and the hand-over of the frame
+// to the platform. Everything that only sets the stage (going back to the main menu, typing the
+// answers) runs outside the timed span.
+
+#include <benchmark/benchmark.h>
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QSet>
+#include <QTest>
+
+#include <charconv>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "exercises/exercise_description.h"
+#include "shell/form_window.h"
+#include "shell/forms.h"
+#include "shell/message_boxes.h"
+#include "shell/window_names.h"
+
+namespace {
+
+using namespace ohmira;
+using namespace ohmira::window_names;
+using Clock = std::chrono::steady_clock;
+
+class CountingMessageBoxes final : public MessageBoxes {
+ public:
+  void Show(QWidget*, const QString&, const QString&, Icon) override { ++shown; }
+  int shown = 0;
+};
+
+// The program as main() builds it, without a modal loop or a real quit.
+struct Program {
+  CountingMessageBoxes messages;
+  Forms forms{NumberSettings{}, messages, [] {}, MakeWindow};
+
+  FormWindow* Window(const char* name) const { return forms.Loaded(QString::fromLatin1(name)); }
+  template <class T>
+  T* Control(const char* window, const char* name) const {
+    FormWindow* form = Window(window);
+    return form != nullptr ? form->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+  }
+};
+
+// As the event loop would: queued calls, paints and deferred deletes.
+void Settle() {
+  for (int round = 0; round < 4; ++round) {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// Waits for the paint of every watched widget, and of any top-level window of a watched name
+// (one that may not exist yet when the watch starts).
+class PaintWatch final : public QObject {
+ public:
+  explicit PaintWatch(std::vector<const QWidget*> widgets, QString windowName = {})
+      : windowName_(std::move(windowName)) {
+    for (const QWidget* widget : widgets) waiting_.insert(widget);
+    windowSeen_ = windowName_.isEmpty();
+    qApp->installEventFilter(this);
+  }
+  ~PaintWatch() override { qApp->removeEventFilter(this); }
+  PaintWatch(const PaintWatch&) = delete;
+  PaintWatch& operator=(const PaintWatch&) = delete;
+
+  // Runs event-loop passes until everything watched has painted; false when it never does.
+  bool Wait() {
+    for (int pass = 0; pass < 1000 && !Done(); ++pass) QCoreApplication::processEvents();
+    return Done();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      waiting_.remove(watched);
+      if (!windowSeen_ && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow() &&
+          watched->objectName() == windowName_)
+        windowSeen_ = true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  bool Done() const { return waiting_.isEmpty() && windowSeen_; }
+
+  QSet<const QObject*> waiting_;
+  QString windowName_;
+  bool windowSeen_ = false;
+};
+
+void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+// Opening a window: from the click that opens it to its first paint. `back` puts the opener on
+// screen again, untimed.
+struct Opening {
+  const char* window;
+  std::function<void(Program&)> setUp;
+  std::function<void(Program&)> open;
+  std::function<void(Program&)> back;
+};
+
+void MainMenuButton(Program& program, const char* button) {
+  Click(program.Control<QAbstractButton>(kOhmiraIntro, button));
+}
+void ReturnToMainMenu(Program& program, const char* exercise) {
+  Click(program.Control<QAbstractButton>(exercise, "Command3"));
+}
+
+void BM_OpenWindow(benchmark::State& state, const Opening& opening) {
+  Program program;
+  program.forms.Show(QString::fromLatin1(kOhmiraIntro));
+  if (opening.setUp) opening.setUp(program);
+  Settle();
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    PaintWatch watch({}, QString::fromLatin1(opening.window));
+    opening.open(program);
+    const bool painted = watch.Wait();
+    const Clock::time_point end = Clock::now();
+    if (!painted) {
+      state.SkipWithError("the window never painted");
+      break;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    Settle();
+    opening.back(program);
+    Settle();
+  }
+}
+
+const Opening kOpenSeries{kOhmiraSeries, nullptr, [](Program& p) { MainMenuButton(p, "Command1"); },
+                          [](Program& p) { ReturnToMainMenu(p, kOhmiraSeries); }};
+const Opening kOpenParallel{kParallel, nullptr, [](Program& p) { MainMenuButton(p, "Command2"); },
+                            [](Program& p) { ReturnToMainMenu(p, kParallel); }};
+const Opening kOpenCombined{kCombined, nullptr, [](Program& p) { MainMenuButton(p, "Command3"); },
+                            [](Program& p) { ReturnToMainMenu(p, kCombined); }};
+// The calculator from an exercise's "Calculator" button; its close box unloads it again.
+const Opening kOpenCalculator{
+    kCalculator, [](Program& p) { MainMenuButton(p, "Command1"); },
+    [](Program& p) { Click(p.Control<QAbstractButton>(kOhmiraSeries, "Command4")); },
+    [](Program& p) { p.Window(kCalculator)->close(); }};
+// The help window from the main menu's Help item (its first page decoded on load).
+const Opening kOpenHelp{kMyHelp, nullptr,
+                        [](Program& p) { p.Control<QAction>(kOhmiraIntro, "OLH")->trigger(); },
+                        [](Program& p) { p.Window(kMyHelp)->close(); }};
+
+BENCHMARK_CAPTURE(BM_OpenWindow, series_from_main_menu, kOpenSeries)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_OpenWindow, parallel_from_main_menu, kOpenParallel)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_OpenWindow, combined_from_main_menu, kOpenCombined)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_OpenWindow, calculator_from_series, kOpenCalculator)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_OpenWindow, help_from_main_menu, kOpenHelp)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// The shortest text that reads back as exactly `value`.
+QString ExactText(double value) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  return QString::fromLatin1(text, static_cast<int>(end - text));
+}
+
+// "Check Answers" with every answer box filled, until the boxes and the score have repainted.
+// The typed answers alternate between all right and all wrong, so that every box changes colour
+// and the score changes text at every check.
+void BM_CheckAnswers(benchmark::State& state, const char* menuButton,
+                     const ExerciseDescription& description) {
+  Program program;
+  program.forms.Show(QString::fromLatin1(kOhmiraIntro));
+  MainMenuButton(program, menuButton);
+  Settle();
+  const char* exercise = description.name;
+  std::vector<QLineEdit*> answers;
+  for (const char* name : description.markingOrder)
+    answers.push_back(program.Control<QLineEdit>(exercise, name));
+  auto* score = program.Control<QLineEdit>(exercise, description.scoreBox);
+  auto* check = program.Control<QAbstractButton>(exercise, "Command1");
+  std::vector<const QWidget*> watched(answers.begin(), answers.end());
+  watched.push_back(score);
+
+  const std::vector<double> expected = description.solve(program.forms.CurrentProblem());
+  auto type = [&](bool right) {
+    for (std::size_t i = 0; i < answers.size(); ++i)
+      answers[i]->setText(right ? ExactText(expected[i]) : QStringLiteral("0"));
+  };
+  type(false);
+  Click(check);  // the first check also hides the instructions and shows the score box
+  Settle();
+  bool right = true;
+  for (auto _ : state) {
+    type(right);
+    Settle();
+    const Clock::time_point start = Clock::now();
+    PaintWatch watch(watched);
+    Click(check);
+    const bool painted = watch.Wait();
+    const Clock::time_point end = Clock::now();
+    const QColor base = answers.front()->palette().color(QPalette::Base);
+    if (!painted || base != (right ? QColor(0, 128, 0) : QColor(128, 0, 0))) {
+      state.SkipWithError("the answers were not marked and repainted");
+      break;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    right = !right;
+  }
+  state.counters["boxes"] = static_cast<double>(answers.size());
+}
+
+BENCHMARK_CAPTURE(BM_CheckAnswers, series, "Command1", SeriesWindowDescription())
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_CheckAnswers, parallel, "Command2", ParallelWindowDescription())
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_CheckAnswers, combined, "Command3", CombinedWindowDescription())
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// One calculator key, "7" after C, until the readout has repainted.
+void BM_CalculatorKey(benchmark::State& state) {
+  Program program;
+  program.forms.Show(QString::fromLatin1(kCalculator));
+  Settle();
+  auto* seven = program.Control<QAbstractButton>(kCalculator, "Number(7)");
+  auto* cancel = program.Control<QAbstractButton>(kCalculator, "Cancel");
+  auto* readout = program.Control<QLabel>(kCalculator, "Readout");
+  for (auto _ : state) {
+    Click(cancel);
+    Settle();
+    const Clock::time_point start = Clock::now();
+    PaintWatch watch({readout});
+    Click(seven);
+    const bool painted = watch.Wait();
+    const Clock::time_point end = Clock::now();
+    if (!painted || readout->text() == QStringLiteral("0.")) {
+      state.SkipWithError("the readout did not change and repaint");
+      break;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+  }
+}
+BENCHMARK(BM_CalculatorKey)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// One help page switch from the help window's menu: find the file, read it, decode the BMP,
+// hand it to the picture box and paint it. The pages cycle, so each choice is a new page.
+void BM_HelpPageSwitch(benchmark::State& state) {
+  Program program;
+  program.forms.Show(QString::fromLatin1(kMyHelp));
+  Settle();
+  auto* picture = program.Control<QLabel>(kMyHelp, "Picture1");
+  const std::vector<QAction*> items = {program.Control<QAction>(kMyHelp, "Series"),
+                                       program.Control<QAction>(kMyHelp, "Parr"),
+                                       program.Control<QAction>(kMyHelp, "Combine")};
+  std::size_t next = 0;
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    PaintWatch watch({picture});
+    items[next]->trigger();
+    const bool painted = watch.Wait();
+    const Clock::time_point end = Clock::now();
+    if (!painted || picture->pixmap().isNull()) {
+      state.SkipWithError("no help page was painted (are the page files beside the program?)");
+      break;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    next = (next + 1) % items.size();
+    Settle();
+  }
+}
+BENCHMARK(BM_HelpPageSwitch)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  // The help window looks in the current directory first: the pages made beside the program.
+  QDir::setCurrent(QStringLiteral(OHMIRA_HELP_PAGE_DIR));
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

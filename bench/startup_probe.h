@@ -1,0 +1,14 @@
+#pragma once
+
+namespace ohmira {
+class Forms;
+}
+
+namespace ohmira::bench {
+
+// The start-up hook of the bench build of the program: once the main menu has first painted,
+// quits, or prints the private memory and quits, or prints it, opens every window and every help
+// page once, prints it again and quits (see ProbeMode).
+void WatchStartup(Forms& forms);
+
+}  // namespace ohmira::bench

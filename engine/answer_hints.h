@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/problem.h"
+
+namespace ohmira {
+
+// Hints that teach from an answer box, in words, so that nothing rests on the marking colours
+// alone. Every number in them is written with a full stop, as the answer boxes read it.
+
+// What a typed answer will be marked by: "Read as 0.0025", or the trap that makes the number
+// read differ from the one meant (a unit prefix letter, a decimal comma, no number at all).
+std::string ReadAsHint(std::string_view typed);
+
+// The slip that puts a wrong answer off by a unit prefix (1000 or 10^6 times, or that fraction
+// of, the expected value), or, given `reciprocalSum`, the total resistance typed as the sum of
+// the reciprocals. Empty for a right answer and for a wrong one that fits no slip. The right
+// value itself is never told.
+std::string SlipHint(double answer, double expected,
+                     std::optional<double> reciprocalSum = std::nullopt);
+
+// A checked box's verdict: "Right", "Wrong", or "Wrong" and the slip hint on a second line.
+std::string VerdictHint(std::string_view typed, double expected,
+                        std::optional<double> reciprocalSum = std::nullopt);
+
+// A marked box edited since its check: the read-as hint of the new text, and on a second line
+// what its colour, which stays until the next check, says.
+std::string EditedAfterCheckHint(std::string_view typed, bool markedRight);
+
+// 1/R1 + 1/R2 + 1/R3 + 1/R4: the parallel total resistance without its last step.
+double ReciprocalSum(const Problem& problem);
+
+}  // namespace ohmira

@@ -1,0 +1,447 @@
+// What assistive tools and a learner who cannot tell green from red get from the exercise
+// windows: the spoken names and descriptions, the hints in the answer boxes' tooltips, the
+// announced score, and a whole exercise done from the keyboard alone.
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTextDocument>
+#include <charconv>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/problem.h"
+#include "engine/solutions.h"
+#include "shell/window_names.h"
+#include "tests/support/gui_test_support.h"
+
+namespace ohmira {
+namespace {
+
+using testing::Control;
+using testing::Settle;
+using testing::TestProgram;
+
+QString Spoken(QWidget* widget, QAccessible::Text text) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+  return accessible != nullptr ? accessible->text(text) : QStringLiteral("(not accessible)");
+}
+QString Name(QWidget* widget) { return Spoken(widget, QAccessible::Name); }
+QString Description(QWidget* widget) { return Spoken(widget, QAccessible::Description); }
+
+// The shortest text that reads back as exactly this value.
+QString Exact(double value) {
+  char text[64];
+  const auto result = std::to_chars(text, text + sizeof text, value);
+  return QString::fromLatin1(text, result.ptr - text);
+}
+
+// What a tooltip shows: markup as it is drawn, plain text as it stands.
+QString Shown(const QString& tooltip) {
+  if (!Qt::mightBeRichText(tooltip)) return tooltip;
+  QTextDocument drawn;
+  drawn.setHtml(tooltip);
+  return drawn.toPlainText();
+}
+
+// Resistances that put no slip of one quantity near another's value in any of the circuits.
+const Problem kFixedProblem{24, 1500, 2200, 3300, 4700, 6800};
+
+std::string Ohms(double ohms) { return OhmsText(ohms, NumberSettings{}); }
+std::string Volts(const Problem& p) { return VoltsText(p.SourceV, NumberSettings{}); }
+
+struct NameRow {
+  const char* control;
+  const char* name;
+  const char* description;  // null: none asked for
+};
+
+struct WindowCase {
+  const char* label;
+  const char* window;
+  std::vector<NameRow> names;
+  std::string (*schematic)(const Problem&);  // the picture's description
+  std::vector<const char*> answers;          // in marking order
+  std::vector<double> (*expected)(const Problem&);
+  bool offersReciprocalSlip;
+};
+
+std::vector<double> SeriesExpected(const Problem& p) {
+  const SeriesSolution s = SolveSeries(p);
+  return {s.RT, s.I, s.V1, s.I1, s.V2, s.I2, s.V3, s.I3, s.V4, s.I4, s.V5, s.I5, s.TP};
+}
+std::vector<double> ParallelExpected(const Problem& p) {
+  const ParallelSolution s = SolveParallel(p);
+  return {s.RT, s.IT, s.PT, s.V1, s.I1, s.P1, s.V2, s.I2, s.P2, s.V3, s.I3, s.P3, s.V4, s.I4, s.P4};
+}
+std::vector<double> CombinedExpected(const Problem& p) {
+  const SeriesParallelSolution s = SolveSeriesParallel(p);
+  return {s.RT,  s.IT,  s.PT,  s.VR1, s.IR1, s.PR1, s.VR2, s.IR2,
+          s.PR2, s.VR3, s.IR3, s.PR3, s.VR4, s.IR4, s.PR4};
+}
+
+const WindowCase kCases[] = {
+    {"Series",
+     window_names::kOhmiraSeries,
+     {{"Text1", "Total resistance in ohms", nullptr},
+      {"Text2", "Circuit current in amps", nullptr},
+      {"Text8", "Current through R3 in amps", nullptr},
+      {"Text11", "Voltage across R5 in volts", nullptr},
+      {"R2", "R2, given resistance", nullptr},
+      {"TV1", "V1, given source voltage", nullptr},
+      {"Command1", "Check Answers", "Marks every answer box and shows your score"},
+      {"Command4", "Calculator", "Opens the calculator beside this exercise"},
+      {"Instrs", "Instructions", nullptr},
+      {"Picture1", "Schematic of the series circuit", nullptr}},
+     [](const Problem& p) {
+       return "A source of " + Volts(p) + " drives R1 of " + Ohms(p.R1) + ", R2 of " + Ohms(p.R2) +
+              ", R3 of " + Ohms(p.R3) + ", R4 of " + Ohms(p.R4) + " and R5 of " + Ohms(p.R5) +
+              " in one series loop.";
+     },
+     {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10",
+      "Text11", "Text12", "Text13"},
+     SeriesExpected,
+     false},
+    {"Parallel",
+     window_names::kParallel,
+     {{"TRT", "Total resistance in ohms", nullptr},
+      {"tIt", "Total current in amps", nullptr},
+      {"TRi3", "Current through R3 in amps", nullptr},
+      {"TRp3", "Power in R3 in watts", nullptr},
+      {"TRI4", "Current through R4 in amps", nullptr},
+      {"TR2", "R2, given resistance", nullptr},
+      {"Command3", "Return to Main Menu", "Closes this exercise and opens the main menu"},
+      {"Picture1", "Schematic of the parallel circuit", nullptr}},
+     [](const Problem& p) {
+       return "A source of " + Volts(p) + " drives R1 of " + Ohms(p.R1) + ", R2 of " + Ohms(p.R2) +
+              ", R3 of " + Ohms(p.R3) + " and R4 of " + Ohms(p.R4) +
+              ", side by side between two rails.";
+     },
+     {"TRT", "tIt", "TPT", "TRV1", "TRi1", "TRP1", "TRV2", "TRi2", "TRP2", "TRV3", "TRi3", "TRp3",
+      "TRV4", "TRI4", "TRP4"},
+     ParallelExpected,
+     true},
+    {"Combined",
+     window_names::kCombined,
+     {{"TRT", "Total resistance in ohms", nullptr},
+      {"TVR1", "Voltage across R1 in volts", nullptr},
+      {"TI3", "Current through R3 in amps", nullptr},
+      {"TP4", "Power in R4 in watts", nullptr},
+      {"Tr3", "R3, given resistance", nullptr},
+      {"Command2", "Another Problem", "Draws new values and clears every answer box"},
+      {"Scorebox", "Score", nullptr},
+      {"Picture1", "Schematic of the series-parallel circuit", nullptr}},
+     [](const Problem& p) {
+       return "A source of " + Volts(p) + " drives R1 of " + Ohms(p.R1) + " in series with R2 of " +
+              Ohms(p.R2) + ", which is in parallel with R3 of " + Ohms(p.R3) +
+              " in series with R4 of " + Ohms(p.R4) + ".";
+     },
+     {"TRT", "TIT", "TPT", "TVR1", "TI1", "TP1", "TVR2", "TI2", "TP2", "TVR3", "TI3", "TP3", "TVR4",
+      "TI4", "TP4"},
+     CombinedExpected,
+     false},
+};
+void PrintTo(const WindowCase& row, std::ostream* out) { *out << row.label; }
+
+class AccessibilityTest : public ::testing::TestWithParam<WindowCase> {
+ protected:
+  void SetUp() override {
+    program_.Show(GetParam().window);
+    Settle();
+    ASSERT_NE(Window(), nullptr);
+  }
+
+  FormWindow* Window() const { return program_.Window(GetParam().window); }
+  QLineEdit* Box(const char* name) const { return Control<QLineEdit>(Window(), name); }
+  QLineEdit* FirstAnswer() const { return Box(GetParam().answers.front()); }
+  std::vector<double> Expected() const {
+    return GetParam().expected(program_.forms->CurrentProblem());
+  }
+  void Type(QLineEdit* box, const QString& text) {
+    box->selectAll();
+    QTest::keyClicks(box, text);
+  }
+  // The check reads the shared problem; the given-value boxes keep the drawn texts.
+  void UseFixedProblem() { program_.forms->CurrentProblem() = kFixedProblem; }
+  void Check() {
+    QTest::mouseClick(Control<QPushButton>(Window(), "Command1"), Qt::LeftButton);
+    Settle();
+  }
+
+  TestProgram program_;
+};
+
+TEST_P(AccessibilityTest, ControlsAreNamedByWhatTheyHoldOrDo) {
+  for (const NameRow& row : GetParam().names) {
+    QWidget* control = Control<QWidget>(Window(), QString::fromLatin1(row.control));
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(Name(control).toStdString(), row.name) << row.control;
+    if (row.description != nullptr) {
+      EXPECT_EQ(Description(control).toStdString(), row.description) << row.control;
+    }
+  }
+}
+
+TEST_P(AccessibilityTest, SchematicIsDescribedWithTheDrawnValues) {
+  QWidget* picture = Control<QWidget>(Window(), QStringLiteral("Picture1"));
+  const std::string first = GetParam().schematic(program_.forms->CurrentProblem());
+  EXPECT_EQ(Description(picture).toStdString(), first);
+  // Another problem describes its own values.
+  QTest::mouseClick(Control<QPushButton>(Window(), "Command2"), Qt::LeftButton);
+  Settle();
+  picture = Control<QWidget>(Window(), QStringLiteral("Picture1"));
+  const std::string second = GetParam().schematic(program_.forms->CurrentProblem());
+  EXPECT_NE(second, first);
+  EXPECT_EQ(Description(picture).toStdString(), second);
+}
+
+TEST_P(AccessibilityTest, TooltipReadsTheTypedNumberThenGivesTheVerdict) {
+  UseFixedProblem();
+  QLineEdit* box = FirstAnswer();
+  EXPECT_TRUE(box->toolTip().isEmpty());                              // nothing typed yet
+  const QString typed = QString::number(Expected().front(), 'g', 6);  // in the band
+  Type(box, typed);
+  EXPECT_EQ(box->toolTip(), QStringLiteral("Read as ") + typed);
+
+  Check();
+  EXPECT_EQ(box->toolTip(), QStringLiteral("Right"));
+  EXPECT_EQ(Description(box), QStringLiteral("Right"));
+  QLineEdit* untouched = Box(GetParam().answers.back());
+  EXPECT_EQ(untouched->toolTip(), QStringLiteral("Wrong"));
+  EXPECT_EQ(Description(untouched), QStringLiteral("Wrong"));
+
+  // The verdict stays until the text changes; the colour stays till the next check, and so does
+  // the tooltip's word for it.
+  Type(box, QStringLiteral("0,5"));
+  EXPECT_EQ(box->toolTip(),
+            QStringLiteral("0,5 is read as 0: use a full stop\nColour from the last check: Right"));
+  Check();
+  EXPECT_EQ(box->toolTip(), QStringLiteral("Wrong"));
+}
+
+TEST_P(AccessibilityTest, WrongAnswersNameOnlyTheirSlip) {
+  UseFixedProblem();
+  const std::vector<double> expected = Expected();
+  const char* const total = GetParam().answers[0];
+  const char* const current = GetParam().answers[1];
+  const Problem& problem = program_.forms->CurrentProblem();
+  const double reciprocalSum =
+      1.0 / problem.R1 + 1.0 / problem.R2 + 1.0 / problem.R3 + 1.0 / problem.R4;
+  struct Row {
+    const char* name;
+    const char* box;
+    double typed;
+    std::string tooltip;
+  };
+  const Row rows[] = {
+      {"right", total, expected[0], "Right"},
+      {"kilo slip", total, expected[0] * 1000,
+       "Wrong\n1000 times the right value: check the unit prefix"},
+      {"milli slip", current, expected[1] / 1000,
+       "Wrong\n1/1000 of the right value: check the unit prefix"},
+      {"mega slip", current, expected[1] * 1e6,
+       "Wrong\n1000000 times the right value: check the unit prefix"},
+      {"unrelated", current, expected[1] * 2, "Wrong"},
+      {"reciprocals summed", total, reciprocalSum,
+       GetParam().offersReciprocalSlip ? "Wrong\nThis is 1/RT: take the reciprocal" : "Wrong"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Type(Box(row.box), Exact(row.typed));
+    Check();
+    EXPECT_EQ(Box(row.box)->toolTip().toStdString(), row.tooltip);
+    EXPECT_EQ(Description(Box(row.box)).toStdString(), row.tooltip);
+    // The right value is never told.
+    EXPECT_FALSE(Box(row.box)->toolTip().contains(Exact(expected[0])));
+  }
+}
+
+// The score box is no tab stop; its name carries the score, so a screen reader that is told of
+// the change says it. (The offscreen platform has no accessibility bridge, so the events
+// themselves cannot be watched here.)
+TEST_P(AccessibilityTest, ScoreBoxIsNamedByTheLatestScore) {
+  UseFixedProblem();
+  QLineEdit* score = Box("Scorebox");
+  EXPECT_EQ(Name(score), QStringLiteral("Score"));
+  Check();
+  EXPECT_EQ(Name(score), QStringLiteral("Your Final Score is . %"));
+  Type(FirstAnswer(), QString::number(Expected().front(), 'g', 6));
+  Check();
+  EXPECT_EQ(Name(score), score->text());
+  EXPECT_NE(Name(score), QStringLiteral("Your Final Score is . %"));
+}
+
+// A learner without a mouse: Tab through the boxes in the window's order, type each answer, F1
+// for help, back with the desktop's window switch, Space on "Check Answers".
+TEST_P(AccessibilityTest, AWholeExerciseByKeyboard) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
+  QLineEdit* first = FirstAnswer();
+  ASSERT_EQ(QApplication::focusWidget(), first);
+
+  QTest::keyClick(first, Qt::Key_F1);
+  Settle();
+  EXPECT_TRUE(program_.forms->IsShown(QString::fromLatin1(window_names::kMyHelp)));
+  Window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
+  ASSERT_EQ(QApplication::focusWidget(), first);
+
+  const std::vector<double> expected = Expected();
+  auto* check = Control<QPushButton>(Window(), "Command1");
+  int typed = 0;
+  for (int step = 0; step < 40 && QApplication::focusWidget() != check; ++step) {
+    QWidget* focus = QApplication::focusWidget();
+    for (std::size_t i = 0; i < GetParam().answers.size(); ++i) {
+      if (focus->objectName() != QLatin1String(GetParam().answers[i])) continue;
+      QTest::keyClicks(focus, Exact(expected[i]));  // after the box's blank, which reads as none
+      ++typed;
+    }
+    QTest::keyClick(focus, Qt::Key_Tab);
+  }
+  ASSERT_EQ(QApplication::focusWidget(), check);
+  EXPECT_EQ(typed, static_cast<int>(GetParam().answers.size()));
+  QTest::keyClick(check, Qt::Key_Space);
+  Settle();
+  EXPECT_EQ(Box("Scorebox")->text(), QStringLiteral("Your Final Score is 100. %"));
+  for (const char* answer : GetParam().answers)
+    EXPECT_EQ(Box(answer)->toolTip(), QStringLiteral("Right")) << answer;
+
+  // Alt+H opens the Help menu, which opens help again.
+  program_.forms->Unload(QString::fromLatin1(window_names::kMyHelp));
+  Settle();
+  Window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
+  Settle();
+  EXPECT_TRUE(program_.forms->IsShown(QString::fromLatin1(window_names::kMyHelp)));
+  for (QMenu* menu : Window()->findChildren<QMenu*>()) menu->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(AllThree, AccessibilityTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// Series only: its Command4 is a tab stop, so its calculator can be reached by keyboard.
+TEST(SeriesByKeyboard, TheCalculatorWorksOutTheCurrentAndPastesIt) {
+  TestProgram program;
+  program.Show(window_names::kOhmiraSeries);
+  Settle();
+  FormWindow* series = program.Window(window_names::kOhmiraSeries);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(series));
+  const Problem& problem = program.forms->CurrentProblem();
+  const SeriesSolution solution = SolveSeries(problem);
+
+  auto* calculatorButton = Control<QPushButton>(series, "Command4");
+  for (int step = 0; step < 40 && QApplication::focusWidget() != calculatorButton; ++step)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), calculatorButton);
+  QTest::keyClick(calculatorButton, Qt::Key_Space);
+  Settle();
+  FormWindow* calculator = program.Window(window_names::kCalculator);
+  ASSERT_NE(calculator, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(calculator));
+
+  // I = V / RT, with RT typed to the ohm: well inside the band.
+  const QString keys = QString::number(problem.SourceV) + QStringLiteral("/") +
+                       QString::number(static_cast<long long>(solution.RT + 0.5)) +
+                       QStringLiteral("=");
+  QTest::keyClicks(QApplication::focusWidget(), keys);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+  ASSERT_FALSE(QGuiApplication::clipboard()->text().isEmpty());
+
+  series->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(series));
+  ASSERT_EQ(QApplication::focusWidget(), calculatorButton);
+  QTest::keyClick(calculatorButton, Qt::Key_Tab);  // round to Text1
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  auto* current = Control<QLineEdit>(series, "Text2");
+  ASSERT_EQ(QApplication::focusWidget(), current);
+  QTest::keyClick(current, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(current, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(current->text(), QGuiApplication::clipboard()->text());
+  EXPECT_TRUE(current->toolTip().startsWith(QStringLiteral("Read as ")));
+
+  auto* check = Control<QPushButton>(series, "Command1");
+  for (int step = 0; step < 40 && QApplication::focusWidget() != check; ++step)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClick(check, Qt::Key_Space);
+  Settle();
+  EXPECT_EQ(current->toolTip(), QStringLiteral("Right"));
+  EXPECT_EQ(Control<QLineEdit>(series, "Text1")->toolTip(), QStringLiteral("Wrong"));
+}
+
+// The typing traps, as the tooltip of a real box shows them.
+TEST(AnswerBoxTooltip, NamesEachTrapAsTheLearnerTypes) {
+  TestProgram program;
+  program.Show(window_names::kParallel);
+  Settle();
+  auto* box = Control<QLineEdit>(program.Window(window_names::kParallel), "TRV2");
+  struct Row {
+    const char* typed;
+    const char* hint;
+  };
+  const Row rows[] = {
+      {"2.5E-3", "Read as 0.0025"},
+      {"3.3k", "3.3k is read as 3.3: type 3300 or 3.3E3"},
+      {"0,5", "0,5 is read as 0: use a full stop"},
+      {"abc", "No number: this box will be marked wrong"},
+      // The learner's own markup shows as typed, not as markup.
+      {"5<b>", "5<b> is read as 5: the rest is ignored"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.typed);
+    box->selectAll();
+    QTest::keyClicks(box, QString::fromLatin1(row.typed));
+    EXPECT_EQ(Shown(box->toolTip()).toStdString(), row.hint);
+    EXPECT_EQ(Description(box).toStdString(), row.hint);
+  }
+}
+
+// Every control of every window, shell windows and calculator included, has a name to say.
+TEST(EveryWindow, EveryControlHasAnAccessibleName) {
+  TestProgram program;
+  const char* windows[] = {window_names::kOhmiraIntro, window_names::kOhmiraSeries,
+                           window_names::kParallel,    window_names::kCombined,
+                           window_names::kCalculator,  window_names::kMyHelp,
+                           window_names::kThanks};
+  for (const char* name : windows) {
+    SCOPED_TRACE(name);
+    program.Show(name);
+    Settle();
+    FormWindow* window = program.Window(name);
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(Name(window).isEmpty());
+    int controls = 0;
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+      const QString id = control->objectName();
+      // The toolkit's own parts and the client area below the menu bar are not controls.
+      if (id.isEmpty() || id.startsWith(QLatin1String("qt_")) || control == window->Client() ||
+          qobject_cast<QMenu*>(control) != nullptr)
+        continue;
+      ++controls;
+      EXPECT_FALSE(Name(control).trimmed().isEmpty()) << id.toStdString();
+    }
+    EXPECT_GT(controls, 0);
+    // The menu titles and items, as the menu bar offers them.
+    if (QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(window->menuBar())) {
+      for (int i = 0; i < bar->childCount(); ++i)
+        EXPECT_FALSE(bar->child(i)->text(QAccessible::Name).isEmpty()) << i;
+    }
+    for (QMenu* menu : window->findChildren<QMenu*>())
+      for (QAction* item : menu->actions())
+        EXPECT_TRUE(item->isSeparator() || !item->text().isEmpty())
+            << item->objectName().toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace ohmira
