@@ -99,7 +99,8 @@ class DecodeLimit {
 QImage DecodePage(const QString& path) {
   QFile file(path);
   if (file.size() > kLargestPageFile || !file.open(QIODevice::ReadOnly)) return {};
-  QByteArray bytes = file.read(kLargestPageFile + 1);
+  // Read what the file holds, plus one byte to notice a file that grew past the limit since.
+  QByteArray bytes = file.read(file.size() + 1);
   if (bytes.size() > kLargestPageFile || !HeaderMatchesFile(bytes)) return {};
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::ReadOnly);
