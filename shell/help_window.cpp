@@ -52,6 +52,7 @@ HelpWindow::HelpWindow(Forms& forms)
   // in the colours of a window's contents.
   picture_ = new QLabel(Client());
   picture_->setObjectName(QStringLiteral("Picture1"));
+  picture_->setAccessibleName(QStringLiteral("Help page"));
   picture_->setGeometry(TwipsRect(120, 120, 7335, 4335));
   picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   picture_->setTextFormat(Qt::PlainText);

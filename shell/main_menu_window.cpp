@@ -104,6 +104,7 @@ void MainMenuWindow::BuildControls() {
 
   auto* intro = new QPlainTextEdit(client);
   intro->setObjectName(QStringLiteral("Intro"));
+  intro->setAccessibleName(QStringLiteral("Introduction"));
   intro->setGeometry(TwipsRect(1680, 2520, 5895, 1695));
   intro->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   intro->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -58,7 +58,11 @@ QString Shown(const QString& tooltip) {
 // Resistances that put no slip of one quantity near another's value in any of the circuits.
 const Problem kFixedProblem{24, 1500, 2200, 3300, 4700, 6800};
 
-std::string Ohms(double ohms) { return OhmsText(ohms, NumberSettings{}); }
+// R5 is a 32-bit real and has its own text: pass it as one.
+template <class Real>
+std::string Ohms(Real ohms) {
+  return OhmsText(ohms, NumberSettings{});
+}
 std::string Volts(const Problem& p) { return VoltsText(p.SourceV, NumberSettings{}); }
 
 struct NameRow {
