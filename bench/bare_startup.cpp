@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   const ohmira::bench::ProbeMode mode = ohmira::bench::ProbeModeFromEnvironment();
   const ohmira::bench::FirstPaintProbe probe(&window, [mode] {
     if (mode != ohmira::bench::ProbeMode::Quit) ohmira::bench::PrintPrivateMemory("first_paint");
-    QCoreApplication::exit(0);
+    ohmira::bench::EndNow();
   });
   window.show();
   return QApplication::exec();

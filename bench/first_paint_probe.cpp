@@ -48,6 +48,11 @@ void PrintPrivateMemory(const char* label) {
   std::fflush(stdout);
 }
 
+void EndNow() {
+  std::fflush(stdout);
+  std::_Exit(0);
+}
+
 FirstPaintProbe::FirstPaintProbe(QWidget* window, std::function<void()> then, QObject* parent)
     : QObject(parent), window_(window), then_(std::move(then)) {
   window_->installEventFilter(this);

@@ -22,6 +22,11 @@ long PrivateMemoryKiB();
 // Prints "<label> private_kib=<n>" on standard output.
 void PrintPrivateMemory(const char* label);
 
+// Ends the process at once, with its output flushed. Start-up ends at the first paint: tearing
+// the windows down again is no part of it, and the two programs have different amounts to tear
+// down.
+[[noreturn]] void EndNow();
+
 // Runs `then` once, in a queued call right after `window` has had its first paint, so that the
 // whole frame (children included) is painted and handed to the platform before it runs. The
 // probe is not the window's child: `then` may unload the window and must outlive it.

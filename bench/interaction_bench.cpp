@@ -63,8 +63,9 @@ void Settle() {
   }
 }
 
-// Waits for the paint of every watched widget, and of any top-level window of a watched name
-// (one that may not exist yet when the watch starts).
+// Waits for the paint of every watched widget, and for a paint inside the window of a watched
+// name (one that may not exist yet when the watch starts). Waiting ends with the event-loop pass
+// that painted, so the whole frame is painted and handed over by then.
 class PaintWatch final : public QObject {
  public:
   explicit PaintWatch(std::vector<const QWidget*> widgets, QString windowName = {})
@@ -87,8 +88,8 @@ class PaintWatch final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint) {
       waiting_.remove(watched);
-      if (!windowSeen_ && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow() &&
-          watched->objectName() == windowName_)
+      if (!windowSeen_ && watched->isWidgetType() &&
+          static_cast<QWidget*>(watched)->window()->objectName() == windowName_)
         windowSeen_ = true;
     }
     return QObject::eventFilter(watched, event);

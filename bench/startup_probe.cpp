@@ -20,16 +20,15 @@ namespace {
 
 using namespace window_names;
 
-// Notes every top-level window that gets painted, so the tour can show it painted them all.
+// Notes every window that gets something painted, so the tour can show it painted them all.
 class PaintedWindows final : public QObject {
  public:
   QSet<QString> names;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->isWindow())
-      names.insert(watched->objectName());
+    if (event->type() == QEvent::Paint && watched->isWidgetType())
+      names.insert(static_cast<QWidget*>(watched)->window()->objectName());
     return QObject::eventFilter(watched, event);
   }
 };
@@ -101,7 +100,7 @@ void WatchStartup(Forms& forms) {
       [&forms, mode] {
         if (mode != ProbeMode::Quit) PrintPrivateMemory("first_paint");
         if (mode == ProbeMode::Tour) Tour(forms);
-        QCoreApplication::exit(0);
+        EndNow();
       },
       &forms);
 }

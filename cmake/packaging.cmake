@@ -38,12 +38,13 @@ set(CPACK_PACKAGE_CONTACT "Ohmira maintainers <maintainers@ohmira.example.org>")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://ohmira.example.org/")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "drills in direct-current circuit analysis")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Ohmira is a desktop drill program for direct-current circuit analysis. From its main
-menu a learner opens one of three exercises: five resistors in series, four in
-parallel, or four in series-parallel. Each exercise draws random values, shows
-them over a schematic and asks for the circuit's totals and each resistor's
-voltage, current and power; the answers are checked against a 3 % band and
-scored. A four-function calculator and a help page for each circuit are at hand.")
+    "Ohmira is a desktop drill program for direct-current circuit analysis.
+From its main menu a learner opens one of three exercises: five resistors
+in series, four in parallel, or four in series-parallel. Each exercise
+draws random values, shows them over a schematic and asks for the
+circuit's totals and each resistor's voltage, current and power; the
+answers are checked against a 3 % band and scored. A four-function
+calculator and a help page for each circuit are at hand.")
 # The package installs where the program was built to look for its help pages.
 set(CPACK_PACKAGING_INSTALL_PREFIX "${CMAKE_INSTALL_PREFIX}")
 set(CPACK_STRIP_FILES ON)

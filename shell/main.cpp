@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QLocale>
 #include <cstdio>
 #include <string_view>
 

@@ -4,8 +4,8 @@
 
 namespace ohmira {
 
-// The yellow lightning bolt, at 32 by 32 and 16 by 16, decoded from pictures compiled into the
-// program (a few hundredths of a millisecond, without Qt's image plugins).
+// The yellow lightning bolt, at 32 by 32 and 16 by 16. The pictures are decoded only when a
+// window manager first asks for one of them.
 QIcon ProgramIcon();
 
 }  // namespace ohmira

@@ -56,8 +56,8 @@ desktop_value() {
 }
 
 layout() {
-  local prefix=$1 version=$2
-  [[ -d "$prefix" ]] || fail "$prefix is not there"
+  local prefix version=$2
+  prefix=$(cd "$1" && pwd) || fail "$1 is not there"
   local expected=(
     bin/ohmira
     "share/applications/$app_id.desktop"
@@ -105,9 +105,10 @@ layout() {
   grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
     fail "the metainfo does not launch $app_id.desktop"
   grep -q "<icon type=\"stock\">$app_id</icon>" "$metainfo" || fail "the metainfo's icon is not $app_id"
-  local shots
-  shots=$(grep -c '<screenshot' "$metainfo" || true)
-  ((shots >= 7)) || fail "the metainfo has $shots screenshots, not the seven of docs/"
+  local shot
+  for shot in main-menu series parallel combined calculator help-series farewell; do
+    grep -q "/$shot.png</image>" "$metainfo" || fail "the metainfo lacks the screenshot $shot.png"
+  done
 
   # One version everywhere: the program, its newest release and the package's changelog.
   local release changelog
@@ -143,7 +144,7 @@ layout() {
       --help) [[ "$out" == "Usage: ohmira "* ]] || fail "ohmira --help printed '$out'" ;;
     esac
   done
-  echo "layout: all in place; --version says '$(QT_QPA_PLATFORM= "$prefix/bin/ohmira" --version)'"
+  echo "layout: every file in place; ohmira --version says 'ohmira $version'"
 }
 
 # Waits, at most $2 seconds, for a visible window whose whole title is $1 and prints its id.
@@ -152,7 +153,8 @@ window_titled() {
 }
 
 run() {
-  local prefix=$1
+  local prefix
+  prefix=$(cd "$1" && pwd) || fail "$1 is not there"
   local tool
   for tool in Xvfb xdotool import convert compare identify; do
     have "$tool" || skip "$tool is not installed"
@@ -180,15 +182,20 @@ run() {
     sleep 0.1
     waited=$((waited + 1))
   done
-  export DISPLAY=":$(tr -d '\n' <"$work/display")"
+  DISPLAY=":$(tr -d '\n' <"$work/display")"
+  export DISPLAY
 
   # Started from an empty folder, well away from the build, with nothing of the user's that
-  # changes how windows are scaled or drawn.
+  # changes how windows are scaled or drawn. A sanitizer build is told which system libraries'
+  # leaks are not the program's.
+  local suppressions
+  suppressions="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp"
   mkdir -p "$work/elsewhere" "$work/runtime"
   chmod 700 "$work/runtime"
   (cd "$work/elsewhere" &&
     exec env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_ENABLE_HIGHDPI_SCALING \
       -u QT_STYLE_OVERRIDE -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
+      LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$suppressions" \
       "$prefix/bin/ohmira" >"$work/ohmira.log" 2>&1) &
   app_pid=$!
 
@@ -203,7 +210,7 @@ run() {
   # The picture box sits 8 pixels in from the client area's left and top; the client area is the
   # window's bottom 337 pixels, below its menu bar. The page must be there pixel for pixel: the
   # one-line notice of a missing page, or any other picture, differs.
-  local page="${OHMIRA_REF_PAGE:-$prefix/share/ohmira/Introhelp.Bmp}" page_size differing="" top
+  local page="$prefix/share/ohmira/Introhelp.Bmp" page_size differing="" top
   page_size=$(identify -format '%wx%h' "$page")
   local deadline=$((SECONDS + 10))
   while :; do
@@ -216,10 +223,9 @@ run() {
       [[ "$differing" == 0 ]] && break
     fi
     if ((SECONDS >= deadline)); then
-      mkdir -p "${OHMIRA_INSTALL_TEST_KEEP:-/tmp}"
-      cp "$work/help.png" "${OHMIRA_INSTALL_TEST_KEEP:-/tmp}/ohmira-install-test-help.png" 2>/dev/null || true
-      fail "the help window does not show $page ($differing pixels differ); its picture is in" \
-        "${OHMIRA_INSTALL_TEST_KEEP:-/tmp}/ohmira-install-test-help.png"
+      cp "$work/help.png" "$PWD/install-test-help.png" 2>/dev/null || true
+      fail "the help window does not show $page ($differing pixels differ); what it showed is" \
+        "in $PWD/install-test-help.png"
     fi
     sleep 0.3
   done

@@ -81,31 +81,13 @@ const SettingsCase kSettings[] = {
 };
 
 // What a learner might type into a box, a few pieces at a time.
-constexpr const char* kTypedPieces[] = {"0",
-                                        "1",
-                                        "7",
-                                        "42",
-                                        "3.3k",
-                                        ".",
-                                        "5",
-                                        ",",
-                                        "-",
-                                        "+",
-                                        "e",
-                                        "E-3",
-                                        "&H",
-                                        "&O",
-                                        "1F",
-                                        "d2",
-                                        " ",
-                                        "abc",
-                                        "1e400",
-                                        "1e-400",
-                                        "99999999999999999999",
-                                        "\xE2\x80\xAF",
-                                        "\xD9\xAB",
-                                        "\xD9\xA3",
-                                        "%"};
+constexpr const char* kTypedPieces[] = {
+    // digits and number forms
+    "0", "1", "7", "42", "5", ".", ",", "-", "+", "e", "E-3", "3.3k", "d2", "&H", "&O", "1F",
+    // beyond a double's range, and no number at all
+    "1e400", "1e-400", "99999999999999999999", " ", "abc", "%",
+    // U+202F, U+066B and the Arabic-Indic digit three
+    "\xE2\x80\xAF", "\xD9\xAB", "\xD9\xA3"};
 
 // Keys that reach the calculator as text.
 constexpr const char* kCalculatorTexts[] = {"0", "1", "2", "3", "4", "5", "6",
@@ -157,7 +139,6 @@ constexpr Weighted kKinds[] = {
     {Kind::Key, 7},
 };
 
-// Counts what the farewell window was asked to do, so an end can be told apart from its cause.
 // Qt's warnings, bar the offscreen platform's notes on what it cannot do: a warning such as a
 // failed connection or a painter misuse is a fault that no window rule would show.
 std::vector<std::string>& QtWarnings() {
@@ -173,6 +154,7 @@ void RecordQtWarning(QtMsgType type, const QMessageLogContext&, const QString& m
   QtWarnings().push_back(message.toStdString());
 }
 
+// Counts what the farewell window was asked to do, so an end can be told apart from its cause.
 class FarewellWatch final : public QObject {
  public:
   int actions = 0;
@@ -223,7 +205,6 @@ class Monkey {
     StartLife();
     if (!CheckAfter(false)) return false;
     for (event_ = 1; event_ <= events; ++event_) {
-      const int quitsBefore = program_->quits;
       const int farewellBefore = farewell_.actions;
       if (FormWindow* thanks = program_->Window(kThanks)) farewell_.Watch(thanks);
       Perform();
@@ -233,7 +214,7 @@ class Monkey {
       }
       Settle();
       const bool farewellActed = farewell_.actions != farewellBefore;
-      if (!CheckAfter(farewellActed && quitsBefore == 0)) return false;
+      if (!CheckAfter(farewellActed)) return false;
       Tally();
       if (program_->forms->Ended()) {
         EndLife();
@@ -345,7 +326,7 @@ class Monkey {
   // Where keys go: the focus widget, as a keyboard sends them, or another shown window's.
   QWidget* KeyTarget() {
     QWidget* focus = QApplication::focusWidget();
-    if (focus != nullptr && Chance(60)) return focus;
+    if (focus != nullptr && focus->window()->isVisible() && Chance(60)) return focus;
     FormWindow* window = PickFrom(ShownWindows());
     if (window == nullptr) return nullptr;
     return window->focusWidget() != nullptr ? window->focusWidget() : window;
@@ -583,6 +564,14 @@ class Monkey {
     if (exercises > 1) return "more than one exercise window is loaded";
     if (forms.LoadedNames().empty()) return "no window is loaded, yet the program runs";
     if (ShownWindows().empty()) return "no window is on screen, yet the program runs";
+    // Only "End" and "Exit" hide a window: the main menu, behind the farewell window.
+    for (const QString& name : forms.LoadedNames()) {
+      if (forms.IsShown(name)) continue;
+      if (name != QLatin1String(kOhmiraIntro))
+        return name.toStdString() + " is loaded but off screen";
+      if (!forms.IsShown(QString::fromLatin1(kThanks)))
+        return "the main menu is hidden without the farewell window on screen";
+    }
     if (FormWindow* calculator = program_->Window(kCalculator)) {
       const QString readout = calculator->findChild<QLabel*>(QStringLiteral("Readout"))->text();
       if (readout.toStdString() != forms.Calculator().ReadoutText())
