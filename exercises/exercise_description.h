@@ -51,42 +51,42 @@ struct ControlSpec {
 
   // The same row with the words that assistive tools say for it.
   constexpr ControlSpec Spoken(const char* name, const char* description = nullptr) const {
-    ControlSpec spec = *this;
-    spec.accessibleName = name;
-    spec.accessibleDescription = description;
-    return spec;
+    ControlSpec row = *this;
+    row.accessibleName = name;
+    row.accessibleDescription = description;
+    return row;
   }
 };
 
 // One row of a layout table for each kind of control.
 constexpr ControlSpec MakeLabel(const char* name, const char* caption, int left, int top, int width,
                                 int height, Alignment alignment) {
-  ControlSpec spec{name, ControlKind::Label, caption, left, top, width, height};
-  spec.alignment = alignment;
-  return spec;
+  ControlSpec row{name, ControlKind::Label, caption, left, top, width, height};
+  row.alignment = alignment;
+  return row;
 }
 constexpr ControlSpec MakeTextBox(const char* name, const char* text, int left, int top, int width,
                                   int height, Placement placement = Placement::Client,
                                   Alignment alignment = Alignment::Default,
                                   std::optional<Rgb> background = std::nullopt,
                                   bool visible = true) {
-  ControlSpec spec{name, ControlKind::TextBox, text, left, top, width, height, placement};
-  spec.alignment = alignment;
-  spec.background = background;
-  spec.visible = visible;
-  return spec;
+  ControlSpec row{name, ControlKind::TextBox, text, left, top, width, height, placement};
+  row.alignment = alignment;
+  row.background = background;
+  row.visible = visible;
+  return row;
 }
 constexpr ControlSpec MakeMultiLineTextBox(const char* name, const char* text, int left, int top,
                                            int width, int height, bool visible) {
-  ControlSpec spec{name, ControlKind::MultiLineTextBox, text, left, top, width, height};
-  spec.visible = visible;
-  return spec;
+  ControlSpec row{name, ControlKind::MultiLineTextBox, text, left, top, width, height};
+  row.visible = visible;
+  return row;
 }
 constexpr ControlSpec MakeButton(const char* name, const char* caption, int left, int top,
                                  int width, int height, ButtonAction action) {
-  ControlSpec spec{name, ControlKind::Button, caption, left, top, width, height};
-  spec.action = action;
-  return spec;
+  ControlSpec row{name, ControlKind::Button, caption, left, top, width, height};
+  row.action = action;
+  return row;
 }
 constexpr ControlSpec MakePictureBox(const char* name, int left, int top, int width, int height) {
   return {name, ControlKind::PictureBox, "", left, top, width, height};

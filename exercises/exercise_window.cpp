@@ -121,24 +121,24 @@ bool ExerciseWindow::eventFilter(QObject* watched, QEvent* event) {
 void ExerciseWindow::BuildControls() {
   QWidget* client = Client();
   SchematicBox* picture = nullptr;  // the table lists Picture1 before the controls inside it
-  for (const ControlSpec& spec : description_.controls) {
-    const bool inside = spec.placement == Placement::InsidePicture && picture != nullptr;
-    QWidget* control = MakeControl(spec, inside ? picture : client);
-    control->setObjectName(QString::fromLatin1(spec.name));
-    QRect place = TwipsRect(spec.left, spec.top, spec.width, spec.height);
+  for (const ControlSpec& row : description_.controls) {
+    const bool inside = row.placement == Placement::InsidePicture && picture != nullptr;
+    QWidget* control = MakeControl(row, inside ? picture : client);
+    control->setObjectName(QString::fromLatin1(row.name));
+    QRect place = TwipsRect(row.left, row.top, row.width, row.height);
     if (inside) place.translate(picture->frameWidth(), picture->frameWidth());
     control->setGeometry(place);
-    if (spec.placement == Placement::OverPicture) control->raise();
-    if (spec.background)
-      SetBase(control, QColor(spec.background->red, spec.background->green, spec.background->blue));
-    control->setVisible(spec.visible);
+    if (row.placement == Placement::OverPicture) control->raise();
+    if (row.background)
+      SetBase(control, QColor(row.background->red, row.background->green, row.background->blue));
+    control->setVisible(row.visible);
     if (auto* box = qobject_cast<SchematicBox*>(control)) picture = box;
-    if (spec.accessibleName != nullptr)
-      control->setAccessibleName(QString::fromUtf8(spec.accessibleName));
+    if (row.accessibleName != nullptr)
+      control->setAccessibleName(QString::fromUtf8(row.accessibleName));
     // A description that names given values is filled in by the load step.
-    if (spec.accessibleDescription != nullptr &&
-        std::strchr(spec.accessibleDescription, '{') == nullptr)
-      control->setAccessibleDescription(QString::fromUtf8(spec.accessibleDescription));
+    if (row.accessibleDescription != nullptr &&
+        std::strchr(row.accessibleDescription, '{') == nullptr)
+      control->setAccessibleDescription(QString::fromUtf8(row.accessibleDescription));
     controls_.insert(control->objectName(), control);
   }
   for (const char* name : description_.markingOrder) {
@@ -151,22 +151,22 @@ void ExerciseWindow::BuildControls() {
   scoreBox_ = qobject_cast<QLineEdit*>(Named(description_.scoreBox));
 }
 
-QWidget* ExerciseWindow::MakeControl(const ControlSpec& spec, QWidget* parent) {
-  const QString text = QString::fromUtf8(spec.text);
-  switch (spec.kind) {
+QWidget* ExerciseWindow::MakeControl(const ControlSpec& row, QWidget* parent) {
+  const QString text = QString::fromUtf8(row.text);
+  switch (row.kind) {
     case ControlKind::Label: {
       auto* label = new QLabel(text, parent);
       label->setTextFormat(Qt::PlainText);
       // Narrower than its caption: the caption breaks at its spaces, symbol above unit.
       label->setWordWrap(true);
-      if (spec.alignment == Alignment::Centre) label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+      if (row.alignment == Alignment::Centre) label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
       return label;
     }
     case ControlKind::TextBox: {
       auto* box = new QLineEdit(text, parent);
       box->setCursorPosition(0);
-      if (spec.alignment == Alignment::Centre) box->setAlignment(Qt::AlignCenter);
-      if (spec.alignment == Alignment::Left) box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+      if (row.alignment == Alignment::Centre) box->setAlignment(Qt::AlignCenter);
+      if (row.alignment == Alignment::Left) box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
       return box;
     }
     case ControlKind::MultiLineTextBox: {
@@ -182,7 +182,7 @@ QWidget* ExerciseWindow::MakeControl(const ControlSpec& spec, QWidget* parent) {
     }
     case ControlKind::Button: {
       auto* button = new WrappingButton(text, parent);
-      switch (spec.action) {
+      switch (row.action) {
         case ButtonAction::CheckAnswers:
           connect(button, &QPushButton::clicked, this, &ExerciseWindow::CheckAnswers);
           break;
@@ -239,15 +239,15 @@ void ExerciseWindow::Load() {
     box->setCursorPosition(0);
   }
   // Spoken descriptions with the drawn values, from the same texts as the given-value boxes.
-  for (const ControlSpec& spec : description_.controls) {
-    if (spec.accessibleDescription == nullptr) continue;
-    QString spoken = QString::fromUtf8(spec.accessibleDescription);
+  for (const ControlSpec& row : description_.controls) {
+    if (row.accessibleDescription == nullptr) continue;
+    QString spoken = QString::fromUtf8(row.accessibleDescription);
     if (!spoken.contains(QLatin1Char('{'))) continue;
     for (const GivenValueBox& given : description_.givenValues) {
       spoken.replace(QLatin1String(Placeholder(given.field)),
                      QString::fromStdString(GivenText(problem, given.field, forms_.Settings())));
     }
-    Named(spec.name)->setAccessibleDescription(spoken);
+    Named(row.name)->setAccessibleDescription(spoken);
   }
 }
 

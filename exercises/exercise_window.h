@@ -30,7 +30,7 @@ class ExerciseWindow final : public FormWindow {
 
  private:
   void BuildControls();
-  QWidget* MakeControl(const ControlSpec& spec, QWidget* parent);
+  QWidget* MakeControl(const ControlSpec& row, QWidget* parent);
   void BuildHelpMenu();
   void SetTabOrder();
   QWidget* Named(const char* name) const;
