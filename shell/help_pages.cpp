@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QStringDecoder>
 #include <array>
 
 namespace ohmira {
@@ -17,6 +18,8 @@ namespace {
 // for a bigger picture (it is cut off at the box) and refuse anything absurd before it is read.
 constexpr qint64 kLargestPageFile = 16 * 1024 * 1024;
 constexpr int kDecodeLimitMegabytes = 4;
+// A page's words run to a few kilobytes; anything far beyond is no page's text.
+constexpr qint64 kLargestPageText = 64 * 1024;
 
 constexpr std::array<const char*, 4> kPageFiles = {"Introhelp.Bmp", "Series Help.bmp",
                                                    "Parahelp.bmp", "Combohelp.bmp"};
@@ -112,6 +115,23 @@ QImage DecodePage(const QString& path) {
   return picture;
 }
 
+// The page's words, as the page tool writes them: UTF-8, a paragraph a line.
+QString ReadPageText(const QString& pagePath, const QString& fileName) {
+  const QFileInfo page(pagePath);
+  const QString path = FindHelpPage(QFileInfo(fileName).completeBaseName() + QStringLiteral(".txt"),
+                                    {page.absolutePath()});
+  if (path.isEmpty()) return {};
+  QFile file(path);
+  if (file.size() > kLargestPageText || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+    return {};
+  const QByteArray bytes = file.read(kLargestPageText + 1);
+  if (bytes.size() > kLargestPageText) return {};
+  QStringDecoder decode(QStringDecoder::Utf8);
+  QString text = decode(bytes);
+  while (text.endsWith(QLatin1Char('\n'))) text.chop(1);
+  return text;
+}
+
 }  // namespace
 
 QString HelpPageFileName(std::int16_t topic) {
@@ -142,10 +162,12 @@ QString FindHelpPage(const QString& fileName, const QStringList& folders) {
 
 HelpPage ReadHelpPage(const QString& fileName, const QStringList& folders) {
   const QString path = FindHelpPage(fileName, folders);
-  if (path.isEmpty()) return {QImage(), QStringLiteral("Cannot find the help page ") + fileName};
+  if (path.isEmpty())
+    return {QImage(), QStringLiteral("Cannot find the help page ") + fileName, QString()};
   QImage picture = DecodePage(path);
-  if (picture.isNull()) return {QImage(), QStringLiteral("Cannot read the help page ") + fileName};
-  return {std::move(picture), QString()};
+  if (picture.isNull())
+    return {QImage(), QStringLiteral("Cannot read the help page ") + fileName, QString()};
+  return {std::move(picture), QString(), ReadPageText(path, fileName)};
 }
 
 }  // namespace ohmira

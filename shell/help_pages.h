@@ -26,9 +26,12 @@ QString FindHelpPage(const QString& fileName, const QStringList& folders);
 struct HelpPage {
   QImage picture;  // null when the page could not be had
   QString notice;  // then the one line shown in its place
+  QString text;    // the page's words for screen readers; empty when it has none to read
 };
 
-// Finds the page in `folders` and decodes it.
+// Finds the page in `folders` and decodes it. Its words come from the text file of the same name
+// with the extension ".txt" in the folder that holds the page, found by the same rule; a text
+// file that is missing, unreadable or larger than a page's words could be gives no words.
 HelpPage ReadHelpPage(const QString& fileName, const QStringList& folders = HelpPageFolders());
 
 }  // namespace ohmira

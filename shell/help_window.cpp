@@ -1,5 +1,6 @@
 #include "shell/help_window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QKeySequence>
 #include <QLabel>
@@ -80,17 +81,34 @@ void HelpWindow::ShownAgain() { ShowTopicPage(); }
 void HelpWindow::ShowTopicPage() { ShowPage(HelpPageFileName(forms_.HelpTopic())); }
 
 void HelpWindow::ShowPage(const QString& fileName) {
+  // A screen reader cannot read the picture: the box keeps its name and describes itself with the
+  // page's words, or with the notice that stands in for the page.
+  QString description;
   if (fileName.isEmpty()) {
     picture_->clear();
   } else {
     const HelpPage page = ReadHelpPage(fileName);
     if (page.picture.isNull()) {
       picture_->setText(page.notice);
+      description = page.notice;
     } else {
       picture_->setPixmap(QPixmap::fromImage(page.picture));
+      description = page.text;
     }
   }
   picture_->setVisible(true);
+  Describe(description);
+}
+
+// Every page shown is told to assistive tools, also when its description is the one before
+// (the same page again, or two pages without words).
+void HelpWindow::Describe(const QString& description) {
+  if (picture_->accessibleDescription() != description) {
+    picture_->setAccessibleDescription(description);  // tells of the change itself
+    return;
+  }
+  QAccessibleEvent changed(picture_, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&changed);
 }
 
 }  // namespace ohmira

@@ -10,7 +10,8 @@ namespace ohmira {
 
 // My_Help: shows one help page, a bitmap read from its file, unscaled in Picture1. Opens on the
 // page that HelpTopic names and follows it when another window asks for help again; its menu
-// switches among the three circuit pages.
+// switches among the three circuit pages. For screen readers, Picture1 is described by the
+// page's words, read from the text file beside the page, or by the notice shown in its place.
 class HelpWindow final : public FormWindow {
   Q_OBJECT
 
@@ -23,6 +24,7 @@ class HelpWindow final : public FormWindow {
   void ShowTopicPage();
   // Reads the page file afresh; an empty name leaves the picture empty.
   void ShowPage(const QString& fileName);
+  void Describe(const QString& description);
 
   QLabel* picture_ = nullptr;
 };

@@ -3,7 +3,12 @@
 // Run at build time, so no page is kept as a binary. It fails, naming the line, when anything
 // would not fit on the page, so a page that builds is a page that can be read whole.
 //
-//   make_help_page <content.txt> <page.bmp> [<preview.png>]
+// It can also write the page's words as plain UTF-8 text, one paragraph or formula line a line in
+// reading order, for the help window to hand to screen readers in place of the picture.
+//
+//   make_help_page <content.txt> <page.bmp> [<page.txt>] [<preview.png>]
+//
+// The outputs after the BMP are told apart by their extension.
 
 #include <QFile>
 #include <QFont>
@@ -14,6 +19,7 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <QRect>
+#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -108,6 +114,49 @@ int ReadInt(const QString& text) {
   return value;
 }
 
+// Running text as it is read aloud: the stars of the bold pieces go, a tilde is a plain space.
+QString Spoken(const QString& text) {
+  QString spoken = text;
+  spoken.remove(QLatin1Char('*'));
+  spoken.replace(QLatin1Char('~'), QLatin1Char(' '));
+  return spoken.simplified();
+}
+
+// The page's words in reading order: the heading, then one sentence for the drawing beside the
+// text (its labels are the only words in it), then each paragraph, item and formula line. A page
+// that does not open with its heading starts with the drawing.
+class PageText {
+ public:
+  void Add(const QString& line) { lines_ << line; }
+  void AddTitle(const QString& line) {
+    if (lines_.isEmpty()) opensWithTitle_ = true;
+    Add(line);
+  }
+  void AddDrawing() { drawing_ = true; }
+  void AddLabel(const QString& label) { labels_ << label; }
+
+  QString Text() const {
+    QStringList lines = lines_;
+    if (drawing_) lines.insert(opensWithTitle_ ? 1 : 0, DrawingSentence());
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+  }
+
+ private:
+  QString DrawingSentence() const {
+    if (labels_.isEmpty()) return QStringLiteral("Drawing: the circuit.");
+    if (labels_.size() == 1)
+      return QStringLiteral("Drawing: the circuit, with the label %1.").arg(labels_[0]);
+    return QStringLiteral("Drawing: the circuit, with the labels %1 and %2.")
+        .arg(QStringList(labels_.mid(0, labels_.size() - 1)).join(QStringLiteral(", ")),
+             labels_.back());
+  }
+
+  QStringList lines_;
+  QStringList labels_;
+  bool opensWithTitle_ = false;
+  bool drawing_ = false;
+};
+
 std::vector<int> ReadInts(const QStringList& fields, int from, int count) {
   if (fields.size() < from + count) throw PageError("too few numbers");
   std::vector<int> values;
@@ -124,19 +173,38 @@ class PageMaker {
   }
 
   void Run(const QString& command, const QString& rest) {
-    if (command == QLatin1String("title")) return Title(rest);
-    if (command == QLatin1String("text")) return Paragraph(rest, 0, QString());
-    if (command == QLatin1String("item"))
+    if (command == QLatin1String("title")) {
+      text_.AddTitle(Spoken(rest));
+      return Title(rest);
+    }
+    if (command == QLatin1String("text")) {
+      text_.Add(Spoken(rest));
+      return Paragraph(rest, 0, QString());
+    }
+    if (command == QLatin1String("item")) {
+      text_.Add(QStringLiteral("• ") + Spoken(rest));
       return Paragraph(rest, kBulletIndent, QStringLiteral("•"));
-    if (command == QLatin1String("formula")) return Formula(rest);
-    if (command == QLatin1String("check")) return Check(rest);
+    }
+    if (command == QLatin1String("formula")) {
+      QStringList cells;
+      for (const QString& cell : rest.split(QStringLiteral(" | "))) cells << Spoken(cell);
+      text_.Add(cells.join(QStringLiteral("; ")));
+      return Formula(rest);
+    }
+    if (command == QLatin1String("check")) {
+      text_.Add(Spoken(rest));
+      return Check(rest);
+    }
     if (command == QLatin1String("gap")) return Advance(ReadInt(rest));
     if (command == QLatin1String("cells")) {
       cellWidth_ = ReadInt(rest);
       return;
     }
     const QStringList fields = rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (command == QLatin1String("drawing")) return Drawing(ReadInts(fields, 0, 4));
+    if (command == QLatin1String("drawing")) {
+      text_.AddDrawing();
+      return Drawing(ReadInts(fields, 0, 4));
+    }
     if (command == QLatin1String("wire")) return Wire(ReadInts(fields, 0, int(fields.size())));
     if (command == QLatin1String("resistor")) return Resistor(ReadInts(fields, 0, 4));
     if (command == QLatin1String("battery")) return Battery(ReadInts(fields, 0, 2));
@@ -145,7 +213,9 @@ class PageMaker {
     if (command == QLatin1String("arrow")) return Arrow(ReadInts(fields, 0, 4));
     if (command == QLatin1String("label")) {
       const std::vector<int> at = ReadInts(fields, 0, 2);
-      return Label(at[0], at[1], QStringList(fields.mid(2)).join(QLatin1Char(' ')));
+      const QString label = QStringList(fields.mid(2)).join(QLatin1Char(' '));
+      text_.AddLabel(label);
+      return Label(at[0], at[1], label);
     }
     throw PageError("unknown command " + command.toStdString());
   }
@@ -154,6 +224,8 @@ class PageMaker {
     painter_.end();
     return page_;
   }
+
+  QString Text() const { return text_.Text(); }
 
  private:
   // The text column at height y: the whole page width, or short of the drawing beside it.
@@ -392,9 +464,15 @@ class PageMaker {
   int y_ = kMargin - 2;
   int cellWidth_ = 110;
   std::optional<QRect> drawing_;
+  PageText text_;
 };
 
-QImage MakePage(const QString& contentPath) {
+struct Page {
+  QImage picture;
+  QString text;
+};
+
+Page MakePage(const QString& contentPath) {
   QFile file(contentPath);
   if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
     throw PageError("cannot open " + contentPath.toStdString());
@@ -413,7 +491,15 @@ QImage MakePage(const QString& contentPath) {
                       error.what() + " (the page does not fit or is malformed)");
     }
   }
-  return maker.Finish();
+  QImage picture = maker.Finish();
+  return {std::move(picture), maker.Text()};
+}
+
+void WriteText(const QString& path, const QString& text) {
+  QSaveFile file(path);
+  const QByteArray bytes = text.toUtf8();
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    throw PageError("cannot write " + path.toStdString());
 }
 
 }  // namespace
@@ -421,15 +507,26 @@ QImage MakePage(const QString& contentPath) {
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const QStringList args = QGuiApplication::arguments();
-  if (args.size() != 3 && args.size() != 4) {
-    std::fputs("usage: make_help_page <content.txt> <page.bmp> [<preview.png>]\n", stderr);
+  const auto isOutput = [](const QString& arg) {
+    return arg.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive) ||
+           arg.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
+  };
+  if (args.size() < 3 || args.size() > 5 || !std::all_of(args.begin() + 3, args.end(), isOutput)) {
+    std::fputs("usage: make_help_page <content.txt> <page.bmp> [<page.txt>] [<preview.png>]\n",
+               stderr);
     return 2;
   }
   try {
-    const QImage page = MakePage(args[1]);
-    if (!page.save(args[2], "BMP")) throw PageError("cannot write " + args[2].toStdString());
-    if (args.size() == 4 && !page.save(args[3], "PNG"))
-      throw PageError("cannot write " + args[3].toStdString());
+    const Page page = MakePage(args[1]);
+    if (!page.picture.save(args[2], "BMP"))
+      throw PageError("cannot write " + args[2].toStdString());
+    for (qsizetype i = 3; i < args.size(); ++i) {
+      if (args[i].endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)) {
+        WriteText(args[i], page.text);
+      } else if (!page.picture.save(args[i], "PNG")) {
+        throw PageError("cannot write " + args[i].toStdString());
+      }
+    }
   } catch (const PageError& error) {
     std::fprintf(stderr, "make_help_page: %s\n", error.what());
     return 1;

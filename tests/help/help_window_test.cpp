@@ -1,11 +1,14 @@
 // The help window as a learner meets it: which page shows, how the menu switches pages, what a
-// damaged page file gives, and how the window lives beside the others. Every test writes its own
-// page files into a fresh current directory.
+// damaged page file gives, what a screen reader is told, and how the window lives beside the
+// others. Every test writes its own page files into a fresh current directory.
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QAction>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,11 +16,13 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <ostream>
+#include <vector>
 
 #include "shell/help_pages.h"
 #include "shell/help_window.h"
@@ -64,6 +69,12 @@ void WriteFile(const QString& name, const QByteArray& bytes) {
 }
 
 void WritePage(const QString& name, const QImage& picture) { WriteFile(name, BmpBytes(picture)); }
+
+// What a screen reader gets from a control.
+QString Spoken(QWidget* widget, QAccessible::Text text) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+  return accessible == nullptr ? QString() : accessible->text(text);
+}
 
 void PutLittleEndian(QByteArray& bytes, int at, std::uint32_t value, int width) {
   for (int i = 0; i < width; ++i) bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
@@ -273,6 +284,8 @@ TEST_P(UnreadablePage, ShowsOneLineNamingTheFile) {
         GTEST_SKIP() << "a page is installed in " << folder.toStdString();
     }
   }
+  // The page's words are there, but without the page a screen reader is told the notice.
+  WriteFile(QStringLiteral("Parahelp.txt"), "Parallel Circuit\n");
   GetParam().make();
   OpenHelp(2);
   QLabel* picture = Picture();
@@ -280,12 +293,15 @@ TEST_P(UnreadablePage, ShowsOneLineNamingTheFile) {
   EXPECT_TRUE(picture->isVisible());
   EXPECT_TRUE(picture->pixmap().isNull());
   EXPECT_EQ(picture->text(), QString::fromLatin1(GetParam().notice));
+  EXPECT_EQ(Spoken(picture, QAccessible::Name), QStringLiteral("Help page"));
+  EXPECT_EQ(Spoken(picture, QAccessible::Description), QString::fromLatin1(GetParam().notice));
 
   // A sound page put in its place shows as usual.
   QFile::remove(kPageFiles[2]);
   WritePage(QStringLiteral("parahelp.bmp"), PagePicture(2));
   Item("Parr")->trigger();
   EXPECT_EQ(Shown(), Expected(PagePicture(2)));
+  EXPECT_EQ(Spoken(picture, QAccessible::Description), QStringLiteral("Parallel Circuit"));
 }
 
 // A header that promises a picture of w by h pixels in 8-bit run-length form, with one
@@ -371,6 +387,85 @@ INSTANTIATE_TEST_SUITE_P(
         if (c == ' ' || c == '-') c = '_';
       return name;
     });
+
+TEST_F(HelpWindowTest, ScreenReaderGetsThePagesWordsAsThePicturesDescription) {
+  WriteAllPages();
+  const QByteArray series = "Series Circuit\nTP = Vs \xC3\x97 I\n";
+  WriteFile(QStringLiteral("Series Help.txt"), series);
+  WriteFile(QStringLiteral("PARAHELP.TXT"), "Parallel Circuit");
+  struct Step {
+    const char* label;
+    std::function<void()> act;
+    QString description;
+  };
+  const Step steps[] = {
+      {"opened on a page with words", [this] { OpenHelp(1); }, QString::fromUtf8(series).trimmed()},
+      {"a page without words", [this] { Item("Combine")->trigger(); }, QString()},
+      {"words in another letter case", [this] { Item("Parr")->trigger(); },
+       QStringLiteral("Parallel Circuit")},
+      {"a topic with no page", [this] { OpenHelp(-1); }, QString()},
+      {"the words grown too large",
+       [this] {
+         WriteFile(QStringLiteral("PARAHELP.TXT"), QByteArray(64 * 1024 + 1, 'x'));
+         Item("Parr")->trigger();
+       },
+       QString()},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.label);
+    step.act();
+    QLabel* picture = Picture();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(Spoken(picture, QAccessible::Name), QStringLiteral("Help page"));
+    EXPECT_EQ(Spoken(picture, QAccessible::Description).toStdString(),
+              step.description.toStdString());
+  }
+}
+
+// Assistive tools hear of a change only through accessibility events, which Qt sends only while
+// a bridge to them runs: the offscreen platform has none, so this runs under AT-SPI in the test
+// help_window_accessibility_events (with_accessibility_bus.sh).
+std::vector<QAccessible::Event>* g_pictureEvents = nullptr;
+QObject* g_watched = nullptr;
+
+void RecordPictureEvent(QAccessibleEvent* event) {
+  if (g_pictureEvents != nullptr && event->object() == g_watched)
+    g_pictureEvents->push_back(event->type());
+}
+
+TEST_F(HelpWindowTest, TellsAssistiveToolsOfEveryPageShown) {
+  if (QGuiApplication::platformName() == QLatin1String("offscreen") ||
+      !QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000))
+    GTEST_SKIP() << "no accessibility bridge on the "
+                 << QGuiApplication::platformName().toStdString() << " platform";
+  WriteAllPages();
+  WriteFile(QStringLiteral("Series Help.txt"), "Series Circuit\n");
+  std::vector<QAccessible::Event> events;
+  const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(RecordPictureEvent);
+  g_pictureEvents = &events;
+
+  OpenHelp(0);
+  g_watched = Picture();
+  struct Step {
+    const char* label;
+    const char* item;
+  };
+  // From the introduction, which has no words: first to a page that has none either, then the
+  // same page again, then one with words, then back.
+  for (const Step& step : {Step{"no words to no words", "Parr"}, Step{"the same page", "Parr"},
+                           Step{"to words", "Series"}, Step{"the same words", "Series"},
+                           Step{"words to none", "Combine"}}) {
+    SCOPED_TRACE(step.label);
+    events.clear();
+    Item(step.item)->trigger();
+    EXPECT_TRUE(std::count(events.begin(), events.end(), QAccessible::DescriptionChanged) +
+                    std::count(events.begin(), events.end(), QAccessible::NameChanged) >
+                0);
+  }
+  g_pictureEvents = nullptr;
+  g_watched = nullptr;
+  QAccessible::installUpdateHandler(previous);
+}
 
 TEST_F(HelpWindowTest, FindsThePageWhateverTheLetterCaseOfItsName) {
   WritePage(QStringLiteral("PARAHELP.BMP"), PagePicture(2));

@@ -19,6 +19,7 @@ set -euo pipefail
 app_id=org.example.ohmira
 icon_sizes=(16 22 24 32 48 64 128 256)
 pages=("Introhelp.Bmp" "Series Help.bmp" "Parahelp.bmp" "Combohelp.bmp")
+page_words=("Introhelp.txt" "Series Help.txt" "Parahelp.txt" "Combohelp.txt") # for screen readers
 
 fail() {
   echo "FAIL: $*" >&2
@@ -71,7 +72,7 @@ layout() {
   for size in "${icon_sizes[@]}"; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")
   done
-  for page in "${pages[@]}"; do expected+=("share/ohmira/$page"); done
+  for page in "${pages[@]}" "${page_words[@]}"; do expected+=("share/ohmira/$page"); done
 
   local listed found
   listed=$(printf '%s\n' "${expected[@]}" | LC_ALL=C sort)
@@ -92,6 +93,9 @@ layout() {
   grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/$app_id.svg" || fail "the SVG icon is no SVG"
   for page in "${pages[@]}"; do
     [[ "$(head -c 2 "$prefix/share/ohmira/$page")" == BM ]] || fail "$page is no BMP"
+  done
+  for page in "${page_words[@]}"; do
+    [[ -s "$prefix/share/ohmira/$page" ]] || fail "$page is empty"
   done
 
   # The desktop entry starts the installed program and shows the installed icon; the metainfo
