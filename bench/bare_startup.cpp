@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
+#include <cstdio>
 
 #include "bench/first_paint_probe.h"
 
@@ -15,8 +16,14 @@ int main(int argc, char** argv) {
   window.setWindowState(Qt::WindowMaximized);
 
   const ohmira::bench::ProbeMode mode = ohmira::bench::ProbeModeFromEnvironment();
+  using ohmira::bench::ProbeMode;
   const ohmira::bench::FirstPaintProbe probe(&window, [mode] {
-    if (mode != ohmira::bench::ProbeMode::Quit) ohmira::bench::PrintPrivateMemory("first_paint");
+    if (mode == ProbeMode::Hold) {
+      std::fputs("holding\n", stdout);
+      std::fflush(stdout);
+      return;
+    }
+    if (mode != ProbeMode::Quit) ohmira::bench::PrintPrivateMemory("first_paint");
     ohmira::bench::EndNow();
   });
   window.show();

@@ -17,6 +17,7 @@ ProbeMode ProbeModeFromEnvironment() {
   const std::string_view text = mode != nullptr ? mode : "";
   if (text == "memory") return ProbeMode::Memory;
   if (text == "tour") return ProbeMode::Tour;
+  if (text == "hold") return ProbeMode::Hold;
   return ProbeMode::Quit;
 }
 

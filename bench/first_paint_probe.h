@@ -11,8 +11,10 @@ class QWidget;
 namespace ohmira::bench {
 
 // OHMIRA_PROBE in the environment: unset or empty quits silently at the first paint (the timed
-// runs), "memory" prints the private memory there first, "tour" goes on to open everything.
-enum class ProbeMode { Quit, Memory, Tour };
+// runs), "memory" prints the private memory there first, "tour" goes on to open everything, and
+// "hold" prints "holding" and stays (the bare program only: it keeps the Qt libraries mapped by
+// another process, as on a desktop where other Qt programs run, while the others are measured).
+enum class ProbeMode { Quit, Memory, Tour, Hold };
 ProbeMode ProbeModeFromEnvironment();
 
 // Private_Clean + Private_Dirty of this process, in KiB, from /proc/self/smaps_rollup; -1 when

@@ -1,12 +1,12 @@
 #include "bench/startup_probe.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QSet>
 #include <QStringList>
 #include <QWidget>
+#include <cstdint>
 #include <cstdio>
 
 #include "bench/first_paint_probe.h"
@@ -46,7 +46,11 @@ void Click(Forms& forms, const char* window, const char* control) {
   auto* button =
       form != nullptr ? form->findChild<QAbstractButton*>(QString::fromLatin1(control)) : nullptr;
   if (button == nullptr) {
-    std::fprintf(stderr, "tour: no %s in %s\n", control, window);
+    std::fputs("tour: no ", stderr);
+    std::fputs(control, stderr);
+    std::fputs(" in ", stderr);
+    std::fputs(window, stderr);
+    std::fputc('\n', stderr);
     return;
   }
   button->click();
@@ -84,7 +88,9 @@ void Tour(Forms& forms) {
 
   QStringList names(painted.names.begin(), painted.names.end());
   names.sort();
-  std::printf("tour painted=%s\n", names.join(QLatin1Char(',')).toUtf8().constData());
+  std::fputs("tour painted=", stdout);
+  std::fputs(names.join(QLatin1Char(',')).toUtf8().constData(), stdout);
+  std::fputc('\n', stdout);
   PrintPrivateMemory("after_tour");
 }
 

@@ -1,10 +1,34 @@
 #include "shell/fonts.h"
 
+#include <QFontDatabase>
+
 namespace ohmira {
+
+namespace {
+
+// The first face asked for that is installed, or an empty text when none is. Qt looks a missing
+// first face up in fontconfig's whole list of fallbacks, a sort of every installed font, before
+// it tries the next face asked for; naming an installed face first spares that.
+QString FirstInstalled(const QStringList& families) {
+  const QStringList installed = QFontDatabase::families();
+  for (const QString& family : families) {
+    // A face held by more than one foundry is listed once for each, as "Family [Foundry]".
+    const QString withFoundry = family + QStringLiteral(" [");
+    for (const QString& name : installed) {
+      if (name.compare(family, Qt::CaseInsensitive) == 0 ||
+          name.startsWith(withFoundry, Qt::CaseInsensitive))
+        return family;
+    }
+  }
+  return {};
+}
+
+}  // namespace
 
 QFont FontWithFallback(const QStringList& families, qreal pointSize, bool bold) {
   QFont font;
-  font.setFamilies(families);
+  const QString first = FirstInstalled(families);
+  font.setFamilies(first.isEmpty() ? families : QStringList(first) + families);
   font.setPointSizeF(pointSize);
   font.setBold(bold);
   return font;

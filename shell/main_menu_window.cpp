@@ -38,6 +38,11 @@ constexpr char kAboutText[] = "Ohmira\nPractice in direct-current circuit analys
 MainMenuWindow::MainMenuWindow(Forms& forms, const QString& name) : FormWindow(forms, name) {
   setWindowTitle(QStringLiteral("Ohmira"));
   setWindowIcon(ProgramIcon());
+  // Every text here is the program's own, in Latin letters that its faces hold, so it needs no
+  // fallback faces, and Qt then does not work them out through fontconfig before the first paint.
+  QFont ownTextOnly = font();
+  ownTextOnly.setStyleStrategy(QFont::NoFontMerging);
+  setFont(ownTextOnly);
   BuildMenus();
   BuildControls();
   // The restored place; the window opens maximised so that every control is on screen.
