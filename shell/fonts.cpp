@@ -8,7 +8,9 @@ namespace {
 
 // The first face asked for that is installed, or an empty text when none is. Qt looks a missing
 // first face up in fontconfig's whole list of fallbacks, a sort of every installed font, before
-// it tries the next face asked for; naming an installed face first spares that.
+// it tries the next face asked for, and works out fallbacks for every face named; asking for the
+// one installed face alone spares both (characters it lacks still come from fontconfig's
+// fallbacks).
 QString FirstInstalled(const QStringList& families) {
   const QStringList installed = QFontDatabase::families();
   for (const QString& family : families) {
@@ -28,7 +30,7 @@ QString FirstInstalled(const QStringList& families) {
 QFont FontWithFallback(const QStringList& families, qreal pointSize, bool bold) {
   QFont font;
   const QString first = FirstInstalled(families);
-  font.setFamilies(first.isEmpty() ? families : QStringList(first) + families);
+  font.setFamilies(first.isEmpty() ? families : QStringList(first));
   font.setPointSizeF(pointSize);
   font.setBold(bold);
   return font;

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "shell/fonts.h"
 #include "shell/forms.h"
 #include "shell/message_boxes.h"
 #include "shell/program_icon.h"
@@ -36,6 +37,8 @@ int main(int argc, char** argv) {
   // Names the installed desktop entry, by which Wayland desktops find the program's icon.
   QApplication::setDesktopFileName(QStringLiteral(OHMIRA_APP_ID));
   QApplication::setWindowIcon(ohmira::ProgramIcon());
+  // One face for everything, message boxes and menus included, so no second face is opened.
+  QApplication::setFont(ohmira::DialogFont());
   // The window model decides when the program ends.
   QApplication::setQuitOnLastWindowClosed(false);
 

@@ -126,8 +126,8 @@ void MainMenuWindow::BuildControls() {
   banner->setFocusPolicy(Qt::NoFocus);
   // A classical roman like the one asked for, then any serif.
   banner->setFont(FontWithFallback(
-      {QStringLiteral("Caligula"), QStringLiteral("P052"), QStringLiteral("Palatino Linotype"),
-       QStringLiteral("TeX Gyre Pagella"), QStringLiteral("URW Palladio L"),
+      {QStringLiteral("Caligula"), QStringLiteral("TeX Gyre Pagella"), QStringLiteral("P052"),
+       QStringLiteral("Palatino Linotype"), QStringLiteral("URW Palladio L"),
        QStringLiteral("DejaVu Serif"), QStringLiteral("serif")},
       26.25, true));
 

@@ -37,9 +37,9 @@ ThanksWindow::ThanksWindow(Forms& forms, const QString& name) : FormWindow(forms
   thanks->setPalette(colours);
   thanks->setAutoFillBackground(true);
   // A geometric face like the one asked for, then one that every installation has.
-  QFont face = FontWithFallback({QStringLiteral("Bauhaus 93"), QStringLiteral("URW Gothic"),
-                                 QStringLiteral("TeX Gyre Adventor"),
-                                 QStringLiteral("Century Gothic"), QStringLiteral("DejaVu Sans")},
+  QFont face = FontWithFallback({QStringLiteral("Bauhaus 93"), QStringLiteral("TeX Gyre Adventor"),
+                                 QStringLiteral("URW Gothic"), QStringLiteral("Century Gothic"),
+                                 QStringLiteral("DejaVu Sans")},
                                 15.75, false);
   face.setUnderline(true);
   thanks->setFont(face);
