@@ -21,12 +21,8 @@ namespace {
 
 using testing::Control;
 using testing::Settle;
+using testing::Spoken;
 using testing::TestProgram;
-
-QString Spoken(QWidget* widget, QAccessible::Text text) {
-  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-  return accessible != nullptr ? accessible->text(text) : QStringLiteral("(not accessible)");
-}
 
 class CalculatorAccessibilityTest : public ::testing::Test {
  protected:

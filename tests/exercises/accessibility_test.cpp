@@ -31,12 +31,9 @@ namespace {
 
 using testing::Control;
 using testing::Settle;
+using testing::Spoken;
 using testing::TestProgram;
 
-QString Spoken(QWidget* widget, QAccessible::Text text) {
-  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-  return accessible != nullptr ? accessible->text(text) : QStringLiteral("(not accessible)");
-}
 QString Name(QWidget* widget) { return Spoken(widget, QAccessible::Name); }
 QString Description(QWidget* widget) { return Spoken(widget, QAccessible::Description); }
 

@@ -36,6 +36,7 @@ namespace {
 using namespace window_names;
 using testing::Control;
 using testing::Settle;
+using testing::Spoken;
 using testing::TestProgram;
 
 const QSize kBox(489, 289);
@@ -69,12 +70,6 @@ void WriteFile(const QString& name, const QByteArray& bytes) {
 }
 
 void WritePage(const QString& name, const QImage& picture) { WriteFile(name, BmpBytes(picture)); }
-
-// What a screen reader gets from a control.
-QString Spoken(QWidget* widget, QAccessible::Text text) {
-  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-  return accessible == nullptr ? QString() : accessible->text(text);
-}
 
 void PutLittleEndian(QByteArray& bytes, int at, std::uint32_t value, int width) {
   for (int i = 0; i < width; ++i) bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);

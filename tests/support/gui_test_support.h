@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -53,6 +54,12 @@ T* Control(QWidget* window, const QString& name) {
   T* found = window->findChild<T*>(name);
   if (found == nullptr) ADD_FAILURE() << "no control " << name.toStdString();
   return found;
+}
+
+// What assistive tools are told of `widget`: its accessible name, description and so on.
+inline QString Spoken(QWidget* widget, QAccessible::Text text) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+  return accessible != nullptr ? accessible->text(text) : QStringLiteral("(not accessible)");
 }
 
 }  // namespace ohmira::testing
