@@ -194,6 +194,10 @@ QWidget* ExerciseWindow::MakeControl(const ControlSpec& row, QWidget* parent) {
           break;
         case ButtonAction::Calculator:
           connect(button, &QPushButton::clicked, this, &ExerciseWindow::ShowCalculator);
+          // Two of the layouts leave the calculator out of the tab chain; Alt+C reaches it from
+          // the keyboard in every exercise.
+          button->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
+          button->setToolTip(QStringLiteral("Calculator (Alt+C)"));
           break;
         case ButtonAction::None:
           break;

@@ -284,7 +284,8 @@ TEST_P(AccessibilityTest, ScoreBoxIsNamedByTheLatestScore) {
 }
 
 // A learner without a mouse: Tab through the boxes in the window's order, type each answer, F1
-// for help, back with the desktop's window switch, Space on "Check Answers".
+// for help, back with the desktop's window switch, Space on "Check Answers", Alt+C for the
+// calculator.
 TEST_P(AccessibilityTest, AWholeExerciseByKeyboard) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
   QLineEdit* first = FirstAnswer();
@@ -316,6 +317,16 @@ TEST_P(AccessibilityTest, AWholeExerciseByKeyboard) {
   EXPECT_EQ(Box("Scorebox")->text(), QStringLiteral("Your Final Score is 100. %"));
   for (const char* answer : GetParam().answers)
     EXPECT_EQ(Box(answer)->toolTip(), QStringLiteral("Right")) << answer;
+
+  // Alt+C opens the calculator, in the layouts that leave it out of the tab chain too.
+  ASSERT_EQ(program_.forms->Loaded(QString::fromLatin1(window_names::kCalculator)), nullptr);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+  // A button's shortcut presses it visibly, so the click comes a moment later.
+  EXPECT_TRUE(QTest::qWaitFor(
+      [this] { return program_.forms->IsShown(QString::fromLatin1(window_names::kCalculator)); },
+      2000));
+  program_.forms->Unload(QString::fromLatin1(window_names::kCalculator));
+  Settle();
 
   // Alt+H opens the Help menu, which opens help again.
   program_.forms->Unload(QString::fromLatin1(window_names::kMyHelp));
