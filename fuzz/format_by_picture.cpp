@@ -21,6 +21,9 @@
 
 namespace {
 
+using ohmira::fuzz::Bytes;
+using ohmira::fuzz::ValueText;
+
 using ohmira::NumberSettings;
 
 const std::array<NumberSettings, 3> kSettings = {
@@ -33,31 +36,6 @@ constexpr std::string_view kSeriesScore = "###.# %";
 constexpr std::string_view kScore = "##.# %";
 constexpr std::array<std::string_view, 7> kPictures = {kOhms, kVolts, kSeriesScore, kScore,
                                                        "0.",  "-0.",  "."};
-
-class Bytes {
- public:
-  Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-  std::uint8_t Next() { return at_ < size_ ? data_[at_++] : 0; }
-  template <typename T>
-  T Raw() {
-    std::array<std::uint8_t, sizeof(T)> bytes{};
-    for (auto& b : bytes) b = Next();
-    T value;
-    std::memcpy(&value, bytes.data(), sizeof value);
-    return value;
-  }
-
- private:
-  const std::uint8_t* data_;
-  std::size_t size_;
-  std::size_t at_ = 0;
-};
-
-std::string ValueText(double x) {
-  std::array<char, 64> buffer{};
-  const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x).ptr;
-  return std::string(buffer.data(), end);
-}
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 

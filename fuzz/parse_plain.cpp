@@ -25,17 +25,13 @@
 
 namespace {
 
+using ohmira::fuzz::ValueText;
+
 using ohmira::NumberSettings;
 
 const std::array<NumberSettings, 3> kSettings = {
     NumberSettings{".", ","}, NumberSettings{",", "."},
     NumberSettings{"\xD9\xAB", "\xD9\xAC"}};  // U+066B and U+066C
-
-std::string ValueText(double x) {
-  std::array<char, 64> buffer{};
-  const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x).ptr;
-  return std::string(buffer.data(), end);
-}
 
 // The double nearest a decimal text; out of range gives zero or infinity as IEEE rounding would.
 double Nearest(const std::string& text) {

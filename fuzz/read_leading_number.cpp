@@ -21,24 +21,8 @@
 
 namespace {
 
-// Takes bytes off the front of the input; zero once it is used up.
-class Bytes {
- public:
-  Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-  std::uint8_t Next() { return at_ < size_ ? data_[at_++] : 0; }
-  std::size_t Left() const { return size_ - at_; }
-
- private:
-  const std::uint8_t* data_;
-  std::size_t size_;
-  std::size_t at_ = 0;
-};
-
-std::string ValueText(double x) {
-  std::array<char, 64> buffer{};
-  const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x).ptr;
-  return std::string(buffer.data(), end);
-}
+using ohmira::fuzz::Bytes;
+using ohmira::fuzz::ValueText;
 
 void CheckRead(const std::string& text, double expected) {
   const double got = ohmira::ReadLeadingNumber(text);
