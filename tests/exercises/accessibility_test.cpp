@@ -24,25 +24,25 @@
 #include "engine/problem.h"
 #include "engine/solutions.h"
 #include "shell/window_names.h"
+#include "tests/exercises/exercise_answers.h"
 #include "tests/support/gui_test_support.h"
 
 namespace ohmira {
 namespace {
 
+using testing::Answer;
+using testing::Answers;
+using testing::CombinedAnswers;
 using testing::Control;
+using testing::Exact;
+using testing::ParallelAnswers;
+using testing::SeriesAnswers;
 using testing::Settle;
 using testing::Spoken;
 using testing::TestProgram;
 
 QString Name(QWidget* widget) { return Spoken(widget, QAccessible::Name); }
 QString Description(QWidget* widget) { return Spoken(widget, QAccessible::Description); }
-
-// The shortest text that reads back as exactly this value.
-QString Exact(double value) {
-  char text[64];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  return QString::fromLatin1(text, result.ptr - text);
-}
 
 // What a tooltip shows: markup as it is drawn, plain text as it stands.
 QString Shown(const QString& tooltip) {
@@ -73,24 +73,9 @@ struct WindowCase {
   const char* window;
   std::vector<NameRow> names;
   std::string (*schematic)(const Problem&);  // the picture's description
-  std::vector<const char*> answers;          // in marking order
-  std::vector<double> (*expected)(const Problem&);
+  Answers (*answers)(const Problem&);        // in marking order
   bool offersReciprocalSlip;
 };
-
-std::vector<double> SeriesExpected(const Problem& p) {
-  const SeriesSolution s = SolveSeries(p);
-  return {s.RT, s.I, s.V1, s.I1, s.V2, s.I2, s.V3, s.I3, s.V4, s.I4, s.V5, s.I5, s.TP};
-}
-std::vector<double> ParallelExpected(const Problem& p) {
-  const ParallelSolution s = SolveParallel(p);
-  return {s.RT, s.IT, s.PT, s.V1, s.I1, s.P1, s.V2, s.I2, s.P2, s.V3, s.I3, s.P3, s.V4, s.I4, s.P4};
-}
-std::vector<double> CombinedExpected(const Problem& p) {
-  const SeriesParallelSolution s = SolveSeriesParallel(p);
-  return {s.RT,  s.IT,  s.PT,  s.VR1, s.IR1, s.PR1, s.VR2, s.IR2,
-          s.PR2, s.VR3, s.IR3, s.PR3, s.VR4, s.IR4, s.PR4};
-}
 
 const WindowCase kCases[] = {
     {"Series",
@@ -110,9 +95,7 @@ const WindowCase kCases[] = {
               ", R3 of " + Ohms(p.R3) + ", R4 of " + Ohms(p.R4) + " and R5 of " + Ohms(p.R5) +
               " in one series loop.";
      },
-     {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10",
-      "Text11", "Text12", "Text13"},
-     SeriesExpected,
+     SeriesAnswers,
      false},
     {"Parallel",
      window_names::kParallel,
@@ -129,9 +112,7 @@ const WindowCase kCases[] = {
               ", R3 of " + Ohms(p.R3) + " and R4 of " + Ohms(p.R4) +
               ", side by side between two rails.";
      },
-     {"TRT", "tIt", "TPT", "TRV1", "TRi1", "TRP1", "TRV2", "TRi2", "TRP2", "TRV3", "TRi3", "TRp3",
-      "TRV4", "TRI4", "TRP4"},
-     ParallelExpected,
+     ParallelAnswers,
      true},
     {"Combined",
      window_names::kCombined,
@@ -148,9 +129,7 @@ const WindowCase kCases[] = {
               Ohms(p.R2) + ", which is in parallel with R3 of " + Ohms(p.R3) +
               " in series with R4 of " + Ohms(p.R4) + ".";
      },
-     {"TRT", "TIT", "TPT", "TVR1", "TI1", "TP1", "TVR2", "TI2", "TP2", "TVR3", "TI3", "TP3", "TVR4",
-      "TI4", "TP4"},
-     CombinedExpected,
+     CombinedAnswers,
      false},
 };
 void PrintTo(const WindowCase& row, std::ostream* out) { *out << row.label; }
@@ -165,10 +144,18 @@ class AccessibilityTest : public ::testing::TestWithParam<WindowCase> {
 
   FormWindow* Window() const { return program_.Window(GetParam().window); }
   QLineEdit* Box(const char* name) const { return Control<QLineEdit>(Window(), name); }
-  QLineEdit* FirstAnswer() const { return Box(GetParam().answers.front()); }
-  std::vector<double> Expected() const {
-    return GetParam().expected(program_.forms->CurrentProblem());
+  Answers Wanted() const { return GetParam().answers(program_.forms->CurrentProblem()); }
+  std::vector<const char*> AnswerBoxes() const {
+    std::vector<const char*> boxes;
+    for (const Answer& answer : Wanted()) boxes.push_back(answer.box);
+    return boxes;
   }
+  std::vector<double> Expected() const {
+    std::vector<double> values;
+    for (const Answer& answer : Wanted()) values.push_back(answer.expected);
+    return values;
+  }
+  QLineEdit* FirstAnswer() const { return Box(AnswerBoxes().front()); }
   void Type(QLineEdit* box, const QString& text) {
     box->selectAll();
     QTest::keyClicks(box, text);
@@ -218,7 +205,7 @@ TEST_P(AccessibilityTest, TooltipReadsTheTypedNumberThenGivesTheVerdict) {
   Check();
   EXPECT_EQ(box->toolTip(), QStringLiteral("Right"));
   EXPECT_EQ(Description(box), QStringLiteral("Right"));
-  QLineEdit* untouched = Box(GetParam().answers.back());
+  QLineEdit* untouched = Box(AnswerBoxes().back());
   EXPECT_EQ(untouched->toolTip(), QStringLiteral("Wrong"));
   EXPECT_EQ(Description(untouched), QStringLiteral("Wrong"));
 
@@ -234,8 +221,8 @@ TEST_P(AccessibilityTest, TooltipReadsTheTypedNumberThenGivesTheVerdict) {
 TEST_P(AccessibilityTest, WrongAnswersNameOnlyTheirSlip) {
   UseFixedProblem();
   const std::vector<double> expected = Expected();
-  const char* const total = GetParam().answers[0];
-  const char* const current = GetParam().answers[1];
+  const char* const total = AnswerBoxes()[0];
+  const char* const current = AnswerBoxes()[1];
   const Problem& problem = program_.forms->CurrentProblem();
   const double reciprocalSum =
       1.0 / problem.R1 + 1.0 / problem.R2 + 1.0 / problem.R3 + 1.0 / problem.R4;
@@ -299,23 +286,24 @@ TEST_P(AccessibilityTest, AWholeExerciseByKeyboard) {
   ASSERT_EQ(QApplication::focusWidget(), first);
 
   const std::vector<double> expected = Expected();
+  const std::vector<const char*> boxes = AnswerBoxes();
   auto* check = Control<QPushButton>(Window(), "Command1");
   int typed = 0;
   for (int step = 0; step < 40 && QApplication::focusWidget() != check; ++step) {
     QWidget* focus = QApplication::focusWidget();
-    for (std::size_t i = 0; i < GetParam().answers.size(); ++i) {
-      if (focus->objectName() != QLatin1String(GetParam().answers[i])) continue;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      if (focus->objectName() != QLatin1String(boxes[i])) continue;
       QTest::keyClicks(focus, Exact(expected[i]));  // after the box's blank, which reads as none
       ++typed;
     }
     QTest::keyClick(focus, Qt::Key_Tab);
   }
   ASSERT_EQ(QApplication::focusWidget(), check);
-  EXPECT_EQ(typed, static_cast<int>(GetParam().answers.size()));
+  EXPECT_EQ(typed, static_cast<int>(boxes.size()));
   QTest::keyClick(check, Qt::Key_Space);
   Settle();
   EXPECT_EQ(Box("Scorebox")->text(), QStringLiteral("Your Final Score is 100. %"));
-  for (const char* answer : GetParam().answers)
+  for (const char* answer : boxes)
     EXPECT_EQ(Box(answer)->toolTip(), QStringLiteral("Right")) << answer;
 
   // Alt+C opens the calculator, in the layouts that leave it out of the tab chain too.

@@ -22,12 +22,19 @@
 #include "engine/problem.h"
 #include "engine/solutions.h"
 #include "shell/window_names.h"
+#include "tests/exercises/exercise_answers.h"
 #include "tests/support/gui_test_support.h"
 
 namespace ohmira {
 namespace {
 
+using testing::Answer;
+using testing::Answers;
+using testing::CombinedAnswers;
 using testing::Control;
+using testing::Exact;
+using testing::ParallelAnswers;
+using testing::SeriesAnswers;
 using testing::Settle;
 using testing::TestProgram;
 
@@ -35,33 +42,7 @@ const QColor kGreen(0, 128, 0);
 const QColor kRed(128, 0, 0);
 const QColor kCyan(0, 255, 255);
 
-struct Answer {
-  const char* box;
-  double expected;
-};
-using Answers = std::vector<Answer>;
 using GivenTexts = std::vector<std::pair<const char*, std::string>>;
-
-// Which box expects which quantity, and which box shows which given value, as each window's
-// layout tells it.
-Answers SeriesAnswers(const Problem& p) {
-  const SeriesSolution s = SolveSeries(p);
-  return {{"Text1", s.RT},  {"Text2", s.I},   {"Text3", s.V1}, {"Text4", s.I1}, {"Text5", s.V2},
-          {"Text6", s.I2},  {"Text7", s.V3},  {"Text8", s.I3}, {"Text9", s.V4}, {"Text10", s.I4},
-          {"Text11", s.V5}, {"Text12", s.I5}, {"Text13", s.TP}};
-}
-Answers ParallelAnswers(const Problem& p) {
-  const ParallelSolution s = SolveParallel(p);
-  return {{"TRT", s.RT},  {"tIt", s.IT},  {"TPT", s.PT},  {"TRV1", s.V1}, {"TRi1", s.I1},
-          {"TRP1", s.P1}, {"TRV2", s.V2}, {"TRi2", s.I2}, {"TRP2", s.P2}, {"TRV3", s.V3},
-          {"TRi3", s.I3}, {"TRp3", s.P3}, {"TRV4", s.V4}, {"TRI4", s.I4}, {"TRP4", s.P4}};
-}
-Answers CombinedAnswers(const Problem& p) {
-  const SeriesParallelSolution s = SolveSeriesParallel(p);
-  return {{"TRT", s.RT},  {"TIT", s.IT},   {"TPT", s.PT},   {"TVR1", s.VR1}, {"TI1", s.IR1},
-          {"TP1", s.PR1}, {"TVR2", s.VR2}, {"TI2", s.IR2},  {"TP2", s.PR2},  {"TVR3", s.VR3},
-          {"TI3", s.IR3}, {"TP3", s.PR3},  {"TVR4", s.VR4}, {"TI4", s.IR4},  {"TP4", s.PR4}};
-}
 
 GivenTexts SeriesGiven(const Problem& p, const NumberSettings& n) {
   return {{"R1", OhmsText(p.R1, n)}, {"R2", OhmsText(p.R2, n)}, {"R3", OhmsText(p.R3, n)},
@@ -143,13 +124,6 @@ const WindowCase kCases[] = {
 
 // Names each row in test output.
 void PrintTo(const WindowCase& row, std::ostream* out) { *out << row.label; }
-
-// The shortest text that reads back as exactly this value.
-QString Exact(double value) {
-  char text[64];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  return QString::fromLatin1(text, result.ptr - text);
-}
 
 QColor BaseOf(const QWidget* box) { return box->palette().color(QPalette::Base); }
 QColor OrdinaryBase() { return QLineEdit().palette().color(QPalette::Base); }

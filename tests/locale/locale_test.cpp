@@ -24,6 +24,7 @@
 #include "exercises/exercise_description.h"
 #include "shell/system_number_settings.h"
 #include "shell/window_names.h"
+#include "tests/exercises/exercise_answers.h"
 #include "tests/support/gui_test_support.h"
 
 // Failures show texts, not bytes.
@@ -35,6 +36,7 @@ namespace ohmira {
 namespace {
 
 using testing::Control;
+using testing::Exact;
 using testing::Settle;
 using testing::TestProgram;
 
@@ -92,13 +94,6 @@ std::string DefaultGivenText(const Problem& problem, GivenField field) {
       return OhmsText(problem.R5, plain);
   }
   return {};
-}
-
-// The shortest text that reads back as exactly this value (answers always take a full stop).
-QString Exact(double value) {
-  char text[64];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  return QString::fromLatin1(text, result.ptr - text);
 }
 
 TEST(SystemLocale, IsTheOneThisRunIsForAndGivesItsSeparators) {
