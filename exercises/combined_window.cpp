@@ -56,13 +56,11 @@ constexpr ControlSpec kControls[] = {
     MakeLabel("Label15", "PR4 Watts", 6240, 4920, 375, 375, Centre),
     MakeTextBox("TP4", " ", 6600, 4920, 975, 375).Spoken("Power in R4 in watts"),
     MakeButton("Command1", "Check Answers", 7080, 120, 1215, 495, CheckAnswers)
-        .Spoken("Check Answers", "Marks every answer box and shows your score"),
+        .Spoken("Check Answers"),
     MakeButton("Command2", "Another Problem", 7080, 840, 1215, 495, AnotherProblem)
-        .Spoken("Another Problem", "Draws new values and clears every answer box"),
-    MakeButton("Command3", "Main Menu", 7080, 1560, 1215, 495, MainMenu)
-        .Spoken("Main Menu", "Closes this exercise and opens the main menu"),
-    MakeButton("Command4", "Calculator", 7080, 2280, 1215, 495, Calculator)
-        .Spoken("Calculator", "Opens the calculator beside this exercise"),
+        .Spoken("Another Problem"),
+    MakeButton("Command3", "Main Menu", 7080, 1560, 1215, 495, MainMenu).Spoken("Main Menu"),
+    MakeButton("Command4", "Calculator", 7080, 2280, 1215, 495, Calculator).Spoken("Calculator"),
     MakeTextBox("Scorebox", " ", 1800, 3120, 3615, 495, Client, Left, kCyan, false).Spoken("Score"),
     MakeMultiLineTextBox(
         "Text1",
@@ -143,11 +141,8 @@ const ExerciseDescription kCombined{
     .givenValues = kGivenValues,
     .instructionsBox = "Text1",
     .loadShowsInstructions = true,
-    .scoreBox = "Scorebox",
     .helpTitleName = "HelpC",
-    .helpTitleCaption = "&Help",
     .helpItemName = "Helpsh",
-    .helpItemCaption = "Help",
     .helpTopic = 3,
     .withR5 = false,
     .scorePicture = "##.# %",

@@ -49,14 +49,32 @@ struct ControlSpec {
   const char* accessibleName = nullptr;
   const char* accessibleDescription = nullptr;
 
-  // The same row with the words that assistive tools say for it.
+  // The same row with the words that assistive tools say for it; without a description of its
+  // own, a button keeps the one its action gives it.
   constexpr ControlSpec Spoken(const char* name, const char* description = nullptr) const {
     ControlSpec row = *this;
     row.accessibleName = name;
-    row.accessibleDescription = description;
+    if (description != nullptr) row.accessibleDescription = description;
     return row;
   }
 };
+
+// What a button does, in the words assistive tools say for it.
+constexpr const char* ActionDescription(ButtonAction action) {
+  switch (action) {
+    case ButtonAction::CheckAnswers:
+      return "Marks every answer box and shows your score";
+    case ButtonAction::AnotherProblem:
+      return "Draws new values and clears every answer box";
+    case ButtonAction::MainMenu:
+      return "Closes this exercise and opens the main menu";
+    case ButtonAction::Calculator:
+      return "Opens the calculator beside this exercise";
+    case ButtonAction::None:
+      break;
+  }
+  return nullptr;
+}
 
 // One row of a layout table for each kind of control.
 constexpr ControlSpec MakeLabel(const char* name, const char* caption, int left, int top, int width,
@@ -86,6 +104,7 @@ constexpr ControlSpec MakeButton(const char* name, const char* caption, int left
                                  int width, int height, ButtonAction action) {
   ControlSpec row{name, ControlKind::Button, caption, left, top, width, height};
   row.action = action;
+  row.accessibleDescription = ActionDescription(action);
   return row;
 }
 constexpr ControlSpec MakePictureBox(const char* name, int left, int top, int width, int height) {
@@ -112,11 +131,11 @@ struct ExerciseDescription {
   std::span<const GivenValueBox> givenValues;  // filled in this order at load
   const char* instructionsBox;
   bool loadShowsInstructions;
-  const char* scoreBox;
+  const char* scoreBox = "Scorebox";
   const char* helpTitleName;
-  const char* helpTitleCaption;
+  const char* helpTitleCaption = "&Help";
   const char* helpItemName;
-  const char* helpItemCaption;
+  const char* helpItemCaption = "Help";
   std::int16_t helpTopic;
   bool withR5;
   const char* scorePicture;

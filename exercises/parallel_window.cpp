@@ -56,13 +56,12 @@ constexpr ControlSpec kControls[] = {
     MakeLabel("Label20", "P4 Watts", 6720, 4080, 495, 375, Centre),
     MakeTextBox("TRP4", " ", 7200, 4080, 975, 375).Spoken("Power in R4 in watts"),
     MakeButton("Command1", "Check Answers", 6840, 120, 1215, 495, CheckAnswers)
-        .Spoken("Check Answers", "Marks every answer box and shows your score"),
+        .Spoken("Check Answers"),
     MakeButton("Command2", "Another Problem", 6840, 840, 1215, 495, AnotherProblem)
-        .Spoken("Another Problem", "Draws new values and clears every answer box"),
+        .Spoken("Another Problem"),
     MakeButton("Command3", " Return to    Main Menu", 6840, 1560, 1215, 495, MainMenu)
-        .Spoken("Return to Main Menu", "Closes this exercise and opens the main menu"),
-    MakeButton("Command4", "Calculator", 6840, 2280, 1215, 495, Calculator)
-        .Spoken("Calculator", "Opens the calculator beside this exercise"),
+        .Spoken("Return to Main Menu"),
+    MakeButton("Command4", "Calculator", 6840, 2280, 1215, 495, Calculator).Spoken("Calculator"),
     MakeMultiLineTextBox(
         "Text1",
         "Instructions:  Calculate the answers to the circuit and enter your response in the "
@@ -149,11 +148,8 @@ const ExerciseDescription kParallel{
     .givenValues = kGivenValues,
     .instructionsBox = "Text1",
     .loadShowsInstructions = true,
-    .scoreBox = "Scorebox",
     .helpTitleName = "HelpP",
-    .helpTitleCaption = "&Help",
     .helpItemName = "HlpSh",
-    .helpItemCaption = "Help",
     .helpTopic = 2,
     .withR5 = false,
     .scorePicture = "##.# %",

@@ -26,13 +26,12 @@ constexpr ControlSpec kControls[] = {
     MakeTextBox("R4", " ", 3000, 2160, 1215, 285, OverPicture).Spoken("R4, given resistance"),
     MakeTextBox("R5", " ", 1320, 2160, 1215, 285, OverPicture).Spoken("R5, given resistance"),
     MakeButton("Command1", "Check Answers", 240, 3840, 1095, 495, CheckAnswers)
-        .Spoken("Check Answers", "Marks every answer box and shows your score"),
+        .Spoken("Check Answers"),
     MakeButton("Command2", "Do Another Problem", 1440, 3840, 1095, 495, AnotherProblem)
-        .Spoken("Do Another Problem", "Draws new values and clears every answer box"),
+        .Spoken("Do Another Problem"),
     MakeButton("Command3", "Return to Main Menu", 2640, 3840, 1095, 495, MainMenu)
-        .Spoken("Return to Main Menu", "Closes this exercise and opens the main menu"),
-    MakeButton("Command4", "Calculator", 3840, 3840, 1095, 495, Calculator)
-        .Spoken("Calculator", "Opens the calculator beside this exercise"),
+        .Spoken("Return to Main Menu"),
+    MakeButton("Command4", "Calculator", 3840, 3840, 1095, 495, Calculator).Spoken("Calculator"),
     MakeMultiLineTextBox(
         "Instrs",
         "Instructions:  Make the necessary calculations, then enter the result in the appropriate "
@@ -140,11 +139,8 @@ const ExerciseDescription kSeries{
     .givenValues = kGivenValues,
     .instructionsBox = "Instrs",
     .loadShowsInstructions = false,
-    .scoreBox = "Scorebox",
     .helpTitleName = "Helps",
-    .helpTitleCaption = "&Help",
     .helpItemName = "Helpsh",
-    .helpItemCaption = "Help",
     .helpTopic = 1,
     .withR5 = true,
     .scorePicture = "###.# %",
