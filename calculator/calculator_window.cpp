@@ -98,17 +98,10 @@ CalculatorWindow::CalculatorWindow(Forms& forms, const QString& name) : FormWind
   // No accessible name: a label's name is its text, so assistive tools say the number shown and
   // hear of every change to it.
   readout_->setAccessibleDescription(QStringLiteral("Calculator readout"));
-  readout_->setFont(
-      FontWithFallback({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                        QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
-                        QStringLiteral("DejaVu Sans")},
-                       12, true));
+  readout_->setFont(DialogFont(12, true));
 
   const QFont buttonFont =
-      FontWithFallback({QStringLiteral("System"), QStringLiteral("Microsoft Sans Serif"),
-                        QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
-                        QStringLiteral("DejaVu Sans")},
-                       9.75, true);
+      FontWithFallback(QStringList(QStringLiteral("System")) + DialogFamilies(), 9.75, true);
   QPushButton* byTab[std::size(kButtons) + 1] = {};
   for (const ButtonRow& row : kButtons) {
     auto* button = new QPushButton(QString::fromLatin1(row.caption), client);

@@ -36,11 +36,14 @@ QFont FontWithFallback(const QStringList& families, qreal pointSize, bool bold) 
   return font;
 }
 
-QFont DialogFont() {
-  return FontWithFallback({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                           QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
-                           QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")},
-                          8, false);
+QStringList DialogFamilies() {
+  return {QStringLiteral("MS Sans Serif"),   QStringLiteral("Microsoft Sans Serif"),
+          QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
+          QStringLiteral("DejaVu Sans"),     QStringLiteral("sans-serif")};
+}
+
+QFont DialogFont(qreal pointSize, bool bold) {
+  return FontWithFallback(DialogFamilies(), pointSize, bold);
 }
 
 }  // namespace ohmira
