@@ -4,7 +4,6 @@
 #include "shell/forms.h"
 #include "shell/help_window.h"
 #include "shell/main_menu_window.h"
-#include "shell/placeholder_window.h"
 #include "shell/thanks_window.h"
 #include "shell/window_names.h"
 
