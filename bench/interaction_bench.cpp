@@ -24,6 +24,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/window_factory.h"
 #include "exercises/exercise_description.h"
 #include "shell/form_window.h"
 #include "shell/forms.h"

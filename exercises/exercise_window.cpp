@@ -19,7 +19,7 @@
 #include "engine/answer_hints.h"
 #include "engine/marking.h"
 #include "exercises/schematic_box.h"
-#include "exercises/wrapping_button.h"
+#include "shell/wrapping_button.h"
 #include "shell/fonts.h"
 #include "shell/forms.h"
 #include "shell/twips.h"

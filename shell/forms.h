@@ -83,7 +83,4 @@ class Forms : public QObject {
   CalculatorEngine calculator_;
 };
 
-// The program's own seven windows.
-FormWindow* MakeWindow(Forms& forms, const QString& name);
-
 }  // namespace ohmira

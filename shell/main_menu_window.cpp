@@ -8,7 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "exercises/wrapping_button.h"
+#include "shell/wrapping_button.h"
 #include "shell/fonts.h"
 #include "shell/forms.h"
 #include "shell/framed_label.h"

@@ -1,5 +1,7 @@
 #include "tests/support/gui_test_support.h"
 
+#include "app/window_factory.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 

@@ -1,4 +1,4 @@
-#include "exercises/wrapping_button.h"
+#include "shell/wrapping_button.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "app/window_factory.h"
 #include "shell/fonts.h"
 #include "shell/forms.h"
 #include "shell/message_boxes.h"

@@ -1,3 +1,5 @@
+#include "app/window_factory.h"
+
 #include "calculator/calculator_window.h"
 #include "exercises/exercise_window.h"
 #include "shell/form_window.h"
