@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/problem.h"
+#include "numtext/number_settings.h"
+
+namespace ohmira {
+
+// The three exercises, as the worked solution and the progress history know them.
+enum class Circuit { Series, Parallel, SeriesParallel };
+
+// "series", "parallel" or "series-parallel": the exercise's key in stored and exported data.
+std::string_view CircuitKey(Circuit circuit);
+// "Series circuit", "Parallel circuit", "Series-parallel circuit".
+std::string_view CircuitName(Circuit circuit);
+
+// One answer box of an exercise, by its place in the marking order.
+struct QuantityInfo {
+  std::string_view symbol;  // as the window's label shows it: "RT", "I", "V1", "IR3"
+  std::string_view name;    // in words: "total resistance", "current through R3"
+  std::string_view unit;    // "Ω", "A", "V", "W"
+};
+// Every answer box of the exercise, in marking order.
+std::span<const QuantityInfo> Quantities(Circuit circuit);
+
+// Why a box holds the value it holds, at most one per box.
+enum class Diagnosis {
+  None,
+  FollowsFromYourAnswers,  // wrong, but right from the learner's own earlier (wrong) answers
+  Misconception,           // a known wrong formula
+  SlipOrTrap,              // a unit prefix slip, a reciprocal, a reading trap
+};
+
+// One answer box in working order.
+struct WorkedStep {
+  std::size_t markingIndex = 0;   // which box, in marking order
+  std::string symbol;             // "I"
+  std::string quantityName;       // "current"
+  std::string formula;            // the formula in symbols: "I = Vs / RT"
+  std::string formulaWithValues;  // "I = 115 V / 526.9 kΩ"
+  double exact = 0;               // the marking's own expected value
+  std::string exactText;          // "218.3 µA", in the user's number settings
+  std::string typed;              // the learner's text as typed
+  bool readable = false;          // the text holds a number to read
+  double read = 0;                // the value the marking read
+  bool right = false;             // exactly the marking's verdict
+  Diagnosis diagnosis = Diagnosis::None;
+  std::string diagnosisText;  // "Right method: follows from your I = 218.3 µA"
+  std::string typeAs;         // on a wrong box: "type it as 2.291E6" (full stop always)
+  bool startHere = false;     // the first wrong box that no earlier wrong answer explains
+};
+
+struct WorkedSolution {
+  std::vector<WorkedStep> steps;  // in working order
+  int right = 0;                  // as the score counts
+  int boxes = 0;
+  int followsFromOwn = 0;  // wrong boxes that follow from the learner's own answers
+};
+
+// The worked solution of one check: `typed` holds the answer texts in marking order.
+WorkedSolution BuildWorkedSolution(Circuit circuit, const Problem& problem,
+                                   std::span<const std::string> typed,
+                                   const NumberSettings& settings);
+
+// "8 of 13 right; 3 more follow from your own earlier answers." ("1 more follows"; the second
+// clause only when some follow).
+std::string SummaryLine(const WorkedSolution& solution);
+
+}  // namespace ohmira
