@@ -1,14 +1,34 @@
 #include "shell/message_boxes.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
 
 namespace ohmira {
+
+bool MessageBoxes::Ask(QWidget*, const QString&, const QString&) { return false; }
+
+QString MessageBoxes::SaveFileName(QWidget*, const QString&, const QString&, const QString&) {
+  return {};
+}
 
 void QtMessageBoxes::Show(QWidget* owner, const QString& text, const QString& title, Icon icon) {
   QMessageBox box(icon == Icon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon, title,
                   text, QMessageBox::Ok, owner);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
+}
+
+bool QtMessageBoxes::Ask(QWidget* owner, const QString& text, const QString& title) {
+  QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, owner);
+  box.setDefaultButton(QMessageBox::No);
+  box.setWindowModality(Qt::ApplicationModal);
+  return box.exec() == QMessageBox::Yes;
+}
+
+QString QtMessageBoxes::SaveFileName(QWidget* owner, const QString& title, const QString& suggested,
+                                     const QString& filter) {
+  // The dialog asks before it replaces a file that exists.
+  return QFileDialog::getSaveFileName(owner, title, suggested, filter);
 }
 
 }  // namespace ohmira

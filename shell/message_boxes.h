@@ -6,18 +6,30 @@ class QWidget;
 
 namespace ohmira {
 
-// The one way the program shows a modal message box (OK only), so tests can stand in for it.
+// The one way the program shows a modal box: a message (OK only), a yes/no question or the
+// choice of a file to save to, so tests can stand in for every modal loop.
 class MessageBoxes {
  public:
   enum class Icon { None, Exclamation };
   virtual ~MessageBoxes() = default;
   // Returns when the user has closed the box.
   virtual void Show(QWidget* owner, const QString& text, const QString& title, Icon icon) = 0;
+  // A question with Yes and No, No the default; true only for Yes. A stand-in that shows no
+  // boxes declines, so nothing that asks first happens by surprise.
+  virtual bool Ask(QWidget* owner, const QString& text, const QString& title);
+  // The file the user chose to save to, starting at `suggested` (a path or a bare name), with
+  // `filter` as the file dialog gives it ("CSV files (*.csv)"); empty when they cancelled, as
+  // it is for a stand-in that shows no boxes.
+  virtual QString SaveFileName(QWidget* owner, const QString& title, const QString& suggested,
+                               const QString& filter);
 };
 
 class QtMessageBoxes final : public MessageBoxes {
  public:
   void Show(QWidget* owner, const QString& text, const QString& title, Icon icon) override;
+  bool Ask(QWidget* owner, const QString& text, const QString& title) override;
+  QString SaveFileName(QWidget* owner, const QString& title, const QString& suggested,
+                       const QString& filter) override;
 };
 
 }  // namespace ohmira

@@ -28,6 +28,27 @@ class RecordingMessageBoxes final : public MessageBoxes {
     shown.push_back({text, title, icon, owner != nullptr});
   }
   std::vector<Shown> shown;
+
+  // Questions are answered with `answer`, and every save dialog chooses `saveTo` (empty: cancel).
+  struct Asked {
+    QString text, title;
+  };
+  struct SaveAsked {
+    QString title, suggested, filter;
+  };
+  bool Ask(QWidget*, const QString& text, const QString& title) override {
+    asked.push_back({text, title});
+    return answer;
+  }
+  QString SaveFileName(QWidget*, const QString& title, const QString& suggested,
+                       const QString& filter) override {
+    saves.push_back({title, suggested, filter});
+    return saveTo;
+  }
+  bool answer = false;
+  QString saveTo;
+  std::vector<Asked> asked;
+  std::vector<SaveAsked> saves;
 };
 
 // The whole program as main() builds it, with a recorded quit and recorded message boxes.
