@@ -8,13 +8,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "shell/wrapping_button.h"
 #include "shell/fonts.h"
 #include "shell/forms.h"
 #include "shell/framed_label.h"
 #include "shell/program_icon.h"
 #include "shell/twips.h"
 #include "shell/window_names.h"
+#include "shell/wrapping_button.h"
 
 namespace ohmira {
 
@@ -57,6 +57,10 @@ void MainMenuWindow::BuildMenus() {
   AddItem(file, "Series", QStringLiteral("&Series Circuit"));
   AddItem(file, "Parr", QStringLiteral("&Parallel Circuit"));
   AddItem(file, "Comb", QStringLiteral("&Combined Circuit"));
+  // "&Parallel Circuit" has P already.
+  QAction* progress = AddItem(file, "Progress", QStringLiteral("P&rogress..."));
+  progress->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+  connect(progress, &QAction::triggered, this, &MainMenuWindow::ProgressChosen);
   file->addSeparator()->setObjectName(QStringLiteral("Bar"));
   connect(AddItem(file, "Exit", QStringLiteral("E&xit")), &QAction::triggered, this,
           &MainMenuWindow::EndClicked);
@@ -153,6 +157,8 @@ void MainMenuWindow::HelpChosen() {
   forms_.SetHelpTopic(0);
   forms_.Show(QString::fromLatin1(window_names::kMyHelp));
 }
+
+void MainMenuWindow::ProgressChosen() { forms_.Show(QString::fromLatin1(window_names::kProgress)); }
 
 void MainMenuWindow::AboutChosen() {
   forms_.Messages().Show(this, QString::fromLatin1(kAboutText), QStringLiteral("Ohmira"),

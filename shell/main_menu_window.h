@@ -26,6 +26,7 @@ class MainMenuWindow final : public FormWindow {
   void CombinedClicked();
   void EndClicked();
   void HelpChosen();
+  void ProgressChosen();
   void AboutChosen();
 };
 

@@ -2,7 +2,7 @@
 
 namespace ohmira::window_names {
 
-// The seven windows, each loaded at most once and always addressed by these names.
+// The eight windows, each loaded at most once and always addressed by these names.
 inline constexpr char kOhmiraIntro[] = "OhmiraIntro";
 inline constexpr char kOhmiraSeries[] = "Ohmira_Series";
 inline constexpr char kParallel[] = "Parallel";
@@ -10,5 +10,7 @@ inline constexpr char kCombined[] = "Combined";
 inline constexpr char kCalculator[] = "Calculator";
 inline constexpr char kMyHelp[] = "My_Help";
 inline constexpr char kThanks[] = "Thanks";
+// The learner's history of checks; made by the history module, which the program loads.
+inline constexpr char kProgress[] = "Progress";
 
 }  // namespace ohmira::window_names

@@ -189,6 +189,7 @@ TEST_F(WindowsLookTest, MenusHoldTheirItemsWithAccessKeys) {
        {{"Series", "&Series Circuit"},
         {"Parr", "&Parallel Circuit"},
         {"Comb", "&Combined Circuit"},
+        {"Progress", "P&rogress..."},
         {"Bar", nullptr},
         {"Exit", "E&xit"}}},
       {"Help", "&Help", {{"OLH", "&Help"}, {"About", "&About"}}},
