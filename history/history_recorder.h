@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+#include "history/progress_store.h"
+#include "shell/recorder.h"
+
+namespace ohmira {
+
+// The module's recorder: the store at the user's data folder, opened at its first use. A write
+// that fails is told to the learner once per run.
+class HistoryRecorder final : public QObject, public Recorder {
+  Q_OBJECT
+
+ public:
+  // `notice` shows one line to the learner; `path` empty means ProgressStore::DefaultPath().
+  explicit HistoryRecorder(ProgressStore::NoticeSink notice, QString path = {});
+
+  bool RecordCheck(const CheckRecord& check) override;
+  bool HistoryOn() override;
+  QString OffReason() override;
+  FormWindow* MakeProgressWindow(Forms& forms, const QString& name) override;
+
+  // The store, opened if it was not yet.
+  ProgressStore& Store();
+
+ Q_SIGNALS:
+  // After a check was stored and after the history was cleared: the Progress window reads again.
+  void Changed();
+
+ private:
+  ProgressStore::NoticeSink notice_;
+  QString path_;
+  ProgressStore store_;
+  bool opened_ = false;
+  bool toldWriteFailure_ = false;
+};
+
+}  // namespace ohmira
