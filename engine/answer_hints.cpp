@@ -211,7 +211,7 @@ bool LooksLikeThousands(const Extent& extent, const std::string& rest) {
 
 }  // namespace
 
-std::string ReadAsHint(std::string_view typed) {
+std::string ReadAsHint(std::string_view typed, const NumberSettings& /*settings*/) {
   const Extent extent = ScanLeadingNumber(typed);
   const std::string_view restText = typed.substr(extent.stop);
   const std::string rest = WithoutBlanks(restText);
@@ -261,16 +261,26 @@ std::string SlipHint(double answer, double expected, std::optional<double> recip
   return {};
 }
 
-std::string VerdictHint(std::string_view typed, double expected,
-                        std::optional<double> reciprocalSum) {
-  const double answer = ReadLeadingNumber(typed);
-  if (InBand(answer, expected)) return "Right";
-  const std::string slip = SlipHint(answer, expected, reciprocalSum);
-  return slip.empty() ? "Wrong" : "Wrong\n" + slip;
+std::string CheckedHint(std::string_view typed, double expected,
+                        std::optional<double> reciprocalSum, const NumberSettings& settings) {
+  const Extent extent = ScanLeadingNumber(typed);
+  const std::string rest = WithoutBlanks(typed.substr(extent.stop));
+  // A comma always cuts the number short, so whatever was meant, the trap is the cause.
+  if (IsCommaNumber(rest)) return ReadAsHint(typed, settings);
+  return SlipHint(ReadLeadingNumber(typed), expected, reciprocalSum);
 }
 
-std::string EditedAfterCheckHint(std::string_view typed, bool markedRight) {
-  return ReadAsHint(typed) + "\nColour from the last check: " + (markedRight ? "Right" : "Wrong");
+std::string VerdictHint(std::string_view typed, double expected,
+                        std::optional<double> reciprocalSum, const NumberSettings& settings) {
+  const std::string verdict = InBand(ReadLeadingNumber(typed), expected) ? "Right" : "Wrong";
+  const std::string hint = CheckedHint(typed, expected, reciprocalSum, settings);
+  return hint.empty() ? verdict : verdict + "\n" + hint;
+}
+
+std::string EditedAfterCheckHint(std::string_view typed, bool markedRight,
+                                 const NumberSettings& settings) {
+  return ReadAsHint(typed, settings) +
+         "\nColour from the last check: " + (markedRight ? "Right" : "Wrong");
 }
 
 double ReciprocalSum(const Problem& problem) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/problem.h"
+#include "numtext/number_settings.h"
 
 namespace ohmira {
 
@@ -13,7 +14,7 @@ namespace ohmira {
 
 // What a typed answer will be marked by: "Read as 0.0025", or the trap that makes the number
 // read differ from the one meant (a unit prefix letter, a decimal comma, no number at all).
-std::string ReadAsHint(std::string_view typed);
+std::string ReadAsHint(std::string_view typed, const NumberSettings& settings = {});
 
 // The slip that puts a wrong answer off by a unit prefix (1000 or 10^6 times, or that fraction
 // of, the expected value), or, given `reciprocalSum`, the total resistance typed as the sum of
@@ -22,13 +23,21 @@ std::string ReadAsHint(std::string_view typed);
 std::string SlipHint(double answer, double expected,
                      std::optional<double> reciprocalSum = std::nullopt);
 
-// A checked box's verdict: "Right", "Wrong", or "Wrong" and the slip hint on a second line.
+// What a checked box's verdict says on its second line: the reading trap that explains the read
+// value, else the slip (unit prefix, reciprocal); empty when neither applies. Never claims a slip
+// that a reading trap explains.
+std::string CheckedHint(std::string_view typed, double expected,
+                        std::optional<double> reciprocalSum, const NumberSettings& settings);
+
+// A checked box's verdict: "Right" or "Wrong", and the checked hint on a second line.
 std::string VerdictHint(std::string_view typed, double expected,
-                        std::optional<double> reciprocalSum = std::nullopt);
+                        std::optional<double> reciprocalSum = std::nullopt,
+                        const NumberSettings& settings = {});
 
 // A marked box edited since its check: the read-as hint of the new text, and on a second line
 // what its colour, which stays until the next check, says.
-std::string EditedAfterCheckHint(std::string_view typed, bool markedRight);
+std::string EditedAfterCheckHint(std::string_view typed, bool markedRight,
+                                 const NumberSettings& settings = {});
 
 // 1/R1 + 1/R2 + 1/R3 + 1/R4: the parallel total resistance without its last step.
 double ReciprocalSum(const Problem& problem);

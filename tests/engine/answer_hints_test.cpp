@@ -124,6 +124,9 @@ TEST(VerdictHint, SaysRightOrWrongAndTheSlipOfTheTypedText) {
   EXPECT_EQ(VerdictHint(" ", 2), "Wrong");
   EXPECT_EQ(VerdictHint("2k", 2000), "Wrong\n1/1000 of the right value: check the unit prefix");
   EXPECT_EQ(VerdictHint("2E-3", 500, 0.002), "Wrong\nThis is 1/RT: take the reciprocal");
+  // The comma, not a unit prefix, made 4,768 read as 4, and 29,33 is right only by luck.
+  EXPECT_EQ(VerdictHint("4,768", 4768), "Wrong\n" + ReadAsHint("4,768"));
+  EXPECT_EQ(VerdictHint("29,33", 29.33), "Right\n29,33 is read as 29: use a full stop");
 }
 
 TEST(EditedAfterCheckHint, ReadsTheNewTextAndKeepsTheColoursMeaning) {
