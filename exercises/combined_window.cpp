@@ -148,6 +148,7 @@ const ExerciseDescription kCombined{
     .scorePicture = "##.# %",
     .schematic = {402, 202, drawing::kParts},
     .reciprocalSlipBox = nullptr,
+    .circuit = Circuit::SeriesParallel,
 };
 
 }  // namespace

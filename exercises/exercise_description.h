@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/problem.h"
+#include "engine/worked_solution.h"
 #include "exercises/schematic.h"
 
 namespace ohmira {
@@ -143,6 +144,8 @@ struct ExerciseDescription {
   // The total-resistance box whose wrong answer may be the sum of the resistances'
   // reciprocals, a slip that its hint then names; null where the circuit has no such slip.
   const char* reciprocalSlipBox;
+  // Which exercise this is, for the worked solution and the progress history.
+  Circuit circuit;
 };
 
 const ExerciseDescription& SeriesWindowDescription();

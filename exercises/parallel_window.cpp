@@ -155,6 +155,7 @@ const ExerciseDescription kParallel{
     .scorePicture = "##.# %",
     .schematic = {427, 188, drawing::kParts},
     .reciprocalSlipBox = "TRT",
+    .circuit = Circuit::Parallel,
 };
 
 }  // namespace

@@ -146,6 +146,7 @@ const ExerciseDescription kSeries{
     .scorePicture = "###.# %",
     .schematic = {315, 205, drawing::kParts},
     .reciprocalSlipBox = nullptr,
+    .circuit = Circuit::Series,
 };
 
 }  // namespace

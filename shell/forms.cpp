@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QMetaObject>
+#include <utility>
+#include <vector>
 
 #include "shell/form_window.h"
 #include "shell/window_names.h"
@@ -22,6 +24,13 @@ Forms::Forms(NumberSettings settings, MessageBoxes& messages, std::function<void
       }) {}
 
 Forms::~Forms() {
+  // A tool window goes with the window it belongs to, so it is deleted first.
+  for (auto& [name, window] : windows_) {
+    if (window->parentWidget() != nullptr) {
+      delete window;
+      window = nullptr;
+    }
+  }
   for (auto& [name, window] : windows_) delete window;
 }
 
@@ -52,6 +61,12 @@ void Forms::Hide(const QString& name) {
 void Forms::Unload(const QString& name) {
   auto found = windows_.find(name);
   if (found == windows_.end()) return;
+  // The tool windows that belong to this one are unloaded with it.
+  std::vector<QString> owned;
+  for (const auto& [other, window] : windows_)
+    if (window->parentWidget() == found->second) owned.push_back(other);
+  for (const QString& other : owned) Unload(other);
+  found = windows_.find(name);
   FormWindow* window = found->second;
   windows_.erase(found);
   window->hide();
@@ -79,6 +94,17 @@ void Forms::EndProgram() {
   windows_.clear();
   Q_EMIT WindowsChanged();
   quit_();
+}
+
+void Forms::DrawNewProblem(bool withR5) {
+  DrawProblem(problem_, withR5, *random_);
+  lastCheck_.reset();
+  workedSolutionSeen_ = false;
+}
+
+void Forms::RecordCheck(CheckedAnswers check) {
+  lastCheck_ = std::move(check);
+  Q_EMIT AnswersChecked();
 }
 
 FormWindow* Forms::Loaded(const QString& name) const {

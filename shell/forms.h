@@ -11,16 +11,26 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "calculator/calculator_engine.h"
 #include "engine/problem.h"
+#include "engine/worked_solution.h"
 #include "numtext/number_settings.h"
 #include "shell/message_boxes.h"
 
 namespace ohmira {
 
 class FormWindow;
+
+// What the last "Check Answers" of the current problem saw.
+struct CheckedAnswers {
+  Circuit circuit = Circuit::Series;
+  std::vector<std::string> typed;  // the answer texts, in marking order
+  std::string scoreText;           // as the score box shows it
+};
 
 // The program's window model and the owner of its program-wide state.
 class Forms : public QObject {
@@ -60,11 +70,23 @@ class Forms : public QObject {
   std::int16_t HelpTopic() const { return helpTopic_; }
   void SetHelpTopic(std::int16_t topic) { helpTopic_ = topic; }
   CalculatorEngine& Calculator() { return calculator_; }
+  // Draws the next problem into CurrentProblem() and forgets the last check and whether the
+  // worked solution was opened: both belonged to the problem before.
+  void DrawNewProblem(bool withR5);
+  // Empty until the current problem has been checked.
+  const std::optional<CheckedAnswers>& LastCheck() const { return lastCheck_; }
+  // Keeps what a check saw, then tells AnswersChecked.
+  void RecordCheck(CheckedAnswers check);
+  // Whether the worked solution has been opened for the current problem.
+  bool WorkedSolutionSeen() const { return workedSolutionSeen_; }
+  void SetWorkedSolutionSeen() { workedSolutionSeen_ = true; }
   const NumberSettings& Settings() const { return settings_; }
   MessageBoxes& Messages() { return messages_; }
 
  Q_SIGNALS:
   void WindowsChanged();
+  // A check was recorded; LastCheck() holds it.
+  void AnswersChecked();
 
  private:
   void ApplyEndRule();
@@ -81,6 +103,8 @@ class Forms : public QObject {
   std::unique_ptr<RandomSource> random_;
   std::int16_t helpTopic_ = 0;
   CalculatorEngine calculator_;
+  std::optional<CheckedAnswers> lastCheck_;
+  bool workedSolutionSeen_ = false;
 };
 
 }  // namespace ohmira

@@ -2,7 +2,7 @@
 
 namespace ohmira::window_names {
 
-// The eight windows, each loaded at most once and always addressed by these names.
+// The windows, each loaded at most once and always addressed by these names.
 inline constexpr char kOhmiraIntro[] = "OhmiraIntro";
 inline constexpr char kOhmiraSeries[] = "Ohmira_Series";
 inline constexpr char kParallel[] = "Parallel";
@@ -10,6 +10,8 @@ inline constexpr char kCombined[] = "Combined";
 inline constexpr char kCalculator[] = "Calculator";
 inline constexpr char kMyHelp[] = "My_Help";
 inline constexpr char kThanks[] = "Thanks";
+// A tool window of the exercise on show, unloaded with it.
+inline constexpr char kWorkedSolution[] = "WorkedSolution";
 // The learner's history of checks; made by the history module, which the program loads.
 inline constexpr char kProgress[] = "Progress";
 
