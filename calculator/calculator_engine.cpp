@@ -1,6 +1,9 @@
 #include "calculator/calculator_engine.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -16,6 +19,9 @@ constexpr char kDivideByZero[] = "Can't divide by zero";
 constexpr char kTooLarge[] = "Number too large";
 // Most operands the engine ever holds: the percent key and the operator keys stop here.
 constexpr std::int16_t kMaxOperands = 2;
+// The clipboard text when the readout holds no number: the lone minus sign that begins a
+// negative number counts as zero.
+constexpr char kZeroClipboardText[] = " 0";
 
 std::optional<CalculatorEngine::PendingOp> OperatorOf(std::string_view caption) {
   using Op = CalculatorEngine::PendingOp;
@@ -28,6 +34,28 @@ std::optional<CalculatorEngine::PendingOp> OperatorOf(std::string_view caption) 
 }
 
 bool IsDigit(std::string_view text) { return text.size() == 1 && text[0] >= '0' && text[0] <= '9'; }
+
+// Whether a typed entry (a minus sign, digits, the separator, digits) lies beyond the largest
+// finite double. The nearest double would be that largest one, so reading the text cannot tell:
+// its whole part is compared, digit by digit, with the largest double written out exactly, and
+// at that very value any fraction digit but zero goes past it.
+bool BeyondLargestDouble(std::string_view text, std::string_view separator) {
+  if (!text.empty() && text[0] == '-') text.remove_prefix(1);
+  const std::size_t at = separator.empty() ? std::string_view::npos : text.find(separator);
+  std::string_view whole = text.substr(0, at);
+  const std::string_view fraction =
+      at == std::string_view::npos ? std::string_view() : text.substr(at + separator.size());
+  whole.remove_prefix(std::min(whole.find_first_not_of('0'), whole.size()));
+
+  char digits[std::numeric_limits<double>::max_exponent10 + 2];
+  const auto written =
+      std::to_chars(digits, digits + sizeof digits, std::numeric_limits<double>::max(),
+                    std::chars_format::fixed, 0);
+  const std::string_view largest(digits, static_cast<std::size_t>(written.ptr - digits));
+  if (whole.size() != largest.size()) return whole.size() > largest.size();
+  if (const int order = whole.compare(largest); order != 0) return order > 0;
+  return fraction.find_first_not_of('0') != std::string_view::npos;
+}
 
 }  // namespace
 
@@ -91,13 +119,12 @@ void CalculatorEngine::PressClear() {
 }
 
 void CalculatorEngine::PressPercent() {
-  const double percent = NumberOfText(readoutText_) / 100;
-  // Only a typed number beyond the range of a double could read as infinite.
-  if (std::isfinite(percent)) {
-    readoutText_ = PlainNumberText(percent, settings_);
-  } else {
+  // Refused: the typed digits stay for the learner to mend.
+  if (TypedTooLarge()) {
     TooLarge();
+    return;
   }
+  readoutText_ = PlainNumberText(NumberOfText(readoutText_) / 100, settings_);
   entryState_ = EntryState::Percent;
   pendingOp_ = PendingOp::Percent;
   if (opCount_ < kMaxOperands) ++opCount_;
@@ -106,6 +133,11 @@ void CalculatorEngine::PressPercent() {
 void CalculatorEngine::PressOperator(std::string_view caption) {
   const std::optional<PendingOp> op = OperatorOf(caption);
   if (!op) return;
+  // Refused, as the percent key is: no operand takes the typed digits, which stay on show.
+  if (TypedTooLarge()) {
+    TooLarge();
+    return;
+  }
   readoutCopy_ = readoutText_;
   if (entryState_ == EntryState::Nums && opCount_ < kMaxOperands) ++opCount_;
   switch (opCount_) {
@@ -175,6 +207,20 @@ void CalculatorEngine::Arithmetic() {
 }
 
 void CalculatorEngine::TooLarge() { showMessage_(kTooLarge, kTitle); }
+
+// Only while digits are being typed does the readout hold the learner's text; every other
+// readout is "0.", the lone minus sign, or a number text the engine wrote from a finite double.
+bool CalculatorEngine::TypedTooLarge() const {
+  return entryState_ == EntryState::Nums && BeyondLargestDouble(readoutText_, separator_);
+}
+
+std::optional<std::string> CalculatorEngine::PressPaste() {
+  if (TypedTooLarge()) {
+    TooLarge();
+    return std::nullopt;
+  }
+  return SignedNumberText(readoutText_, settings_).value_or(kZeroClipboardText);
+}
 
 const std::string& CalculatorEngine::ReadoutText() const { return readoutText_; }
 

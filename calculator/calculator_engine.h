@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -40,6 +41,9 @@ class CalculatorEngine {
   void PressPercent();
   void PressClear();
   void PressClearEntry();
+  // "Paste Answer to Clipboard": the readout as signed number text, " 0" for the lone minus sign.
+  // Nothing, after the "Number too large" message, for a typed number beyond the largest double.
+  std::optional<std::string> PressPaste();
   const std::string& ReadoutText() const;
 
   const Operand& Operand1() const { return operand1_; }
@@ -60,6 +64,9 @@ class CalculatorEngine {
   std::string TextOf(const Operand& slot) const;
   void Arithmetic();
   void TooLarge();
+  // Whether the readout holds digits the learner typed whose value is beyond the largest
+  // finite double. A text the engine wrote itself is never too large: it reads back.
+  bool TypedTooLarge() const;
 
   NumberSettings settings_;
   MessageSink showMessage_;

@@ -69,10 +69,6 @@ constexpr struct {
   int index;
 } kOperatorKeys[] = {{'/', 0}, {'+', 1}, {'*', 2}, {'x', 2}, {'X', 2}, {'-', 3}, {'=', 4}};
 
-// The clipboard text when the readout holds no number: the lone minus sign that begins a
-// negative number counts as zero.
-constexpr char kZeroClipboardText[] = " 0";
-
 }  // namespace
 
 CalculatorWindow::CalculatorWindow(Forms& forms, const QString& name) : FormWindow(forms, name) {
@@ -185,9 +181,9 @@ void CalculatorWindow::CancelClicked() {
 }
 
 void CalculatorWindow::PasteClicked() {
-  const std::optional<std::string> text =
-      SignedNumberText(readout_->text().toStdString(), forms_.Settings());
-  QGuiApplication::clipboard()->setText(QString::fromStdString(text.value_or(kZeroClipboardText)));
+  // The engine refuses a typed number too large to compute, and then the clipboard keeps its text.
+  if (const std::optional<std::string> text = forms_.Calculator().PressPaste())
+    QGuiApplication::clipboard()->setText(QString::fromStdString(*text));
 }
 
 void CalculatorWindow::ShowReadout() {

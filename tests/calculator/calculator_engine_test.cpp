@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -239,6 +240,100 @@ TEST(CalculatorEngine, ResultTooLargeKeepsResultAndGoesOn) {
   for (const char* key : {"/", "2", "="}) calc.Press(key);
   EXPECT_EQ(calc.engine.ReadoutText(), "5E+199");
   EXPECT_EQ(calc.messages.size(), 1u);
+}
+
+// The largest finite double written out exactly: 309 digits.
+const std::string kLargest =
+    "179769313486231570814527423731704356798070567525844996598917476803157260780028538760589558632"
+    "766878171540458953514382464234321326889464182768467546703537516986049910576551282076245490090"
+    "389328944075868508455133942304583236903222948165808559332123348274797826204144723168738177180"
+    "919299881250404026184124858368";
+const std::string kPastLargest = kLargest.substr(0, 308) + "9";  // one more in the last digit
+const std::string kLargestReadout = "1.79769313486232E+308";
+
+struct BoundaryRow {
+  const char* name;
+  std::vector<std::string> keys;  // digit runs type each digit
+  int refusedAt;                  // the key that shows "Number too large", or -1
+  std::string readout;            // at the end
+};
+
+void PrintTo(const BoundaryRow& row, std::ostream* out) { *out << row.name; }
+
+// A typed number is too large exactly when its value lies beyond the largest double; the key
+// that would read it is refused, the typed digits stay and Operand1 keeps what it held. The
+// readout the engine writes for the largest double reads back as it and computes.
+const BoundaryRow kBoundaryRows[] = {
+    {"LargestTypedExactlyComputes", {kLargest, "+", "1", "="}, -1, kLargestReadout},
+    {"LargestWithZeroFractionComputes", {kLargest, ".", "000", "X", "1", "="}, -1, kLargestReadout},
+    {"LeadingZerosDoNotCount", {"000" + kLargest, "-", "1", "="}, -1, kLargestReadout},
+    {"NegativeLargestComputes", {"-", kLargest, "X", "1", "="}, -1, "-" + kLargestReadout},
+    {"OneMoreIsTooLarge", {kPastLargest, "+"}, 1, kPastLargest + "."},
+    {"AFractionPastTheLargestIsTooLarge", {kLargest, ".", "0001", "="}, 3, kLargest + ".0001"},
+    {"NinesAtTheOperator", {std::string(309, '9'), "+"}, 1, std::string(309, '9') + "."},
+    {"ClearEntryAfterTheRefusalGoesOn",
+     {std::string(309, '9'), "+", "CE", "2", "+", "3", "="},
+     1,
+     "5"},
+    {"NinesAtPercent", {std::string(400, '9'), "%"}, 1, std::string(400, '9') + "."},
+    {"NegativeNines", {"-", std::string(309, '9'), "="}, 2, "-" + std::string(309, '9') + "."},
+    {"SecondOperandAtEquals",
+     {"5", "+", std::string(309, '9'), "="},
+     3,
+     std::string(309, '9') + "."},
+    {"LargestResultReadsBack", {kLargest, "X", "1", "=", "-", "1", "="}, -1, kLargestReadout},
+    {"LargestResultPercent", {kLargest, "X", "1", "=", "%"}, -1, "1.79769313486232E+306"},
+    {"LargestResultDoubled", {kLargest, "X", "1", "=", "X", "2", "="}, 6, kLargestReadout},
+};
+
+class TypedNumberBoundary : public ::testing::TestWithParam<BoundaryRow> {};
+
+TEST_P(TypedNumberBoundary, TooLargeOnlyBeyondTheLargestDouble) {
+  const BoundaryRow& row = GetParam();
+  Calculator calc;
+  for (std::size_t i = 0; i < row.keys.size(); ++i) {
+    const CalculatorEngine::Operand before = calc.engine.Operand1();
+    calc.Press(row.keys[i]);
+    const bool refused = static_cast<int>(i) == row.refusedAt;
+    ASSERT_EQ(calc.messages.size(),
+              static_cast<std::size_t>(row.refusedAt >= 0 && static_cast<int>(i) >= row.refusedAt))
+        << "after key " << i;
+    if (refused) {
+      EXPECT_EQ(calc.messages.back(), kTooLarge);
+      EXPECT_EQ(calc.engine.Operand1(), before);
+    }
+  }
+  EXPECT_EQ(calc.engine.ReadoutText(), row.readout);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, TypedNumberBoundary, ::testing::ValuesIn(kBoundaryRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct PasteRow {
+  const char* name;
+  std::vector<std::string> keys;
+  std::optional<std::string> clipboard;  // nothing: refused with "Number too large"
+};
+
+TEST(CalculatorEngine, PasteRefusesOnlyATypedNumberTooLarge) {
+  const PasteRow rows[] = {
+      {"fresh", {}, " 0"},
+      {"lone minus", {"5", "+", "-"}, " 0"},
+      {"largest typed exactly", {kLargest}, " " + kLargestReadout},
+      {"largest result", {kLargest, "X", "1", "="}, " " + kLargestReadout},
+      {"one more typed", {kPastLargest}, std::nullopt},
+      {"negative nines typed", {"-", std::string(400, '9')}, std::nullopt},
+  };
+  for (const PasteRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    Calculator calc;
+    for (const std::string& key : row.keys) calc.Press(key);
+    const std::string readout = calc.engine.ReadoutText();
+    EXPECT_EQ(calc.engine.PressPaste(), row.clipboard);
+    EXPECT_EQ(calc.messages,
+              row.clipboard ? std::vector<Message>{} : std::vector<Message>{kTooLarge});
+    EXPECT_EQ(calc.engine.ReadoutText(), readout);
+  }
 }
 
 TEST(CalculatorEngine, CaptionsThatAreNoKeyAreIgnored) {
