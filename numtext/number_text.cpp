@@ -287,6 +287,28 @@ double ReadLeadingNumber(std::string_view text) {
   return digits.Value(negative, exponent);
 }
 
+bool HoldsLeadingNumber(std::string_view text) {
+  LenientCursor cursor(text);
+  int c = cursor.Peek();
+  if (c == '&') {
+    cursor.Advance();
+    c = cursor.Peek();
+    if (c != 'H' && c != 'h' && c != 'O' && c != 'o') return false;
+    const int radix = c == 'H' || c == 'h' ? 16 : 8;
+    cursor.Advance();
+    return RadixDigitValue(cursor.Peek()) < radix;
+  }
+  if (c == '+' || c == '-') {
+    cursor.Advance();
+    c = cursor.Peek();
+  }
+  if (c == '.') {
+    cursor.Advance();
+    c = cursor.Peek();
+  }
+  return IsDigit(c);
+}
+
 std::optional<double> ParseNumberStrict(std::string_view text, const NumberSettings& settings) {
   const std::string_view separator = settings.DecimalSeparator;
   std::size_t i = 0;

@@ -12,6 +12,10 @@ namespace ohmira {
 // the settings say; blanks anywhere are skipped; no number reads as 0.
 double ReadLeadingNumber(std::string_view text);
 
+// Whether ReadLeadingNumber finds digits at the text's start, blanks passed over: "0", "-.5" and
+// "&H1F" hold a number to read; "", "abc", "-", "." and "&H" do not (and read as 0).
+bool HoldsLeadingNumber(std::string_view text);
+
 // Strict reading of a text the calculator made: one whole number with the settings' separator.
 std::optional<double> ParseNumberStrict(std::string_view text, const NumberSettings&);
 

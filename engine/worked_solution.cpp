@@ -1,0 +1,672 @@
+#include "engine/worked_solution.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+#include "engine/answer_hints.h"
+#include "engine/marking.h"
+#include "engine/solutions.h"
+#include "numtext/number_text.h"
+#include "numtext/quantity_text.h"
+
+namespace ohmira {
+namespace {
+
+constexpr std::string_view kOhm = "\xCE\xA9";
+
+// The boxes of each exercise by their place in the marking order.
+namespace series {
+constexpr int RT = 0, I = 1, TP = 12;
+constexpr int V(int k) { return 2 * k; }
+constexpr int Ik(int k) { return 2 * k + 1; }
+}  // namespace series
+namespace parallel {
+constexpr int RT = 0, IT = 1, PT = 2;
+constexpr int V(int k) { return 3 * k; }
+constexpr int I(int k) { return 3 * k + 1; }
+constexpr int P(int k) { return 3 * k + 2; }
+}  // namespace parallel
+namespace combined = parallel;  // the series-parallel boxes lie the same way
+
+constexpr QuantityInfo kSeriesQuantities[] = {
+    {"RT", "total resistance", kOhm}, {"I", "current", "A"},
+    {"V1", "voltage across R1", "V"}, {"I1", "current through R1", "A"},
+    {"V2", "voltage across R2", "V"}, {"I2", "current through R2", "A"},
+    {"V3", "voltage across R3", "V"}, {"I3", "current through R3", "A"},
+    {"V4", "voltage across R4", "V"}, {"I4", "current through R4", "A"},
+    {"V5", "voltage across R5", "V"}, {"I5", "current through R5", "A"},
+    {"TP", "total power", "W"},
+};
+
+constexpr QuantityInfo kParallelQuantities[] = {
+    {"RT", "total resistance", kOhm}, {"IT", "total current", "A"},      {"PT", "total power", "W"},
+    {"V1", "voltage across R1", "V"}, {"I1", "current through R1", "A"}, {"P1", "power in R1", "W"},
+    {"V2", "voltage across R2", "V"}, {"I2", "current through R2", "A"}, {"P2", "power in R2", "W"},
+    {"V3", "voltage across R3", "V"}, {"I3", "current through R3", "A"}, {"P3", "power in R3", "W"},
+    {"V4", "voltage across R4", "V"}, {"I4", "current through R4", "A"}, {"P4", "power in R4", "W"},
+};
+
+constexpr QuantityInfo kCombinedQuantities[] = {
+    {"RT", "total resistance", kOhm},   {"It", "total current", "A"},
+    {"Pt", "total power", "W"},         {"VR1", "voltage across R1", "V"},
+    {"IR1", "current through R1", "A"}, {"PR1", "power in R1", "W"},
+    {"VR2", "voltage across R2", "V"},  {"IR2", "current through R2", "A"},
+    {"PR2", "power in R2", "W"},        {"VR3", "voltage across R3", "V"},
+    {"IR3", "current through R3", "A"}, {"PR3", "power in R3", "W"},
+    {"VR4", "voltage across R4", "V"},  {"IR4", "current through R4", "A"},
+    {"PR4", "power in R4", "W"},
+};
+
+constexpr std::size_t kMostBoxes = 15;
+
+// What a formula is worked from: the given values and one value per answer box (the exact ones,
+// or the learner's own).
+struct Inputs {
+  double vs = 0;
+  std::array<double, 6> r{};  // r[1] to r[5]
+  double r34 = 0;             // R3 + R4, the series-parallel branch
+  double rp = 0;              // R2 in parallel with R34
+  const double* box = nullptr;
+};
+
+using Evaluate = double (*)(const Inputs&);
+
+// A formula written with its inputs in braces: "{I} = {Vs} / {RT}". The left-hand name is the
+// box itself; the others are given values (Vs, R1 to R5, R34, Rp) or earlier boxes.
+struct Formula {
+  std::string_view text;
+  Evaluate evaluate = nullptr;
+};
+
+struct StepSpec {
+  int box = 0;
+  std::array<Formula, 2> formulas;  // the second may be empty
+};
+
+// A known wrong formula for a box and what it teaches; worked from the exact values.
+struct Misconception {
+  int box = 0;
+  Evaluate evaluate = nullptr;
+  std::string_view message;
+};
+
+// --- Series ---------------------------------------------------------------------------------
+
+template <int k>
+double SeriesVoltage(const Inputs& x) {
+  return x.box[series::I] * x.r[k];
+}
+template <int k>
+double SeriesCurrent(const Inputs& x) {
+  return x.box[series::V(k)] / x.r[k];
+}
+double SeriesSameCurrent(const Inputs& x) { return x.box[series::I]; }
+
+constexpr StepSpec kSeriesSteps[] = {
+    {series::RT,
+     {{{"{RT} = {R1} + {R2} + {R3} + {R4} + {R5}",
+        [](const Inputs& x) { return x.r[1] + x.r[2] + x.r[3] + x.r[4] + x.r[5]; }}}}},
+    {series::I,
+     {{{"{I} = {Vs} / {RT}", [](const Inputs& x) { return x.vs / x.box[series::RT]; }}}}},
+    {series::V(1), {{{"{V1} = {I} \xC3\x97 {R1}", SeriesVoltage<1>}}}},
+    {series::V(2), {{{"{V2} = {I} \xC3\x97 {R2}", SeriesVoltage<2>}}}},
+    {series::V(3), {{{"{V3} = {I} \xC3\x97 {R3}", SeriesVoltage<3>}}}},
+    {series::V(4), {{{"{V4} = {I} \xC3\x97 {R4}", SeriesVoltage<4>}}}},
+    {series::V(5), {{{"{V5} = {I} \xC3\x97 {R5}", SeriesVoltage<5>}}}},
+    {series::Ik(1),
+     {{{"{I1} = {V1} / {R1}", SeriesCurrent<1>}, {"{I1} = {I}", SeriesSameCurrent}}}},
+    {series::Ik(2),
+     {{{"{I2} = {V2} / {R2}", SeriesCurrent<2>}, {"{I2} = {I}", SeriesSameCurrent}}}},
+    {series::Ik(3),
+     {{{"{I3} = {V3} / {R3}", SeriesCurrent<3>}, {"{I3} = {I}", SeriesSameCurrent}}}},
+    {series::Ik(4),
+     {{{"{I4} = {V4} / {R4}", SeriesCurrent<4>}, {"{I4} = {I}", SeriesSameCurrent}}}},
+    {series::Ik(5),
+     {{{"{I5} = {V5} / {R5}", SeriesCurrent<5>}, {"{I5} = {I}", SeriesSameCurrent}}}},
+    {series::TP,
+     {{{"{TP} = {Vs} \xC3\x97 {I}", [](const Inputs& x) { return x.vs * x.box[series::I]; }}}}},
+};
+
+template <int k>
+double SeriesWholeSource(const Inputs& x) {
+  return x.vs;
+}
+template <int k>
+double SeriesCurrentFromSource(const Inputs& x) {
+  return x.vs / x.r[k];
+}
+
+constexpr std::string_view kSeriesShared =
+    "The whole source voltage put across one resistor: in series the resistors share it, "
+    "each gets I \xC3\x97 its resistance";
+constexpr std::string_view kSeriesOneCurrent =
+    "Worked with the whole source voltage across one resistor: in series one current flows "
+    "through them all, the same I";
+
+constexpr Misconception kSeriesMisconceptions[] = {
+    {series::RT,
+     [](const Inputs& x) {
+       return 1.0 / (1.0 / x.r[1] + 1.0 / x.r[2] + 1.0 / x.r[3] + 1.0 / x.r[4] + 1.0 / x.r[5]);
+     },
+     "Worked as if in parallel: in series the resistances simply add up"},
+    {series::RT, [](const Inputs& x) { return 1.0 / x.box[series::RT]; },
+     "This is 1 / RT: in series RT is the sum of the resistances itself"},
+    {series::I, [](const Inputs& x) { return x.box[series::RT] / x.vs; },
+     "Ohm's law upside down: the current is the voltage divided by the resistance, I = Vs / RT"},
+    {series::I, [](const Inputs& x) { return x.vs * x.box[series::RT]; },
+     "Multiplied instead of divided: I = Vs / RT"},
+    {series::V(1), SeriesWholeSource<1>, kSeriesShared},
+    {series::V(2), SeriesWholeSource<2>, kSeriesShared},
+    {series::V(3), SeriesWholeSource<3>, kSeriesShared},
+    {series::V(4), SeriesWholeSource<4>, kSeriesShared},
+    {series::V(5), SeriesWholeSource<5>, kSeriesShared},
+    {series::Ik(1), SeriesCurrentFromSource<1>, kSeriesOneCurrent},
+    {series::Ik(2), SeriesCurrentFromSource<2>, kSeriesOneCurrent},
+    {series::Ik(3), SeriesCurrentFromSource<3>, kSeriesOneCurrent},
+    {series::Ik(4), SeriesCurrentFromSource<4>, kSeriesOneCurrent},
+    {series::Ik(5), SeriesCurrentFromSource<5>, kSeriesOneCurrent},
+    {series::TP, [](const Inputs& x) { return x.box[series::I] * x.box[series::RT]; },
+     "I \xC3\x97 RT is the source voltage, not a power: TP = Vs \xC3\x97 I"},
+};
+
+// --- Parallel -------------------------------------------------------------------------------
+
+template <int k>
+double ParallelVoltage(const Inputs& x) {
+  return x.vs;
+}
+template <int k>
+double ParallelCurrent(const Inputs& x) {
+  return x.vs / x.r[k];
+}
+template <int k>
+double ParallelCurrentFromVoltage(const Inputs& x) {
+  return x.box[parallel::V(k)] / x.r[k];
+}
+template <int k>
+double ParallelPower(const Inputs& x) {
+  return x.box[parallel::I(k)] * x.vs;
+}
+template <int k>
+double ParallelPowerFromVoltage(const Inputs& x) {
+  return x.box[parallel::V(k)] * x.box[parallel::I(k)];
+}
+
+constexpr StepSpec kParallelSteps[] = {
+    {parallel::RT,
+     {{{"{RT} = 1 / (1/{R1} + 1/{R2} + 1/{R3} + 1/{R4})",
+        [](const Inputs& x) {
+          return 1.0 / (1.0 / x.r[1] + 1.0 / x.r[2] + 1.0 / x.r[3] + 1.0 / x.r[4]);
+        }}}}},
+    {parallel::V(1), {{{"{V1} = {Vs}", ParallelVoltage<1>}}}},
+    {parallel::V(2), {{{"{V2} = {Vs}", ParallelVoltage<2>}}}},
+    {parallel::V(3), {{{"{V3} = {Vs}", ParallelVoltage<3>}}}},
+    {parallel::V(4), {{{"{V4} = {Vs}", ParallelVoltage<4>}}}},
+    {parallel::I(1),
+     {{{"{I1} = {Vs} / {R1}", ParallelCurrent<1>},
+       {"{I1} = {V1} / {R1}", ParallelCurrentFromVoltage<1>}}}},
+    {parallel::I(2),
+     {{{"{I2} = {Vs} / {R2}", ParallelCurrent<2>},
+       {"{I2} = {V2} / {R2}", ParallelCurrentFromVoltage<2>}}}},
+    {parallel::I(3),
+     {{{"{I3} = {Vs} / {R3}", ParallelCurrent<3>},
+       {"{I3} = {V3} / {R3}", ParallelCurrentFromVoltage<3>}}}},
+    {parallel::I(4),
+     {{{"{I4} = {Vs} / {R4}", ParallelCurrent<4>},
+       {"{I4} = {V4} / {R4}", ParallelCurrentFromVoltage<4>}}}},
+    {parallel::IT,
+     {{{"{IT} = {I1} + {I2} + {I3} + {I4}",
+        [](const Inputs& x) {
+          return x.box[parallel::I(1)] + x.box[parallel::I(2)] + x.box[parallel::I(3)] +
+                 x.box[parallel::I(4)];
+        }},
+       {"{IT} = {Vs} / {RT}", [](const Inputs& x) { return x.vs / x.box[parallel::RT]; }}}}},
+    {parallel::P(1),
+     {{{"{P1} = {I1} \xC3\x97 {Vs}", ParallelPower<1>},
+       {"{P1} = {V1} \xC3\x97 {I1}", ParallelPowerFromVoltage<1>}}}},
+    {parallel::P(2),
+     {{{"{P2} = {I2} \xC3\x97 {Vs}", ParallelPower<2>},
+       {"{P2} = {V2} \xC3\x97 {I2}", ParallelPowerFromVoltage<2>}}}},
+    {parallel::P(3),
+     {{{"{P3} = {I3} \xC3\x97 {Vs}", ParallelPower<3>},
+       {"{P3} = {V3} \xC3\x97 {I3}", ParallelPowerFromVoltage<3>}}}},
+    {parallel::P(4),
+     {{{"{P4} = {I4} \xC3\x97 {Vs}", ParallelPower<4>},
+       {"{P4} = {V4} \xC3\x97 {I4}", ParallelPowerFromVoltage<4>}}}},
+    {parallel::PT,
+     {{{"{PT} = {IT} \xC3\x97 {Vs}", [](const Inputs& x) { return x.box[parallel::IT] * x.vs; }},
+       {"{PT} = {P1} + {P2} + {P3} + {P4}",
+        [](const Inputs& x) {
+          return x.box[parallel::P(1)] + x.box[parallel::P(2)] + x.box[parallel::P(3)] +
+                 x.box[parallel::P(4)];
+        }}}}},
+};
+
+double SumOfFour(const Inputs& x) { return x.r[1] + x.r[2] + x.r[3] + x.r[4]; }
+
+template <int k>
+double ParallelSharedAsInSeries(const Inputs& x) {
+  return x.vs * x.r[k] / SumOfFour(x);
+}
+template <int k>
+double ParallelQuarterVoltage(const Inputs& x) {
+  return x.vs / 4;
+}
+template <int k>
+double ParallelTotalCurrent(const Inputs& x) {
+  return x.box[parallel::IT];
+}
+template <int k>
+double ParallelUpsideDown(const Inputs& x) {
+  return x.r[k] / x.vs;
+}
+template <int k>
+double ParallelPowerFromTotal(const Inputs& x) {
+  return x.box[parallel::IT] * x.vs;
+}
+
+constexpr std::string_view kParallelWholeVoltage =
+    "Shared out as if in series: in parallel every branch has the whole source voltage, Vs";
+constexpr std::string_view kParallelBranchShare =
+    "A branch given the total current: each branch takes its own share, Vs / its resistance";
+constexpr std::string_view kParallelUpsideDown =
+    "Ohm's law upside down: a branch current is Vs / its resistance";
+constexpr std::string_view kParallelPowerTotal =
+    "Worked with the total current: a branch's power is its own current \xC3\x97 Vs";
+
+constexpr Misconception kParallelMisconceptions[] = {
+    {parallel::RT, SumOfFour,
+     "Resistances added as if in series: in parallel add 1/R1 + 1/R2 + 1/R3 + 1/R4, then take "
+     "1 / the sum"},
+    {parallel::RT, [](const Inputs& x) { return x.r[1] * x.r[2] * x.r[3] * x.r[4] / SumOfFour(x); },
+     "Product over sum works for two resistors only: take 1 / (1/R1 + 1/R2 + 1/R3 + 1/R4)"},
+    {parallel::V(1), ParallelSharedAsInSeries<1>, kParallelWholeVoltage},
+    {parallel::V(2), ParallelSharedAsInSeries<2>, kParallelWholeVoltage},
+    {parallel::V(3), ParallelSharedAsInSeries<3>, kParallelWholeVoltage},
+    {parallel::V(4), ParallelSharedAsInSeries<4>, kParallelWholeVoltage},
+    {parallel::V(1), ParallelQuarterVoltage<1>, kParallelWholeVoltage},
+    {parallel::V(2), ParallelQuarterVoltage<2>, kParallelWholeVoltage},
+    {parallel::V(3), ParallelQuarterVoltage<3>, kParallelWholeVoltage},
+    {parallel::V(4), ParallelQuarterVoltage<4>, kParallelWholeVoltage},
+    {parallel::I(1), ParallelTotalCurrent<1>, kParallelBranchShare},
+    {parallel::I(2), ParallelTotalCurrent<2>, kParallelBranchShare},
+    {parallel::I(3), ParallelTotalCurrent<3>, kParallelBranchShare},
+    {parallel::I(4), ParallelTotalCurrent<4>, kParallelBranchShare},
+    {parallel::I(1), ParallelUpsideDown<1>, kParallelUpsideDown},
+    {parallel::I(2), ParallelUpsideDown<2>, kParallelUpsideDown},
+    {parallel::I(3), ParallelUpsideDown<3>, kParallelUpsideDown},
+    {parallel::I(4), ParallelUpsideDown<4>, kParallelUpsideDown},
+    {parallel::IT, [](const Inputs& x) { return x.vs / SumOfFour(x); },
+     "Worked from the resistances added as if in series: IT = I1 + I2 + I3 + I4"},
+    {parallel::P(1), ParallelPowerFromTotal<1>, kParallelPowerTotal},
+    {parallel::P(2), ParallelPowerFromTotal<2>, kParallelPowerTotal},
+    {parallel::P(3), ParallelPowerFromTotal<3>, kParallelPowerTotal},
+    {parallel::P(4), ParallelPowerFromTotal<4>, kParallelPowerTotal},
+    {parallel::PT, [](const Inputs& x) { return x.box[parallel::IT] * x.box[parallel::RT]; },
+     "IT \xC3\x97 RT is the source voltage, not a power: PT = IT \xC3\x97 Vs"},
+};
+
+// --- Series-parallel ------------------------------------------------------------------------
+
+template <int k>
+double CombinedPower(const Inputs& x) {
+  return x.box[combined::V(k)] * x.box[combined::I(k)];
+}
+
+constexpr StepSpec kCombinedSteps[] = {
+    {combined::RT,
+     {{{"{RT} = {R1} + {Rp}, where Rp = 1 / (1/{R2} + 1/{R34}) and R34 = {R3} + {R4}",
+        [](const Inputs& x) { return x.r[1] + x.rp; }}}}},
+    {combined::IT,
+     {{{"{It} = {Vs} / {RT}", [](const Inputs& x) { return x.vs / x.box[combined::RT]; }}}}},
+    {combined::PT,
+     {{{"{Pt} = {Vs} \xC3\x97 {It}", [](const Inputs& x) { return x.vs * x.box[combined::IT]; }}}}},
+    {combined::V(1),
+     {{{"{VR1} = {It} \xC3\x97 {R1}",
+        [](const Inputs& x) { return x.box[combined::IT] * x.r[1]; }}}}},
+    {combined::I(1), {{{"{IR1} = {It}", [](const Inputs& x) { return x.box[combined::IT]; }}}}},
+    {combined::V(2),
+     {{{"{VR2} = {It} \xC3\x97 {Rp}", [](const Inputs& x) { return x.box[combined::IT] * x.rp; }},
+       {"{VR2} = {Vs} \xE2\x88\x92 {VR1}",
+        [](const Inputs& x) { return x.vs - x.box[combined::V(1)]; }}}}},
+    {combined::I(2),
+     {{{"{IR2} = {VR2} / {R2}", [](const Inputs& x) { return x.box[combined::V(2)] / x.r[2]; }}}}},
+    {combined::I(3),
+     {{{"{IR3} = {VR2} / {R34}", [](const Inputs& x) { return x.box[combined::V(2)] / x.r34; }},
+       {"{IR3} = {It} \xE2\x88\x92 {IR2}",
+        [](const Inputs& x) { return x.box[combined::IT] - x.box[combined::I(2)]; }}}}},
+    {combined::V(3),
+     {{{"{VR3} = {IR3} \xC3\x97 {R3}",
+        [](const Inputs& x) { return x.box[combined::I(3)] * x.r[3]; }}}}},
+    {combined::V(4),
+     {{{"{VR4} = {IR3} \xC3\x97 {R4}",
+        [](const Inputs& x) { return x.box[combined::I(3)] * x.r[4]; }},
+       {"{VR4} = {VR2} \xE2\x88\x92 {VR3}",
+        [](const Inputs& x) { return x.box[combined::V(2)] - x.box[combined::V(3)]; }}}}},
+    // The help page gives IR4 = IR3; the marking works it back from VR4, so it comes after VR4.
+    {combined::I(4),
+     {{{"{IR4} = {IR3}", [](const Inputs& x) { return x.box[combined::I(3)]; }},
+       {"{IR4} = {VR4} / {R4}", [](const Inputs& x) { return x.box[combined::V(4)] / x.r[4]; }}}}},
+    {combined::P(1), {{{"{PR1} = {VR1} \xC3\x97 {IR1}", CombinedPower<1>}}}},
+    {combined::P(2), {{{"{PR2} = {VR2} \xC3\x97 {IR2}", CombinedPower<2>}}}},
+    {combined::P(3), {{{"{PR3} = {VR3} \xC3\x97 {IR3}", CombinedPower<3>}}}},
+    {combined::P(4), {{{"{PR4} = {VR4} \xC3\x97 {IR4}", CombinedPower<4>}}}},
+};
+
+template <int k>
+double CombinedPowerFromSource(const Inputs& x) {
+  return x.vs * x.box[combined::I(k)];
+}
+template <int k>
+double CombinedPowerFromSourceSquared(const Inputs& x) {
+  return x.vs * x.vs / x.r[k];
+}
+
+constexpr std::string_view kCombinedSourcePower =
+    "Worked with the source voltage: a resistor's power is its own voltage \xC3\x97 its own "
+    "current";
+constexpr std::string_view kCombinedBranchShare =
+    "A branch current given the total current: It splits between R2 and the branch R3, R4";
+constexpr std::string_view kCombinedBranchVoltage =
+    "The whole branch voltage VR2 put across one resistor: R3 and R4 in series share it";
+
+constexpr Misconception kCombinedMisconceptions[] = {
+    {combined::RT, SumOfFour,
+     "All four added as if in series: R2 is in parallel with the branch R3 + R4, so RT = R1 + "
+     "Rp"},
+    {combined::RT,
+     [](const Inputs& x) { return x.r[1] + 1.0 / (1.0 / x.r[2] + 1.0 / x.r[3] + 1.0 / x.r[4]); },
+     "R3 and R4 taken as separate branches: they are in series, one branch R34 = R3 + R4"},
+    {combined::RT,
+     [](const Inputs& x) { return 1.0 / (1.0 / x.r[1] + 1.0 / x.r[2] + 1.0 / x.r34); },
+     "R1 taken as a branch: it carries the whole current, in series with the rest, RT = R1 + Rp"},
+    {combined::RT, [](const Inputs& x) { return x.r[1] + 1.0 / x.r[2] + 1.0 / x.r34; },
+     "1/R2 + 1/R34 is 1 / Rp: take its reciprocal before adding R1"},
+    {combined::RT, [](const Inputs& x) { return 1.0 / x.box[combined::RT]; },
+     "This is 1 / RT: take the reciprocal"},
+    {combined::IT, [](const Inputs& x) { return x.vs / SumOfFour(x); },
+     "Worked from all four resistances added as if in series: It = Vs / RT with RT = R1 + Rp"},
+    {combined::V(1), [](const Inputs& x) { return x.vs; },
+     "The whole source voltage put across R1: R1 shares it with the parallel part, VR1 = It "
+     "\xC3\x97 R1"},
+    {combined::I(1), [](const Inputs& x) { return x.vs / x.r[1]; },
+     "R1 does not have the whole source voltage: it carries the total current, IR1 = It"},
+    {combined::V(2), [](const Inputs& x) { return x.vs; },
+     "R1 takes part of the source voltage: VR2 = It \xC3\x97 Rp"},
+    {combined::I(2), [](const Inputs& x) { return x.box[combined::IT]; }, kCombinedBranchShare},
+    {combined::I(2), [](const Inputs& x) { return x.vs / x.r[2]; },
+     "R2 does not have the whole source voltage: IR2 = VR2 / R2"},
+    {combined::I(3), [](const Inputs& x) { return x.box[combined::IT]; }, kCombinedBranchShare},
+    {combined::I(3), [](const Inputs& x) { return x.box[combined::V(2)] / x.r[3]; },
+     "R3 alone does not have VR2 across it: the branch R3 + R4 does, IR3 = VR2 / R34"},
+    {combined::V(3), [](const Inputs& x) { return x.box[combined::V(2)]; }, kCombinedBranchVoltage},
+    {combined::V(4), [](const Inputs& x) { return x.box[combined::V(2)]; }, kCombinedBranchVoltage},
+    {combined::I(4), [](const Inputs& x) { return x.box[combined::IT]; },
+     "R4 does not carry the total current: it is in the branch with R3, IR4 = IR3"},
+    {combined::P(1), CombinedPowerFromSourceSquared<1>, kCombinedSourcePower},
+    {combined::P(2), CombinedPowerFromSource<2>, kCombinedSourcePower},
+    {combined::P(2), CombinedPowerFromSourceSquared<2>, kCombinedSourcePower},
+    {combined::P(3), CombinedPowerFromSource<3>, kCombinedSourcePower},
+    {combined::P(3), CombinedPowerFromSourceSquared<3>, kCombinedSourcePower},
+    {combined::P(4), CombinedPowerFromSource<4>, kCombinedSourcePower},
+    {combined::P(4), CombinedPowerFromSourceSquared<4>, kCombinedSourcePower},
+};
+
+// --- Building -------------------------------------------------------------------------------
+
+struct CircuitTables {
+  std::span<const QuantityInfo> quantities;
+  std::span<const StepSpec> steps;
+  std::span<const Misconception> misconceptions;
+};
+
+CircuitTables TablesOf(Circuit circuit) {
+  switch (circuit) {
+    case Circuit::Series:
+      return {kSeriesQuantities, kSeriesSteps, kSeriesMisconceptions};
+    case Circuit::Parallel:
+      return {kParallelQuantities, kParallelSteps, kParallelMisconceptions};
+    case Circuit::SeriesParallel:
+      break;
+  }
+  return {kCombinedQuantities, kCombinedSteps, kCombinedMisconceptions};
+}
+
+// The marking's expected values, in marking order, straight from the solution functions.
+std::array<double, kMostBoxes> ExactValues(Circuit circuit, const Problem& problem) {
+  std::array<double, kMostBoxes> exact{};
+  auto copy = [&exact](const auto& solution) {
+    constexpr std::size_t kBoxes = sizeof solution / sizeof(double);
+    const auto values = std::bit_cast<std::array<double, kBoxes>>(solution);
+    std::copy(values.begin(), values.end(), exact.begin());
+  };
+  switch (circuit) {
+    case Circuit::Series:
+      copy(SolveSeries(problem));
+      break;
+    case Circuit::Parallel:
+      copy(SolveParallel(problem));
+      break;
+    case Circuit::SeriesParallel:
+      copy(SolveSeriesParallel(problem));
+      break;
+  }
+  return exact;
+}
+
+// One name in a formula's braces: a given value, or a box by its symbol.
+struct Term {
+  bool isBox = false;
+  int box = 0;
+  double given = 0;
+  std::string_view unit;
+};
+
+std::optional<Term> Resolve(std::string_view name, const Inputs& given,
+                            std::span<const QuantityInfo> quantities) {
+  if (name == "Vs") return Term{false, 0, given.vs, "V"};
+  if (name == "R34") return Term{false, 0, given.r34, kOhm};
+  if (name == "Rp") return Term{false, 0, given.rp, kOhm};
+  if (name.size() == 2 && name[0] == 'R' && name[1] >= '1' && name[1] <= '5') {
+    return Term{false, 0, given.r[static_cast<std::size_t>(name[1] - '0')], kOhm};
+  }
+  for (std::size_t i = 0; i < quantities.size(); ++i) {
+    if (quantities[i].symbol == name) return Term{true, static_cast<int>(i), 0, quantities[i].unit};
+  }
+  return std::nullopt;
+}
+
+// Calls `visit(name, isLeftSide)` for each braced name, and `text(piece)` for the text between.
+template <typename Text, typename Visit>
+void WalkFormula(std::string_view formula, Text text, Visit visit) {
+  bool first = true;
+  while (!formula.empty()) {
+    const std::size_t open = formula.find('{');
+    const std::size_t close = formula.find('}', open);
+    if (open == std::string_view::npos || close == std::string_view::npos) {
+      text(formula);
+      return;
+    }
+    text(formula.substr(0, open));
+    visit(formula.substr(open + 1, close - open - 1), first);
+    first = false;
+    formula.remove_prefix(close + 1);
+  }
+}
+
+std::string IntegerText(int value) {
+  std::array<char, 16> text;
+  return std::string(text.data(), std::to_chars(text.data(), text.data() + text.size(), value).ptr);
+}
+
+}  // namespace
+
+std::string_view CircuitKey(Circuit circuit) {
+  switch (circuit) {
+    case Circuit::Series:
+      return "series";
+    case Circuit::Parallel:
+      return "parallel";
+    case Circuit::SeriesParallel:
+      break;
+  }
+  return "series-parallel";
+}
+
+std::string_view CircuitName(Circuit circuit) {
+  switch (circuit) {
+    case Circuit::Series:
+      return "Series circuit";
+    case Circuit::Parallel:
+      return "Parallel circuit";
+    case Circuit::SeriesParallel:
+      break;
+  }
+  return "Series-parallel circuit";
+}
+
+std::span<const QuantityInfo> Quantities(Circuit circuit) { return TablesOf(circuit).quantities; }
+
+WorkedSolution BuildWorkedSolution(Circuit circuit, const Problem& problem,
+                                   std::span<const std::string> typed,
+                                   const NumberSettings& settings) {
+  const CircuitTables tables = TablesOf(circuit);
+  const std::size_t boxes = tables.quantities.size();
+  const std::array<double, kMostBoxes> exact = ExactValues(circuit, problem);
+  const Marking marking = MarkAnswers(typed, std::span<const double>(exact.data(), boxes));
+
+  // The learner's own values, the exact one standing in where a box holds nothing to read.
+  std::array<double, kMostBoxes> own = exact;
+  std::array<bool, kMostBoxes> readable{};
+  std::array<bool, kMostBoxes> ownUsable{};  // readable, and no infinity
+  std::array<double, kMostBoxes> read{};
+  for (std::size_t i = 0; i < boxes && i < typed.size(); ++i) {
+    read[i] = ReadLeadingNumber(typed[i]);
+    readable[i] = HoldsLeadingNumber(typed[i]);
+    ownUsable[i] = readable[i] && std::isfinite(read[i]);
+    if (ownUsable[i]) own[i] = read[i];
+  }
+
+  Inputs given;
+  given.vs = problem.SourceV;
+  given.r = {0, problem.R1, problem.R2, problem.R3, problem.R4, static_cast<double>(problem.R5)};
+  given.r34 = problem.R3 + problem.R4;
+  given.rp = 1.0 / (1.0 / problem.R2 + 1.0 / given.r34);
+  Inputs exactInputs = given;
+  exactInputs.box = exact.data();
+  Inputs ownInputs = given;
+  ownInputs.box = own.data();
+
+  const std::optional<double> reciprocalSum =
+      circuit == Circuit::Parallel ? std::optional<double>(ReciprocalSum(problem)) : std::nullopt;
+
+  WorkedSolution solution;
+  solution.boxes = static_cast<int>(boxes);
+  solution.right = marking.count;
+  solution.steps.reserve(boxes);
+  bool startFound = false;
+
+  for (const StepSpec& spec : tables.steps) {
+    const auto box = static_cast<std::size_t>(spec.box);
+    const QuantityInfo& quantity = tables.quantities[box];
+    WorkedStep step;
+    step.markingIndex = box;
+    step.symbol = quantity.symbol;
+    step.quantityName = quantity.name;
+    step.exact = exact[box];
+    step.exactText = QuantityText(step.exact, quantity.unit, settings);
+    if (box < typed.size()) step.typed = typed[box];
+    step.readable = readable[box];
+    step.read = read[box];
+    step.right = marking.right[box];
+
+    std::string followsText;
+    for (const Formula& formula : spec.formulas) {
+      if (formula.text.empty()) continue;
+      if (!step.formula.empty()) {
+        step.formula += " or ";
+        step.formulaWithValues += " or ";
+      }
+      // The wrong learner values this formula uses, for "follows from your ...".
+      std::string wrongUsed;
+      WalkFormula(
+          formula.text,
+          [&](std::string_view piece) {
+            step.formula += piece;
+            step.formulaWithValues += piece;
+          },
+          [&](std::string_view name, bool leftSide) {
+            step.formula += name;
+            const std::optional<Term> term = Resolve(name, given, tables.quantities);
+            if (leftSide || !term) {
+              step.formulaWithValues += name;
+              return;
+            }
+            const auto used = static_cast<std::size_t>(term->box);
+            step.formulaWithValues +=
+                QuantityText(term->isBox ? exact[used] : term->given, term->unit, settings);
+            if (term->isBox && ownUsable[used] && !marking.right[used]) {
+              if (!wrongUsed.empty()) wrongUsed += " and ";
+              wrongUsed +=
+                  std::string(name) + " = " + QuantityText(own[used], term->unit, settings);
+            }
+          });
+      if (!step.right && ownUsable[box] && followsText.empty() && !wrongUsed.empty() &&
+          InBand(step.read, formula.evaluate(ownInputs))) {
+        followsText = "Right method: follows from your " + wrongUsed;
+      }
+    }
+
+    // Nothing is diagnosed from a box that holds no number to read.
+    if (!step.right && ownUsable[box]) {
+      if (!followsText.empty()) {
+        step.diagnosis = Diagnosis::FollowsFromYourAnswers;
+        step.diagnosisText = std::move(followsText);
+        ++solution.followsFromOwn;
+      } else {
+        for (const Misconception& misconception : tables.misconceptions) {
+          if (misconception.box == spec.box &&
+              InBand(step.read, misconception.evaluate(exactInputs))) {
+            step.diagnosis = Diagnosis::Misconception;
+            step.diagnosisText = misconception.message;
+            break;
+          }
+        }
+      }
+      if (step.diagnosis == Diagnosis::None) {
+        std::string slip =
+            SlipHint(step.read, step.exact, box == 0 ? reciprocalSum : std::optional<double>());
+        if (!slip.empty()) {
+          step.diagnosis = Diagnosis::SlipOrTrap;
+          step.diagnosisText = std::move(slip);
+        }
+      }
+    }
+    if (!step.right) {
+      step.typeAs = "type it as " + TypeAsText(step.exact);
+      if (!startFound && step.diagnosis != Diagnosis::FollowsFromYourAnswers) {
+        step.startHere = true;
+        startFound = true;
+      }
+    }
+    solution.steps.push_back(std::move(step));
+  }
+  return solution;
+}
+
+std::string SummaryLine(const WorkedSolution& solution) {
+  std::string line = IntegerText(solution.right) + " of " + IntegerText(solution.boxes) + " right";
+  if (solution.followsFromOwn == 1) {
+    line += "; 1 more follows from your own earlier answers";
+  } else if (solution.followsFromOwn > 1) {
+    line +=
+        "; " + IntegerText(solution.followsFromOwn) + " more follow from your own earlier answers";
+  }
+  return line + ".";
+}
+
+}  // namespace ohmira
