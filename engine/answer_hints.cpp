@@ -1,5 +1,6 @@
 #include "engine/answer_hints.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 
@@ -184,57 +185,301 @@ std::string PrefixHint(const std::string& quoted, double value, const std::strin
   return hint;
 }
 
-// A comma between digits: a decimal comma or a thousands separator, either of which ends the
-// number.
-bool IsCommaNumber(const std::string& rest) {
-  return rest.size() > 1 && rest[0] == ',' && IsDigit(rest[1]);
+// Characters that the reader does not pass over although they show as a space.
+constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
+constexpr std::string_view kNarrowNoBreakSpace = "\xE2\x80\xAF";
+
+bool IsNoBreakSpace(std::string_view text) {
+  return text.starts_with(kNoBreakSpace) || text.starts_with(kNarrowNoBreakSpace);
 }
 
-// 1,234 or 12,345,678.9: the comma may be meant as a thousands separator.
-bool LooksLikeThousands(const Extent& extent, const std::string& rest) {
-  if (extent.integerDigits < 1 || extent.integerDigits > 3 || extent.leadingZero || extent.point ||
-      extent.exponent) {
+// The length of the invisible format character that starts `text`, or 0: the direction marks,
+// embeddings, overrides and isolates and the byte order mark that a paste from a web page or a
+// document brings along.
+std::size_t InvisibleLength(std::string_view text) {
+  if (text.size() < 3) return 0;
+  const auto b0 = static_cast<unsigned char>(text[0]);
+  const auto b1 = static_cast<unsigned char>(text[1]);
+  const auto b2 = static_cast<unsigned char>(text[2]);
+  if (b0 == 0xE2 && b1 == 0x80 && (b2 == 0x8E || b2 == 0x8F || (b2 >= 0xAA && b2 <= 0xAE)))
+    return 3;  // U+200E, U+200F, U+202A to U+202E
+  if (b0 == 0xE2 && b1 == 0x81 && b2 >= 0xA6 && b2 <= 0xA9) return 3;  // U+2066 to U+2069
+  if (b0 == 0xEF && b1 == 0xBB && b2 == 0xBF) return 3;                // U+FEFF
+  return 0;
+}
+
+std::string WithoutInvisibles(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    if (const std::size_t n = InvisibleLength(text.substr(i))) {
+      i += n;
+    } else {
+      out.push_back(text[i++]);
+    }
+  }
+  return out;
+}
+
+// What follows the number, as the learner sees it: a no-break space is the space it looks like
+// and an invisible character is nothing.
+std::string SeenRest(std::string_view rest) {
+  std::string out;
+  for (std::size_t i = 0; i < rest.size();) {
+    if (rest.substr(i).starts_with(kNoBreakSpace)) {
+      out.push_back(' ');
+      i += kNoBreakSpace.size();
+    } else if (rest.substr(i).starts_with(kNarrowNoBreakSpace)) {
+      out.push_back(' ');
+      i += kNarrowNoBreakSpace.size();
+    } else if (const std::size_t n = InvisibleLength(rest.substr(i))) {
+      i += n;
+    } else {
+      out.push_back(rest[i++]);
+    }
+  }
+  return out;
+}
+
+// The characters of the number the reader took, blanks not counted.
+std::size_t NumberCharacters(std::string_view text, const Extent& extent) {
+  std::size_t count = 0;
+  for (char c : text.substr(0, extent.stop))
+    if (!IsBlank(c)) ++count;
+  return count;
+}
+
+// A typed text whose read value is not the number the learner meant, and the words for it.
+struct Trap {
+  enum Kind {
+    kNone,
+    kCertain,        // the read value is cut short, whatever was meant
+    kPossibleGroup,  // one separator that may be a thousands separator or the decimal point
+  };
+  Kind kind = kNone;
+  std::string words;
+  double grouped = 0;  // kPossibleGroup: the value read with the separator left out
+};
+
+// Reads the shape of a number written with separators: digits, groups of three after a
+// separator, a decimal mark and digits, an exponent. `text` is without blanks and invisibles.
+class SeparatedNumber {
+ public:
+  SeparatedNumber(std::string_view text, const NumberSettings& settings)
+      : text_(text), settings_(settings) {
+    if (At("+") || At("-")) sign_ = text_[at_++];
+    integer_ = Digits();
+  }
+
+  // Groups of exactly three digits, each after the same separator as the first (a no-break
+  // space and a narrow one count as the same). False when a separator is followed by some other
+  // count of digits, which is no grouping at all.
+  bool ReadGroups() {
+    if (integer_.empty() || integer_.size() > 3 || integer_[0] == '0') return false;
+    const std::size_t length = GroupSeparatorAt();
+    if (length == 0) return false;
+    const std::string_view separator = text_.substr(at_, length);
+    separator_ = separator;
+    while (true) {
+      std::size_t n = SameSeparatorAt(separator);
+      if (n == 0) break;
+      const std::size_t digitsAt = at_ + n;
+      std::size_t digitsEnd = digitsAt;
+      while (digitsEnd < text_.size() && IsDigit(text_[digitsEnd])) ++digitsEnd;
+      if (digitsEnd == digitsAt) break;  // a separator then no digit: the number ended
+      if (digitsEnd - digitsAt != 3) return false;
+      groups_ += std::string(text_.substr(digitsAt, 3));
+      ++groupCount_;
+      at_ = digitsEnd;
+    }
+    return groupCount_ > 0;
+  }
+
+  // A decimal mark other than the group separator, then digits.
+  bool ReadFraction() {
+    for (std::string_view mark : DecimalMarks()) {
+      if (mark.empty() || mark == separator_ || !At(mark)) continue;
+      const std::size_t digitsAt = at_ + mark.size();
+      if (digitsAt >= text_.size() || !IsDigit(text_[digitsAt])) continue;
+      mark_ = mark;
+      at_ = digitsAt;
+      fraction_ = Digits();
+      return true;
+    }
     return false;
   }
-  std::size_t i = 0;
-  while (i + 3 < rest.size() && rest[i] == ',' && IsDigit(rest[i + 1]) && IsDigit(rest[i + 2]) &&
-         IsDigit(rest[i + 3])) {
-    i += 4;
-    if (i < rest.size() && IsDigit(rest[i])) return false;
+
+  void ReadExponent() {
+    if (at_ >= text_.size()) return;
+    const char marker = Lower(text_[at_]);
+    if (marker != 'e' && marker != 'd') return;
+    std::size_t end = at_ + 1;
+    if (end < text_.size() && (text_[end] == '+' || text_[end] == '-')) ++end;
+    const std::size_t digitsAt = end;
+    while (end < text_.size() && IsDigit(text_[end])) ++end;
+    if (end == digitsAt) return;
+    exponent_ = std::string(text_.substr(at_, end - at_));
+    at_ = end;
   }
-  if (i == 0) return false;
-  if (i < rest.size() && rest[i] == '.') {
-    for (++i; i < rest.size() && IsDigit(rest[i]);) ++i;
+
+  // The number as the learner meant it, written as an answer box reads it.
+  std::string Meant() const {
+    std::string meant;
+    if (sign_ != 0) meant.push_back(sign_);
+    meant += integer_.empty() ? "0" : integer_;
+    meant += groups_;
+    if (!mark_.empty()) meant += "." + fraction_;
+    return meant + exponent_;
   }
-  return i == rest.size();
+
+  std::string_view Separator() const { return separator_; }
+  std::string_view Mark() const { return mark_; }
+  int GroupCount() const { return groupCount_; }
+  bool HasExponent() const { return !exponent_.empty(); }
+  std::string_view Rest() const { return text_.substr(at_); }
+
+ private:
+  bool At(std::string_view piece) const { return text_.substr(at_).starts_with(piece); }
+
+  std::string Digits() {
+    const std::size_t from = at_;
+    while (at_ < text_.size() && IsDigit(text_[at_])) ++at_;
+    return std::string(text_.substr(from, at_ - from));
+  }
+
+  // A full stop and a comma count as group separators only when groups follow them; so do the
+  // settings' own separator and the two no-break spaces.
+  std::size_t GroupSeparatorAt() const {
+    if (IsNoBreakSpace(text_.substr(at_))) return SameSeparatorAt(kNoBreakSpace);
+    const std::string_view candidates[] = {".", ",", settings_.ThousandsSeparator};
+    for (std::string_view candidate : candidates)
+      if (!candidate.empty() && At(candidate)) return candidate.size();
+    return 0;
+  }
+
+  std::size_t SameSeparatorAt(std::string_view separator) const {
+    if (IsNoBreakSpace(separator)) {
+      if (At(kNoBreakSpace)) return kNoBreakSpace.size();
+      if (At(kNarrowNoBreakSpace)) return kNarrowNoBreakSpace.size();
+      return 0;
+    }
+    return At(separator) ? separator.size() : 0;
+  }
+
+  std::array<std::string_view, 3> DecimalMarks() const {
+    return {".", ",", settings_.DecimalSeparator};
+  }
+
+  std::string_view text_;
+  const NumberSettings& settings_;
+  std::size_t at_ = 0;
+  char sign_ = 0;
+  std::string integer_, groups_, fraction_, exponent_;
+  std::string_view separator_, mark_;
+  int groupCount_ = 0;
+};
+
+// A number the hint tells the learner to type: the learner's own digits, or, when a long paste
+// would make the tooltip long, the value they give.
+std::string Typable(const std::string& meant) {
+  constexpr std::size_t kLongest = 24;
+  const double value = ReadLeadingNumber(meant);
+  if (meant.size() <= kLongest || !std::isfinite(value)) return meant;
+  return PlainNumberText(value, kFullStop);
+}
+
+// The trap that makes `typed` read as another number than the one meant, if any. `readAs` is
+// "<the learner's text> is read as <the value>", as the hint starts.
+Trap FindTrap(std::string_view typed, const NumberSettings& settings, const std::string& readAs) {
+  Trap trap;
+  const std::string visible = WithoutInvisibles(typed);
+  if (visible.size() != typed.size()) {
+    const Extent original = ScanLeadingNumber(typed);
+    const Extent cleaned = ScanLeadingNumber(visible);
+    if (cleaned.anyDigit &&
+        NumberCharacters(visible, cleaned) > NumberCharacters(typed, original)) {
+      trap.kind = Trap::kCertain;
+      trap.words = std::string("An invisible character stands ") +
+                   (original.anyDigit ? "in" : "before") +
+                   " the number: delete the box's text and type it again";
+      return trap;
+    }
+  }
+
+  const std::string compact = WithoutBlanks(visible);
+  if (compact.starts_with('&')) return trap;  // a radix number has no separators
+
+  SeparatedNumber grouped(compact, settings);
+  if (grouped.ReadGroups()) {
+    const bool fraction = grouped.ReadFraction();
+    grouped.ReadExponent();
+    const bool several = grouped.GroupCount() >= 2;
+    if (several || fraction) {
+      trap.kind = Trap::kCertain;
+      trap.words = readAs + ": leave out the thousands separator" + (several ? "s" : "") +
+                   (fraction && grouped.Mark() != "." ? " and use a full stop" : "") + " (" +
+                   Typable(grouped.Meant()) + ")";
+      return trap;
+    }
+    const std::string_view separator = grouped.Separator();
+    if (separator == "," && settings.DecimalSeparator != ",") {
+      // A thousands separator as the given values are not shown, or a decimal comma: both are
+      // read short.
+      SeparatedNumber decimal(compact, settings);
+      decimal.ReadFraction();
+      decimal.ReadExponent();
+      trap.kind = Trap::kCertain;
+      trap.words = readAs + ": leave out the comma (" + Typable(grouped.Meant()) +
+                   "), or use a full stop for a decimal point (" + Typable(decimal.Meant()) + ")";
+      return trap;
+    }
+    // One separator as the settings or a no-break space group thousands: 1.239 under a decimal
+    // comma is 1239 as well as 1.239. Only a number alone or with its unit is taken for one; an
+    // exponent tells that the full stop is a decimal point.
+    const std::string after(Trimmed(SeenRest(grouped.Rest())));
+    if (separator != "," && (separator != "." || settings.ThousandsSeparator == ".") &&
+        !grouped.HasExponent() && (after.empty() || IsUnit(after))) {
+      const std::string meant = Typable(grouped.Meant());
+      trap.kind = Trap::kPossibleGroup;
+      trap.words = readAs + "; for " + meant + ", leave out the separator";
+      trap.grouped = ReadLeadingNumber(grouped.Meant());
+      return trap;
+    }
+  }
+
+  SeparatedNumber decimal(compact, settings);
+  if (decimal.ReadFraction() && decimal.Mark() != ".") {
+    decimal.ReadExponent();
+    trap.kind = Trap::kCertain;
+    trap.words = readAs + ": use a full stop (" + Typable(decimal.Meant()) + ")";
+  }
+  return trap;
 }
 
 }  // namespace
 
-std::string ReadAsHint(std::string_view typed, const NumberSettings& /*settings*/) {
+std::string ReadAsHint(std::string_view typed, const NumberSettings& settings) {
   const Extent extent = ScanLeadingNumber(typed);
-  const std::string_view restText = typed.substr(extent.stop);
-  const std::string rest = WithoutBlanks(restText);
+  const std::string seenRest = SeenRest(typed.substr(extent.stop));
+  const std::string rest = WithoutBlanks(seenRest);
   const double value = ReadLeadingNumber(typed);
   const std::string quoted = Quoted(typed);
   const std::string number = PlainNumberText(value, kFullStop);
 
-  if (IsCommaNumber(rest)) {
-    return quoted + " is read as " + number +
-           (LooksLikeThousands(extent, rest)
-                ? ": leave out the comma, or use a full stop for a decimal point"
-                : ": use a full stop");
+  if (!std::isfinite(value)) return quoted + " is too large to read: this box will be marked wrong";
+  if (Trap trap = FindTrap(typed, settings, quoted + " is read as " + number);
+      trap.kind != Trap::kNone) {
+    return trap.words;
   }
   if (!extent.anyDigit) return kNoNumber;
-  if (!std::isfinite(value)) return quoted + " is too large to read: this box will be marked wrong";
   if (rest.empty()) return "Read as " + number;
   if (!extent.radix) {
-    if (const UnitPrefix* prefix = PrefixOf(Trimmed(restText))) {
+    if (const UnitPrefix* prefix = PrefixOf(Trimmed(seenRest))) {
       std::string hint = PrefixHint(quoted, value, number, *prefix);
       if (!hint.empty()) return hint;
     }
   }
-  if (IsUnit(restText)) return "Read as " + number;
+  if (IsUnit(seenRest)) return "Read as " + number;
   if (IsLetter(rest.front()))
     return quoted + " is read as " + number + ": letters after the number are ignored";
   return quoted + " is read as " + number + ": the rest is ignored";
@@ -263,11 +508,19 @@ std::string SlipHint(double answer, double expected, std::optional<double> recip
 
 std::string CheckedHint(std::string_view typed, double expected,
                         std::optional<double> reciprocalSum, const NumberSettings& settings) {
-  const Extent extent = ScanLeadingNumber(typed);
-  const std::string rest = WithoutBlanks(typed.substr(extent.stop));
-  // A comma always cuts the number short, so whatever was meant, the trap is the cause.
-  if (IsCommaNumber(rest)) return ReadAsHint(typed, settings);
-  return SlipHint(ReadLeadingNumber(typed), expected, reciprocalSum);
+  const double answer = ReadLeadingNumber(typed);
+  if (std::isfinite(answer)) {
+    const Trap trap = FindTrap(typed, settings,
+                               Quoted(typed) + " is read as " + PlainNumberText(answer, kFullStop));
+    // A possible thousands separator is the cause only when the number without it is right and
+    // the number read is not.
+    if (trap.kind == Trap::kCertain ||
+        (trap.kind == Trap::kPossibleGroup && InBand(trap.grouped, expected) &&
+         !InBand(answer, expected))) {
+      return trap.words;
+    }
+  }
+  return SlipHint(answer, expected, reciprocalSum);
 }
 
 std::string VerdictHint(std::string_view typed, double expected,

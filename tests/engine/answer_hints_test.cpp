@@ -14,6 +14,22 @@ namespace {
 
 constexpr char kNoNumber[] = "No number: this box will be marked wrong";
 
+// The number settings the locale runs use, by their separators.
+const NumberSettings kFullStop{};
+const NumberSettings kGerman{",", "."};
+const NumberSettings kFrench{",", "\xE2\x80\xAF"};     // U+202F between thousands
+const NumberSettings kArabic{"\xD9\xAB", "\xD9\xAC"};  // U+066B and U+066C
+
+// U+00A0 and U+202F, and the invisible left-to-right mark U+200E.
+#define NBSP "\xC2\xA0"
+#define NNBSP "\xE2\x80\xAF"
+#define LRM "\xE2\x80\x8E"
+
+constexpr char kInvisibleBefore[] =
+    "An invisible character stands before the number: delete the box's text and type it again";
+constexpr char kInvisibleIn[] =
+    "An invisible character stands in the number: delete the box's text and type it again";
+
 // A row's name as a test name: its letters and digits.
 template <class Row>
 std::string RowName(const ::testing::TestParamInfo<Row>& info) {
@@ -27,13 +43,14 @@ struct ReadAsCase {
   const char* name;
   const char* typed;
   const char* hint;
+  const NumberSettings* settings = &kFullStop;
 };
 void PrintTo(const ReadAsCase& row, std::ostream* out) { *out << row.name; }
 
 class ReadAsHintTest : public ::testing::TestWithParam<ReadAsCase> {};
 
 TEST_P(ReadAsHintTest, NamesTheNumberAndTheTrap) {
-  EXPECT_EQ(ReadAsHint(GetParam().typed), GetParam().hint);
+  EXPECT_EQ(ReadAsHint(GetParam().typed, *GetParam().settings), GetParam().hint);
 }
 
 // The core tests run under a decimal-comma locale: every number here must still show a full stop.
@@ -51,11 +68,53 @@ const ReadAsCase kReadAsCases[] = {
     {"mega before ohms", "1.2MOhms", "1.2MOhms is read as 1.2: type 1200000 or 1.2E6"},
     {"micro sign", "470\xC2\xB5", "470\xC2\xB5 is read as 470: type 0.00047 or 470E-6"},
     {"pico has one spelling", "5p", "5p is read as 5: type 5E-12"},
-    {"decimal comma", "0,5", "0,5 is read as 0: use a full stop"},
-    {"comma first", ",5", ",5 is read as 0: use a full stop"},
-    {"comma with four digits", "1,2345", "1,2345 is read as 1: use a full stop"},
+    {"decimal comma", "0,5", "0,5 is read as 0: use a full stop (0.5)"},
+    {"comma first", ",5", ",5 is read as 0: use a full stop (0.5)"},
+    {"comma with four digits", "1,2345", "1,2345 is read as 1: use a full stop (1.2345)"},
+    {"comma after a point", "1.5,3", "1.5,3 is read as 1.5: the rest is ignored"},
     {"thousands separator", "1,234",
-     "1,234 is read as 1: leave out the comma, or use a full stop for a decimal point"},
+     "1,234 is read as 1: leave out the comma (1234), or use a full stop for a decimal point "
+     "(1.234)"},
+    {"grouped with commas", "12,345,678.9",
+     "12,345,678.9 is read as 12: leave out the thousands separators (12345678.9)"},
+    {"one comma then a point", "1,234.5",
+     "1,234.5 is read as 1: leave out the thousands separator (1234.5)"},
+    {"grouped with full stops", "1.239.129",
+     "1.239.129 is read as 1.239: leave out the thousands separators (1239129)"},
+    {"one full stop is a decimal point", "1.239", "Read as 1.239"},
+    {"no-break space between thousands", "1" NBSP "234",
+     "1" NBSP "234 is read as 1; for 1234, leave out the separator"},
+    {"no-break space before the unit", "12" NBSP "V", "Read as 12"},
+    {"no-break space before a prefix", "12" NNBSP "mA",
+     "12" NNBSP "mA is read as 12: type 0.012 or 12E-3"},
+    {"no-break space before letters", "12" NBSP "xyz",
+     "12" NBSP "xyz is read as 12: letters after the number are ignored"},
+    {"no-break space before digits", "2" NNBSP "5",
+     "2" NNBSP "5 is read as 2: the rest is ignored"},
+    {"invisible before", LRM "1234", kInvisibleBefore},
+    {"byte order mark before",
+     "\xEF\xBB\xBF"
+     "12.5",
+     kInvisibleBefore},
+    {"invisible after the sign",
+     "-\xE2\x80\xAA"
+     "5",
+     kInvisibleBefore},
+    {"invisible between digits",
+     "12\xE2\x80\x8F"
+     "34",
+     kInvisibleIn},
+    {"invisible after the point",
+     "0.\xE2\x81\xA6"
+     "5",
+     kInvisibleIn},
+    {"invisible after the number", "12\xE2\x81\xA9", "Read as 12"},
+    {"invisible before the unit", "12" LRM " V", "Read as 12"},
+    {"invisible alone", LRM, kNoNumber},
+    {"invisible before letters",
+     "\xE2\x80\xAE"
+     "abc",
+     kNoNumber},
     {"other letters", "3.3x", "3.3x is read as 3.3: letters after the number are ignored"},
     {"prefix spelt out", "5 milliamps",
      "5 milliamps is read as 5: letters after the number are ignored"},
@@ -79,6 +138,87 @@ const ReadAsCase kReadAsCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Typed, ReadAsHintTest, ::testing::ValuesIn(kReadAsCases),
                          RowName<ReadAsCase>);
+
+// The given values show these separators, so the learner types them too.
+const ReadAsCase kOtherSettingsCases[] = {
+    {"German grouped", "1.239.129",
+     "1.239.129 is read as 1.239: leave out the thousands separators (1239129)", &kGerman},
+    {"German one separator", "1.239", "1.239 is read as 1.239; for 1239, leave out the separator",
+     &kGerman},
+    {"German one separator and unit", "370.870 Ohms",
+     "370.870 Ohms is read as 370.87; for 370870, leave out the separator", &kGerman},
+    // A letter or an exponent after it tells that the full stop is a decimal point.
+    {"German one separator and prefix", "1.239k", "1.239k is read as 1.239: type 1239 or 1.239E3",
+     &kGerman},
+    {"German one separator and exponent", "1.239e3", "Read as 1239", &kGerman},
+    {"German leading zero is no group", "0.239", "Read as 0.239", &kGerman},
+    {"German four digits are no group", "1234.567", "Read as 1234.567", &kGerman},
+    {"German short last group", "1.239.12", "1.239.12 is read as 1.239: the rest is ignored",
+     &kGerman},
+    {"German decimal comma", "29,33", "29,33 is read as 29: use a full stop (29.33)", &kGerman},
+    // A comma is the decimal separator here, never a thousands separator.
+    {"German comma and three digits", "4,768", "4,768 is read as 4: use a full stop (4.768)",
+     &kGerman},
+    {"German grouped and decimal comma", "1.239,5",
+     "1.239,5 is read as 1.239: leave out the thousands separator and use a full stop (1239.5)",
+     &kGerman},
+    {"German signed with unit", "-1.239.129,25 V",
+     "-1.239.129,25 V is read as -1.239: leave out the thousands separators and use a full stop "
+     "(-1239129.25)",
+     &kGerman},
+    {"German invisible first", LRM "1.239.129", kInvisibleBefore, &kGerman},
+    {"French grouped", "1" NNBSP "239" NNBSP "129",
+     "1" NNBSP "239" NNBSP "129 is read as 1: leave out the thousands separators (1239129)",
+     &kFrench},
+    {"French no-break space typed instead", "1" NBSP "239" NNBSP "129",
+     "1" NBSP "239" NNBSP "129 is read as 1: leave out the thousands separators (1239129)",
+     &kFrench},
+    {"French one separator", "1" NNBSP "239",
+     "1" NNBSP "239 is read as 1; for 1239, leave out the separator", &kFrench},
+    {"French grouped and decimal comma", "1" NNBSP "239,5",
+     "1" NNBSP "239,5 is read as 1: leave out the thousands separator and use a full stop (1239.5)",
+     &kFrench},
+    {"French one full stop", "1.239", "Read as 1.239", &kFrench},
+    {"Arabic decimal separator",
+     "29\xD9\xAB"
+     "33",
+     "29\xD9\xAB"
+     "33 is read as 29: use a full stop (29.33)",
+     &kArabic},
+    {"Arabic grouped",
+     "1\xD9\xAC"
+     "239\xD9\xAC"
+     "129",
+     "1\xD9\xAC"
+     "239\xD9\xAC"
+     "129 is read as 1: leave out the thousands separators (1239129)",
+     &kArabic},
+    {"Arabic comma", "1,234",
+     "1,234 is read as 1: leave out the comma (1234), or use a full stop for a decimal point "
+     "(1.234)",
+     &kArabic},
+    {"Arabic decimal comma", "29,33", "29,33 is read as 29: use a full stop (29.33)", &kArabic},
+};
+INSTANTIATE_TEST_SUITE_P(OtherSettings, ReadAsHintTest, ::testing::ValuesIn(kOtherSettingsCases),
+                         RowName<ReadAsCase>);
+
+// Each invisible format character, and its visible neighbours in the code table, before a number.
+TEST(ReadAsHint, KnowsEveryInvisibleCharacterAndNoOther) {
+  const struct {
+    const char* character;
+    bool invisible;
+  } kCharacters[] = {
+      {"\xE2\x80\x8D", false},  // U+200D
+      {"\xE2\x80\x8E", true},  {"\xE2\x80\x8F", true}, {"\xE2\x80\xA9", false},
+      {"\xE2\x80\xAA", true},  {"\xE2\x80\xAE", true}, {"\xE2\x80\xAF", false},
+      {"\xE2\x81\xA5", false}, {"\xE2\x81\xA6", true}, {"\xE2\x81\xA9", true},
+      {"\xE2\x81\xAA", false}, {"\xEF\xBB\xBF", true}, {"\xEF\xBB\xBE", false},
+  };
+  for (const auto& row : kCharacters) {
+    const std::string typed = std::string(row.character) + "42";
+    EXPECT_EQ(ReadAsHint(typed, kFullStop) == kInvisibleBefore, row.invisible) << typed;
+  }
+}
 
 struct SlipCase {
   const char* name;
@@ -118,18 +258,10 @@ TEST_P(SlipHintTest, NamesOnlyTheSlip) {
 }
 INSTANTIATE_TEST_SUITE_P(Answers, SlipHintTest, ::testing::ValuesIn(kSlipCases), RowName<SlipCase>);
 
-TEST(VerdictHint, SaysRightOrWrongAndTheSlipOfTheTypedText) {
-  EXPECT_EQ(VerdictHint("2.01 V", 2), "Right");
-  EXPECT_EQ(VerdictHint("5", 2), "Wrong");
-  EXPECT_EQ(VerdictHint(" ", 2), "Wrong");
-  EXPECT_EQ(VerdictHint("2k", 2000), "Wrong\n1/1000 of the right value: check the unit prefix");
-  EXPECT_EQ(VerdictHint("2E-3", 500, 0.002), "Wrong\nThis is 1/RT: take the reciprocal");
-  // The comma, not a unit prefix, made 4,768 read as 4, and 29,33 is right only by luck.
-  EXPECT_EQ(VerdictHint("4,768", 4768), "Wrong\n" + ReadAsHint("4,768"));
-  EXPECT_EQ(VerdictHint("29,33", 29.33), "Right\n29,33 is read as 29: use a full stop");
-}
-
 TEST(EditedAfterCheckHint, ReadsTheNewTextAndKeepsTheColoursMeaning) {
+  EXPECT_EQ(EditedAfterCheckHint("1.239.129", true, kGerman),
+            "1.239.129 is read as 1.239: leave out the thousands separators (1239129)\n"
+            "Colour from the last check: Right");
   EXPECT_EQ(EditedAfterCheckHint("3.3k", false),
             "3.3k is read as 3.3: type 3300 or 3.3E3\nColour from the last check: Wrong");
   EXPECT_EQ(EditedAfterCheckHint("", true),
