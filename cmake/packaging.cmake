@@ -57,8 +57,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps finds the libraries; Qt's platform plugins are loaded at run time, so it cannot.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-# The faces that the banner and the farewell line fall back on when the named ones are missing.
+# The layout is drawn for Liberation Sans, narrowed where a box is small, and for TeX Gyre's
+# roman and geometric faces in the banner and the farewell line: without them texts are cut off.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, fonts-texgyre")
+# Further stand-ins, for when those faces are missing after all.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-urw-base35, fonts-dejavu-core")
 
 include(CPack)
