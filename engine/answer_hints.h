@@ -13,8 +13,11 @@ namespace ohmira {
 // alone. Every number in them is written with a full stop, as the answer boxes read it.
 
 // What a typed answer will be marked by: "Read as 0.0025", or the trap that makes the number
-// read differ from the one meant (a unit prefix letter, a decimal comma, no number at all).
-std::string ReadAsHint(std::string_view typed, const NumberSettings& settings = {});
+// read differ from the one meant: an invisible character, thousands separators as `settings`
+// or a no-break space group them, a decimal mark other than the full stop (a comma under every
+// setting, and the settings' own), a unit prefix letter, no number at all. A single separator
+// that may group thousands or be the decimal point is named as a possibility.
+std::string ReadAsHint(std::string_view typed, const NumberSettings& settings);
 
 // The slip that puts a wrong answer off by a unit prefix (1000 or 10^6 times, or that fraction
 // of, the expected value), or, given `reciprocalSum`, the total resistance typed as the sum of
@@ -31,13 +34,12 @@ std::string CheckedHint(std::string_view typed, double expected,
 
 // A checked box's verdict: "Right" or "Wrong", and the checked hint on a second line.
 std::string VerdictHint(std::string_view typed, double expected,
-                        std::optional<double> reciprocalSum = std::nullopt,
-                        const NumberSettings& settings = {});
+                        std::optional<double> reciprocalSum, const NumberSettings& settings);
 
 // A marked box edited since its check: the read-as hint of the new text, and on a second line
 // what its colour, which stays until the next check, says.
 std::string EditedAfterCheckHint(std::string_view typed, bool markedRight,
-                                 const NumberSettings& settings = {});
+                                 const NumberSettings& settings);
 
 // 1/R1 + 1/R2 + 1/R3 + 1/R4: the parallel total resistance without its last step.
 double ReciprocalSum(const Problem& problem);

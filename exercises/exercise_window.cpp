@@ -271,7 +271,8 @@ void ExerciseWindow::CheckAnswers() {
     const bool reciprocalBox = description_.reciprocalSlipBox != nullptr &&
                                answers_[i] == Named(description_.reciprocalSlipBox);
     SetHint(answers_[i],
-            VerdictHint(typed[i], expected[i], reciprocalBox ? reciprocalSum : std::nullopt));
+            VerdictHint(typed[i], expected[i], reciprocalBox ? reciprocalSum : std::nullopt,
+                        forms_.Settings()));
     marks_[i] = marking.right[i];
   }
   const QString score =
@@ -299,7 +300,9 @@ void ExerciseWindow::CheckAnswers() {
 void ExerciseWindow::ShowTypingHint(std::size_t answer) {
   const std::string typed = answers_[answer]->text().toStdString();
   const std::optional<bool> mark = marks_[answer];
-  SetHint(answers_[answer], mark ? EditedAfterCheckHint(typed, *mark) : ReadAsHint(typed));
+  const NumberSettings& settings = forms_.Settings();
+  SetHint(answers_[answer],
+          mark ? EditedAfterCheckHint(typed, *mark, settings) : ReadAsHint(typed, settings));
 }
 
 void ExerciseWindow::AnotherProblem() {

@@ -262,9 +262,9 @@ TEST(EditedAfterCheckHint, ReadsTheNewTextAndKeepsTheColoursMeaning) {
   EXPECT_EQ(EditedAfterCheckHint("1.239.129", true, kGerman),
             "1.239.129 is read as 1.239: leave out the thousands separators (1239129)\n"
             "Colour from the last check: Right");
-  EXPECT_EQ(EditedAfterCheckHint("3.3k", false),
+  EXPECT_EQ(EditedAfterCheckHint("3.3k", false, kFullStop),
             "3.3k is read as 3.3: type 3300 or 3.3E3\nColour from the last check: Wrong");
-  EXPECT_EQ(EditedAfterCheckHint("", true),
+  EXPECT_EQ(EditedAfterCheckHint("", true, kFullStop),
             std::string(kNoNumber) + "\nColour from the last check: Right");
 }
 
