@@ -38,17 +38,20 @@ enum class Diagnosis {
 
 // One answer box in working order.
 struct WorkedStep {
-  std::size_t markingIndex = 0;   // which box, in marking order
-  std::string symbol;             // "I"
-  std::string quantityName;       // "current"
-  std::string formula;            // the formula in symbols: "I = Vs / RT"
-  std::string formulaWithValues;  // "I = 115 V / 526.9 kΩ"
-  double exact = 0;               // the marking's own expected value
-  std::string exactText;          // "218.3 µA", in the user's number settings
-  std::string typed;              // the learner's text as typed
-  bool readable = false;          // the text holds a number to read
-  double read = 0;                // the value the marking read
-  bool right = false;             // exactly the marking's verdict
+  std::size_t markingIndex = 0;  // which box, in marking order
+  std::string symbol;            // "I"
+  std::string quantityName;      // "current"
+  // The formula in symbols: "I = Vs / RT". A box that a learner may work out two ways lists both,
+  // joined by " or ": "IT = I1 + I2 + I3 + I4 or IT = Vs / RT".
+  std::string formula;
+  // The same with the problem's exact values: "I = 115.0 V / 526.9 kΩ".
+  std::string formulaWithValues;
+  double exact = 0;       // the marking's own expected value
+  std::string exactText;  // "218.3 µA", in the user's number settings
+  std::string typed;      // the learner's text as typed
+  bool readable = false;  // the text holds a number to read (HoldsLeadingNumber)
+  double read = 0;        // the value the marking read; may be infinite ("1e400")
+  bool right = false;     // exactly the marking's verdict
   Diagnosis diagnosis = Diagnosis::None;
   std::string diagnosisText;  // "Right method: follows from your I = 218.3 µA"
   std::string typeAs;         // on a wrong box: "type it as 2.291E6" (full stop always)

@@ -1,0 +1,699 @@
+#include "engine/worked_solution.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/marking.h"
+#include "engine/solutions.h"
+#include "numtext/number_text.h"
+
+namespace ohmira {
+namespace {
+
+const NumberSettings kFullStop;
+const NumberSettings kGerman{",", "."};
+
+// The worked examples of the help pages, and a series-parallel one whose quantities all differ.
+const Problem kSeries{12, 100, 200, 300, 400, 500.0f};
+const Problem kParallel{12, 100, 200, 300, 600};
+const Problem kCombined{100, 500, 1000, 600, 400};
+const Problem kCombinedUneven{120, 1000, 2000, 1000, 3000};
+
+std::vector<double> Exact(Circuit circuit, const Problem& p) {
+  auto values = [](const auto& solution) {
+    constexpr std::size_t kBoxes = sizeof solution / sizeof(double);
+    const auto array = std::bit_cast<std::array<double, kBoxes>>(solution);
+    return std::vector<double>(array.begin(), array.end());
+  };
+  switch (circuit) {
+    case Circuit::Series:
+      return values(SolveSeries(p));
+    case Circuit::Parallel:
+      return values(SolveParallel(p));
+    case Circuit::SeriesParallel:
+      break;
+  }
+  return values(SolveSeriesParallel(p));
+}
+
+// The shortest text that reads back as exactly x.
+std::string Text(double x) {
+  std::array<char, 32> buffer;
+  return std::string(buffer.data(), std::to_chars(buffer.data(), buffer.data() + 32, x).ptr);
+}
+
+std::vector<std::string> RightAnswers(Circuit circuit, const Problem& p) {
+  std::vector<std::string> typed;
+  for (double value : Exact(circuit, p)) typed.push_back(Text(value));
+  return typed;
+}
+
+// The box of `symbol`, in marking order.
+std::size_t Box(Circuit circuit, std::string_view symbol) {
+  const auto quantities = Quantities(circuit);
+  for (std::size_t i = 0; i < quantities.size(); ++i)
+    if (quantities[i].symbol == symbol) return i;
+  ADD_FAILURE() << "no box " << symbol;
+  return 0;
+}
+
+const WorkedStep& StepOf(const WorkedSolution& solution, std::string_view symbol) {
+  for (const WorkedStep& step : solution.steps)
+    if (step.symbol == symbol) return step;
+  ADD_FAILURE() << "no step " << symbol;
+  return solution.steps.front();
+}
+
+struct CircuitCase {
+  const char* name;
+  Circuit circuit;
+  Problem problem;
+  std::vector<std::string> workingOrder;
+};
+
+class WorkedSolutionPerCircuit : public ::testing::TestWithParam<CircuitCase> {};
+
+TEST_P(WorkedSolutionPerCircuit, AllRightInWorkingOrder) {
+  const CircuitCase& c = GetParam();
+  const std::vector<double> exact = Exact(c.circuit, c.problem);
+  const WorkedSolution solution =
+      BuildWorkedSolution(c.circuit, c.problem, RightAnswers(c.circuit, c.problem), kFullStop);
+  ASSERT_EQ(solution.steps.size(), exact.size());
+  EXPECT_EQ(solution.boxes, static_cast<int>(exact.size()));
+  EXPECT_EQ(solution.right, solution.boxes);
+  EXPECT_EQ(solution.followsFromOwn, 0);
+  EXPECT_EQ(SummaryLine(solution),
+            std::to_string(exact.size()) + " of " + std::to_string(exact.size()) + " right.");
+  std::vector<std::string> order;
+  for (const WorkedStep& step : solution.steps) {
+    SCOPED_TRACE(step.symbol);
+    order.push_back(step.symbol);
+    EXPECT_EQ(step.symbol, Quantities(c.circuit)[step.markingIndex].symbol);
+    EXPECT_EQ(step.quantityName, Quantities(c.circuit)[step.markingIndex].name);
+    // Bit for bit the marking's own value.
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(step.exact),
+              std::bit_cast<std::uint64_t>(exact[step.markingIndex]));
+    EXPECT_TRUE(step.right);
+    EXPECT_TRUE(step.readable);
+    EXPECT_EQ(step.diagnosis, Diagnosis::None);
+    EXPECT_TRUE(step.diagnosisText.empty());
+    EXPECT_TRUE(step.typeAs.empty());
+    EXPECT_FALSE(step.startHere);
+    EXPECT_TRUE(step.formula.starts_with(step.symbol + " = ")) << step.formula;
+    EXPECT_EQ(step.formulaWithValues.find('{'), std::string::npos);
+  }
+  EXPECT_EQ(order, c.workingOrder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Circuits, WorkedSolutionPerCircuit,
+    ::testing::Values(CircuitCase{"Series",
+                                  Circuit::Series,
+                                  kSeries,
+                                  {"RT", "I", "V1", "V2", "V3", "V4", "V5", "I1", "I2", "I3", "I4",
+                                   "I5", "TP"}},
+                      CircuitCase{"Parallel",
+                                  Circuit::Parallel,
+                                  kParallel,
+                                  {"RT", "V1", "V2", "V3", "V4", "I1", "I2", "I3", "I4", "IT", "P1",
+                                   "P2", "P3", "P4", "PT"}},
+                      CircuitCase{"SeriesParallel",
+                                  Circuit::SeriesParallel,
+                                  kCombined,
+                                  {"RT", "It", "Pt", "VR1", "IR1", "VR2", "IR2", "IR3", "VR3",
+                                   "VR4", "IR4", "PR1", "PR2", "PR3", "PR4"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WorkedSolution, StepTexts) {
+  struct Row {
+    Circuit circuit;
+    Problem problem;
+    NumberSettings settings;
+    std::string symbol, formula, withValues, exactText, typeAs;
+  };
+  const Row rows[] = {
+      {Circuit::Series, kSeries, kFullStop, "RT", "RT = R1 + R2 + R3 + R4 + R5",
+       "RT = 100.0 \u03A9 + 200.0 \u03A9 + 300.0 \u03A9 + 400.0 \u03A9 + 500.0 \u03A9",
+       "1.500 k\u03A9", "type it as 1.500E3"},
+      {Circuit::Series, kSeries, kFullStop, "I", "I = Vs / RT", "I = 12.00 V / 1.500 k\u03A9",
+       "8.000 mA", "type it as 8.000E-3"},
+      {Circuit::Series, kSeries, kGerman, "I", "I = Vs / RT", "I = 12,00 V / 1,500 k\u03A9",
+       "8,000 mA", "type it as 8.000E-3"},
+      {Circuit::Series, kSeries, kFullStop, "I3", "I3 = V3 / R3 or I3 = I",
+       "I3 = 2.400 V / 300.0 \u03A9 or I3 = 8.000 mA", "8.000 mA", "type it as 8.000E-3"},
+      {Circuit::Series, kSeries, kFullStop, "TP", "TP = Vs \u00D7 I",
+       "TP = 12.00 V \u00D7 8.000 mA", "96.00 mW", "type it as 96.00E-3"},
+      {Circuit::Parallel, kParallel, kFullStop, "IT", "IT = I1 + I2 + I3 + I4 or IT = Vs / RT",
+       "IT = 120.0 mA + 60.00 mA + 40.00 mA + 20.00 mA or IT = 12.00 V / 50.00 \u03A9", "240.0 mA",
+       "type it as 240.0E-3"},
+      {Circuit::Parallel, kParallel, kGerman, "V4", "V4 = Vs", "V4 = 12,00 V", "12,00 V",
+       "type it as 12.00"},
+      {Circuit::SeriesParallel, kCombined, kFullStop, "RT",
+       "RT = R1 + Rp, where Rp = 1 / (1/R2 + 1/R34) and R34 = R3 + R4",
+       "RT = 500.0 \u03A9 + 500.0 \u03A9, where Rp = 1 / (1/1.000 k\u03A9 + 1/1.000 k\u03A9) and "
+       "R34 = 600.0 \u03A9 + 400.0 \u03A9",
+       "1.000 k\u03A9", "type it as 1.000E3"},
+      {Circuit::SeriesParallel, kCombined, kFullStop, "IR4", "IR4 = IR3 or IR4 = VR4 / R4",
+       "IR4 = 50.00 mA or IR4 = 20.00 V / 400.0 \u03A9", "50.00 mA", "type it as 50.00E-3"},
+      {Circuit::SeriesParallel, kCombined, kFullStop, "VR2",
+       "VR2 = It \u00D7 Rp or VR2 = Vs \u2212 VR1",
+       "VR2 = 100.0 mA \u00D7 500.0 \u03A9 or VR2 = 100.0 V \u2212 50.00 V", "50.00 V",
+       "type it as 50.00"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.symbol + " " + row.settings.DecimalSeparator);
+    // Every box blank: every box wrong, so every box tells what to type.
+    const WorkedSolution solution = BuildWorkedSolution(
+        row.circuit, row.problem, std::vector<std::string>(15, " "), row.settings);
+    const WorkedStep& step = StepOf(solution, row.symbol);
+    EXPECT_EQ(step.formula, row.formula);
+    EXPECT_EQ(step.formulaWithValues, row.withValues);
+    EXPECT_EQ(step.exactText, row.exactText);
+    EXPECT_EQ(step.typeAs, row.typeAs);
+    EXPECT_FALSE(step.right);
+    EXPECT_FALSE(step.readable);
+    EXPECT_EQ(step.diagnosis, Diagnosis::None);
+  }
+}
+
+// One early wrong answer, and every later box worked right from the learner's own values.
+struct CarriedCase {
+  const char* name;
+  Circuit circuit;
+  Problem problem;
+  std::vector<std::pair<std::string, std::string>> typed;    // symbol, text; the rest right
+  std::string start;                                         // the box that starts it
+  std::vector<std::pair<std::string, std::string>> follows;  // symbol, diagnosis text
+};
+
+class CarriedForward : public ::testing::TestWithParam<CarriedCase> {};
+
+TEST_P(CarriedForward, LaterBoxesFollowFromTheSlip) {
+  const CarriedCase& c = GetParam();
+  std::vector<std::string> typed = RightAnswers(c.circuit, c.problem);
+  for (const auto& [symbol, text] : c.typed) typed[Box(c.circuit, symbol)] = text;
+  const WorkedSolution solution = BuildWorkedSolution(c.circuit, c.problem, typed, kFullStop);
+
+  int wrong = 0;
+  for (const WorkedStep& step : solution.steps) {
+    SCOPED_TRACE(step.symbol);
+    wrong += step.right ? 0 : 1;
+    EXPECT_EQ(step.startHere, step.symbol == c.start);
+    bool listed = false;
+    for (const auto& [symbol, text] : c.follows) {
+      if (symbol != step.symbol) continue;
+      listed = true;
+      EXPECT_FALSE(step.right);
+      EXPECT_EQ(step.diagnosis, Diagnosis::FollowsFromYourAnswers);
+      EXPECT_EQ(step.diagnosisText, text);
+      EXPECT_FALSE(step.typeAs.empty());
+    }
+    if (!listed) {
+      EXPECT_NE(step.diagnosis, Diagnosis::FollowsFromYourAnswers);
+    }
+  }
+  EXPECT_EQ(solution.followsFromOwn, static_cast<int>(c.follows.size()));
+  EXPECT_EQ(solution.right, solution.boxes - wrong);
+  EXPECT_EQ(wrong, static_cast<int>(c.follows.size()) + 1);
+}
+
+const std::string kFollows = "Right method: follows from your ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Circuits, CarriedForward,
+    ::testing::Values(
+        // RT 2000 instead of 1500: I = 6 mA, and everything after it from that.
+        CarriedCase{"SeriesTotalResistance",
+                    Circuit::Series,
+                    kSeries,
+                    {{"RT", "2000"},
+                     {"I", "0.006"},
+                     {"V1", "0.6"},
+                     {"V2", "1.2"},
+                     {"V3", "1.8"},
+                     {"V4", "2.4"},
+                     {"V5", "3"},
+                     {"I1", "0.006"},
+                     {"I2", "6E-3"},
+                     {"I3", "0.006 A"},
+                     {"I4", ".006"},
+                     {"I5", "0.006"},
+                     {"TP", "0.072"}},
+                    "RT",
+                    {{"I", kFollows + "RT = 2.000 k\u03A9"},
+                     {"V1", kFollows + "I = 6.000 mA"},
+                     {"V2", kFollows + "I = 6.000 mA"},
+                     {"V3", kFollows + "I = 6.000 mA"},
+                     {"V4", kFollows + "I = 6.000 mA"},
+                     {"V5", kFollows + "I = 6.000 mA"},
+                     {"I1", kFollows + "V1 = 600.0 mV"},
+                     {"I2", kFollows + "V2 = 1.200 V"},
+                     {"I3", kFollows + "V3 = 1.800 V"},
+                     {"I4", kFollows + "V4 = 2.400 V"},
+                     {"I5", kFollows + "V5 = 3.000 V"},
+                     {"TP", kFollows + "I = 6.000 mA"}}},
+        // The currents copied from I, the voltages left right: I1 to I5 follow by Ik = I.
+        CarriedCase{"SeriesCurrentCopied",
+                    Circuit::Series,
+                    kSeries,
+                    {{"I", "0.009"},
+                     {"I1", "0.009"},
+                     {"I2", "0.009"},
+                     {"I3", "0.009"},
+                     {"I4", "0.009"},
+                     {"I5", "0.009"},
+                     {"TP", "0.108"},
+                     {"V1", "0.8"}},
+                    "I",
+                    {{"I1", kFollows + "I = 9.000 mA"},
+                     {"I2", kFollows + "I = 9.000 mA"},
+                     {"I3", kFollows + "I = 9.000 mA"},
+                     {"I4", kFollows + "I = 9.000 mA"},
+                     {"I5", kFollows + "I = 9.000 mA"},
+                     {"TP", kFollows + "I = 9.000 mA"}}},
+        // IT from the learner's RT by Vs / RT, and PT from that IT.
+        CarriedCase{"ParallelTotalCurrentFromRT",
+                    Circuit::Parallel,
+                    kParallel,
+                    {{"RT", "60"}, {"IT", "0.2"}, {"PT", "2.4"}},
+                    "RT",
+                    {{"IT", kFollows + "RT = 60.00 \u03A9"}, {"PT", kFollows + "IT = 200.0 mA"}}},
+        // IT as the sum with the learner's own I1; P1 and PT from those.
+        CarriedCase{"ParallelTotalCurrentFromBranches",
+                    Circuit::Parallel,
+                    kParallel,
+                    {{"I1", "0.2"}, {"IT", "0.32"}, {"P1", "2.4"}, {"PT", "3.84"}},
+                    "I1",
+                    {{"IT", kFollows + "I1 = 200.0 mA"},
+                     {"P1", kFollows + "I1 = 200.0 mA"},
+                     {"PT", kFollows + "IT = 320.0 mA"}}},
+        // A wrong V3 carried into I3 by I3 = V3 / R3.
+        CarriedCase{"ParallelBranchVoltage",
+                    Circuit::Parallel,
+                    kParallel,
+                    {{"V3", "9"}, {"I3", "0.03"}, {"P3", "0.27"}},
+                    "V3",
+                    {{"I3", kFollows + "V3 = 9.000 V"},
+                     {"P3", kFollows + "V3 = 9.000 V and I3 = 30.00 mA"}}},
+        // RT 1250 instead of 1000: It = 80 mA, carried through both branches.
+        CarriedCase{"SeriesParallelTotalResistance",
+                    Circuit::SeriesParallel,
+                    kCombined,
+                    {{"RT", "1250"},
+                     {"It", "0.08"},
+                     {"Pt", "8"},
+                     {"VR1", "40"},
+                     {"IR1", "0.08"},
+                     {"VR2", "40"},
+                     {"IR2", "0.04"},
+                     {"IR3", "0.04"},
+                     {"VR3", "24"},
+                     {"VR4", "16"},
+                     {"IR4", "0.04"},
+                     {"PR1", "3.2"},
+                     {"PR2", "1.6"},
+                     {"PR3", "0.96"},
+                     {"PR4", "0.64"}},
+                    "RT",
+                    {{"It", kFollows + "RT = 1.250 k\u03A9"},
+                     {"Pt", kFollows + "It = 80.00 mA"},
+                     {"VR1", kFollows + "It = 80.00 mA"},
+                     {"IR1", kFollows + "It = 80.00 mA"},
+                     {"VR2", kFollows + "It = 80.00 mA"},
+                     {"IR2", kFollows + "VR2 = 40.00 V"},
+                     {"IR3", kFollows + "VR2 = 40.00 V"},
+                     {"VR3", kFollows + "IR3 = 40.00 mA"},
+                     {"VR4", kFollows + "IR3 = 40.00 mA"},
+                     {"IR4", kFollows + "IR3 = 40.00 mA"},
+                     {"PR1", kFollows + "VR1 = 40.00 V and IR1 = 80.00 mA"},
+                     {"PR2", kFollows + "VR2 = 40.00 V and IR2 = 40.00 mA"},
+                     {"PR3", kFollows + "VR3 = 24.00 V and IR3 = 40.00 mA"},
+                     {"PR4", kFollows + "VR4 = 16.00 V and IR4 = 40.00 mA"}}},
+        // VR2 by Vs - VR1 from a wrong VR1; IR4 by VR4 / R4 from a wrong VR4.
+        CarriedCase{"SeriesParallelOtherRoutes",
+                    Circuit::SeriesParallel,
+                    kCombined,
+                    {{"VR1", "60"}, {"VR2", "40"}, {"IR2", "0.04"}},
+                    "VR1",
+                    {{"VR2", kFollows + "VR1 = 60.00 V"}, {"IR2", kFollows + "VR2 = 40.00 V"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WorkedSolution, FollowsCountedInTheSummary) {
+  WorkedSolution solution;
+  solution.right = 8;
+  solution.boxes = 13;
+  solution.followsFromOwn = 3;
+  EXPECT_EQ(SummaryLine(solution), "8 of 13 right; 3 more follow from your own earlier answers.");
+  solution.followsFromOwn = 1;
+  EXPECT_EQ(SummaryLine(solution), "8 of 13 right; 1 more follows from your own earlier answers.");
+  solution.followsFromOwn = 0;
+  EXPECT_EQ(SummaryLine(solution), "8 of 13 right.");
+}
+
+// Each known wrong formula, typed alone into a sheet of right answers.
+struct MisconceptionCase {
+  Circuit circuit;
+  Problem problem;
+  std::string symbol;
+  std::string typed;
+  std::string message;
+};
+
+TEST(WorkedSolution, EachMisconception) {
+  const std::string seriesShared =
+      "The whole source voltage put across one resistor: in series the resistors share it, each "
+      "gets I \u00D7 its resistance";
+  const std::string seriesCurrent =
+      "Worked with the whole source voltage across one resistor: in series one current flows "
+      "through them all, the same I";
+  const std::string parallelVoltage =
+      "Shared out as if in series: in parallel every branch has the whole source voltage, Vs";
+  const std::string parallelShare =
+      "A branch given the total current: each branch takes its own share, Vs / its resistance";
+  const std::string parallelUpsideDown =
+      "Ohm's law upside down: a branch current is Vs / its resistance";
+  const std::string parallelPower =
+      "Worked with the total current: a branch's power is its own current \u00D7 Vs";
+  const std::string combinedShare =
+      "A branch current given the total current: It splits between R2 and the branch R3, R4";
+  const std::string combinedVoltage =
+      "The whole branch voltage VR2 put across one resistor: R3 and R4 in series share it";
+  const std::string combinedPower =
+      "Worked with the source voltage: a resistor's power is its own voltage \u00D7 its own "
+      "current";
+  const Circuit S = Circuit::Series, P = Circuit::Parallel, C = Circuit::SeriesParallel;
+  const Problem& cp = kCombinedUneven;
+  const MisconceptionCase rows[] = {
+      {S, kSeries, "RT", "43.8",
+       "Worked as if in parallel: in series the resistances simply add up"},
+      {S, kSeries, "RT", "6.667E-4",
+       "This is 1 / RT: in series RT is the sum of the resistances itself"},
+      {S, kSeries, "I", "125",
+       "Ohm's law upside down: the current is the voltage divided by the resistance, I = Vs / RT"},
+      {S, kSeries, "I", "18000", "Multiplied instead of divided: I = Vs / RT"},
+      {S, kSeries, "V1", "12", seriesShared},
+      {S, kSeries, "V2", "12", seriesShared},
+      {S, kSeries, "V3", "12", seriesShared},
+      {S, kSeries, "V4", "12", seriesShared},
+      {S, kSeries, "V5", "12", seriesShared},
+      {S, kSeries, "I1", "0.12", seriesCurrent},
+      {S, kSeries, "I2", "0.06", seriesCurrent},
+      {S, kSeries, "I3", "0.04", seriesCurrent},
+      {S, kSeries, "I4", "0.03", seriesCurrent},
+      {S, kSeries, "I5", "0.024", seriesCurrent},
+      {S, kSeries, "TP", "12", "I \u00D7 RT is the source voltage, not a power: TP = Vs \u00D7 I"},
+      {P, kParallel, "RT", "1200",
+       "Resistances added as if in series: in parallel add 1/R1 + 1/R2 + 1/R3 + 1/R4, then take "
+       "1 / the sum"},
+      {P, kParallel, "RT", "3E6",
+       "Product over sum works for two resistors only: take 1 / (1/R1 + 1/R2 + 1/R3 + 1/R4)"},
+      {P, kParallel, "V1", "1", parallelVoltage},
+      {P, kParallel, "V2", "2", parallelVoltage},
+      {P, kParallel, "V3", "3", parallelVoltage},
+      {P, kParallel, "V4", "6", parallelVoltage},
+      {P, kParallel, "V1", "3", parallelVoltage},
+      {P, kParallel, "V4", "3", parallelVoltage},
+      {P, kParallel, "I1", "0.24", parallelShare},
+      {P, kParallel, "I4", "0.24", parallelShare},
+      {P, kParallel, "I1", "8.333", parallelUpsideDown},
+      {P, kParallel, "I2", "16.67", parallelUpsideDown},
+      {P, kParallel, "I3", "25", parallelUpsideDown},
+      {P, kParallel, "I4", "50", parallelUpsideDown},
+      {P, kParallel, "IT", "0.01",
+       "Worked from the resistances added as if in series: IT = I1 + I2 + I3 + I4"},
+      {P, kParallel, "P1", "2.88", parallelPower},
+      {P, kParallel, "P2", "2.88", parallelPower},
+      {P, kParallel, "P3", "2.88", parallelPower},
+      {P, kParallel, "P4", "2.88", parallelPower},
+      {P, kParallel, "PT", "12",
+       "IT \u00D7 RT is the source voltage, not a power: PT = IT \u00D7 Vs"},
+      {C, cp, "RT", "7000",
+       "All four added as if in series: R2 is in parallel with the branch R3 + R4, so RT = R1 + "
+       "Rp"},
+      {C, cp, "RT", "1545",
+       "R3 and R4 taken as separate branches: they are in series, one branch R34 = R3 + R4"},
+      {C, cp, "RT", "571.4",
+       "R1 taken as a branch: it carries the whole current, in series with the rest, RT = R1 + Rp"},
+      {C, cp, "RT", "1000", "1/R2 + 1/R34 is 1 / Rp: take its reciprocal before adding R1"},
+      {C, cp, "RT", "4.286E-4", "This is 1 / RT: take the reciprocal"},
+      {C, cp, "It", "0.01714",
+       "Worked from all four resistances added as if in series: It = Vs / RT with RT = R1 + Rp"},
+      {C, cp, "VR1", "120",
+       "The whole source voltage put across R1: R1 shares it with the parallel part, VR1 = It "
+       "\u00D7 R1"},
+      {C, cp, "IR1", "0.12",
+       "R1 does not have the whole source voltage: it carries the total current, IR1 = It"},
+      {C, cp, "VR2", "120", "R1 takes part of the source voltage: VR2 = It \u00D7 Rp"},
+      {C, cp, "IR2", "0.05143", combinedShare},
+      {C, cp, "IR2", "0.06", "R2 does not have the whole source voltage: IR2 = VR2 / R2"},
+      {C, cp, "IR3", "0.05143", combinedShare},
+      {C, cp, "IR3", "0.06857",
+       "R3 alone does not have VR2 across it: the branch R3 + R4 does, IR3 = VR2 / R34"},
+      {C, cp, "VR3", "68.57", combinedVoltage},
+      {C, cp, "VR4", "68.57", combinedVoltage},
+      {C, cp, "IR4", "0.05143",
+       "R4 does not carry the total current: it is in the branch with R3, IR4 = IR3"},
+      {C, cp, "PR1", "14.4", combinedPower},
+      {C, cp, "PR2", "4.114", combinedPower},
+      {C, cp, "PR2", "7.2", combinedPower},
+      {C, cp, "PR3", "2.057", combinedPower},
+      {C, cp, "PR3", "14.4", combinedPower},
+      {C, cp, "PR4", "2.057", combinedPower},
+      {C, cp, "PR4", "4.8", combinedPower},
+  };
+  for (const MisconceptionCase& row : rows) {
+    SCOPED_TRACE(std::string(CircuitKey(row.circuit)) + " " + row.symbol + " " + row.typed);
+    std::vector<std::string> typed = RightAnswers(row.circuit, row.problem);
+    typed[Box(row.circuit, row.symbol)] = row.typed;
+    const WorkedSolution solution = BuildWorkedSolution(row.circuit, row.problem, typed, kFullStop);
+    const WorkedStep& step = StepOf(solution, row.symbol);
+    EXPECT_FALSE(step.right);
+    EXPECT_EQ(step.diagnosis, Diagnosis::Misconception);
+    EXPECT_EQ(step.diagnosisText, row.message);
+    EXPECT_TRUE(step.startHere);
+    EXPECT_EQ(solution.right, solution.boxes - 1);
+  }
+}
+
+// Slips sit beside carried-forward boxes: a slip that later boxes use is followed, and a box off
+// by a unit prefix from its own right value is a slip unless it follows from earlier answers.
+TEST(WorkedSolution, SlipsBesideCarriedForwardBoxes) {
+  std::vector<std::string> typed = RightAnswers(Circuit::Series, kSeries);
+  typed[Box(Circuit::Series, "I")] = "8";        // 1000 times 8 mA
+  typed[Box(Circuit::Series, "V1")] = "800";     // from that I, and 1000 times its own value too
+  typed[Box(Circuit::Series, "V2")] = "1.6E-3";  // neither from I = 8 nor right: a prefix slip
+  const WorkedSolution solution = BuildWorkedSolution(Circuit::Series, kSeries, typed, kFullStop);
+
+  const WorkedStep& current = StepOf(solution, "I");
+  EXPECT_EQ(current.diagnosis, Diagnosis::SlipOrTrap);
+  EXPECT_EQ(current.diagnosisText, "1000 times the right value: check the unit prefix");
+  EXPECT_TRUE(current.startHere);
+
+  const WorkedStep& v1 = StepOf(solution, "V1");
+  EXPECT_EQ(v1.diagnosis, Diagnosis::FollowsFromYourAnswers);
+  EXPECT_EQ(v1.diagnosisText, "Right method: follows from your I = 8.000 A");
+  EXPECT_FALSE(v1.startHere);
+
+  const WorkedStep& v2 = StepOf(solution, "V2");
+  EXPECT_EQ(v2.diagnosis, Diagnosis::SlipOrTrap);
+  EXPECT_EQ(v2.diagnosisText, "1/1000 of the right value: check the unit prefix");
+  EXPECT_FALSE(v2.startHere);  // only the first box to fix starts it
+
+  EXPECT_EQ(solution.right, 10);
+  EXPECT_EQ(solution.followsFromOwn, 1);
+  EXPECT_EQ(SummaryLine(solution), "10 of 13 right; 1 more follows from your own earlier answers.");
+}
+
+TEST(WorkedSolution, ParallelReciprocalIsASlip) {
+  std::vector<std::string> typed = RightAnswers(Circuit::Parallel, kParallel);
+  typed[0] = "0.02";  // 1/R1 + 1/R2 + 1/R3 + 1/R4, the last step left out
+  const WorkedSolution solution =
+      BuildWorkedSolution(Circuit::Parallel, kParallel, typed, kFullStop);
+  const WorkedStep& rt = StepOf(solution, "RT");
+  EXPECT_EQ(rt.diagnosis, Diagnosis::SlipOrTrap);
+  EXPECT_EQ(rt.diagnosisText, "This is 1/RT: take the reciprocal");
+}
+
+// A box with no number to read gets no diagnosis, and a later box is never credited from it:
+// the exact value stands in for it.
+TEST(WorkedSolution, UnreadableAnswers) {
+  struct Row {
+    std::string text;
+    bool readable;
+  };
+  const Row rows[] = {
+      {"", false},    {" ", false},    {"abc", false}, {"-", false},   {".", false},
+      {"&H", false},  {"k5", false},   {"0", true},    {"-.5", true},  {" + 3", true},
+      {"&H1F", true}, {"1e400", true}, {"1,5", true},  {"3.3k", true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE("\"" + row.text + "\"");
+    std::vector<std::string> typed = RightAnswers(Circuit::Series, kSeries);
+    typed[Box(Circuit::Series, "RT")] = row.text;
+    typed[Box(Circuit::Series, "I")] = "0.006";  // 12 V / 2 kΩ: follows from no readable RT
+    const WorkedSolution solution = BuildWorkedSolution(Circuit::Series, kSeries, typed, kFullStop);
+    const WorkedStep& rt = StepOf(solution, "RT");
+    EXPECT_EQ(rt.readable, row.readable);
+    EXPECT_EQ(rt.typed, row.text);
+    EXPECT_FALSE(rt.right);
+    EXPECT_TRUE(rt.startHere);
+    if (!row.readable) {
+      EXPECT_EQ(rt.diagnosis, Diagnosis::None);
+      EXPECT_TRUE(rt.diagnosisText.empty());
+    }
+    const WorkedStep& current = StepOf(solution, "I");
+    EXPECT_FALSE(current.right);
+    EXPECT_NE(current.diagnosis, Diagnosis::FollowsFromYourAnswers);
+    EXPECT_EQ(solution.followsFromOwn, 0);
+  }
+}
+
+TEST(WorkedSolution, BadInput) {
+  const std::string megabyteOfDigits(1 << 20, '7');
+  const std::string megabyteOfLetters(1 << 20, 'x');
+  const std::vector<std::string> texts = {
+      "",
+      std::string("\0", 1),
+      std::string("5\0"
+                  "5",
+                  3),
+      "1e400",
+      "-1e400",
+      "1e-400",
+      megabyteOfDigits,
+      megabyteOfLetters,
+      "\xFF\xFE\x80",
+      "&HFFFFFFFFFFFFFFFFFFFF",
+      "NaN",
+  };
+  for (Circuit circuit : {Circuit::Series, Circuit::Parallel, Circuit::SeriesParallel}) {
+    for (const std::string& text : texts) {
+      SCOPED_TRACE(text.substr(0, 20));
+      const std::vector<std::string> typed(15, text);
+      const std::vector<double> exact = Exact(circuit, kCombined);
+      const Marking marking =
+          MarkAnswers(std::span(typed.data(), exact.size()), std::span<const double>(exact));
+      const WorkedSolution solution = BuildWorkedSolution(circuit, kCombined, typed, kGerman);
+      EXPECT_EQ(solution.right, marking.count);
+      for (const WorkedStep& step : solution.steps) {
+        EXPECT_EQ(step.right, marking.right[step.markingIndex]);
+        if (!std::isfinite(step.read) || !step.readable) {
+          EXPECT_EQ(step.diagnosis, Diagnosis::None);
+        }
+        if (std::isinf(step.read)) {
+          EXPECT_TRUE(step.readable);
+        }
+      }
+    }
+  }
+  // Fewer texts than boxes: the missing ones are blank and wrong, as the marking has them.
+  const std::vector<std::string> three = {"1500", "0.008", "0.8"};
+  const WorkedSolution partial = BuildWorkedSolution(Circuit::Series, kSeries, three, kFullStop);
+  EXPECT_EQ(partial.steps.size(), 13u);
+  EXPECT_EQ(partial.right, 3);
+  EXPECT_TRUE(StepOf(partial, "TP").typed.empty());
+  EXPECT_TRUE(StepOf(partial, "V2").startHere);
+  EXPECT_EQ(BuildWorkedSolution(Circuit::Parallel, kParallel, {}, kFullStop).right, 0);
+}
+
+// A deterministic source for DrawProblem.
+class SeededRandom final : public RandomSource {
+ public:
+  explicit SeededRandom(unsigned seed) : engine_(seed) {}
+  void Reseed() override {}
+  float Next() override {
+    return std::uniform_real_distribution<float>(0.0f, std::nextafter(1.0f, 0.0f))(engine_);
+  }
+
+ private:
+  std::mt19937 engine_;
+};
+
+// Over thousands of problems and answers: the verdicts are exactly the marking's, every wrong box
+// tells a text that the marking would take, and the diagnoses keep their rules.
+TEST(WorkedSolution, VerdictsEqualTheMarking) {
+  SeededRandom random(20261220);
+  std::mt19937 pick(7);
+  const Circuit circuits[] = {Circuit::Series, Circuit::Parallel, Circuit::SeriesParallel};
+  const std::string junk[] = {"", " ", "abc", "1e400", "0", "-5", "3.3k", "1,5", "&H10", "\t.5"};
+  for (int round = 0; round < 3000; ++round) {
+    const Circuit circuit = circuits[round % 3];
+    Problem problem;
+    DrawProblem(problem, circuit == Circuit::Series, random);
+    const std::vector<double> exact = Exact(circuit, problem);
+    std::vector<std::string> typed;
+    for (double value : exact) {
+      switch (pick() % 8) {
+        case 0:  // the band's own edges, which are wrong
+          typed.push_back(Text(pick() % 2 ? value * 0.97 : value * 1.03));
+          break;
+        case 1:
+          typed.push_back(Text(std::nextafter(value * 0.97, value)));
+          break;
+        case 2:
+          typed.push_back(Text(value * std::uniform_real_distribution<double>(0.9, 1.1)(pick)));
+          break;
+        case 3:
+          typed.push_back(Text(value * (pick() % 2 ? 1000 : 1e-3)));
+          break;
+        case 4:
+          typed.push_back(junk[pick() % std::size(junk)]);
+          break;
+        case 5:
+          typed.push_back(PlainNumberText(value, kFullStop));
+          break;
+        default:
+          typed.push_back(Text(value * std::uniform_real_distribution<double>(0.5, 2)(pick)));
+      }
+    }
+    const Marking marking = MarkAnswers(typed, exact);
+    const WorkedSolution solution =
+        BuildWorkedSolution(circuit, problem, typed, pick() % 2 ? kGerman : kFullStop);
+    ASSERT_EQ(solution.steps.size(), exact.size());
+    ASSERT_EQ(solution.right, marking.count);
+    int follows = 0;
+    bool startSeen = false;
+    for (const WorkedStep& step : solution.steps) {
+      ASSERT_EQ(step.right, marking.right[step.markingIndex])
+          << CircuitKey(circuit) << " " << step.symbol << " \"" << step.typed << "\"";
+      ASSERT_EQ(step.exact, exact[step.markingIndex]);
+      if (!step.right) {
+        ASSERT_TRUE(step.typeAs.starts_with("type it as "));
+        ASSERT_TRUE(InBand(ReadLeadingNumber(step.typeAs.substr(11)), step.exact)) << step.typeAs;
+      }
+      if (!step.readable) {
+        ASSERT_EQ(step.diagnosis, Diagnosis::None);
+      }
+      if (step.right) {
+        ASSERT_EQ(step.diagnosis, Diagnosis::None);
+      }
+      if (step.diagnosis == Diagnosis::FollowsFromYourAnswers) ++follows;
+      if (step.startHere) {
+        ASSERT_FALSE(startSeen);
+        ASSERT_NE(step.diagnosis, Diagnosis::FollowsFromYourAnswers);
+      }
+      if (!startSeen && !step.right && step.diagnosis != Diagnosis::FollowsFromYourAnswers) {
+        ASSERT_TRUE(step.startHere);
+      }
+      startSeen = startSeen || step.startHere;
+    }
+    ASSERT_EQ(solution.followsFromOwn, follows);
+  }
+}
+
+// The keys are what stored and exported data carry.
+TEST(WorkedSolution, CircuitKeys) {
+  EXPECT_EQ(CircuitKey(Circuit::Series), "series");
+  EXPECT_EQ(CircuitKey(Circuit::Parallel), "parallel");
+  EXPECT_EQ(CircuitKey(Circuit::SeriesParallel), "series-parallel");
+}
+
+}  // namespace
+}  // namespace ohmira
