@@ -212,10 +212,10 @@ TEST_P(AccessibilityTest, TooltipReadsTheTypedNumberThenGivesTheVerdict) {
   // The verdict stays until the text changes; the colour stays till the next check, and so does
   // the tooltip's word for it.
   Type(box, QStringLiteral("0,5"));
-  EXPECT_EQ(box->toolTip(),
-            QStringLiteral("0,5 is read as 0: use a full stop\nColour from the last check: Right"));
+  EXPECT_EQ(box->toolTip(), QStringLiteral("0,5 is read as 0: use a full stop (0.5)\n"
+                                           "Colour from the last check: Right"));
   Check();
-  EXPECT_EQ(box->toolTip(), QStringLiteral("Wrong"));
+  EXPECT_EQ(box->toolTip(), QStringLiteral("Wrong\n0,5 is read as 0: use a full stop (0.5)"));
 }
 
 TEST_P(AccessibilityTest, WrongAnswersNameOnlyTheirSlip) {
@@ -392,7 +392,7 @@ TEST(AnswerBoxTooltip, NamesEachTrapAsTheLearnerTypes) {
   const Row rows[] = {
       {"2.5E-3", "Read as 0.0025"},
       {"3.3k", "3.3k is read as 3.3: type 3300 or 3.3E3"},
-      {"0,5", "0,5 is read as 0: use a full stop"},
+      {"0,5", "0,5 is read as 0: use a full stop (0.5)"},
       {"abc", "No number: this box will be marked wrong"},
       // The learner's own markup shows as typed, not as markup.
       {"5<b>", "5<b> is read as 5: the rest is ignored"},
