@@ -638,8 +638,10 @@ WorkedSolution BuildWorkedSolution(Circuit circuit, const Problem& problem,
         }
       }
       if (step.diagnosis == Diagnosis::None) {
-        std::string slip =
-            SlipHint(step.read, step.exact, box == 0 ? reciprocalSum : std::optional<double>());
+        // The reading trap that explains the number read, else a unit prefix slip or a
+        // reciprocal.
+        std::string slip = CheckedHint(
+            step.typed, step.exact, box == 0 ? reciprocalSum : std::optional<double>(), settings);
         if (!slip.empty()) {
           step.diagnosis = Diagnosis::SlipOrTrap;
           step.diagnosisText = std::move(slip);

@@ -511,6 +511,31 @@ TEST(WorkedSolution, SlipsBesideCarriedForwardBoxes) {
   EXPECT_EQ(SummaryLine(solution), "10 of 13 right; 1 more follows from your own earlier answers.");
 }
 
+// A reading trap is told in the learner's own number settings.
+TEST(WorkedSolution, ReadingTraps) {
+  struct Row {
+    std::string typed;
+    NumberSettings settings;
+    std::string starts;
+  };
+  const Row rows[] = {
+      {"1,500", kFullStop, "1,500 is read as 1: leave out the comma"},
+      {"1,500", kGerman, "1,500 is read as 1: use a full stop"},
+      {"1,5E3", kFullStop, "1,5E3 is read as 1: use a full stop"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.typed + " " + row.settings.DecimalSeparator);
+    std::vector<std::string> typed = RightAnswers(Circuit::Series, kSeries);
+    typed[0] = row.typed;
+    const WorkedSolution solution =
+        BuildWorkedSolution(Circuit::Series, kSeries, typed, row.settings);
+    const WorkedStep& rt = StepOf(solution, "RT");
+    EXPECT_EQ(rt.read, 1);
+    EXPECT_EQ(rt.diagnosis, Diagnosis::SlipOrTrap);
+    EXPECT_TRUE(rt.diagnosisText.starts_with(row.starts)) << rt.diagnosisText;
+  }
+}
+
 TEST(WorkedSolution, ParallelReciprocalIsASlip) {
   std::vector<std::string> typed = RightAnswers(Circuit::Parallel, kParallel);
   typed[0] = "0.02";  // 1/R1 + 1/R2 + 1/R3 + 1/R4, the last step left out
