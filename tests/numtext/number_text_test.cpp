@@ -293,5 +293,53 @@ TEST(SignedNumberText, FailsWhereTheStrictReadingFails) {
   EXPECT_EQ(SignedNumberText("", kComma), std::nullopt);
 }
 
+// Whether a typed answer holds digits where the reading starts; a text that does not reads as 0.
+TEST(HoldsLeadingNumber, DigitsWhereTheReadingStarts) {
+  const struct {
+    std::string text;
+    bool holds;
+  } rows[] = {
+      {"0", true},
+      {"12.5 V", true},
+      {" \t\n7", true},
+      {"- 5", true},
+      {"+3", true},
+      {".5", true},
+      {"-.5", true},
+      {". 5", true},
+      {"1e400", true},
+      {"&H1F", true},
+      {"& h f", true},
+      {"&o7", true},
+      {std::string(kMegabyte, ' ') + "4", true},
+      {"", false},
+      {" ", false},
+      {"abc", false},
+      {"-", false},
+      {"+-1", false},
+      {".", false},
+      {"-.", false},
+      {"e5", false},
+      {".e5", false},
+      {"&", false},
+      {"&H", false},
+      {"&HG", false},
+      {"&O8", false},
+      {"&X1", false},
+      {std::string("\0"
+                   "5",
+                   2),
+       false},
+      {"k5", false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE("text \"" + row.text.substr(0, 20) + "\"");
+    EXPECT_EQ(HoldsLeadingNumber(row.text), row.holds);
+    if (!row.holds) {
+      EXPECT_EQ(ReadLeadingNumber(row.text), 0.0);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ohmira
