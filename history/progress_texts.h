@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "history/progress_store.h"
+#include "numtext/number_settings.h"
+
+namespace ohmira {
+
+// The words that the Progress window and the PDF report share, so both say the same.
+
+// "Series circuit", "Parallel circuit", "Series-parallel circuit".
+QString CircuitTitle(Circuit circuit);
+// A score from 0 to 1 as a percentage with one decimal, in the user's number settings: "72.5 %".
+QString ScorePercentText(double score, const NumberSettings& settings);
+// "Parallel circuit, total resistance: right at the first try in 2 of 6".
+QString WeakSpotText(const WeakSpot& spot);
+
+// One row of the summary per exercise: its title, then a text for each of SummaryHeadings().
+struct SummaryRow {
+  QString exercise;
+  QStringList figures;
+};
+QStringList SummaryHeadings();
+std::vector<SummaryRow> SummaryRows(const ProgressFigures& figures, const NumberSettings& settings);
+
+// "1 check", "2 checks".
+QString ChecksText(int count);
+
+// What stands in for the chart when no check has been kept.
+QString EmptyHistoryText();
+// What stands in for the weak spots when no quantity has had enough first tries.
+QString NoWeakSpotsText();
+
+}  // namespace ohmira

@@ -1,0 +1,265 @@
+#include "history/progress_window.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QDate>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "history/history_recorder.h"
+#include "history/progress_chart.h"
+#include "history/progress_texts.h"
+#include "history/report_pdf.h"
+#include "shell/fonts.h"
+#include "shell/forms.h"
+
+namespace ohmira {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Progress");
+
+}  // namespace
+
+FormWindow* NewProgressWindow(Forms& forms, const QString& name, HistoryRecorder& history) {
+  return new ProgressWindow(forms, name, history);
+}
+
+ProgressWindow::ProgressWindow(Forms& forms, const QString& name, HistoryRecorder& history)
+    : FormWindow(forms, name), history_(history) {
+  setWindowTitle(kTitle);
+  setFont(DialogFont(10));  // running text and figures, not a fixed layout
+  auto* layout = new QVBoxLayout(Client());
+
+  // Says in words what is missing: no checks yet, or why the history is off.
+  notice_ = new QLabel(Client());
+  notice_->setObjectName(QStringLiteral("Notice"));
+  notice_->setWordWrap(true);
+  notice_->setTextFormat(Qt::PlainText);
+  notice_->setFocusPolicy(Qt::TabFocus);  // a screen reader reaches it by Tab
+  layout->addWidget(notice_);
+
+  content_ = new QWidget(Client());
+  content_->setObjectName(QStringLiteral("Figures"));
+  auto* contentLayout = new QVBoxLayout(content_);
+  contentLayout->setContentsMargins(0, 0, 0, 0);
+
+  summary_ = new QTableWidget(0, static_cast<int>(SummaryHeadings().size()), content_);
+  summary_->setObjectName(QStringLiteral("Summary"));
+  summary_->setAccessibleName(QStringLiteral("Each exercise"));
+  summary_->setHorizontalHeaderLabels(SummaryHeadings());
+  summary_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  summary_->horizontalHeader()->setDefaultAlignment(
+      Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
+  summary_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  summary_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  summary_->setTabKeyNavigation(false);  // Tab goes on to the next control; arrows move within
+  summary_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  summary_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  contentLayout->addWidget(
+      Heading(QStringLiteral("Each exercise, from the first check of each problem"), summary_));
+  contentLayout->addWidget(summary_);
+
+  weakSpots_ = new QListWidget(content_);
+  weakSpots_->setObjectName(QStringLiteral("WeakSpots"));
+  weakSpots_->setAccessibleName(QStringLiteral("Weak spots"));
+  weakSpots_->setWordWrap(true);
+  weakSpots_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  weakSpots_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+  contentLayout->addWidget(Heading(QStringLiteral("Weak spots"), weakSpots_));
+  contentLayout->addWidget(weakSpots_);
+
+  chart_ = new QChartView(content_);
+  chart_->setObjectName(QStringLiteral("Chart"));
+  chart_->setAccessibleName(QStringLiteral("First-try scores over time"));
+  chart_->setRenderHint(QPainter::Antialiasing);
+  chart_->setFocusPolicy(Qt::TabFocus);
+  chart_->setMinimumHeight(260);
+  contentLayout->addWidget(Heading(QStringLiteral("First-try scores over time"), chart_));
+  contentLayout->addWidget(chart_, 1);
+  layout->addWidget(content_, 1);
+
+  BuildButtons();
+  auto* buttons = new QHBoxLayout;
+  for (QPushButton* button : {export_, report_, clear_}) buttons->addWidget(button);
+  buttons->addStretch(1);
+  auto* close = new QPushButton(QStringLiteral("Close"), Client());
+  close->setObjectName(QStringLiteral("Close"));
+  connect(close, &QPushButton::clicked, this, [this] { forms_.Unload(Name()); });
+  buttons->addWidget(close);
+  layout->addLayout(buttons);
+
+  // What the last button did, told without a box of its own.
+  outcome_ = new QLabel(Client());
+  outcome_->setObjectName(QStringLiteral("Outcome"));
+  outcome_->setWordWrap(true);
+  outcome_->setTextFormat(Qt::PlainText);
+  outcome_->setFocusPolicy(Qt::TabFocus);
+  outcome_->setVisible(false);
+  layout->addWidget(outcome_);
+
+  QWidget* chain[] = {notice_, summary_, weakSpots_, chart_,  export_,
+                      report_, clear_,   close,      outcome_};
+  for (std::size_t i = 1; i < std::size(chain); ++i) setTabOrder(chain[i - 1], chain[i]);
+
+  connect(&history_, &HistoryRecorder::Changed, this, &ProgressWindow::Refresh);
+  resize(780, 660);
+}
+
+QLabel* ProgressWindow::Heading(const QString& text, QWidget* buddy) {
+  auto* heading = new QLabel(text, buddy->parentWidget());
+  heading->setFont(DialogFont(10, true));
+  heading->setBuddy(buddy);
+  return heading;
+}
+
+void ProgressWindow::BuildButtons() {
+  struct ButtonRow {
+    QPushButton** button;
+    const char* name;
+    const char* caption;
+    void (ProgressWindow::*click)();
+  };
+  const ButtonRow rows[] = {
+      {&export_, "ExportCsv", "Export CSV...", &ProgressWindow::ExportCsv},
+      {&report_, "SaveReport", "Save Report as PDF...", &ProgressWindow::SaveReport},
+      {&clear_, "ClearHistory", "Clear History...", &ProgressWindow::ClearHistory},
+  };
+  for (const ButtonRow& row : rows) {
+    auto* button = new QPushButton(QString::fromLatin1(row.caption), Client());
+    button->setObjectName(QString::fromLatin1(row.name));
+    connect(button, &QPushButton::clicked, this, row.click);
+    *row.button = button;
+  }
+}
+
+void ProgressWindow::Load() {
+  Refresh();
+  // The first thing to read has the focus.
+  (content_->isHidden() ? static_cast<QWidget*>(notice_) : summary_)->setFocus();
+}
+
+void ProgressWindow::ShownAgain() { Refresh(); }
+
+void ProgressWindow::Refresh() {
+  const QString offReason = history_.OffReason();  // opens the history on first use
+  figures_ = history_.Store().Figures();
+  outcome_->clear();
+  outcome_->setVisible(false);
+
+  QString notice;
+  if (!offReason.isEmpty())
+    notice = QStringLiteral("Your checks are not being kept: %1").arg(offReason);
+  else if (figures_.Empty())
+    notice = EmptyHistoryText();
+  notice_->setText(notice);
+  notice_->setVisible(!notice.isEmpty());
+
+  const bool any = !figures_.Empty();
+  content_->setVisible(any);
+  export_->setEnabled(any);
+  report_->setEnabled(any);
+  clear_->setEnabled(any && offReason.isEmpty());
+  ShowFigures(figures_);
+}
+
+void ProgressWindow::ShowFigures(const ProgressFigures& figures) {
+  const std::vector<SummaryRow> rows = SummaryRows(figures, forms_.Settings());
+  summary_->setRowCount(static_cast<int>(rows.size()));
+  QStringList exercises;
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+    exercises.append(rows[r].exercise);
+    for (int c = 0; c < rows[r].figures.size(); ++c) {
+      auto* cell = new QTableWidgetItem(rows[r].figures[c]);
+      cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      summary_->setItem(r, c, cell);
+    }
+  }
+  summary_->setVerticalHeaderLabels(exercises);
+
+  weakSpots_->clear();
+  if (figures.weakSpots.empty()) weakSpots_->addItem(NoWeakSpotsText());
+  for (const WeakSpot& spot : figures.weakSpots) weakSpots_->addItem(WeakSpotText(spot));
+
+  // The view lets go of its old chart without deleting it.
+  QChart* old = chart_->chart();
+  chart_->setChart(NewProgressChart(figures));
+  delete old;
+  QStringList lines;
+  for (const SummaryRow& row : rows)
+    lines.append(QStringLiteral("%1: %2 problems, mean first try %3, best %4")
+                     .arg(row.exercise, row.figures[0], row.figures[1], row.figures[3]));
+  chart_->setAccessibleDescription(lines.join(QStringLiteral("; ")));
+}
+
+QString ProgressWindow::SuggestedPath(const QString& extension) const {
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString name = QStringLiteral("ohmira-progress-%1.%2")
+                           .arg(QDate::currentDate().toString(Qt::ISODate), extension);
+  return folder.isEmpty() ? name : QDir(folder).filePath(name);
+}
+
+void ProgressWindow::Complain(const QString& text) {
+  forms_.Messages().Show(this, text, kTitle, MessageBoxes::Icon::Exclamation);
+}
+
+void ProgressWindow::ExportCsv() {
+  const QString path = forms_.Messages().SaveFileName(this, QStringLiteral("Export CSV"),
+                                                      SuggestedPath(QStringLiteral("csv")),
+                                                      QStringLiteral("CSV files (*.csv)"));
+  if (path.isEmpty()) return;
+  const QString shown = QDir::toNativeSeparators(path);
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || !history_.Store().WriteCsv(file) || !file.commit()) {
+    const QString why = file.errorString();
+    file.cancelWriting();
+    Complain(QStringLiteral("The history could not be exported to %1: %2").arg(shown, why));
+    return;
+  }
+  outcome_->setText(QStringLiteral("%1 exported to %2").arg(ChecksText(figures_.checks), shown));
+  outcome_->setVisible(true);
+}
+
+void ProgressWindow::SaveReport() {
+  const QString path = forms_.Messages().SaveFileName(this, QStringLiteral("Save Report as PDF"),
+                                                      SuggestedPath(QStringLiteral("pdf")),
+                                                      QStringLiteral("PDF files (*.pdf)"));
+  if (path.isEmpty()) return;
+  const QString failure =
+      WriteProgressReport(path, figures_, forms_.Settings(), QDateTime::currentDateTimeUtc());
+  if (!failure.isEmpty()) {
+    Complain(QStringLiteral("The report could not be saved: %1").arg(failure));
+    return;
+  }
+  outcome_->setText(QStringLiteral("Report saved as %1").arg(QDir::toNativeSeparators(path)));
+  outcome_->setVisible(true);
+}
+
+void ProgressWindow::ClearHistory() {
+  const QString question =
+      QStringLiteral(
+          "Clear the history of %1? The file is moved aside, not deleted, and an empty history "
+          "starts.")
+          .arg(ChecksText(figures_.checks));
+  if (!forms_.Messages().Ask(this, question, QStringLiteral("Clear History"))) return;
+  const std::optional<QString> movedTo = history_.ClearHistory();  // reads again through Changed
+  if (!movedTo) {
+    const QString why = history_.OffReason();
+    Complain(why.isEmpty() ? QStringLiteral("The history could not be cleared.")
+                           : QStringLiteral("The history could not be cleared: %1").arg(why));
+    return;
+  }
+  outcome_->setText(
+      QStringLiteral("The old history is kept as %1").arg(QDir::toNativeSeparators(*movedTo)));
+  outcome_->setVisible(true);
+}
+
+}  // namespace ohmira

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+
+#include "history/progress_store.h"
+#include "shell/form_window.h"
+
+class QChartView;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+
+namespace ohmira {
+
+class HistoryRecorder;
+
+// Progress: what the history holds, per exercise (problems done, mean, last ten and best first
+// try), the weak spots and a chart of first-try scores over time, with the CSV export, the PDF
+// report and Clear History. It reads the history when it opens, when it is shown again and after
+// every check or clearing while it is open. An empty history, or one that is off, says so in
+// words in place of the figures. Lives like the help window: beside whatever opened it.
+class ProgressWindow final : public FormWindow {
+  Q_OBJECT
+
+ public:
+  ProgressWindow(Forms& forms, const QString& name, HistoryRecorder& history);
+  void Load() override;
+  void ShownAgain() override;
+
+ private:
+  QLabel* Heading(const QString& text, QWidget* buddy);
+  void BuildButtons();
+  // Reads the history again and shows what it holds.
+  void Refresh();
+  void ShowFigures(const ProgressFigures& figures);
+  void ExportCsv();
+  void SaveReport();
+  void ClearHistory();
+  // A name for a saved file, in the documents folder: ohmira-progress-<date>.<extension>.
+  QString SuggestedPath(const QString& extension) const;
+  void Complain(const QString& text);
+
+  HistoryRecorder& history_;
+  ProgressFigures figures_;
+  QLabel* notice_ = nullptr;
+  QWidget* content_ = nullptr;
+  QTableWidget* summary_ = nullptr;
+  QListWidget* weakSpots_ = nullptr;
+  QChartView* chart_ = nullptr;
+  QPushButton* export_ = nullptr;
+  QPushButton* report_ = nullptr;
+  QPushButton* clear_ = nullptr;
+  QLabel* outcome_ = nullptr;
+};
+
+}  // namespace ohmira

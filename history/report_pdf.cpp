@@ -1,0 +1,151 @@
+#include "history/report_pdf.h"
+
+#include <QChart>
+#include <QDir>
+#include <QFontMetricsF>
+#include <QGraphicsScene>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <memory>
+
+#include "history/progress_chart.h"
+#include "history/progress_texts.h"
+#include "shell/fonts.h"
+
+namespace ohmira {
+namespace {
+
+constexpr int kDotsPerInch = 300;
+
+// Draws from the top of `area` downwards; each step leaves `top` below what it drew.
+class PageWriter {
+ public:
+  PageWriter(QPainter& painter, const QRectF& area) : painter_(painter), area_(area) {
+    top_ = area.top();
+  }
+
+  void Line(const QString& text, qreal points, bool bold = false) {
+    SetFont(points, bold);
+    const QRectF box(area_.left(), top_, area_.width(), area_.bottom() - top_);
+    QRectF used;
+    painter_.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text, &used);
+    top_ = used.bottom() + Gap(0.4);
+  }
+
+  // A table with its heading row in bold; the first column is as wide as the two after it.
+  void Table(const QStringList& headings, const std::vector<QStringList>& rows) {
+    const int columns = static_cast<int>(headings.size());
+    const qreal unit = area_.width() / (columns + 1);
+    const auto left = [&](int column) {
+      return area_.left() + (column == 0 ? 0 : unit * (column + 1));
+    };
+    const auto width = [&](int column) { return column == 0 ? 2 * unit : unit; };
+    const auto row = [&](const QStringList& cells, bool bold) {
+      SetFont(10, bold);
+      qreal bottom = top_;
+      for (int c = 0; c < columns && c < cells.size(); ++c) {
+        QRectF used;
+        const Qt::Alignment align = c == 0 ? Qt::AlignLeft : Qt::AlignRight;
+        painter_.drawText(QRectF(left(c), top_, width(c) - Gap(0.3), area_.bottom() - top_),
+                          align | Qt::AlignTop | Qt::TextWordWrap, cells[c], &used);
+        bottom = std::max(bottom, used.bottom());
+      }
+      top_ = bottom + Gap(0.15);
+      painter_.drawLine(QPointF(area_.left(), top_), QPointF(area_.right(), top_));
+      top_ += Gap(0.15);
+    };
+    row(headings, true);
+    for (const QStringList& cells : rows) row(cells, false);
+    top_ += Gap(0.4);
+  }
+
+  // The rest of the page, down to its bottom edge.
+  QRectF Rest() const { return QRectF(area_.left(), top_, area_.width(), area_.bottom() - top_); }
+
+ private:
+  void SetFont(qreal points, bool bold) { painter_.setFont(DialogFont(points, bold)); }
+  // A fraction of the current line's height.
+  qreal Gap(qreal lines) const { return QFontMetricsF(painter_.font()).height() * lines; }
+
+  QPainter& painter_;
+  QRectF area_;
+  qreal top_ = 0;
+};
+
+void DrawChart(QPainter& painter, const ProgressFigures& figures, const QRectF& target) {
+  // Laid out at a screen-like size, so its fonts and lines keep their proportions, then drawn
+  // into the target as vectors.
+  const QRectF laidOut(0, 0, 1000, 1000 * target.height() / target.width());
+  QGraphicsScene scene;
+  QChart* chart = NewProgressChart(figures);
+  scene.addItem(chart);  // the scene owns it
+  chart->setGeometry(laidOut);
+  scene.setSceneRect(laidOut);
+  scene.render(&painter, target, laidOut, Qt::KeepAspectRatio);
+}
+
+void DrawReport(QPainter& painter, const QRectF& area, const ProgressFigures& figures,
+                const NumberSettings& settings, const QDateTime& madeAt) {
+  PageWriter page(painter, area);
+  page.Line(QStringLiteral("Ohmira: progress report"), 18, true);
+  int problems = 0;
+  for (const ExerciseFigures& exercise : figures.exercises) problems += exercise.problemsDone;
+  page.Line(QStringLiteral("Made %1 (UTC). %2 of %3.")
+                .arg(madeAt.toUTC().toString(QStringLiteral("yyyy-MM-dd hh:mm")),
+                     ChecksText(figures.checks),
+                     problems == 1 ? QStringLiteral("1 problem")
+                                   : QStringLiteral("%1 problems").arg(problems)),
+            10);
+  if (figures.Empty()) {
+    page.Line(EmptyHistoryText(), 11);
+    return;
+  }
+
+  page.Line(QStringLiteral("Each exercise, from the first check of each problem"), 12, true);
+  std::vector<QStringList> rows;
+  for (const SummaryRow& row : SummaryRows(figures, settings))
+    rows.push_back(QStringList{row.exercise} + row.figures);
+  page.Table(QStringList{QStringLiteral("Exercise")} + SummaryHeadings(), rows);
+
+  page.Line(QStringLiteral("Weak spots"), 12, true);
+  if (figures.weakSpots.empty()) page.Line(NoWeakSpotsText(), 10);
+  for (const WeakSpot& spot : figures.weakSpots) page.Line(WeakSpotText(spot), 10);
+
+  page.Line(QStringLiteral("First-try scores over time"), 12, true);
+  DrawChart(painter, figures, page.Rest());
+}
+
+}  // namespace
+
+QString WriteProgressReport(const QString& path, const ProgressFigures& figures,
+                            const NumberSettings& settings, const QDateTime& madeAt) {
+  const QString shown = QDir::toNativeSeparators(path);
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly))
+    return QStringLiteral("%1 cannot be written: %2").arg(shown, file.errorString());
+  {
+    QPdfWriter writer(&file);
+    writer.setTitle(QStringLiteral("Ohmira: progress report"));
+    writer.setCreator(QStringLiteral("Ohmira"));
+    writer.setResolution(kDotsPerInch);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter));
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+      file.cancelWriting();
+      return QStringLiteral("%1 cannot be written as PDF").arg(shown);
+    }
+    DrawReport(painter,
+               QRectF(QPointF(0, 0), writer.pageLayout().paintRectPixels(kDotsPerInch).size()),
+               figures, settings, madeAt);
+    painter.end();
+  }
+  if (!file.commit())
+    return QStringLiteral("%1 cannot be written: %2").arg(shown, file.errorString());
+  return {};
+}
+
+}  // namespace ohmira

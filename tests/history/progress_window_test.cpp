@@ -1,0 +1,458 @@
+// The Progress window as a learner and a teacher meet it: opened from the main menu, living
+// beside the other windows, showing what a real history in a temporary data folder holds, and
+// exporting, reporting and clearing it through the stand-in dialogs.
+
+#include <QAction>
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "history/history_recorder.h"
+#include "numtext/number_text.h"
+#include "shell/window_names.h"
+#include "tests/exercises/exercise_answers.h"
+#include "tests/support/gui_test_support.h"
+
+namespace ohmira {
+namespace {
+
+using namespace window_names;
+using testing::Control;
+using testing::Settle;
+using testing::Spoken;
+using testing::TestProgram;
+
+// One check as the store takes it: which boxes were right, in marking order.
+CheckRecord Check(Circuit circuit, const std::string& problemKey, const std::vector<bool>& right) {
+  CheckRecord check;
+  check.circuit = circuit;
+  check.problemKey = problemKey;
+  for (bool r : right) {
+    check.boxes.push_back({r ? "1" : "0", r ? 1.0 : 0.0, r});
+    check.right += r ? 1 : 0;
+  }
+  check.boxCount = static_cast<int>(right.size());
+  check.score = "Your Final Score is " + std::to_string(100 * check.right / check.boxCount) + " %";
+  return check;
+}
+
+std::vector<bool> RightFirst(int right, int boxes) {
+  std::vector<bool> marks(boxes, false);
+  for (int i = 0; i < right; ++i) marks[i] = true;
+  return marks;
+}
+
+class ProgressWindowTest : public ::testing::Test {
+ protected:
+  explicit ProgressWindowTest(NumberSettings settings = {}) : program_(std::move(settings)) {}
+
+  void SetUp() override {
+    ASSERT_TRUE(data_.isValid());
+    UseDataFolder(data_.path());
+  }
+
+  void TearDown() override {
+    program_.forms.reset();
+    history_.reset();
+    Settle();
+    qunsetenv("XDG_DATA_HOME");
+  }
+
+  // The history the program keeps, in `folder` as the user's data folder, and the main menu.
+  void UseDataFolder(const QString& folder) {
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder));
+    history_ = std::make_unique<HistoryRecorder>(
+        [this](const QString& line) { notices_.push_back(line); });
+    program_.forms->SetHistory(history_.get());
+    program_.Show(kOhmiraIntro);
+  }
+
+  QAction* ProgressItem() {
+    return Control<QAction>(program_.Window(kOhmiraIntro), QStringLiteral("Progress"));
+  }
+  FormWindow* OpenProgress() {
+    if (QAction* item = ProgressItem()) item->trigger();
+    return Progress();
+  }
+  FormWindow* Progress() const { return program_.Window(kProgress); }
+  template <class T>
+  T* InProgress(const char* name) {
+    return Control<T>(Progress(), QString::fromLatin1(name));
+  }
+
+  void Record(const CheckRecord& check) { ASSERT_TRUE(history_->RecordCheck(check)); }
+
+  QString DatabasePath() const { return history_->Store().Path(); }
+
+  // Every cell of the summary, row by row: the exercise, then its four figures.
+  std::vector<QStringList> SummaryCells() {
+    std::vector<QStringList> rows;
+    auto* table = InProgress<QTableWidget>("Summary");
+    if (table == nullptr) return rows;
+    for (int r = 0; r < table->rowCount(); ++r) {
+      QStringList row{table->verticalHeaderItem(r)->text()};
+      for (int c = 0; c < table->columnCount(); ++c)
+        row.append(table->item(r, c) != nullptr ? table->item(r, c)->text() : QString());
+      rows.push_back(row);
+    }
+    return rows;
+  }
+  QStringList WeakSpotLines() {
+    QStringList lines;
+    if (auto* list = InProgress<QListWidget>("WeakSpots"))
+      for (int i = 0; i < list->count(); ++i) lines.append(list->item(i)->text());
+    return lines;
+  }
+  // Each series of the chart: its name and how many points it draws.
+  std::vector<std::pair<QString, int>> ChartSeries() {
+    std::vector<std::pair<QString, int>> series;
+    if (auto* view = InProgress<QChartView>("Chart"))
+      for (QAbstractSeries* one : view->chart()->series())
+        series.emplace_back(one->name(),
+                            static_cast<int>(qobject_cast<QLineSeries*>(one)->count()));
+    return series;
+  }
+
+  QTemporaryDir data_;
+  QTemporaryDir saved_;  // where the file dialogs save to
+  TestProgram program_;
+  std::vector<QString> notices_;
+  std::unique_ptr<HistoryRecorder> history_;
+};
+
+// ----- Opening and living beside the others -----
+
+struct OpenRow {
+  const char* name;
+  bool byShortcut;
+};
+
+class ProgressOpensTest : public ProgressWindowTest,
+                          public ::testing::WithParamInterface<OpenRow> {};
+
+TEST_P(ProgressOpensTest, FromTheFileMenuAsATopLevelBesideTheMainMenu) {
+  FormWindow* menu = program_.Window(kOhmiraIntro);
+  ASSERT_NE(ProgressItem(), nullptr);
+  EXPECT_EQ(ProgressItem()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+  if (GetParam().byShortcut) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(menu));
+    QTest::keyClick(menu, Qt::Key_R, Qt::ControlModifier);
+  } else {
+    ProgressItem()->trigger();
+  }
+  FormWindow* progress = Progress();
+  ASSERT_NE(progress, nullptr);
+  EXPECT_TRUE(progress->isVisible());
+  EXPECT_EQ(progress->windowTitle(), QStringLiteral("Progress"));
+  EXPECT_TRUE(progress->isWindow());
+  EXPECT_EQ(progress->parentWidget(), nullptr);
+  EXPECT_NE(progress->windowType(), Qt::Tool) << "a task-bar button";
+  EXPECT_TRUE(program_.forms->IsShown(QString::fromLatin1(kOhmiraIntro)));
+
+  // Asked again, the one window comes to the front.
+  ProgressItem()->trigger();
+  EXPECT_EQ(Progress(), progress);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ProgressOpensTest,
+                         ::testing::Values(OpenRow{"item", false}, OpenRow{"CtrlR", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProgressWindowTest, StaysWhenItsOpenerGoesAndCountsForTheEndRule) {
+  FormWindow* progress = OpenProgress();
+  ASSERT_NE(progress, nullptr);
+  Control<QPushButton>(program_.Window(kOhmiraIntro), QStringLiteral("Command1"))->click();
+  Settle();
+  ASSERT_NE(program_.Window(kOhmiraSeries), nullptr);
+  EXPECT_EQ(Progress(), progress);
+  EXPECT_TRUE(progress->isVisible());
+
+  program_.Window(kOhmiraSeries)->close();  // the close box unloads the exercise
+  Settle();
+  EXPECT_EQ(program_.quits, 0) << "the Progress window is still loaded";
+  EXPECT_EQ(Progress(), progress);
+
+  InProgress<QPushButton>("Close")->click();
+  Settle();
+  EXPECT_EQ(Progress(), nullptr);
+  EXPECT_EQ(program_.quits, 1);
+}
+
+// ----- What it shows -----
+
+TEST_F(ProgressWindowTest, EmptyHistorySaysSoInWordsInsteadOfAChart) {
+  OpenProgress();
+  auto* notice = InProgress<QLabel>("Notice");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->isVisible());
+  EXPECT_TRUE(notice->text().startsWith(QStringLiteral("No checks yet.")))
+      << notice->text().toStdString();
+  EXPECT_FALSE(InProgress<QChartView>("Chart")->isVisible());
+  EXPECT_FALSE(InProgress<QTableWidget>("Summary")->isVisible());
+  for (const char* button : {"ExportCsv", "SaveReport", "ClearHistory"})
+    EXPECT_FALSE(InProgress<QPushButton>(button)->isEnabled()) << button;
+}
+
+// Checks made in the series exercise while the window is open show at once: blank answers, then
+// a new problem answered right, then that problem again, which is no first try.
+TEST_F(ProgressWindowTest, FollowsEachCheckOfAnExerciseWhileOpen) {
+  OpenProgress();
+  Control<QPushButton>(program_.Window(kOhmiraIntro), QStringLiteral("Command1"))->click();
+  Settle();
+  FormWindow* series = program_.Window(kOhmiraSeries);
+  ASSERT_NE(series, nullptr);
+  const auto check = [&] { Control<QPushButton>(series, QStringLiteral("Command1"))->click(); };
+
+  check();
+  EXPECT_FALSE(InProgress<QLabel>("Notice")->isVisible());
+  EXPECT_TRUE(InProgress<QChartView>("Chart")->isVisibleTo(Progress()));
+  EXPECT_EQ(SummaryCells(),
+            (std::vector<QStringList>{{"Series circuit", "1", "0.0 %", "0.0 %", "0.0 %"}}));
+
+  Control<QPushButton>(series, QStringLiteral("Command2"))->click();  // Do Another Problem
+  Settle();
+  series = program_.Window(kOhmiraSeries);
+  ASSERT_NE(series, nullptr);
+  for (const testing::Answer& answer : testing::SeriesAnswers(program_.forms->CurrentProblem()))
+    Control<QLineEdit>(series, QString::fromLatin1(answer.box))
+        ->setText(testing::Exact(answer.expected));
+  check();
+  EXPECT_EQ(SummaryCells(),
+            (std::vector<QStringList>{{"Series circuit", "2", "50.0 %", "50.0 %", "100.0 %"}}));
+  check();  // the second try of the same problem
+  EXPECT_EQ(SummaryCells(),
+            (std::vector<QStringList>{{"Series circuit", "2", "50.0 %", "50.0 %", "100.0 %"}}));
+  EXPECT_EQ(ChartSeries(), (std::vector<std::pair<QString, int>>{{"Series circuit", 2}}));
+}
+
+// A history written before the window opens, in the user's number settings (a decimal comma):
+// one row per exercise done, the weak spots in their order, a line per exercise on the chart.
+class ProgressCommaTest : public ProgressWindowTest {
+ protected:
+  ProgressCommaTest() : ProgressWindowTest(NumberSettings{",", "."}) {}
+};
+
+TEST_F(ProgressCommaTest, ShowsFiguresWeakSpotsAndChartOfWhatIsStored) {
+  // Parallel: three problems, 2, 1 and 2 of 3 boxes right at the first try; box 1 (total
+  // resistance) right in none of them, box 2 in two, box 3 in all.
+  Record(Check(Circuit::Parallel, "p1", {false, true, true}));
+  Record(Check(Circuit::Parallel, "p1", {true, true, true}));  // a second try: not counted
+  Record(Check(Circuit::Parallel, "p2", {false, false, true}));
+  Record(Check(Circuit::Parallel, "p3", {false, true, true}));
+  // Series: one problem, 1 of 3 right.
+  Record(Check(Circuit::Series, "s1", RightFirst(1, 3)));
+
+  OpenProgress();
+  EXPECT_EQ(SummaryCells(),
+            (std::vector<QStringList>{{"Series circuit", "1", "33,3 %", "33,3 %", "33,3 %"},
+                                      {"Parallel circuit", "3", "55,6 %", "55,6 %", "66,7 %"}}));
+  EXPECT_EQ(WeakSpotLines(),
+            (QStringList{"Parallel circuit, total resistance: right at the first try in 0 of 3",
+                         "Parallel circuit, total current: right at the first try in 2 of 3",
+                         "Parallel circuit, total power: right at the first try in 3 of 3"}));
+  EXPECT_EQ(ChartSeries(),
+            (std::vector<std::pair<QString, int>>{{"Series circuit", 1}, {"Parallel circuit", 3}}));
+  EXPECT_TRUE(InProgress<QLabel>("Notice")->isHidden());
+}
+
+TEST_F(ProgressWindowTest, FewerThanThreeFirstTriesMakeNoWeakSpot) {
+  Record(Check(Circuit::Series, "a", RightFirst(0, 13)));
+  Record(Check(Circuit::Series, "b", RightFirst(0, 13)));
+  OpenProgress();
+  const QStringList lines = WeakSpotLines();
+  ASSERT_EQ(lines.size(), 1);
+  EXPECT_TRUE(lines[0].startsWith(QStringLiteral("No weak spots yet"))) << lines[0].toStdString();
+}
+
+TEST_F(ProgressWindowTest, HistoryThatIsOffSaysWhyInWords) {
+  // The data folder is a file, so nothing can be kept there.
+  const QString notAFolder = data_.filePath(QStringLiteral("not-a-folder"));
+  QFile file(notAFolder);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  UseDataFolder(notAFolder);
+
+  OpenProgress();
+  ASSERT_NE(Progress(), nullptr);
+  const QString reason = history_->OffReason();
+  ASSERT_FALSE(reason.isEmpty());
+  auto* notice = InProgress<QLabel>("Notice");
+  EXPECT_TRUE(notice->isVisible());
+  EXPECT_EQ(notice->text(), QStringLiteral("Your checks are not being kept: ") + reason);
+  for (const char* button : {"ExportCsv", "SaveReport", "ClearHistory"})
+    EXPECT_FALSE(InProgress<QPushButton>(button)->isEnabled()) << button;
+}
+
+// Every control is reached by Tab, and each tells a screen reader what it is.
+TEST_F(ProgressWindowTest, TabReachesEveryControlAndEachHasAName) {
+  Record(Check(Circuit::Series, "a", RightFirst(5, 13)));
+  FormWindow* progress = OpenProgress();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(progress));
+  QStringList reached;
+  for (int step = 0; step < 20; ++step) {
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    if (!reached.contains(focused->objectName())) reached.append(focused->objectName());
+    EXPECT_FALSE(Spoken(focused, QAccessible::Name).isEmpty())
+        << focused->objectName().toStdString();
+    QTest::keyClick(focused, Qt::Key_Tab);
+  }
+  for (const char* control :
+       {"Summary", "WeakSpots", "Chart", "ExportCsv", "SaveReport", "ClearHistory", "Close"})
+    EXPECT_TRUE(reached.contains(QString::fromLatin1(control))) << control;
+}
+
+// ----- Export, report and clear -----
+
+TEST_F(ProgressWindowTest, ExportsTheCsvWhereTheDialogSays) {
+  Record(Check(Circuit::Series, "a", RightFirst(13, 13)));
+  Record(Check(Circuit::Parallel, "b", RightFirst(2, 15)));
+  OpenProgress();
+  auto& messages = program_.messages;
+  struct Row {
+    const char* name;
+    QString saveTo;
+    bool written;
+    bool complains;
+  };
+  const Row rows[] = {
+      {"cancelled", QString(), false, false},
+      {"written", saved_.filePath(QStringLiteral("progress.csv")), true, false},
+      {"folder missing", saved_.filePath(QStringLiteral("no/such/folder/progress.csv")), false,
+       true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    messages.shown.clear();
+    messages.saves.clear();
+    messages.saveTo = row.saveTo;
+    InProgress<QPushButton>("ExportCsv")->click();
+    ASSERT_EQ(messages.saves.size(), 1u);
+    EXPECT_TRUE(messages.saves[0].suggested.endsWith(QStringLiteral(".csv")));
+    EXPECT_EQ(QFileInfo::exists(row.saveTo), row.written);
+    ASSERT_EQ(messages.shown.size(), row.complains ? 1u : 0u);
+    if (row.complains) {
+      EXPECT_EQ(messages.shown[0].title, QStringLiteral("Progress"));
+      EXPECT_EQ(messages.shown[0].icon, MessageBoxes::Icon::Exclamation);
+      EXPECT_TRUE(messages.shown[0].text.contains(QDir::toNativeSeparators(row.saveTo)));
+    }
+    if (row.written) {
+      QFile csv(row.saveTo);
+      ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+      const QList<QByteArray> lines = csv.readAll().split('\n');
+      EXPECT_TRUE(
+          lines[0].startsWith("checked_at,exercise,problem,attempt,right,boxes,score,"
+                              "solution_seen"));
+      EXPECT_TRUE(lines[1].contains(",series,1,1,13,13,")) << lines[1].toStdString();
+      EXPECT_TRUE(lines[2].contains(",parallel,2,1,2,15,")) << lines[2].toStdString();
+      EXPECT_TRUE(InProgress<QLabel>("Outcome")->text().contains(QStringLiteral("2 checks")));
+    }
+  }
+}
+
+// The report is one PDF page; drawn as a picture, the chart's line for the series circuit shows.
+TEST_F(ProgressWindowTest, SavesAOnePageReportWithItsChart) {
+  for (int p = 0; p < 6; ++p)
+    Record(Check(Circuit::Series, "s" + std::to_string(p), RightFirst(4 + p, 13)));
+  OpenProgress();
+  const QString pdf = saved_.filePath(QStringLiteral("report.pdf"));
+  program_.messages.saveTo = pdf;
+  InProgress<QPushButton>("SaveReport")->click();
+  EXPECT_TRUE(program_.messages.shown.empty());
+  ASSERT_TRUE(QFileInfo::exists(pdf));
+
+  QProcess info;
+  info.start(QStringLiteral("pdfinfo"), {pdf});
+  ASSERT_TRUE(info.waitForFinished()) << "pdfinfo (poppler-utils) is needed";
+  const QString infoText = QString::fromUtf8(info.readAllStandardOutput());
+  EXPECT_TRUE(infoText.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
+      << infoText.toStdString();
+
+  const QString png = saved_.filePath(QStringLiteral("report"));
+  QProcess draw;
+  draw.start(QStringLiteral("pdftoppm"),
+             {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
+              QStringLiteral("-singlefile"), pdf, png});
+  ASSERT_TRUE(draw.waitForFinished());
+  QImage page(png + QStringLiteral(".png"));
+  ASSERT_FALSE(page.isNull());
+  int seriesBlue = 0;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) {
+      const QColor c = page.pixelColor(x, y);
+      if (qAbs(c.red() - 0) < 40 && qAbs(c.green() - 114) < 40 && qAbs(c.blue() - 178) < 40)
+        ++seriesBlue;
+    }
+  EXPECT_GT(seriesBlue, 20) << "the series circuit's line";
+
+  // A file that cannot be written is told, and nothing is left behind.
+  program_.messages.saveTo = saved_.filePath(QStringLiteral("no/such/folder/report.pdf"));
+  InProgress<QPushButton>("SaveReport")->click();
+  ASSERT_EQ(program_.messages.shown.size(), 1u);
+  EXPECT_TRUE(program_.messages.shown[0].text.startsWith(
+      QStringLiteral("The report could not be saved: ")));
+  EXPECT_FALSE(QFileInfo::exists(program_.messages.saveTo));
+}
+
+// Clear History asks first; a yes moves the file aside, keeping every check in it, and the
+// window then shows an empty history.
+TEST_F(ProgressWindowTest, ClearHistoryAsksFirstAndMovesTheFileAside) {
+  Record(Check(Circuit::SeriesParallel, "c", RightFirst(7, 15)));
+  OpenProgress();
+  const QString database = DatabasePath();
+  const QDir folder = QFileInfo(database).dir();
+  const auto setAside = [&] {
+    return folder.entryList({QFileInfo(database).fileName() + QStringLiteral(".cleared-*")},
+                            QDir::Files);
+  };
+  auto& messages = program_.messages;
+
+  messages.answer = false;
+  InProgress<QPushButton>("ClearHistory")->click();
+  ASSERT_EQ(messages.asked.size(), 1u);
+  EXPECT_TRUE(messages.asked[0].text.contains(QStringLiteral("1 check?")));
+  EXPECT_TRUE(setAside().isEmpty());
+  EXPECT_EQ(SummaryCells().size(), 1u);
+
+  messages.answer = true;
+  InProgress<QPushButton>("ClearHistory")->click();
+  ASSERT_EQ(messages.asked.size(), 2u);
+  EXPECT_TRUE(messages.shown.empty());
+  // The main file is the shortest of the names set aside; its -wal and -shm go with it.
+  QStringList aside = setAside();
+  ASSERT_FALSE(aside.isEmpty());
+  std::sort(aside.begin(), aside.end(),
+            [](const QString& a, const QString& b) { return a.size() < b.size(); });
+  EXPECT_TRUE(InProgress<QLabel>("Notice")->isVisible());
+  EXPECT_TRUE(InProgress<QLabel>("Outcome")->text().contains(aside[0]))
+      << InProgress<QLabel>("Outcome")->text().toStdString();
+
+  // The moved file still holds the check.
+  ProgressStore old;
+  ASSERT_TRUE(old.Open(folder.filePath(aside[0])));
+  EXPECT_EQ(old.Checks().size(), 1u);
+}
+
+}  // namespace
+}  // namespace ohmira
