@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "history/progress_store.h"
 #include "shell/recorder.h"
@@ -21,10 +22,13 @@ class HistoryRecorder final : public QObject, public Recorder {
   bool RecordCheck(const CheckRecord& check) override;
   bool HistoryOn() override;
   QString OffReason() override;
+  bool ExportCsv(const QString& path, QString& error) override;
   FormWindow* MakeProgressWindow(Forms& forms, const QString& name) override;
 
   // The store, opened if it was not yet.
   ProgressStore& Store();
+  // Clear History: the file is moved aside and an empty one started; returns where it went.
+  std::optional<QString> ClearHistory();
 
  Q_SIGNALS:
   // After a check was stored and after the history was cleared: the Progress window reads again.
@@ -35,7 +39,11 @@ class HistoryRecorder final : public QObject, public Recorder {
   QString path_;
   ProgressStore store_;
   bool opened_ = false;
+  bool recording_ = false;
   bool toldWriteFailure_ = false;
 };
+
+// The Progress window over `history`, defined with the window (progress_window.cpp).
+FormWindow* NewProgressWindow(Forms& forms, const QString& name, HistoryRecorder& history);
 
 }  // namespace ohmira

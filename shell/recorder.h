@@ -47,6 +47,9 @@ class Recorder {
   virtual bool HistoryOn() = 0;
   // Why the history is off, in one line for the learner; empty while it is on.
   virtual QString OffReason() = 0;
+  // Writes the CSV of every check to `path` ("-" for standard output). False with `error` set
+  // to one line when it cannot.
+  virtual bool ExportCsv(const QString& path, QString& error) = 0;
   // Creates the Progress window under `name`, or nullptr when the module is missing.
   virtual FormWindow* MakeProgressWindow(Forms& forms, const QString& name) = 0;
 };

@@ -1,0 +1,10 @@
+#include "history/history_module.h"
+
+#include "history/history_recorder.h"
+
+// The module's one entry point, found by name when the program loads it. The program owns what
+// it returns.
+extern "C" Q_DECL_EXPORT ohmira::Recorder* OhmiraNewHistoryRecorder(
+    const ohmira::HistoryNoticeSink* notice) {
+  return new ohmira::HistoryRecorder(notice != nullptr ? *notice : ohmira::HistoryNoticeSink{});
+}

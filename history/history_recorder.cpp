@@ -1,0 +1,84 @@
+#include "history/history_recorder.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <cstdio>
+#include <utility>
+
+namespace ohmira {
+
+HistoryRecorder::HistoryRecorder(ProgressStore::NoticeSink notice, QString path)
+    : notice_(std::move(notice)),
+      path_(std::move(path)),
+      // A failed write is told once per run; every other fault once when it happens.
+      store_([this](const QString& line) {
+        if (recording_) {
+          if (toldWriteFailure_) return;
+          toldWriteFailure_ = true;
+        }
+        if (notice_) notice_(line);
+      }) {}
+
+ProgressStore& HistoryRecorder::Store() {
+  if (!opened_) {
+    opened_ = true;
+    store_.Open(path_.isEmpty() ? ProgressStore::DefaultPath() : path_);
+  }
+  return store_;
+}
+
+bool HistoryRecorder::RecordCheck(const CheckRecord& check) {
+  ProgressStore& store = Store();
+  recording_ = true;
+  const bool kept = store.Record(check, QDateTime::currentDateTimeUtc());
+  recording_ = false;
+  if (kept) Q_EMIT Changed();
+  return kept;
+}
+
+bool HistoryRecorder::HistoryOn() {
+  return Store().CurrentState() == ProgressStore::State::Writable;
+}
+
+QString HistoryRecorder::OffReason() {
+  ProgressStore& store = Store();
+  return store.CurrentState() == ProgressStore::State::Writable ? QString() : store.OffReason();
+}
+
+std::optional<QString> HistoryRecorder::ClearHistory() {
+  std::optional<QString> movedTo = Store().MoveAside();
+  Q_EMIT Changed();
+  return movedTo;
+}
+
+bool HistoryRecorder::ExportCsv(const QString& path, QString& error) {
+  ProgressStore& store = Store();
+  if (store.CurrentState() == ProgressStore::State::Off) {
+    error = store.OffReason();
+    return false;
+  }
+  if (path == QLatin1String("-")) {
+    QFile out;
+    if (out.open(stdout, QIODevice::WriteOnly) && store.WriteCsv(out) && out.flush() &&
+        std::fflush(stdout) == 0)
+      return true;
+    error = QStringLiteral("The progress history could not be written to standard output.");
+    return false;
+  }
+  // Written beside the target and renamed over it, so a failed export leaves no half file.
+  QSaveFile out(path);
+  if (!out.open(QIODevice::WriteOnly) || !store.WriteCsv(out) || !out.commit()) {
+    error = QStringLiteral("The progress history could not be written to %1 (%2).")
+                .arg(QDir::toNativeSeparators(path), out.errorString());
+    return false;
+  }
+  return true;
+}
+
+FormWindow* HistoryRecorder::MakeProgressWindow(Forms& forms, const QString& name) {
+  return NewProgressWindow(forms, name, *this);
+}
+
+}  // namespace ohmira
