@@ -204,6 +204,58 @@ TEST_P(LocaleExerciseTest, ScoreTextsUseTheLocaleDecimalSeparator) {
 INSTANTIATE_TEST_SUITE_P(AllThree, LocaleExerciseTest, ::testing::ValuesIn(kWindows),
                          [](const auto& info) { return std::string(info.param.window); });
 
+// A learner types numbers the way the given values show them. The boxes read only a full stop,
+// so the hints say where the locale's separators cut the number short: the same words while
+// typing and, after the verdict, in the tooltip and in what assistive tools are told.
+TEST(LocaleAnswerHints, NameTheSeparatorsThatCutANumberShort) {
+  ASSERT_NE(ThisRunsLocale(), nullptr);
+  const NumberSettings settings = SystemNumberSettings();
+  TestProgram program{settings};
+  program.Show(window_names::kOhmiraSeries);
+  Settle();
+  FormWindow* series = program.Window(window_names::kOhmiraSeries);
+  ASSERT_NE(series, nullptr);
+  // RT = 1239129 ohms, V1 = 29.3302 V, V2 = 17.6675 V.
+  program.forms->CurrentProblem() = Problem{100, 363437, 218923, 218923, 218923, 218923};
+
+  struct Row {
+    const char* box;
+    std::string typed;
+    std::string hint;
+    const char* verdict;
+  };
+  const std::string total = InLocale("1,239,129", settings);
+  const std::string v1 = InLocale("29.33", settings);
+  const std::string v2 = InLocale("17.67", settings);
+  // A full stop between thousands still leaves a decimal number; any other separator ends it.
+  const std::string totalRead = settings.ThousandsSeparator == "." ? "1.239" : "1";
+  const Row rows[] = {
+      {"Text1", total,
+       total + " is read as " + totalRead + ": leave out the thousands separators (1239129)",
+       "Wrong"},
+      // 29 lies in the band of 29.33, so this one is right by luck, and is still told.
+      {"Text3", v1, v1 + " is read as 29: use a full stop (29.33)", "Right"},
+      {"Text5", v2, v2 + " is read as 17: use a full stop (17.67)", "Wrong"},
+  };
+  for (const Row& row : rows) {
+    auto* box = Control<QLineEdit>(series, QString::fromLatin1(row.box));
+    box->selectAll();
+    // QTest types only ASCII by key name; every character comes here as the text of a key.
+    for (const QChar c : QString::fromStdString(row.typed))
+      QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    EXPECT_EQ(box->text().toStdString(), row.typed);
+    EXPECT_EQ(box->toolTip().toStdString(), row.hint) << row.box;
+  }
+  QTest::mouseClick(Control<QPushButton>(series, QStringLiteral("Command1")), Qt::LeftButton);
+  Settle();
+  for (const Row& row : rows) {
+    auto* box = Control<QLineEdit>(series, QString::fromLatin1(row.box));
+    const std::string verdict = row.verdict + std::string("\n") + row.hint;
+    EXPECT_EQ(box->toolTip().toStdString(), verdict) << row.box;
+    EXPECT_EQ(testing::Spoken(box, QAccessible::Description).toStdString(), verdict) << row.box;
+  }
+}
+
 // Keys clicked by their captions, "." standing for the Decimal key, and what the readout and the
 // pasted clipboard show under the default settings.
 struct CalculatorRow {
