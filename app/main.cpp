@@ -1,7 +1,11 @@
 #include <QApplication>
+#include <QCoreApplication>
+#include <QString>
 #include <cstdio>
 #include <string_view>
 
+#include "app/history_loader.h"
+#include "app/program_names.h"
 #include "app/window_factory.h"
 #include "shell/fonts.h"
 #include "shell/forms.h"
@@ -21,9 +25,39 @@ const char* InformationAsked(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument == "--version") return "ohmira " OHMIRA_VERSION "\n";
-    if (argument == "--help") return "Usage: ohmira [--help | --version] [Qt options]\n";
+    if (argument == "--help")
+      return "Usage: ohmira [--help | --version | --export-progress FILE|-] [Qt options]\n";
   }
   return nullptr;
+}
+
+// The file named after --export-progress; null when the option is not given, empty when its
+// file is missing.
+const char* ExportAsked(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--export-progress") return i + 1 < argc ? argv[i + 1] : "";
+  }
+  return nullptr;
+}
+
+void PrintNotice(const QString& line) {
+  std::fprintf(stderr, "ohmira: %s\n", line.toLocal8Bit().constData());
+}
+
+// Writes the progress history's CSV and ends, without a display: only a QCoreApplication, with
+// the same names as the window program, so the same data folder is read.
+int ExportProgress(int argc, char** argv, const char* file) {
+  if (*file == '\0') {
+    std::fputs("ohmira: --export-progress needs a file name, or - for standard output\n", stderr);
+    return 2;
+  }
+  QCoreApplication app(argc, argv);
+  ohmira::SetProgramNames();
+  ohmira::HistoryLoader history(ohmira::HistoryLoader::ProgramModulePaths(), PrintNotice);
+  QString error;
+  if (history.ExportCsv(QString::fromLocal8Bit(file), error)) return 0;
+  PrintNotice(error);
+  return 1;
 }
 
 }  // namespace
@@ -33,8 +67,9 @@ int main(int argc, char** argv) {
     // A line that cannot be written (a closed or full output) is a failure, as it is for any tool.
     return std::fputs(line, stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
   }
+  if (const char* file = ExportAsked(argc, argv)) return ExportProgress(argc, argv, file);
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Ohmira"));
+  ohmira::SetProgramNames();
   // Names the installed desktop entry, by which Wayland desktops find the program's icon.
   QApplication::setDesktopFileName(QStringLiteral(OHMIRA_APP_ID));
   QApplication::setWindowIcon(ohmira::ProgramIcon());
@@ -46,8 +81,16 @@ int main(int argc, char** argv) {
   const ohmira::NumberSettings settings = ohmira::SystemNumberSettings();
 
   ohmira::QtMessageBoxes messages;
+  // Declared before the window model, so that it outlives every window that uses it.
+  ohmira::HistoryLoader history(ohmira::HistoryLoader::ProgramModulePaths(),
+                                [&messages](const QString& line) {
+                                  PrintNotice(line);
+                                  messages.Show(nullptr, line, QStringLiteral("Progress"),
+                                                ohmira::MessageBoxes::Icon::Exclamation);
+                                });
   ohmira::Forms forms(
       settings, messages, [] { QCoreApplication::exit(0); }, ohmira::MakeWindow);
+  forms.SetHistory(&history);
   forms.Show(QString::fromLatin1(ohmira::window_names::kOhmiraIntro));
 #ifdef OHMIRA_STARTUP_PROBE
   ohmira::bench::WatchStartup(forms);

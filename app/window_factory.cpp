@@ -23,6 +23,9 @@ FormWindow* MakeWindow(Forms& forms, const QString& name) {
   if (name == QLatin1String(kCalculator)) return new CalculatorWindow(forms, name);
   if (name == QLatin1String(kMyHelp)) return new HelpWindow(forms);
   if (name == QLatin1String(kThanks)) return new ThanksWindow(forms, name);
+  // Made by the history module, which holds the window and its chart.
+  if (name == QLatin1String(kProgress))
+    return forms.History() != nullptr ? forms.History()->MakeProgressWindow(forms, name) : nullptr;
   return nullptr;
 }
 

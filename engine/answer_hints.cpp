@@ -379,13 +379,14 @@ class SeparatedNumber {
   int groupCount_ = 0;
 };
 
-// A number the hint tells the learner to type: the learner's own digits, or, when a long paste
-// would make the tooltip long, the value they give.
-std::string Typable(const std::string& meant) {
+// " (1239129)": the number the hint tells the learner to type, in brackets. The learner's own
+// digits, or, when a long paste would make the tooltip long, the value they give; nothing when
+// that is too large to read, as no box could take it.
+std::string Bracketed(const std::string& meant) {
   constexpr std::size_t kLongest = 24;
+  if (meant.size() <= kLongest) return " (" + meant + ")";
   const double value = ReadLeadingNumber(meant);
-  if (meant.size() <= kLongest || !std::isfinite(value)) return meant;
-  return PlainNumberText(value, kFullStop);
+  return std::isfinite(value) ? " (" + PlainNumberText(value, kFullStop) + ")" : "";
 }
 
 // The trap that makes `typed` read as another number than the one meant, if any. `readAs` is
@@ -417,8 +418,8 @@ Trap FindTrap(std::string_view typed, const NumberSettings& settings, const std:
     if (several || fraction) {
       trap.kind = Trap::kCertain;
       trap.words = readAs + ": leave out the thousands separator" + (several ? "s" : "") +
-                   (fraction && grouped.Mark() != "." ? " and use a full stop" : "") + " (" +
-                   Typable(grouped.Meant()) + ")";
+                   (fraction && grouped.Mark() != "." ? " and use a full stop" : "") +
+                   Bracketed(grouped.Meant());
       return trap;
     }
     const std::string_view separator = grouped.Separator();
@@ -429,8 +430,8 @@ Trap FindTrap(std::string_view typed, const NumberSettings& settings, const std:
       decimal.ReadFraction();
       decimal.ReadExponent();
       trap.kind = Trap::kCertain;
-      trap.words = readAs + ": leave out the comma (" + Typable(grouped.Meant()) +
-                   "), or use a full stop for a decimal point (" + Typable(decimal.Meant()) + ")";
+      trap.words = readAs + ": leave out the comma" + Bracketed(grouped.Meant()) +
+                   ", or use a full stop for a decimal point" + Bracketed(decimal.Meant());
       return trap;
     }
     // One separator as the settings or a no-break space group thousands: 1.239 under a decimal
@@ -439,7 +440,7 @@ Trap FindTrap(std::string_view typed, const NumberSettings& settings, const std:
     const std::string after(Trimmed(SeenRest(grouped.Rest())));
     if (separator != "," && (separator != "." || settings.ThousandsSeparator == ".") &&
         !grouped.HasExponent() && (after.empty() || IsUnit(after))) {
-      const std::string meant = Typable(grouped.Meant());
+      const std::string meant = grouped.Meant();  // at most six digits and a sign
       trap.kind = Trap::kPossibleGroup;
       trap.words = readAs + "; for " + meant + ", leave out the separator";
       trap.grouped = ReadLeadingNumber(grouped.Meant());
@@ -451,7 +452,7 @@ Trap FindTrap(std::string_view typed, const NumberSettings& settings, const std:
   if (decimal.ReadFraction() && decimal.Mark() != ".") {
     decimal.ReadExponent();
     trap.kind = Trap::kCertain;
-    trap.words = readAs + ": use a full stop (" + Typable(decimal.Meant()) + ")";
+    trap.words = readAs + ": use a full stop" + Bracketed(decimal.Meant());
   }
   return trap;
 }

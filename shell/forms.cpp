@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMetaObject>
+#include <QRandomGenerator>
 #include <utility>
 #include <vector>
 
@@ -100,6 +101,17 @@ void Forms::DrawNewProblem(bool withR5) {
   DrawProblem(problem_, withR5, *random_);
   lastCheck_.reset();
   workedSolutionSeen_ = false;
+  ++problemCount_;
+}
+
+bool Forms::KeepInHistory(CheckRecord check) {
+  if (history_ == nullptr) return false;
+  // Random per run, so that two runs, or two copies at once, never share a problem's key.
+  if (runKey_.empty())
+    runKey_ = QString::number(QRandomGenerator::system()->generate64(), 36).toStdString();
+  check.problemKey = runKey_ + '-' + std::to_string(problemCount_);
+  check.solutionSeen = workedSolutionSeen_;
+  return history_->RecordCheck(check);
 }
 
 void Forms::RecordCheck(CheckedAnswers check) {

@@ -20,6 +20,7 @@
 #include "engine/worked_solution.h"
 #include "numtext/number_settings.h"
 #include "shell/message_boxes.h"
+#include "shell/recorder.h"
 
 namespace ohmira {
 
@@ -80,6 +81,12 @@ class Forms : public QObject {
   // Whether the worked solution has been opened for the current problem.
   bool WorkedSolutionSeen() const { return workedSolutionSeen_; }
   void SetWorkedSolutionSeen() { workedSolutionSeen_ = true; }
+  // The progress history, which the program gives once it is built; null for none.
+  void SetHistory(Recorder* history) { history_ = history; }
+  Recorder* History() const { return history_; }
+  // Keeps a check of the current problem in the history, with the problem's key and whether its
+  // worked solution was seen. False when there is no history or it could not keep it.
+  bool KeepInHistory(CheckRecord check);
   const NumberSettings& Settings() const { return settings_; }
   MessageBoxes& Messages() { return messages_; }
 
@@ -105,6 +112,9 @@ class Forms : public QObject {
   CalculatorEngine calculator_;
   std::optional<CheckedAnswers> lastCheck_;
   bool workedSolutionSeen_ = false;
+  Recorder* history_ = nullptr;
+  std::string runKey_;              // this run's own part of every problem key, made at first use
+  std::uint64_t problemCount_ = 0;  // problems drawn in this run
 };
 
 }  // namespace ohmira

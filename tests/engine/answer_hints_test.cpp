@@ -202,6 +202,18 @@ const ReadAsCase kOtherSettingsCases[] = {
 INSTANTIATE_TEST_SUITE_P(OtherSettings, ReadAsHintTest, ::testing::ValuesIn(kOtherSettingsCases),
                          RowName<ReadAsCase>);
 
+// A long paste keeps the tooltip short: the number to type is the value it gives, and none is
+// offered when no box could read it.
+TEST(ReadAsHint, KeepsTheNumberToTypeShort) {
+  EXPECT_EQ(ReadAsHint("1,234,567,890,123,456,789,012,345", kFullStop),
+            "1,234,567,890,123,456,78... is read as 1: leave out the thousands separators "
+            "(1.23456789012346E+24)");
+  std::string huge = "1";
+  for (int i = 0; i < 110; ++i) huge += ",000";  // 10 to the 330th
+  EXPECT_EQ(ReadAsHint(huge, kFullStop),
+            "1,000,000,000,000,000,00... is read as 1: leave out the thousands separators");
+}
+
 // Each invisible format character, and its visible neighbours in the code table, before a number.
 TEST(ReadAsHint, KnowsEveryInvisibleCharacterAndNoOther) {
   const struct {
