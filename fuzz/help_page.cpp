@@ -43,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(page.write(reinterpret_cast<const char*>(data), qint64(size)) == qint64(size));
   }
 
-  const ohmira::HelpPage read = ohmira::ReadHelpPage(name, {folder});
+  ohmira::HelpPageLibrary pages({{folder, true}});
+  const ohmira::HelpPage read = pages.Read(name);
   const QByteArray notice = read.notice.toUtf8();
   FUZZ_CHECK_TEXT(read.picture.isNull() != read.notice.isEmpty(), notice.toStdString(),
                   "a picture or a notice, never both or neither");

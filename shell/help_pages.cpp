@@ -8,7 +8,16 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
+#include <cerrno>
+#include <ctime>
+#include <optional>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ohmira {
 
@@ -99,12 +108,38 @@ class DecodeLimit {
   int previous_;
 };
 
-QImage DecodePage(const QString& path) {
-  QFile file(path);
-  if (file.size() > kLargestPageFile || !file.open(QIODevice::ReadOnly)) return {};
+// What a look at one path found.
+enum class Opened { Nothing, Unreadable, Read };
+
+// The bytes of the file at `path` if it is a regular file, also behind a symlink, of at most
+// `limit` bytes. The opened file is checked, not the name, and the open never blocks: a FIFO or
+// a device is refused as soon as it is opened. Anything that is no regular file counts as nothing
+// there; a regular file that cannot be opened or is too large, as unreadable.
+Opened ReadRegularFile(const QString& path, qint64 limit, QByteArray& bytes) {
+  const int fd =
+      ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return errno == EACCES ? Opened::Unreadable : Opened::Nothing;
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(fd);
+    return Opened::Nothing;
+  }
+  if (status.st_size > limit) {
+    ::close(fd);
+    return Opened::Unreadable;
+  }
+  QFile file;
+  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return Opened::Unreadable;
+  }
   // Read what the file holds, plus one byte to notice a file that grew past the limit since.
-  QByteArray bytes = file.read(file.size() + 1);
-  if (bytes.size() > kLargestPageFile || !HeaderMatchesFile(bytes)) return {};
+  bytes = file.read(limit + 1);
+  return bytes.size() > limit ? Opened::Unreadable : Opened::Read;
+}
+
+QImage DecodePage(QByteArray bytes) {
+  if (!HeaderMatchesFile(bytes)) return {};
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, "bmp");
@@ -115,21 +150,28 @@ QImage DecodePage(const QString& path) {
   return picture;
 }
 
-// The page's words, as the page tool writes them: UTF-8, a paragraph a line.
-QString ReadPageText(const QString& pagePath, const QString& fileName) {
-  const QFileInfo page(pagePath);
-  const QString path = FindHelpPage(QFileInfo(fileName).completeBaseName() + QStringLiteral(".txt"),
-                                    {page.absolutePath()});
-  if (path.isEmpty()) return {};
-  QFile file(path);
-  if (file.size() > kLargestPageText || !file.open(QIODevice::ReadOnly | QIODevice::Text))
-    return {};
-  const QByteArray bytes = file.read(kLargestPageText + 1);
-  if (bytes.size() > kLargestPageText) return {};
+// The page's words, as the page tool writes them: UTF-8, a paragraph a line. Anything that is
+// not valid UTF-8 is no page's words.
+std::optional<QString> DecodePageText(const QByteArray& bytes) {
   QStringDecoder decode(QStringDecoder::Utf8);
   QString text = decode(bytes);
+  if (decode.hasError()) return std::nullopt;
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   while (text.endsWith(QLatin1Char('\n'))) text.chop(1);
   return text;
+}
+
+std::int64_t Nanoseconds(const timespec& time) {
+  return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec;
+}
+
+// A folder changed this recently may change again within the same tick of the file system's
+// clock without its modification time moving, so its listing is used once but not kept.
+constexpr std::int64_t kSettledNs = 2'000'000'000;
+
+// The file of a page's words: the page's name with ".txt" in place of its extension.
+QString TextFileName(const QString& pageName) {
+  return QFileInfo(pageName).completeBaseName() + QStringLiteral(".txt");
 }
 
 }  // namespace
@@ -139,35 +181,116 @@ QString HelpPageFileName(std::int16_t topic) {
   return QString::fromLatin1(kPageFiles[static_cast<std::size_t>(topic)]);
 }
 
-QStringList HelpPageFolders() {
+std::vector<HelpPageFolder> HelpPageFolders() {
   const QString programDir = QCoreApplication::applicationDirPath();
-  return {QDir::currentPath(), programDir,
-          QDir::cleanPath(programDir + QStringLiteral("/" OHMIRA_DATA_DIR_FROM_BIN)),
-          QStringLiteral(OHMIRA_DATA_DIR)};
-}
-
-QString FindHelpPage(const QString& fileName, const QStringList& folders) {
-  for (const QString& folder : folders) {
-    if (folder.isEmpty()) continue;
-    const QDir dir(folder);
-    const QString exact = dir.filePath(fileName);
-    if (QFileInfo(exact).isFile()) return exact;
-    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    for (const QString& entry : entries) {
-      if (entry.compare(fileName, Qt::CaseInsensitive) == 0) return dir.filePath(entry);
-    }
+  const std::vector<HelpPageFolder> places = {
+      {programDir, true},
+      {QDir::cleanPath(programDir + QStringLiteral("/" OHMIRA_DATA_DIR_FROM_BIN)), true},
+      {QStringLiteral(OHMIRA_DATA_DIR), true},
+      {QDir::currentPath(), false}};
+  // A folder named twice (the program started from its own folder) is looked in once, first.
+  std::vector<HelpPageFolder> folders;
+  for (const HelpPageFolder& place : places) {
+    const QString path = QDir::cleanPath(place.path);
+    if (std::none_of(folders.begin(), folders.end(),
+                     [&](const HelpPageFolder& seen) { return seen.path == path; }))
+      folders.push_back({path, place.own});
   }
-  return {};
+  return folders;
 }
 
-HelpPage ReadHelpPage(const QString& fileName, const QStringList& folders) {
-  const QString path = FindHelpPage(fileName, folders);
-  if (path.isEmpty())
-    return {QImage(), QStringLiteral("Cannot find the help page ") + fileName, QString()};
-  QImage picture = DecodePage(path);
-  if (picture.isNull())
-    return {QImage(), QStringLiteral("Cannot read the help page ") + fileName, QString()};
-  return {std::move(picture), QString(), ReadPageText(path, fileName)};
+HelpPageLibrary::HelpPageLibrary(std::vector<HelpPageFolder> folders)
+    : folders_(std::move(folders)) {
+  for (const char* page : kPageFiles) Want(QString::fromLatin1(page));
+}
+
+void HelpPageLibrary::Want(const QString& fileName) {
+  const QString page = fileName.toCaseFolded();
+  if (wanted_.contains(page)) return;
+  wanted_.insert(page);
+  wanted_.insert(TextFileName(fileName).toCaseFolded());
+  listingsByFolder_.clear();  // taken without this name
+}
+
+const HelpPageLibrary::Listing& HelpPageLibrary::ListingOf(const QString& folder) {
+  const QByteArray encoded = QFile::encodeName(folder);
+  struct stat status {};
+  Listing& listing = listingsByFolder_[folder];
+  if (::stat(encoded.constData(), &status) != 0 || !S_ISDIR(status.st_mode)) {
+    listing = Listing{};  // no folder, nothing in it
+    return listing;
+  }
+  const std::int64_t modified = Nanoseconds(status.st_mtim);
+  if (listing.settled && listing.modifiedNs == modified) return listing;
+
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  listing = Listing{modified, Nanoseconds(now) - modified > kSettledNs, {}};
+  ++listings_;
+  // The names alone: no entry is looked at, so many entries cost little each.
+  if (DIR* dir = ::opendir(encoded.constData())) {
+    while (const dirent* entry = ::readdir(dir)) {
+      const QString name = QFile::decodeName(entry->d_name);
+      QString folded = name.toCaseFolded();
+      if (wanted_.contains(folded)) listing.byFoldedName[std::move(folded)].append(name);
+    }
+    ::closedir(dir);
+  }
+  return listing;
+}
+
+QStringList HelpPageLibrary::OtherCases(const QString& folder, const QString& fileName) {
+  QStringList names = ListingOf(folder).byFoldedName.value(fileName.toCaseFolded());
+  names.removeAll(fileName);
+  names.sort();
+  QStringList paths;
+  for (const QString& name : names) paths.append(QDir(folder).filePath(name));
+  return paths;
+}
+
+template <class Use>
+bool HelpPageLibrary::TryEach(const QString& folder, const QString& fileName, Use use) {
+  if (use(QDir(folder).filePath(fileName))) return true;
+  for (const QString& path : OtherCases(folder, fileName))
+    if (use(path)) return true;
+  return false;
+}
+
+QString HelpPageLibrary::ReadText(const QString& folder, const QString& pageName) {
+  const QString textName = TextFileName(pageName);
+  QString text;
+  TryEach(folder, textName, [&](const QString& path) {
+    QByteArray bytes;
+    if (ReadRegularFile(path, kLargestPageText, bytes) != Opened::Read) return false;
+    std::optional<QString> words = DecodePageText(bytes);
+    if (words) text = std::move(*words);
+    return words.has_value();
+  });
+  return text;
+}
+
+HelpPage HelpPageLibrary::Read(const QString& fileName) {
+  Want(fileName);
+  bool sawFile = false;
+  for (const HelpPageFolder& folder : folders_) {
+    if (folder.path.isEmpty()) continue;
+    QImage picture;
+    const bool found = TryEach(folder.path, fileName, [&](const QString& path) {
+      QByteArray bytes;
+      const Opened opened = ReadRegularFile(path, kLargestPageFile, bytes);
+      sawFile = sawFile || opened != Opened::Nothing;
+      if (opened == Opened::Read) picture = DecodePage(std::move(bytes));
+      return !picture.isNull();
+    });
+    if (found)
+      return {std::move(picture), QString(),
+              folder.own ? ReadText(folder.path, fileName) : QString()};
+  }
+  return {QImage(),
+          (sawFile ? QStringLiteral("Cannot read the help page ")
+                   : QStringLiteral("Cannot find the help page ")) +
+              fileName,
+          QString()};
 }
 
 }  // namespace ohmira

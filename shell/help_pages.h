@@ -1,27 +1,33 @@
 #pragma once
 
+#include <QHash>
 #include <QImage>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <vector>
 
 namespace ohmira {
 
 // The four help pages are bitmap files supplied beside the program. This finds one and decodes
-// it, refusing anything that is not a sound BMP of a sensible size: a damaged page gives the
-// learner one line of notice, never a crash or a long stall.
+// it, refusing anything that is not a sound BMP of a sensible size in a regular file: a damaged
+// or hostile page gives the learner one line of notice, never a crash, a hang or a long stall.
 
 // The page file that a HelpTopic names: 0 introduction, 1 series, 2 parallel, 3 series-parallel.
 // Empty for any other topic, which has no page.
 QString HelpPageFileName(std::int16_t topic);
 
-// Where pages are looked for, in order: the current directory, the executable's directory, the
-// installed data folder (as seen from the executable, then where the build meant to install it).
-QStringList HelpPageFolders();
+// A folder that help pages are looked for in. The program's own places are trusted with a
+// page's words; the current directory only ever lends a picture.
+struct HelpPageFolder {
+  QString path;
+  bool own = true;
+};
 
-// The path of `fileName` in the first of `folders` that holds it, by its exact name or, failing
-// that, by the same name in another letter case. Empty when no folder holds it.
-QString FindHelpPage(const QString& fileName, const QStringList& folders);
+// Where pages are looked for, in order: beside the executable, the data folder as seen from the
+// executable, the configured data folder, and only then the current directory.
+std::vector<HelpPageFolder> HelpPageFolders();
 
 struct HelpPage {
   QImage picture;  // null when the page could not be had
@@ -29,9 +35,45 @@ struct HelpPage {
   QString text;    // the page's words for screen readers; empty when it has none to read
 };
 
-// Finds the page in `folders` and decodes it. Its words come from the text file of the same name
-// with the extension ".txt" in the folder that holds the page, found by the same rule; a text
-// file that is missing, unreadable or larger than a page's words could be gives no words.
-HelpPage ReadHelpPage(const QString& fileName, const QStringList& folders = HelpPageFolders());
+// Reads pages from its folders, in order. In each folder the page's exact name comes first, then
+// the same name in another letter case. Only a regular file (also behind a symlink) is opened,
+// and never in a way that could block, so a FIFO, a device or a folder of that name is passed
+// over at once; a file that is no sound page is passed over too, and the next one is tried.
+//
+// The page's words come from the text file of the same name with the extension ".txt", found by
+// the same rule but only in the own folder where the picture was found: a regular file of at
+// most 64 KiB of valid UTF-8. A picture from the current directory has no words.
+//
+// Another letter case needs the folder's listing, which is taken once and kept while the folder
+// stays as it was, so a folder of many entries costs once, not at every page.
+class HelpPageLibrary {
+ public:
+  explicit HelpPageLibrary(std::vector<HelpPageFolder> folders = HelpPageFolders());
+
+  HelpPage Read(const QString& fileName);
+  // How many times a folder has been listed so far.
+  int Listings() const { return listings_; }
+
+ private:
+  struct Listing {
+    std::int64_t modifiedNs = 0;  // the folder's modification time when listed
+    bool settled = false;         // changed long enough before the listing to be trusted
+    QHash<QString, QStringList> byFoldedName;  // the names of each wanted case-folded name
+  };
+  // Keeps a listing to the names that may be asked for, however many entries the folder has.
+  void Want(const QString& fileName);
+  const Listing& ListingOf(const QString& folder);
+  // The paths of `fileName` in another letter case in `folder`, from its listing.
+  QStringList OtherCases(const QString& folder, const QString& fileName);
+  // Calls `use` on the exact name's path, then on the other letter cases, until it says yes.
+  template <class Use>
+  bool TryEach(const QString& folder, const QString& fileName, Use use);
+  QString ReadText(const QString& folder, const QString& pageName);
+
+  std::vector<HelpPageFolder> folders_;
+  QSet<QString> wanted_;  // case-folded names of pages and their words
+  QHash<QString, Listing> listingsByFolder_;
+  int listings_ = 0;
+};
 
 }  // namespace ohmira

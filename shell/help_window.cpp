@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <cstdint>
+#include <utility>
 
 #include "shell/forms.h"
 #include "shell/help_pages.h"
@@ -34,8 +35,8 @@ constexpr PageItem kPageItems[] = {
 
 }  // namespace
 
-HelpWindow::HelpWindow(Forms& forms)
-    : FormWindow(forms, QString::fromLatin1(window_names::kMyHelp)) {
+HelpWindow::HelpWindow(Forms& forms, std::vector<HelpPageFolder> folders)
+    : FormWindow(forms, QString::fromLatin1(window_names::kMyHelp)), pages_(std::move(folders)) {
   setWindowTitle(QStringLiteral("Help"));
 
   // The menu title has no action of its own; each item reads its page file again.
@@ -67,6 +68,7 @@ HelpWindow::HelpWindow(Forms& forms)
   auto* close = new QPushButton(QStringLiteral("Close"), Client());
   close->setObjectName(QStringLiteral("Close"));
   close->setGeometry(TwipsRect(2760, 4560, 1215, 495));
+  close->setAutoDefault(true);  // Enter presses the button that has the focus
   connect(close, &QPushButton::clicked, this, [this] { forms_.Unload(Name()); });
 
   QWidget::setTabOrder(picture_, close);
@@ -87,7 +89,7 @@ void HelpWindow::ShowPage(const QString& fileName) {
   if (fileName.isEmpty()) {
     picture_->clear();
   } else {
-    const HelpPage page = ReadHelpPage(fileName);
+    const HelpPage page = pages_.Read(fileName);
     if (page.picture.isNull()) {
       picture_->setText(page.notice);
       description = page.notice;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 #include "shell/form_window.h"
+#include "shell/help_pages.h"
 
 class QLabel;
 
@@ -16,7 +18,8 @@ class HelpWindow final : public FormWindow {
   Q_OBJECT
 
  public:
-  explicit HelpWindow(Forms& forms);
+  // Pages come from `folders`, the program's own places and then the current directory.
+  explicit HelpWindow(Forms& forms, std::vector<HelpPageFolder> folders = HelpPageFolders());
   void Load() override;
   void ShownAgain() override;
 
@@ -27,6 +30,7 @@ class HelpWindow final : public FormWindow {
   void Describe(const QString& description);
 
   QLabel* picture_ = nullptr;
+  HelpPageLibrary pages_;  // lists a folder once while the window lives
 };
 
 }  // namespace ohmira

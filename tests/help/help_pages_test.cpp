@@ -1,4 +1,5 @@
-// Finding a page among the folders, leaving Qt's decoder as it was, reading a page's words from
+// Finding a page among the folders, passing over files that are no usable page without ever
+// blocking, listing a folder once, leaving Qt's decoder as it was, reading a page's words from
 // the text beside it, the page tool's text, and the four pages that the build makes.
 
 #include <QDir>
@@ -8,9 +9,21 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <future>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -19,60 +32,237 @@
 namespace ohmira {
 namespace {
 
-// Two folders searched in order, "first" before "second".
+// A little picture told apart by its colour.
+QImage PagePicture(int seed) {
+  QImage picture(4, 4, QImage::Format_RGB32);
+  picture.fill(QColor::fromHsv(seed * 40 % 360, 255, 200));
+  return picture;
+}
+
+// What a file under the scratch root is made as.
+struct Made {
+  enum class Kind { Page, Bytes, Folder, Fifo, Socket, LinkTo, LinkToFifo, Unreadable } kind;
+  int seed = 0;      // of a page
+  QByteArray bytes;  // of a file; the target of a link
+};
+Made Page(int seed) { return {Made::Kind::Page, seed, {}}; }
+Made Bytes(QByteArray bytes) { return {Made::Kind::Bytes, 0, std::move(bytes)}; }
+Made LinkTo(QByteArray target) { return {Made::Kind::LinkTo, 0, std::move(target)}; }
+
+// Three folders: "first" and "second" are the program's own places, "here" the current one.
+class Scratch {
+ public:
+  Scratch() {
+    EXPECT_TRUE(root_.isValid());
+    for (const char* folder : {"first", "second", "here"})
+      EXPECT_TRUE(QDir(root_.path()).mkdir(folder));
+  }
+  QString Path(const QString& name) const { return QDir(root_.path()).filePath(name); }
+  std::vector<HelpPageFolder> Folders() const {
+    return {{Path("first"), true}, {Path("second"), true}, {Path("here"), false}};
+  }
+
+  // Makes `name` ("first/Parahelp.bmp") as `made` says; false when it could not.
+  bool Make(const QString& name, const Made& made) {
+    const QString path = Path(name);
+    const QByteArray native = QFile::encodeName(path);
+    switch (made.kind) {
+      case Made::Kind::Page:
+        return PagePicture(made.seed).save(path, "BMP");
+      case Made::Kind::Bytes: {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(made.bytes) == made.bytes.size();
+      }
+      case Made::Kind::Folder:
+        return QDir().mkpath(path);
+      case Made::Kind::Fifo:
+        return ::mkfifo(native.constData(), 0644) == 0;
+      case Made::Kind::Socket: {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (static_cast<std::size_t>(native.size()) >= sizeof address.sun_path) return false;
+        std::copy(native.begin(), native.end(), address.sun_path);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const bool bound =
+            fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        if (fd >= 0) ::close(fd);
+        return bound;
+      }
+      case Made::Kind::LinkTo:
+        return ::symlink(made.bytes.constData(), native.constData()) == 0;
+      case Made::Kind::LinkToFifo: {
+        const QByteArray fifo = QFile::encodeName(Path(QStringLiteral("fifo%1").arg(++fifos_)));
+        return ::mkfifo(fifo.constData(), 0644) == 0 &&
+               ::symlink(fifo.constData(), native.constData()) == 0;
+      }
+      case Made::Kind::Unreadable:
+        return PagePicture(made.seed).save(path, "BMP") && ::chmod(native.constData(), 0) == 0;
+    }
+    return false;
+  }
+
+ private:
+  QTemporaryDir root_;
+  int fifos_ = 0;
+};
+
+// Reads the page on a thread of its own, so that a read that blocks (on a FIFO, say) fails the
+// test at once instead of hanging it.
+HelpPage ReadWithin(HelpPageLibrary& pages, const QString& name) {
+  std::packaged_task<HelpPage()> read([&] { return pages.Read(name); });
+  std::future<HelpPage> page = read.get_future();
+  std::thread reader(std::move(read));
+  if (page.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+    std::fprintf(stderr, "reading the help page %s blocked\n", qPrintable(name));
+    std::fflush(stderr);
+    std::_Exit(1);
+  }
+  reader.join();
+  return page.get();
+}
+
+const char kCannotFind[] = "Cannot find the help page Parahelp.bmp";
+const char kCannotRead[] = "Cannot read the help page Parahelp.bmp";
+
+constexpr int kNotFound = -1;
+constexpr int kNotRead = -2;
+
 struct LookupRow {
   const char* label;
-  std::vector<const char*> first, second;  // file names put in each folder
-  const char* expected;                    // "first/NAME", "second/NAME" or "" for none
+  std::vector<std::pair<const char*, Made>> files;  // under the scratch root
+  int expected;  // the seed of the page shown, or kNotFound or kNotRead for the notice
 };
 
 class HelpPageLookup : public ::testing::TestWithParam<LookupRow> {};
 
-TEST_P(HelpPageLookup, TakesTheFirstFolderThatHoldsThePageInAnyLetterCase) {
+TEST_P(HelpPageLookup, TakesTheFirstUsablePageOwnPlacesFirstInAnyLetterCase) {
   const LookupRow& row = GetParam();
-  QTemporaryDir root;
-  ASSERT_TRUE(root.isValid());
-  const QDir dir(root.path());
-  ASSERT_TRUE(dir.mkdir("first") && dir.mkdir("second"));
-  for (const auto& [folder, names] : {std::pair{"first", row.first}, {"second", row.second}}) {
-    for (const char* name : names) {
-      const QString path = dir.filePath(QString::fromLatin1(folder) + '/' + name);
-      if (QString::fromLatin1(name).endsWith('/')) {
-        ASSERT_TRUE(QDir().mkpath(path));
-      } else {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-      }
-    }
+  if (::geteuid() == 0) {
+    for (const auto& file : row.files)
+      if (file.second.kind == Made::Kind::Unreadable) GTEST_SKIP() << "root reads any file";
   }
-  const QString found = FindHelpPage(QStringLiteral("Parahelp.bmp"),
-                                     {QString(), dir.filePath("first"), dir.filePath("second")});
-  const QString expected =
-      *row.expected == '\0' ? QString() : dir.filePath(QString::fromLatin1(row.expected));
-  EXPECT_EQ(found.toStdString(), expected.toStdString());
+  Scratch scratch;
+  for (const auto& [name, made] : row.files) ASSERT_TRUE(scratch.Make(name, made)) << name;
+  std::vector<HelpPageFolder> folders = scratch.Folders();
+  folders.insert(folders.begin(), HelpPageFolder{});  // an empty place is passed over
+  HelpPageLibrary pages(folders);
+  const HelpPage page = ReadWithin(pages, QStringLiteral("Parahelp.bmp"));
+  if (row.expected < 0) {
+    EXPECT_TRUE(page.picture.isNull());
+    EXPECT_EQ(page.notice.toStdString(), row.expected == kNotFound ? kCannotFind : kCannotRead);
+  } else {
+    EXPECT_EQ(page.notice.toStdString(), "");
+    EXPECT_EQ(page.picture.convertToFormat(QImage::Format_RGB32), PagePicture(row.expected));
+  }
 }
+
+const Made kFifo{Made::Kind::Fifo, 0, {}};
+const Made kFifoLink{Made::Kind::LinkToFifo, 0, {}};
+const Made kSocket{Made::Kind::Socket, 0, {}};
+const Made kFolder{Made::Kind::Folder, 0, {}};
+const Made kDevice = LinkTo("/dev/zero");
+const Made kEmpty = Bytes({});
+const Made kUnreadable{Made::Kind::Unreadable, 9, {}};
 
 INSTANTIATE_TEST_SUITE_P(
     Folders, HelpPageLookup,
     ::testing::Values(
-        LookupRow{
-            "exact_name_in_the_first", {"Parahelp.bmp"}, {"Parahelp.bmp"}, "first/Parahelp.bmp"},
+        LookupRow{"exact_name_in_the_first",
+                  {{"first/Parahelp.bmp", Page(1)}, {"second/Parahelp.bmp", Page(2)}},
+                  1},
         LookupRow{"exact_name_before_another_case",
-                  {"PARAHELP.BMP", "Parahelp.bmp"},
-                  {},
-                  "first/Parahelp.bmp"},
+                  {{"first/PARAHELP.BMP", Page(1)}, {"first/Parahelp.bmp", Page(2)}},
+                  2},
         LookupRow{"another_case_in_the_first_before_the_second",
-                  {"parahelp.BMP"},
-                  {"Parahelp.bmp"},
-                  "first/parahelp.BMP"},
-        LookupRow{"only_in_the_second", {"Introhelp.Bmp"}, {"Parahelp.bmp"}, "second/Parahelp.bmp"},
-        LookupRow{"a_folder_of_that_name_is_no_page",
-                  {"Parahelp.bmp/"},
-                  {"parahelp.bmp"},
-                  "second/parahelp.bmp"},
-        LookupRow{"a_longer_name_is_no_match", {"Parahelp.bmp.bak", "Parahelp"}, {}, ""},
-        LookupRow{"nowhere", {}, {}, ""}),
+                  {{"first/parahelp.BMP", Page(1)}, {"second/Parahelp.bmp", Page(2)}},
+                  1},
+        LookupRow{"only_in_the_second",
+                  {{"first/Introhelp.Bmp", Page(1)}, {"second/Parahelp.bmp", Page(2)}},
+                  2},
+        LookupRow{"a_longer_name_is_no_match",
+                  {{"first/Parahelp.bmp.bak", Page(1)}, {"first/Parahelp", Page(2)}},
+                  kNotFound},
+        LookupRow{"nowhere", {}, kNotFound},
+        LookupRow{"own_places_before_the_current_folder",
+                  {{"here/Parahelp.bmp", Page(1)}, {"second/parahelp.bmp", Page(2)}},
+                  2},
+        LookupRow{
+            "the_current_folder_when_no_own_place_holds_it", {{"here/Parahelp.bmp", Page(3)}}, 3},
+        // Whatever stands under the page's name and is no usable page hides nothing after it,
+        // in another letter case or in a later folder, and never blocks.
+        LookupRow{"a_fifo_in_an_own_place",
+                  {{"first/Parahelp.bmp", kFifo}, {"here/Parahelp.bmp", Page(4)}},
+                  4},
+        LookupRow{"a_fifo_in_the_current_folder", {{"here/Parahelp.bmp", kFifo}}, kNotFound},
+        LookupRow{"a_fifo_in_another_case",
+                  {{"here/PARAHELP.BMP", kFifo}, {"here/parahelp.bmp", Page(5)}},
+                  5},
+        LookupRow{"a_link_to_a_fifo_in_an_own_place",
+                  {{"first/Parahelp.bmp", kFifoLink}, {"second/Parahelp.bmp", Page(6)}},
+                  6},
+        LookupRow{"a_link_to_a_fifo_in_the_current_folder",
+                  {{"here/parahelp.BMP", kFifoLink}},
+                  kNotFound},
+        LookupRow{"a_device_in_an_own_place",
+                  {{"first/Parahelp.bmp", kDevice}, {"here/Parahelp.bmp", Page(7)}},
+                  7},
+        LookupRow{"a_device_in_the_current_folder", {{"here/Parahelp.bmp", kDevice}}, kNotFound},
+        LookupRow{"a_socket_in_the_current_folder",
+                  {{"here/Parahelp.bmp", kSocket}, {"here/PARAHELP.bmp", Page(8)}},
+                  8},
+        LookupRow{"a_folder_in_an_own_place",
+                  {{"first/Parahelp.bmp", kFolder}, {"second/parahelp.bmp", Page(2)}},
+                  2},
+        LookupRow{"a_folder_in_the_current_folder", {{"here/Parahelp.bmp", kFolder}}, kNotFound},
+        LookupRow{"an_empty_file_in_an_own_place",
+                  {{"first/Parahelp.bmp", kEmpty}, {"here/Parahelp.bmp", Page(3)}},
+                  3},
+        LookupRow{"an_empty_file_alone", {{"here/Parahelp.bmp", kEmpty}}, kNotRead},
+        LookupRow{"an_unreadable_file_in_an_own_place",
+                  {{"first/Parahelp.bmp", kUnreadable}, {"here/Parahelp.bmp", Page(3)}},
+                  3},
+        LookupRow{"a_link_to_a_page_is_a_page",
+                  {{"elsewhere.bmp", Page(2)}, {"first/Parahelp.bmp", LinkTo("../elsewhere.bmp")}},
+                  2}),
     [](const ::testing::TestParamInfo<LookupRow>& info) { return std::string(info.param.label); });
+
+// Any other letter case needs a folder's listing: each folder is listed once however many pages
+// are shown, and again only once it has changed.
+TEST(HelpPageListing, ListsAFolderOnceHoweverManyPagesAreShown) {
+  Scratch scratch;
+  const QStringList pages = {"Introhelp.Bmp", "Series Help.bmp", "Parahelp.bmp", "Combohelp.bmp"};
+  for (int seed = 0; seed < pages.size(); ++seed)
+    ASSERT_TRUE(scratch.Make("here/" + pages[seed].toUpper(), Page(seed)));
+  const QByteArray here = QFile::encodeName(scratch.Path("here"));
+  for (int entry = 0; entry < 20000; ++entry) {
+    const int fd = ::open((here + "/entry" + QByteArray::number(entry)).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+  }
+  // Changed a while ago, as a folder that the learner works in is.
+  const timespec past[2] = {{std::time(nullptr) - 60, 0}, {std::time(nullptr) - 60, 0}};
+  for (const char* folder : {"first", "second", "here"})
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(scratch.Path(folder)).constData(), past, 0),
+              0);
+
+  HelpPageLibrary library(scratch.Folders());
+  for (int round = 0; round < 3; ++round) {
+    for (int seed = 0; seed < pages.size(); ++seed) {
+      const HelpPage page = library.Read(pages[seed]);
+      ASSERT_EQ(page.picture.convertToFormat(QImage::Format_RGB32), PagePicture(seed))
+          << page.notice.toStdString();
+    }
+  }
+  EXPECT_EQ(library.Listings(), 3) << "each of the three folders once";
+
+  // A page put in the folder since is found: the folder has changed, so it is listed again.
+  ASSERT_TRUE(QFile::remove(scratch.Path("here/PARAHELP.BMP")));
+  ASSERT_TRUE(scratch.Make("here/parahelp.bmp", Page(7)));
+  EXPECT_EQ(library.Read("Parahelp.bmp").picture.convertToFormat(QImage::Format_RGB32),
+            PagePicture(7));
+  EXPECT_EQ(library.Listings(), 4) << "the own places, unchanged, are not listed again";
+}
 
 TEST(HelpPageDecoding, LeavesTheProgramWideDecodeLimitAsItWas) {
   QTemporaryDir folder;
@@ -83,7 +273,8 @@ TEST(HelpPageDecoding, LeavesTheProgramWideDecodeLimitAsItWas) {
 
   const int before = QImageReader::allocationLimit();
   QImageReader::setAllocationLimit(77);
-  const HelpPage page = ReadHelpPage(QStringLiteral("Series Help.bmp"), {folder.path()});
+  HelpPageLibrary pages({{folder.path(), true}});
+  const HelpPage page = pages.Read(QStringLiteral("Series Help.bmp"));
   EXPECT_EQ(QImageReader::allocationLimit(), 77);
   QImageReader::setAllocationLimit(before);
 
@@ -91,41 +282,22 @@ TEST(HelpPageDecoding, LeavesTheProgramWideDecodeLimitAsItWas) {
   EXPECT_EQ(page.picture.convertToFormat(QImage::Format_RGB32), picture);
 }
 
-// Files put under a scratch root; a file whose content is kPage is written as a sound bitmap and
-// a path ending in '/' is made a folder.
-const QByteArray kPage = "<page>";
 const QByteArray kTimes = "\xC3\x97";  // U+00D7 MULTIPLICATION SIGN in UTF-8
 
 struct TextRow {
   const char* label;
-  std::vector<std::pair<const char*, QByteArray>> files;
-  QByteArray expected;  // UTF-8
+  std::vector<std::pair<const char*, Made>> files;  // under the scratch root
+  QByteArray expected;                              // UTF-8
 };
 
 class HelpPageText : public ::testing::TestWithParam<TextRow> {};
 
-TEST_P(HelpPageText, ComesFromTheTextOfTheSameNameBesideThePage) {
+TEST_P(HelpPageText, ComesOnlyFromTheOwnFolderThatHoldsThePage) {
   const TextRow& row = GetParam();
-  QTemporaryDir root;
-  ASSERT_TRUE(root.isValid());
-  const QDir dir(root.path());
-  ASSERT_TRUE(dir.mkdir("first") && dir.mkdir("second"));
-  for (const auto& [name, bytes] : row.files) {
-    const QString path = dir.filePath(QString::fromLatin1(name));
-    if (path.endsWith('/')) {
-      ASSERT_TRUE(QDir().mkpath(path));
-    } else if (bytes == kPage) {
-      QImage picture(4, 4, QImage::Format_RGB32);
-      picture.fill(Qt::blue);
-      ASSERT_TRUE(picture.save(path, "BMP"));
-    } else {
-      QFile file(path);
-      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-      ASSERT_EQ(file.write(bytes), bytes.size());
-    }
-  }
-  const HelpPage page =
-      ReadHelpPage(QStringLiteral("Parahelp.bmp"), {dir.filePath("first"), dir.filePath("second")});
+  Scratch scratch;
+  for (const auto& [name, made] : row.files) ASSERT_TRUE(scratch.Make(name, made)) << name;
+  HelpPageLibrary pages(scratch.Folders());
+  const HelpPage page = ReadWithin(pages, QStringLiteral("Parahelp.bmp"));
   ASSERT_FALSE(page.picture.isNull()) << page.notice.toStdString();
   EXPECT_EQ(page.text.toStdString(), row.expected.toStdString());
 }
@@ -134,33 +306,65 @@ INSTANTIATE_TEST_SUITE_P(
     Files, HelpPageText,
     ::testing::Values(
         TextRow{"utf8_words_without_the_last_line_end",
-                {{"first/Parahelp.bmp", kPage},
-                 {"first/Parahelp.txt", "Parallel Circuit\nP1 = I1 " + kTimes + " Vs\n"}},
+                {{"first/Parahelp.bmp", Page(1)},
+                 {"first/Parahelp.txt", Bytes("Parallel Circuit\nP1 = I1 " + kTimes + " Vs\n")}},
                 "Parallel Circuit\nP1 = I1 " + kTimes + " Vs"},
-        TextRow{"no_text_file", {{"first/Parahelp.bmp", kPage}}, ""},
+        TextRow{"no_text_file", {{"first/Parahelp.bmp", Page(1)}}, ""},
         TextRow{"another_letter_case",
-                {{"first/PARAHELP.BMP", kPage}, {"first/parahelp.TXT", "Words"}},
+                {{"first/PARAHELP.BMP", Page(1)}, {"first/parahelp.TXT", Bytes("Words")}},
                 "Words"},
-        TextRow{"only_in_a_later_folder",
-                {{"first/Parahelp.bmp", kPage}, {"second/Parahelp.txt", "Not this page's"}},
-                ""},
-        TextRow{"beside_the_page_in_a_later_folder",
-                {{"first/Parahelp.txt", "Not this page's"},
-                 {"second/Parahelp.bmp", kPage},
-                 {"second/Parahelp.txt", "This page's"}},
-                "This page's"},
-        TextRow{"windows_line_ends",
-                {{"first/Parahelp.bmp", kPage}, {"first/Parahelp.txt", "Title\r\nText\r\n"}},
-                "Title\nText"},
-        TextRow{"as_large_as_allowed",
-                {{"first/Parahelp.bmp", kPage}, {"first/Parahelp.txt", QByteArray(64 * 1024, 'x')}},
-                QByteArray(64 * 1024, 'x')},
         TextRow{
-            "one_byte_too_large",
-            {{"first/Parahelp.bmp", kPage}, {"first/Parahelp.txt", QByteArray(64 * 1024 + 1, 'x')}},
+            "only_in_a_later_folder",
+            {{"first/Parahelp.bmp", Page(1)}, {"second/Parahelp.txt", Bytes("Not this page's")}},
             ""},
+        TextRow{"beside_the_page_in_a_later_folder",
+                {{"first/Parahelp.txt", Bytes("Not this page's")},
+                 {"second/Parahelp.bmp", Page(1)},
+                 {"second/Parahelp.txt", Bytes("This page's")}},
+                "This page's"},
+        TextRow{
+            "windows_line_ends",
+            {{"first/Parahelp.bmp", Page(1)}, {"first/Parahelp.txt", Bytes("Title\r\nText\r\n")}},
+            "Title\nText"},
+        TextRow{"as_large_as_allowed",
+                {{"first/Parahelp.bmp", Page(1)},
+                 {"first/Parahelp.txt", Bytes(QByteArray(64 * 1024, 'x'))}},
+                QByteArray(64 * 1024, 'x')},
+        TextRow{"one_byte_too_large",
+                {{"first/Parahelp.bmp", Page(1)},
+                 {"first/Parahelp.txt", Bytes(QByteArray(64 * 1024 + 1, 'x'))}},
+                ""},
+        TextRow{"not_utf8",
+                {{"first/Parahelp.bmp", Page(1)}, {"first/Parahelp.txt", Bytes("Caf\xE9 au lait")}},
+                ""},
         TextRow{"a_folder_of_that_name",
-                {{"first/Parahelp.bmp", kPage}, {"first/Parahelp.txt/", {}}},
+                {{"first/Parahelp.bmp", Page(1)}, {"first/Parahelp.txt/", kFolder}},
+                ""},
+        TextRow{"a_fifo_before_another_case",
+                {{"first/Parahelp.bmp", Page(1)},
+                 {"first/Parahelp.txt", kFifo},
+                 {"first/PARAHELP.TXT", Bytes("Words")}},
+                "Words"},
+        TextRow{"a_link_to_a_device",
+                {{"first/Parahelp.bmp", Page(1)}, {"first/Parahelp.txt", kDevice}},
+                ""},
+        TextRow{"a_link_in_an_own_place_is_followed",
+                {{"first/Parahelp.bmp", Page(1)},
+                 {"second/words", Bytes("Linked words")},
+                 {"first/Parahelp.txt", LinkTo("../second/words")}},
+                "Linked words"},
+        // The current directory lends a picture at most, never words: a link planted there
+        // beside a copied page must not make a secret the picture's description.
+        TextRow{"never_from_the_current_folder",
+                {{"here/Parahelp.bmp", Page(1)}, {"here/Parahelp.txt", Bytes("Planted words")}},
+                ""},
+        TextRow{"a_link_to_a_secret_beside_a_page_in_the_current_folder",
+                {{"secret", Bytes("-----BEGIN OPENSSH PRIVATE KEY-----\n")},
+                 {"here/Parahelp.bmp", Page(1)},
+                 {"here/Parahelp.txt", LinkTo("../secret")}},
+                ""},
+        TextRow{"not_from_the_current_folder_for_an_own_page",
+                {{"first/Parahelp.bmp", Page(1)}, {"here/Parahelp.txt", Bytes("Planted words")}},
                 ""}),
     [](const ::testing::TestParamInfo<TextRow>& info) { return std::string(info.param.label); });
 
@@ -244,7 +448,8 @@ TEST(BuiltHelpPages, AreReadableBitmapsOfTheBoxSizeWithDarkTextOnALightGround) {
     EXPECT_EQ(file.read(2), QByteArray("BM"));
     EXPECT_EQ(QImageReader(path).format(), QByteArray("bmp"));
 
-    const HelpPage page = ReadHelpPage(QString::fromLatin1(name), {folder});
+    HelpPageLibrary pages({{folder, true}});
+    const HelpPage page = pages.Read(QString::fromLatin1(name));
     ASSERT_TRUE(page.notice.isEmpty()) << page.notice.toStdString();
     ASSERT_EQ(page.picture.size(), QSize(489, 289));
     long long light = 0;
@@ -273,8 +478,8 @@ TEST(BuiltHelpPages, HaveTheirWordsBesideThemUnderTheSameName) {
     EXPECT_EQ(lines.first().toStdString(), built.title);
     EXPECT_GT(lines.size(), 5) << "a page's worth of words";
     EXPECT_FALSE(words.contains('*') || words.contains('~')) << "markup left in";
-    EXPECT_EQ(ReadHelpPage(QString::fromLatin1(built.picture), {folder.path()}).text,
-              words.trimmed());
+    HelpPageLibrary pages({{folder.path(), true}});
+    EXPECT_EQ(pages.Read(QString::fromLatin1(built.picture)).text, words.trimmed());
   }
 }
 

@@ -1,6 +1,7 @@
 // The help window as a learner meets it: which page shows, how the menu switches pages, what a
-// damaged page file gives, what a screen reader is told, and how the window lives beside the
-// others. Every test writes its own page files into a fresh current directory.
+// damaged or planted page file gives, what a screen reader is told, and how the window lives
+// beside the others. Every test writes its own page files into a fresh folder that stands for
+// the program's own place, and some into a fresh current directory.
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -19,11 +20,16 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/window_factory.h"
+#include "shell/forms.h"
 #include "shell/help_pages.h"
 #include "shell/help_window.h"
 #include "shell/twips.h"
@@ -37,7 +43,6 @@ using namespace window_names;
 using testing::Control;
 using testing::Settle;
 using testing::Spoken;
-using testing::TestProgram;
 
 const QSize kBox(489, 289);
 const std::array<QString, 4> kPageFiles = {"Introhelp.Bmp", "Series Help.bmp", "Parahelp.bmp",
@@ -62,14 +67,44 @@ QByteArray BmpBytes(const QImage& picture) {
   return bytes;
 }
 
-// Every test runs in its own temporary current directory.
-void WriteFile(const QString& name, const QByteArray& bytes) {
-  QFile file(QDir::current().filePath(name));
+// The folder that stands for the program's own place in the running test.
+QString g_ownFolder;
+
+// Where a test puts a file: beside the program, or in the current directory.
+enum class Place { Own, Current };
+
+QString PathOf(const QString& name, Place place = Place::Own) {
+  return QDir(place == Place::Own ? g_ownFolder : QDir::currentPath()).filePath(name);
+}
+
+void WriteFile(const QString& name, const QByteArray& bytes, Place place = Place::Own) {
+  QFile file(PathOf(name, place));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
   ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
-void WritePage(const QString& name, const QImage& picture) { WriteFile(name, BmpBytes(picture)); }
+void WritePage(const QString& name, const QImage& picture, Place place = Place::Own) {
+  WriteFile(name, BmpBytes(picture), place);
+}
+
+// The program as main() builds it, but with a help window that looks beside the program in the
+// test's own folder, then in the current directory.
+struct HelpTestProgram {
+  HelpTestProgram()
+      : forms(std::make_unique<Forms>(
+            NumberSettings{}, messages, [this] { ++quits; },
+            [](Forms& forms, const QString& name) -> FormWindow* {
+              if (name == QLatin1String(kMyHelp))
+                return new HelpWindow(forms, {{g_ownFolder, true}, {QDir::currentPath(), false}});
+              return MakeWindow(forms, name);
+            })) {}
+  testing::RecordingMessageBoxes messages;
+  int quits = 0;
+  std::unique_ptr<Forms> forms;
+
+  FormWindow* Window(const char* name) const { return forms->Loaded(QString::fromLatin1(name)); }
+  void Show(const char* name) { forms->Show(QString::fromLatin1(name)); }
+};
 
 void PutLittleEndian(QByteArray& bytes, int at, std::uint32_t value, int width) {
   for (int i = 0; i < width; ++i) bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
@@ -79,6 +114,8 @@ class HelpWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder_.isValid());
+    ASSERT_TRUE(own_.isValid());
+    g_ownFolder = own_.path();
     previous_ = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(folder_.path()));
     // As in the program, the main menu keeps the program running while help comes and goes.
@@ -121,9 +158,10 @@ class HelpWindowTest : public ::testing::Test {
     return box;
   }
 
-  QTemporaryDir folder_;
+  QTemporaryDir folder_;  // the current directory
+  QTemporaryDir own_;     // beside the program
   QString previous_;
-  TestProgram program_;
+  HelpTestProgram program_;
 };
 
 TEST_F(HelpWindowTest, HasItsDesignLayoutAndPictureStaysHiddenUntilLoaded) {
@@ -273,12 +311,6 @@ const char kCannotFind[] = "Cannot find the help page Parahelp.bmp";
 const char kCannotRead[] = "Cannot read the help page Parahelp.bmp";
 
 TEST_P(UnreadablePage, ShowsOneLineNamingTheFile) {
-  if (std::strcmp(GetParam().notice, kCannotFind) == 0) {
-    for (const QString& folder : HelpPageFolders().mid(1)) {
-      if (!FindHelpPage(kPageFiles[2], {folder}).isEmpty())
-        GTEST_SKIP() << "a page is installed in " << folder.toStdString();
-    }
-  }
   // The page's words are there, but without the page a screen reader is told the notice.
   WriteFile(QStringLiteral("Parahelp.txt"), "Parallel Circuit\n");
   GetParam().make();
@@ -292,7 +324,7 @@ TEST_P(UnreadablePage, ShowsOneLineNamingTheFile) {
   EXPECT_EQ(Spoken(picture, QAccessible::Description), QString::fromLatin1(GetParam().notice));
 
   // A sound page put in its place shows as usual.
-  QFile::remove(kPageFiles[2]);
+  QFile::remove(PathOf(kPageFiles[2]));
   WritePage(QStringLiteral("parahelp.bmp"), PagePicture(2));
   Item("Parr")->trigger();
   EXPECT_EQ(Shown(), Expected(PagePicture(2)));
@@ -329,7 +361,7 @@ INSTANTIATE_TEST_SUITE_P(
     DamagedFiles, UnreadablePage,
     ::testing::Values(
         BadPage{"missing", [] {}, kCannotFind},
-        BadPage{"a folder of that name", [] { ASSERT_TRUE(QDir::current().mkdir(kPageFiles[2])); },
+        BadPage{"a folder of that name", [] { ASSERT_TRUE(QDir().mkdir(PathOf(kPageFiles[2]))); },
                 kCannotFind},
         BadPage{"empty", [] { WriteDamaged({}); }, kCannotRead},
         BadPage{"truncated",
@@ -372,7 +404,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadPage{"huge file",
                 [] {
                   WriteDamaged(WithSize(4000, 4000, BmpBytes(PagePicture(2)).left(54)));
-                  QFile file(QDir::current().filePath(kPageFiles[2]));
+                  QFile file(PathOf(kPageFiles[2]));
                   ASSERT_TRUE(file.resize(54 + 4000LL * 4000 * 3));  // sparse
                 },
                 kCannotRead}),
@@ -517,6 +549,58 @@ TEST_F(HelpWindowTest, CloseUnloadsAndTheNextOpeningReadsHelpTopicAgain) {
   Settle();
   EXPECT_EQ(Help(), nullptr);
   EXPECT_EQ(program_.quits, 0);
+}
+
+// The program's own pages come first: a page planted in the current directory replaces nothing,
+// and one found there for want of another shows its picture without any words from there.
+TEST_F(HelpWindowTest, PagesBesideTheProgramComeBeforeTheCurrentDirectory) {
+  WritePage(kPageFiles[2], PagePicture(2));
+  WriteFile(QStringLiteral("Parahelp.txt"), "Parallel Circuit");
+  WritePage(QStringLiteral("PARAHELP.BMP"), PagePicture(5), Place::Current);
+  WriteFile(QStringLiteral("Parahelp.txt"), "Planted words", Place::Current);
+  OpenHelp(2);
+  EXPECT_EQ(Shown(), Expected(PagePicture(2)));
+  EXPECT_EQ(Spoken(Picture(), QAccessible::Description), QStringLiteral("Parallel Circuit"));
+
+  ASSERT_TRUE(QFile::remove(PathOf(kPageFiles[2])));
+  Item("Parr")->trigger();
+  EXPECT_EQ(Shown(), Expected(PagePicture(5)));
+  EXPECT_EQ(Spoken(Picture(), QAccessible::Description), QString());
+}
+
+// A FIFO where the page should be, or a link to one, would block a reader for good; the window
+// passes over it at once (the test's time limit bounds a regression) and reads the next place.
+TEST_F(HelpWindowTest, AFifoForAPageNeitherBlocksNorHidesTheNextPlace) {
+  const QByteArray fifo = QFile::encodeName(QDir::current().filePath(QStringLiteral("p")));
+  ASSERT_EQ(::mkfifo(fifo.constData(), 0644), 0);
+  ASSERT_EQ(::symlink("p", "introhelp.bmp"), 0);  // in the current directory, another case
+  ASSERT_EQ(::mkfifo(QFile::encodeName(PathOf(QStringLiteral("Introhelp.Bmp"))).constData(), 0644),
+            0);
+  OpenHelp(0);
+  EXPECT_EQ(Picture()->text(), QStringLiteral("Cannot find the help page Introhelp.Bmp"));
+
+  WritePage(QStringLiteral("INTROHELP.BMP"), PagePicture(0));
+  OpenHelp(0);
+  EXPECT_EQ(Shown(), Expected(PagePicture(0)));
+}
+
+// A link planted beside a copied page must not make a secret the picture's description, which
+// any accessibility client can read.
+TEST_F(HelpWindowTest, ASecretLinkedBesideAPlantedPageIsNeverRead) {
+  const QByteArray secret = "-----BEGIN OPENSSH PRIVATE KEY-----";
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  QFile key(QDir(home.path()).filePath(QStringLiteral("id_ed25519")));
+  ASSERT_TRUE(key.open(QIODevice::WriteOnly));
+  ASSERT_EQ(key.write(secret), secret.size());
+  key.close();
+  WritePage(kPageFiles[0], PagePicture(0), Place::Current);
+  ASSERT_TRUE(QFile::link(key.fileName(), PathOf(QStringLiteral("Introhelp.txt"), Place::Current)));
+
+  OpenHelp(0);
+  EXPECT_EQ(Shown(), Expected(PagePicture(0)));
+  EXPECT_FALSE(Spoken(Picture(), QAccessible::Description).contains(QString::fromLatin1(secret)));
+  EXPECT_EQ(Spoken(Picture(), QAccessible::Description), QString());
 }
 
 }  // namespace
