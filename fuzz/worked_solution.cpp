@@ -1,0 +1,111 @@
+// The worked solution takes whatever a learner typed into every box. The first byte picks the
+// exercise, the number settings and whether the problem is drawn within the exercise's ranges or
+// taken bit for bit from the next bytes; the rest are the answer texts, split at each 0x1E byte.
+// Whatever the texts, every verdict must be the marking's, nothing may be diagnosed from a box with
+// no number to read, the place to start must be the first wrong box that no earlier answer
+// explains, and on a drawn problem every wrong box must tell a text that the marking takes.
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/marking.h"
+#include "engine/problem.h"
+#include "engine/worked_solution.h"
+#include "fuzz/fuzz_check.h"
+#include "numtext/number_text.h"
+
+namespace {
+
+using ohmira::fuzz::Bytes;
+
+// A value from lowest to lowest x span, from two bytes.
+double Within(Bytes& bytes, double lowest, double span) {
+  const unsigned pick = bytes.Next() | (unsigned{bytes.Next()} << 8);
+  return lowest * std::pow(span, pick / 65535.0);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  Bytes bytes(data, size);
+  const std::uint8_t shape = bytes.Next();
+  const ohmira::Circuit circuit = static_cast<ohmira::Circuit>(shape % 3);
+  const ohmira::NumberSettings settings =
+      (shape & 0x04) != 0 ? ohmira::NumberSettings{",", "."} : ohmira::NumberSettings{};
+  const bool drawn = (shape & 0x08) == 0;
+
+  ohmira::Problem problem;
+  if (drawn) {
+    problem.SourceV = static_cast<std::int16_t>(3 + bytes.Next() % 119);
+    problem.R1 = Within(bytes, 100, 1e4);
+    problem.R2 = Within(bytes, 100, 1e4);
+    problem.R3 = Within(bytes, 100, 1e4);
+    problem.R4 = Within(bytes, 100, 1e4);
+    problem.R5 = static_cast<float>(Within(bytes, 100, 1e4));
+  } else {
+    problem.SourceV = bytes.Raw<std::int16_t>();
+    problem.R1 = bytes.Raw<double>();
+    problem.R2 = bytes.Raw<double>();
+    problem.R3 = bytes.Raw<double>();
+    problem.R4 = bytes.Raw<double>();
+    problem.R5 = bytes.Raw<float>();
+  }
+
+  std::vector<std::string> typed(1);
+  while (bytes.Left() != 0) {
+    const char c = static_cast<char>(bytes.Next());
+    if (c == '\x1E') {
+      typed.emplace_back();
+    } else {
+      typed.back() += c;
+    }
+  }
+
+  const ohmira::WorkedSolution solution =
+      ohmira::BuildWorkedSolution(circuit, problem, typed, settings);
+  const std::size_t boxes = ohmira::Quantities(circuit).size();
+  FUZZ_CHECK(solution.steps.size() == boxes);
+  FUZZ_CHECK(solution.boxes == static_cast<int>(boxes));
+
+  std::vector<double> expected(boxes);
+  std::vector<bool> seen(boxes);
+  for (const ohmira::WorkedStep& step : solution.steps) {
+    FUZZ_CHECK(step.markingIndex < boxes && !seen[step.markingIndex]);
+    seen[step.markingIndex] = true;
+    expected[step.markingIndex] = step.exact;
+  }
+  std::vector<std::string> answers(typed.begin(), typed.begin() + std::min(typed.size(), boxes));
+  answers.resize(boxes);
+  const ohmira::Marking marking = ohmira::MarkAnswers(answers, expected);
+  FUZZ_CHECK(solution.right == marking.count);
+
+  int follows = 0;
+  bool started = false;
+  for (const ohmira::WorkedStep& step : solution.steps) {
+    FUZZ_CHECK(step.right == marking.right[step.markingIndex]);
+    FUZZ_CHECK(step.typed == answers[step.markingIndex]);
+    FUZZ_CHECK(step.readable == ohmira::HoldsLeadingNumber(step.typed));
+    if (!step.readable) FUZZ_CHECK(step.read == 0);
+    if (!step.readable || !std::isfinite(step.read) || step.right) {
+      FUZZ_CHECK(step.diagnosis == ohmira::Diagnosis::None);
+    }
+    FUZZ_CHECK(step.right == step.typeAs.empty());
+    if (drawn && !step.right) {
+      // "type it as " and a number that the marking takes.
+      const std::string_view number = std::string_view(step.typeAs).substr(11);
+      FUZZ_CHECK_TEXT(ohmira::InBand(ohmira::ReadLeadingNumber(number), step.exact), step.typeAs,
+                      ohmira::fuzz::ValueText(step.exact));
+    }
+    const bool explained = step.diagnosis == ohmira::Diagnosis::FollowsFromYourAnswers;
+    if (explained) ++follows;
+    FUZZ_CHECK(step.startHere == (!started && !step.right && !explained));
+    started = started || step.startHere;
+  }
+  FUZZ_CHECK(solution.followsFromOwn == follows);
+  FUZZ_CHECK(!ohmira::SummaryLine(solution).empty());
+  return 0;
+}
