@@ -88,7 +88,8 @@ void SetHint(QWidget* box, const std::string& hint) {
 }  // namespace
 
 ExerciseWindow::ExerciseWindow(Forms& forms, const ExerciseDescription& description)
-    : FormWindow(forms, QString::fromLatin1(description.name)), description_(description) {
+    : FormWindow(forms, QString::fromLatin1(description.name), LayoutScale::ToFit),
+      description_(description) {
   setWindowTitle(QString::fromUtf8(description.title));
   // Sizable, with minimise and maximise buttons, and a task-bar button so that a minimised
   // exercise can be brought back.
@@ -125,14 +126,17 @@ void ExerciseWindow::BuildControls() {
     const bool inside = row.placement == Placement::InsidePicture && picture != nullptr;
     QWidget* control = MakeControl(row, inside ? picture : client);
     control->setObjectName(QString::fromLatin1(row.name));
-    QRect place = TwipsRect(row.left, row.top, row.width, row.height);
-    if (inside) place.translate(picture->frameWidth(), picture->frameWidth());
-    control->setGeometry(place);
+    // Inside the picture, places are measured from inside its border, which does not scale.
+    const int border = inside ? picture->frameWidth() : 0;
+    Place(control, TwipsRect(row.left, row.top, row.width, row.height), QPoint(border, border));
     if (row.placement == Placement::OverPicture) control->raise();
     if (row.background)
       SetBase(control, QColor(row.background->red, row.background->green, row.background->blue));
     control->setVisible(row.visible);
-    if (auto* box = qobject_cast<SchematicBox*>(control)) picture = box;
+    if (auto* box = qobject_cast<SchematicBox*>(control)) {
+      picture = box;
+      connect(this, &FormWindow::ScaleChanged, box, &SchematicBox::SetScale);
+    }
     if (row.accessibleName != nullptr)
       control->setAccessibleName(QString::fromUtf8(row.accessibleName));
     // A description that names given values is filled in by the load step.
@@ -182,6 +186,7 @@ QWidget* ExerciseWindow::MakeControl(const ControlSpec& row, QWidget* parent) {
     }
     case ControlKind::Button: {
       auto* button = new WrappingButton(text, parent);
+      button->setAutoDefault(true);  // Enter presses the button that has the focus
       switch (row.action) {
         case ButtonAction::CheckAnswers:
           connect(button, &QPushButton::clicked, this, &ExerciseWindow::CheckAnswers);
@@ -197,6 +202,10 @@ QWidget* ExerciseWindow::MakeControl(const ControlSpec& row, QWidget* parent) {
           // Two of the layouts leave the calculator out of the tab chain; Alt+C reaches it from
           // the keyboard in every exercise.
           button->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
+          // As an access key does, Alt+C also gives the button the focus, which brings it into
+          // view in a window that scrolls.
+          connect(button, &QPushButton::pressed, button,
+                  [button] { button->setFocus(Qt::ShortcutFocusReason); });
           button->setToolTip(QStringLiteral("Calculator (Alt+C)"));
           break;
         case ButtonAction::None:

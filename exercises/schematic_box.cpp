@@ -10,12 +10,19 @@ SchematicBox::SchematicBox(const Schematic& schematic, QWidget* parent)
   setLineWidth(2);
 }
 
+void SchematicBox::SetScale(qreal factor) {
+  if (factor == scale_) return;
+  scale_ = factor;
+  update();
+}
+
 void SchematicBox::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);
   QPainter painter(this);
   const QRect inside = contentsRect();
   painter.setClipRect(inside);
   painter.translate(inside.topLeft());
+  painter.scale(scale_, scale_);
   PaintSchematic(painter, schematic_);
 }
 

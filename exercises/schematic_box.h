@@ -6,19 +6,23 @@
 
 namespace ohmira {
 
-// A picture box: a sunken border around a schematic shown unscaled from the inside's top-left
-// corner and cut off where the inside ends. Given-value boxes may sit inside it as children.
+// A picture box: a sunken border around a schematic drawn from the inside's top-left corner at
+// the window's scale and cut off where the inside ends; the border keeps the platform's width.
+// Given-value boxes may sit inside it as children.
 class SchematicBox final : public QFrame {
   Q_OBJECT
 
  public:
   SchematicBox(const Schematic& schematic, QWidget* parent);
+  void SetScale(qreal factor);
+  qreal Scale() const { return scale_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   Schematic schematic_;
+  qreal scale_ = 1;
 };
 
 }  // namespace ohmira

@@ -35,7 +35,8 @@ constexpr char kAboutText[] = "Ohmira\nPractice in direct-current circuit analys
 
 }  // namespace
 
-MainMenuWindow::MainMenuWindow(Forms& forms, const QString& name) : FormWindow(forms, name) {
+MainMenuWindow::MainMenuWindow(Forms& forms, const QString& name)
+    : FormWindow(forms, name, LayoutScale::ToFit) {
   setWindowTitle(QStringLiteral("Ohmira"));
   setWindowIcon(ProgramIcon());
   // Every text here is the program's own, in Latin letters that its faces hold, so it needs no
@@ -103,7 +104,7 @@ void MainMenuWindow::BuildControls() {
     // A caption wider than its button breaks onto a second line rather than being cut off.
     auto* button = new WrappingButton(QString::fromLatin1(row.caption), client);
     button->setObjectName(QString::fromLatin1(row.name));
-    button->setGeometry(TwipsRect(row.left, row.top, row.width, row.height));
+    Place(button, TwipsRect(row.left, row.top, row.width, row.height));
     button->setAutoDefault(true);  // Enter presses the button that has the focus
     connect(button, &QPushButton::clicked, this, row.click);
     if (previous != nullptr) setTabOrder(previous, button);
@@ -114,7 +115,7 @@ void MainMenuWindow::BuildControls() {
   auto* intro = new QPlainTextEdit(client);
   intro->setObjectName(QStringLiteral("Intro"));
   intro->setAccessibleName(QStringLiteral("Introduction"));
-  intro->setGeometry(TwipsRect(1680, 2520, 5895, 1695));
+  Place(intro, TwipsRect(1680, 2520, 5895, 1695));
   intro->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   intro->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   intro->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -125,7 +126,7 @@ void MainMenuWindow::BuildControls() {
 
   auto* banner = new FramedLabel(QStringLiteral("Ohmira"), QColor(128, 0, 0), client);
   banner->setObjectName(QStringLiteral("Label1"));
-  banner->setGeometry(TwipsRect(1680, 720, 5895, 1215));
+  Place(banner, TwipsRect(1680, 720, 5895, 1215));
   banner->setAlignment(Qt::AlignCenter);
   banner->setFocusPolicy(Qt::NoFocus);
   // A classical roman like the one asked for, then any serif.

@@ -25,6 +25,7 @@ ThanksWindow::ThanksWindow(Forms& forms, const QString& name) : FormWindow(forms
   auto* goodBye = new QPushButton(QStringLiteral("Good-Bye"), client);
   goodBye->setObjectName(QStringLiteral("Command1"));
   goodBye->setGeometry(TwipsRect(2760, 2760, 1215, 495));
+  goodBye->setAutoDefault(true);  // Enter presses the button that has the focus
   connect(goodBye, &QPushButton::clicked, this, [this] { forms_.EndProgram(); });
 
   auto* thanks = new QLabel(QStringLiteral("Thank You For Using Ohmira!"), client);

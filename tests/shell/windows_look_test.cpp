@@ -72,7 +72,7 @@ TEST_F(WindowsLookTest, MainMenuOpensMaximisedWithTheBoltAndRestoresToItsPlace) 
   }
 
   mainMenu_->showNormal();
-  QWidget* client = mainMenu_->Client();
+  QWidget* client = mainMenu_->centralWidget();
   EXPECT_EQ(QRect(client->mapToGlobal(QPoint(0, 0)), client->size()),
             TwipsRect(2355, 1875, 6690, 4140))
       << "the restored client area lies below the menu bar";
@@ -81,6 +81,8 @@ TEST_F(WindowsLookTest, MainMenuOpensMaximisedWithTheBoltAndRestoresToItsPlace) 
 TEST_F(WindowsLookTest, ControlsSitInTheClientAreaAsLaidOut) {
   FormWindow* thanks = OpenThanks();
   ASSERT_NE(thanks, nullptr);
+  Settle();  // the main menu is maximised by now
+  EXPECT_GT(mainMenu_->ScaleFactor(), 1.0) << "the offscreen screen is larger than the layout";
   struct Row {
     FormWindow* window;
     const char* name;
@@ -102,7 +104,15 @@ TEST_F(WindowsLookTest, ControlsSitInTheClientAreaAsLaidOut) {
     auto* control = Control<QWidget>(row.window, QString::fromLatin1(row.name));
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->parentWidget(), row.window->Client());
-    EXPECT_EQ(control->geometry(), TwipsRect(row.left, row.top, row.width, row.height));
+    // At the factor the window draws its layout at: 1 in the farewell window, the largest that
+    // fits in the maximised main menu.
+    const qreal factor = row.window->ScaleFactor();
+    const QRect laidOut = TwipsRect(row.left, row.top, row.width, row.height);
+    const QRect at = control->geometry();
+    EXPECT_NEAR(at.x(), laidOut.x() * factor, 1.0);
+    EXPECT_NEAR(at.y(), laidOut.y() * factor, 1.0);
+    EXPECT_NEAR(at.width(), laidOut.width() * factor, 1.0);
+    EXPECT_NEAR(at.height(), laidOut.height() * factor, 1.0);
     EXPECT_TRUE(control->isVisibleTo(row.window));
     if (row.caption == nullptr) continue;
     const QString caption = QString::fromLatin1(row.caption);

@@ -1,0 +1,298 @@
+// The four windows that open maximised draw their whole layout at one factor: exactly as laid out
+// at 1, the largest factor that fits a larger client area, and scrolling at 1 on a smaller one.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontInfo>
+#include <QFrame>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "exercises/exercise_description.h"
+#include "exercises/schematic_box.h"
+#include "shell/twips.h"
+#include "shell/window_names.h"
+#include "tests/support/gui_test_support.h"
+
+namespace ohmira {
+namespace {
+
+using testing::Control;
+using testing::Settle;
+using testing::TestProgram;
+
+// A control as its window's layout table gives it, in pixels at factor 1.
+struct LaidOut {
+  QString name;
+  QRect rect;
+  bool insidePicture = false;  // measured from inside the picture box's border
+};
+
+std::vector<LaidOut> MainMenuLayout() {
+  return {{"Label1", TwipsRect(1680, 720, 5895, 1215)},
+          {"Intro", TwipsRect(1680, 2520, 5895, 1695)},
+          {"Command1", TwipsRect(1680, 4320, 1815, 495)},
+          {"Command2", TwipsRect(3720, 4320, 1815, 495)},
+          {"Command3", TwipsRect(5760, 4320, 1815, 495)},
+          {"Command4", TwipsRect(8040, 5520, 1215, 495)}};
+}
+
+std::vector<LaidOut> ExerciseLayout(const ExerciseDescription& description) {
+  std::vector<LaidOut> rows;
+  for (const ControlSpec& row : description.controls) {
+    rows.push_back({QString::fromLatin1(row.name),
+                    TwipsRect(row.left, row.top, row.width, row.height),
+                    row.placement == Placement::InsidePicture});
+  }
+  return rows;
+}
+
+struct WindowCase {
+  const char* label;
+  const char* window;
+  std::vector<LaidOut> (*layout)();
+  std::optional<QKeySequence> accessKey;  // a key that puts the focus on `accessKeyTarget`
+  const char* accessKeyTarget;
+};
+
+void PrintTo(const WindowCase& window, std::ostream* out) { *out << window.label; }
+
+const WindowCase kCases[] = {
+    {"MainMenu", window_names::kOhmiraIntro, MainMenuLayout, std::nullopt, nullptr},
+    {"Series", window_names::kOhmiraSeries,
+     [] { return ExerciseLayout(SeriesWindowDescription()); }, QKeySequence(Qt::ALT | Qt::Key_C),
+     "Command4"},
+    {"Parallel", window_names::kParallel,
+     [] { return ExerciseLayout(ParallelWindowDescription()); }, QKeySequence(Qt::ALT | Qt::Key_C),
+     "Command4"},
+    {"Combined", window_names::kCombined,
+     [] { return ExerciseLayout(CombinedWindowDescription()); }, QKeySequence(Qt::ALT | Qt::Key_C),
+     "Command4"},
+};
+
+// The layout's extent: the union of the rectangles on the client area, with the smallest left
+// and top margins again on the right and at the bottom.
+QSize Extent(const std::vector<LaidOut>& layout) {
+  int left = INT_MAX, top = INT_MAX, right = 0, bottom = 0;
+  for (const LaidOut& row : layout) {
+    if (row.insidePicture) continue;
+    left = std::min(left, row.rect.left());
+    top = std::min(top, row.rect.top());
+    right = std::max(right, row.rect.x() + row.rect.width());
+    bottom = std::max(bottom, row.rect.y() + row.rect.height());
+  }
+  return {right + left, bottom + top};
+}
+
+// Every edge within a pixel of the laid-out edge times the factor.
+void ExpectScaled(const QRect& actual, const QRect& laidOut, qreal factor, QPoint border) {
+  const qreal left = laidOut.x() * factor + border.x();
+  const qreal top = laidOut.y() * factor + border.y();
+  EXPECT_NEAR(actual.x(), left, 1.0);
+  EXPECT_NEAR(actual.y(), top, 1.0);
+  EXPECT_NEAR(actual.x() + actual.width(), left + laidOut.width() * factor, 1.0);
+  EXPECT_NEAR(actual.y() + actual.height(), top + laidOut.height() * factor, 1.0);
+}
+
+class LayoutScaleTest : public ::testing::TestWithParam<WindowCase> {
+ protected:
+  void SetUp() override {
+    program_.Show(GetParam().window);
+    window_ = program_.Window(GetParam().window);
+    ASSERT_NE(window_, nullptr);
+    layout_ = GetParam().layout();
+    extent_ = Extent(layout_);
+  }
+  void TearDown() override { Settle(); }
+
+  // Gives the window a client area of `size` (below the menu bar) and lets it settle.
+  void ResizeClientArea(QSize size) {
+    window_->showNormal();
+    const int menu = window_->height() - window_->centralWidget()->height();
+    window_->resize(size.width(), size.height() + menu);
+    Settle();
+    ASSERT_EQ(window_->centralWidget()->size(), size);
+  }
+
+  QWidget* Named(const QString& name) const { return Control<QWidget>(window_, name); }
+  QPoint Border(const LaidOut& row) const {
+    if (!row.insidePicture) return {};
+    const auto* picture = qobject_cast<QFrame*>(Named(row.name)->parentWidget());
+    return {picture->frameWidth(), picture->frameWidth()};
+  }
+  QScrollArea* Scroller() const { return qobject_cast<QScrollArea*>(window_->centralWidget()); }
+  // Where a control lies in the part of the client area on screen.
+  QRect InView(QWidget* control) const {
+    QWidget* view = Scroller()->viewport();
+    return QRect(control->mapTo(view, QPoint(0, 0)), control->size());
+  }
+
+  TestProgram program_;
+  FormWindow* window_ = nullptr;
+  std::vector<LaidOut> layout_;
+  QSize extent_;
+};
+
+TEST_P(LayoutScaleTest, AtFactorOneEveryControlIsExactlyAsLaidOut) {
+  ResizeClientArea(extent_);
+  EXPECT_EQ(window_->ScaleFactor(), 1.0);
+  for (const LaidOut& row : layout_) {
+    SCOPED_TRACE(row.name.toStdString());
+    EXPECT_EQ(Named(row.name)->geometry(), row.rect.translated(Border(row)));
+  }
+  EXPECT_FALSE(Scroller()->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(Scroller()->verticalScrollBar()->isVisible());
+}
+
+TEST_P(LayoutScaleTest, ALargerClientAreaScalesTheWholeLayoutByTheLargestFactorThatFits) {
+  // Wider than high, higher than wide, a full-HD screen and a factor just short of 2.
+  const QSize areas[] = {
+      {2000, 600}, {800, 1400}, {1920, 1040}, {extent_.width() * 2 - 1, extent_.height() * 2}};
+  const auto* firstButton = window_->findChild<QPushButton*>(QStringLiteral("Command1"));
+  ASSERT_NE(firstButton, nullptr);
+  const qreal buttonPoints = firstButton->font().pointSizeF();  // as opened at factor near 1
+  const qreal openedFactor = window_->ScaleFactor();
+  for (const QSize area : areas) {
+    SCOPED_TRACE(std::to_string(area.width()) + "x" + std::to_string(area.height()));
+    ResizeClientArea(area);
+    const qreal factor = std::min(static_cast<qreal>(area.width()) / extent_.width(),
+                                  static_cast<qreal>(area.height()) / extent_.height());
+    EXPECT_NEAR(window_->ScaleFactor(), factor, 1e-9);
+    for (const LaidOut& row : layout_) {
+      SCOPED_TRACE(row.name.toStdString());
+      ExpectScaled(Named(row.name)->geometry(), row.rect, factor, Border(row));
+    }
+    EXPECT_NEAR(firstButton->font().pointSizeF(), buttonPoints / openedFactor * factor, 1e-6);
+    EXPECT_GT(QFontInfo(firstButton->font()).pixelSize(), 10 * factor);
+    if (auto* picture = window_->findChild<SchematicBox*>(QStringLiteral("Picture1"))) {
+      EXPECT_EQ(picture->Scale(), window_->ScaleFactor());
+    }
+    // Nothing to scroll to, and the factor fills one side of the client area.
+    EXPECT_FALSE(Scroller()->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(Scroller()->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(std::abs(extent_.width() * factor - area.width()) < 1 ||
+                std::abs(extent_.height() * factor - area.height()) < 1);
+  }
+}
+
+TEST_P(LayoutScaleTest, FramesKeepThePlatformsSize) {
+  QWidget* box = nullptr;
+  for (const LaidOut& row : layout_) {
+    if (auto* frame = qobject_cast<QFrame*>(Named(row.name)); frame && frame->frameWidth() > 0) {
+      box = frame;
+      break;
+    }
+  }
+  ASSERT_NE(box, nullptr);
+  const int frame = qobject_cast<QFrame*>(box)->frameWidth();
+  ResizeClientArea(extent_ * 2);
+  EXPECT_EQ(window_->ScaleFactor(), 2.0);
+  EXPECT_EQ(qobject_cast<QFrame*>(box)->frameWidth(), frame);
+}
+
+TEST_P(LayoutScaleTest, ATooSmallClientAreaScrollsAtFactorOneAndTheFocusIsBroughtIntoView) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+  ResizeClientArea(QSize(extent_.width() * 2 / 3, extent_.height() * 2 / 3));
+  EXPECT_EQ(window_->ScaleFactor(), 1.0);
+  EXPECT_EQ(Scroller()->focusPolicy(), Qt::NoFocus);
+  for (const LaidOut& row : layout_)
+    EXPECT_EQ(Named(row.name)->geometry(), row.rect.translated(Border(row)))
+        << row.name.toStdString();
+  const QRect view = Scroller()->viewport()->rect();
+
+  // Tab: every control the chain reaches comes into view.
+  QWidget* first = QApplication::focusWidget();
+  ASSERT_NE(first, nullptr);
+  int outOfView = 0;
+  for (int step = 0; step < 40; ++step) {
+    QWidget* focused = QApplication::focusWidget();
+    SCOPED_TRACE(focused->objectName().toStdString());
+    if (focused->width() <= view.width() && focused->height() <= view.height()) {
+      EXPECT_TRUE(view.contains(InView(focused)));
+    }
+    QTest::keyClick(focused, Qt::Key_Tab);
+    if (QApplication::focusWidget() == first) break;
+  }
+  for (const LaidOut& row : layout_)
+    outOfView += view.contains(QRect(Named(row.name)->geometry())) ? 0 : 1;
+  EXPECT_GT(outOfView, 0) << "the client area was meant to be too small for the layout";
+
+  // Click: a control partly in view comes wholly into view.
+  Scroller()->horizontalScrollBar()->setValue(0);
+  Scroller()->verticalScrollBar()->setValue(0);
+  QWidget* partly = nullptr;
+  for (const LaidOut& row : layout_) {
+    QWidget* control = Named(row.name);
+    const QRect at = InView(control);
+    if (control->focusPolicy() & Qt::ClickFocus && control != QApplication::focusWidget() &&
+        at.intersects(view) && !view.contains(at) && at.width() <= view.width() &&
+        at.height() <= view.height()) {
+      partly = control;
+      break;
+    }
+  }
+  ASSERT_NE(partly, nullptr);
+  const QRect visiblePart = InView(partly).intersected(view);
+  QTest::mouseClick(partly, Qt::LeftButton, {},
+                    partly->mapFrom(Scroller()->viewport(), visiblePart.center()));
+  EXPECT_EQ(QApplication::focusWidget(), partly);
+  EXPECT_TRUE(view.contains(InView(partly))) << partly->objectName().toStdString();
+
+  // An access key: its control comes into view.
+  if (!GetParam().accessKey) return;
+  QWidget* target = Named(QString::fromLatin1(GetParam().accessKeyTarget));
+  Scroller()->horizontalScrollBar()->setValue(0);
+  Scroller()->verticalScrollBar()->setValue(0);
+  QTest::keySequence(window_, *GetParam().accessKey);
+  EXPECT_EQ(window_->focusWidget(), target);
+  EXPECT_TRUE(view.contains(InView(target)));
+}
+
+TEST_P(LayoutScaleTest, RightToLeftKeepsTheLayoutAnchoredAtTheTopLeft) {
+  window_->setLayoutDirection(Qt::RightToLeft);
+  ResizeClientArea(QSize(extent_.width() / 2, extent_.height() / 2));
+  EXPECT_EQ(window_->Client()->layoutDirection(), Qt::RightToLeft) << "controls keep the window's";
+  // Scrolled to its start, the view shows the layout's left edge, as in a left-to-right window.
+  QScrollBar* across = Scroller()->horizontalScrollBar();
+  ASSERT_GT(across->maximum(), across->minimum());
+  across->setValue(across->minimum());
+  EXPECT_EQ(window_->Client()->mapTo(Scroller()->viewport(), QPoint(0, 0)).x(), 0);
+  ResizeClientArea(extent_ * 3 / 2);
+  EXPECT_EQ(window_->Client()->mapTo(Scroller()->viewport(), QPoint(0, 0)), QPoint(0, 0));
+  for (const LaidOut& row : layout_)
+    ExpectScaled(Named(row.name)->geometry(), row.rect, window_->ScaleFactor(), Border(row));
+}
+
+INSTANTIATE_TEST_SUITE_P(MaximisedWindows, LayoutScaleTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// The calculator, help and farewell windows keep their layout whatever their size.
+TEST(FixedLayout, TheOtherWindowsStayAtFactorOne) {
+  TestProgram program;
+  for (const char* name :
+       {window_names::kCalculator, window_names::kMyHelp, window_names::kThanks}) {
+    SCOPED_TRACE(name);
+    program.Show(name);
+    FormWindow* window = program.Window(name);
+    ASSERT_NE(window, nullptr);
+    const QRect before = window->Client()->childrenRect();
+    window->resize(window->size() * 2);
+    Settle();
+    EXPECT_EQ(window->ScaleFactor(), 1.0);
+    EXPECT_EQ(window->Client()->childrenRect(), before);
+  }
+}
+
+}  // namespace
+}  // namespace ohmira
