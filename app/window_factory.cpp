@@ -2,6 +2,7 @@
 
 #include "calculator/calculator_window.h"
 #include "exercises/exercise_window.h"
+#include "exercises/worked_solution_window.h"
 #include "shell/form_window.h"
 #include "shell/forms.h"
 #include "shell/help_window.h"
@@ -23,6 +24,13 @@ FormWindow* MakeWindow(Forms& forms, const QString& name) {
   if (name == QLatin1String(kCalculator)) return new CalculatorWindow(forms, name);
   if (name == QLatin1String(kMyHelp)) return new HelpWindow(forms);
   if (name == QLatin1String(kThanks)) return new ThanksWindow(forms, name);
+  if (name == QLatin1String(kWorkedSolution)) {
+    // A tool window of the exercise on show; without one there is nothing to work through.
+    for (const char* exercise : {kOhmiraSeries, kParallel, kCombined})
+      if (FormWindow* owner = forms.Loaded(QString::fromLatin1(exercise)))
+        return new WorkedSolutionWindow(forms, *owner);
+    return nullptr;
+  }
   // Made by the history module, which holds the window and its chart.
   if (name == QLatin1String(kProgress))
     return forms.History() != nullptr ? forms.History()->MakeProgressWindow(forms, name) : nullptr;

@@ -15,6 +15,7 @@
 #include <QTextDocument>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "engine/answer_hints.h"
 #include "engine/marking.h"
@@ -95,6 +96,7 @@ ExerciseWindow::ExerciseWindow(Forms& forms, const ExerciseDescription& descript
   // exercise can be brought back.
   setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
   BuildHelpMenu();
+  BuildWorkedSolutionItem();
   BuildControls();
   SetTabOrder();
   SetClientArea(description.restoredLeft, description.restoredTop, description.restoredWidth,
@@ -112,6 +114,18 @@ void ExerciseWindow::BuildHelpMenu() {
   // which fires the item without opening the menu. Choosing the item itself does nothing more.
   connect(menu, &QMenu::aboutToShow, this, &ExerciseWindow::OpenHelp);
   helpItem_->installEventFilter(this);
+}
+
+// An action on the menu bar itself, right of Help, with no menu of its own: no open menu can
+// slide from it onto the Help title, whose opening runs the help opener.
+void ExerciseWindow::BuildWorkedSolutionItem() {
+  workedSolutionItem_ = menuBar()->addAction(QStringLiteral("&Worked Solution"));
+  workedSolutionItem_->setObjectName(QStringLiteral("WorkedSolution"));
+  workedSolutionItem_->setShortcut(QKeySequence(Qt::Key_F2));
+  // Until this problem has been checked there is nothing to work through.
+  workedSolutionItem_->setEnabled(false);
+  connect(workedSolutionItem_, &QAction::triggered, this,
+          [this] { forms_.Show(QString::fromLatin1(window_names::kWorkedSolution)); });
 }
 
 bool ExerciseWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -244,7 +258,7 @@ QWidget* ExerciseWindow::Named(const char* name) const {
 
 void ExerciseWindow::Load() {
   Problem& problem = forms_.CurrentProblem();
-  DrawProblem(problem, description_.withR5, forms_.Random());
+  forms_.DrawNewProblem(description_.withR5);
   if (description_.loadShowsInstructions) instructions_->show();
   for (const GivenValueBox& given : description_.givenValues) {
     auto* box = qobject_cast<QLineEdit*>(Named(given.name));
@@ -300,6 +314,9 @@ void ExerciseWindow::CheckAnswers() {
   }
   QAccessibleEvent alert(scoreBox_, QAccessible::Alert);
   QAccessible::updateAccessibility(&alert);
+  // What this check saw, for the worked solution (open now or later) and the history.
+  forms_.RecordCheck({description_.circuit, std::move(typed), score.toStdString()});
+  workedSolutionItem_->setEnabled(true);
 }
 
 // The tooltip follows the typing. Until the first check it tells how the text will be read.

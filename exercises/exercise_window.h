@@ -32,6 +32,7 @@ class ExerciseWindow final : public FormWindow {
   void BuildControls();
   QWidget* MakeControl(const ControlSpec& row, QWidget* parent);
   void BuildHelpMenu();
+  void BuildWorkedSolutionItem();
   void SetTabOrder();
   QWidget* Named(const char* name) const;
 
@@ -51,6 +52,7 @@ class ExerciseWindow final : public FormWindow {
   QWidget* instructions_ = nullptr;
   QLineEdit* scoreBox_ = nullptr;
   QAction* helpItem_ = nullptr;
+  QAction* workedSolutionItem_ = nullptr;
 };
 
 }  // namespace ohmira
