@@ -67,6 +67,8 @@ layout() {
     share/man/man1/ohmira.1.gz
     share/doc/ohmira/copyright
     share/doc/ohmira/changelog.gz
+    # The progress history's module, in the library folder the build chose.
+    "$(cd "$prefix" && find lib* -path '*/ohmira/libohmira_history.so' 2>/dev/null | head -1)"
   )
   local size page
   for size in "${icon_sizes[@]}"; do
@@ -148,6 +150,13 @@ layout() {
       --help) [[ "$out" == "Usage: ohmira "* ]] || fail "ohmira --help printed '$out'" ;;
     esac
   done
+  # The installed program finds its history module: the export runs without a display.
+  local data
+  data=$(mktemp -d)
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= XDG_DATA_HOME="$data" \
+    "$prefix/bin/ohmira" --export-progress - 2>&1) || fail "ohmira --export-progress - failed: $out"
+  rm -rf "$data"
+  [[ "$out" == checked_at,exercise,* ]] || fail "ohmira --export-progress - printed '$out'"
   echo "layout: every file in place; ohmira --version says 'ohmira $version'"
 }
 
