@@ -8,10 +8,12 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/marking.h"
 #include "engine/problem.h"
 #include "engine/solutions.h"
+#include "engine/worked_solution.h"
 
 namespace {
 
@@ -53,5 +55,34 @@ void BM_SeriesParallelMarkingPass(benchmark::State& state) {
 BENCHMARK(BM_SeriesMarkingPass);
 BENCHMARK(BM_ParallelMarkingPass);
 BENCHMARK(BM_SeriesParallelMarkingPass);
+
+// The worked solution of one check, every number written for people: the answers above, on a
+// problem drawn once, with the learner's own wrong RT carried through the later boxes too.
+void WorkedSolutionOf(benchmark::State& state, Circuit circuit, bool withR5) {
+  ClockRandomSource random;
+  Problem problem;
+  DrawProblem(problem, withR5, random);
+  std::vector<std::string> typed(kTyped.begin(), kTyped.end());
+  typed[0] = "1523456";
+  const NumberSettings settings{",", "."};
+  for (auto _ : state) {
+    WorkedSolution solution = BuildWorkedSolution(circuit, problem, typed, settings);
+    benchmark::DoNotOptimize(solution);
+  }
+}
+
+void BM_SeriesWorkedSolution(benchmark::State& state) {
+  WorkedSolutionOf(state, Circuit::Series, true);
+}
+void BM_ParallelWorkedSolution(benchmark::State& state) {
+  WorkedSolutionOf(state, Circuit::Parallel, false);
+}
+void BM_SeriesParallelWorkedSolution(benchmark::State& state) {
+  WorkedSolutionOf(state, Circuit::SeriesParallel, false);
+}
+
+BENCHMARK(BM_SeriesWorkedSolution);
+BENCHMARK(BM_ParallelWorkedSolution);
+BENCHMARK(BM_SeriesParallelWorkedSolution);
 
 }  // namespace

@@ -458,44 +458,92 @@ std::array<double, kMostBoxes> ExactValues(Circuit circuit, const Problem& probl
   return exact;
 }
 
-// One name in a formula's braces: a given value, or a box by its symbol.
-struct Term {
-  bool isBox = false;
-  int box = 0;
-  double given = 0;
-  std::string_view unit;
+// The given values a formula may name besides the boxes.
+enum GivenValue : int { kVs, kR1, kR2, kR3, kR4, kR5, kR34, kRp, kGivenValues };
+
+// A formula split once into what it writes: text, its own box's name, and the values it names.
+struct Piece {
+  enum Kind : unsigned char { Text, Box, Given } kind = Text;
+  std::string_view text;  // the text, or the name
+  int index = 0;          // the box in marking order, or the GivenValue
 };
 
-std::optional<Term> Resolve(std::string_view name, const Inputs& given,
-                            std::span<const QuantityInfo> quantities) {
-  if (name == "Vs") return Term{false, 0, given.vs, "V"};
-  if (name == "R34") return Term{false, 0, given.r34, kOhm};
-  if (name == "Rp") return Term{false, 0, given.rp, kOhm};
+struct CompiledFormula {
+  std::vector<Piece> pieces;
+  Evaluate evaluate = nullptr;
+};
+
+struct CompiledStep {
+  std::size_t box = 0;
+  std::string formula;  // in symbols, every formula of the box joined by " or "
+  std::vector<CompiledFormula> formulas;
+};
+
+int GivenIndex(std::string_view name) {
+  if (name == "Vs") return kVs;
+  if (name == "R34") return kR34;
+  if (name == "Rp") return kRp;
   if (name.size() == 2 && name[0] == 'R' && name[1] >= '1' && name[1] <= '5') {
-    return Term{false, 0, given.r[static_cast<std::size_t>(name[1] - '0')], kOhm};
+    return kR1 + (name[1] - '1');
   }
-  for (std::size_t i = 0; i < quantities.size(); ++i) {
-    if (quantities[i].symbol == name) return Term{true, static_cast<int>(i), 0, quantities[i].unit};
-  }
-  return std::nullopt;
+  return -1;
 }
 
-// Calls `visit(name, isLeftSide)` for each braced name, and `text(piece)` for the text between.
-template <typename Text, typename Visit>
-void WalkFormula(std::string_view formula, Text text, Visit visit) {
-  bool first = true;
-  while (!formula.empty()) {
-    const std::size_t open = formula.find('{');
-    const std::size_t close = formula.find('}', open);
-    if (open == std::string_view::npos || close == std::string_view::npos) {
-      text(formula);
-      return;
+CompiledFormula CompileFormula(const Formula& formula, std::span<const QuantityInfo> quantities,
+                               std::string& symbols) {
+  CompiledFormula compiled;
+  compiled.evaluate = formula.evaluate;
+  std::string_view rest = formula.text;
+  bool leftSide = true;
+  while (!rest.empty()) {
+    const std::size_t open = rest.find('{');
+    const std::size_t close = open == std::string_view::npos ? open : rest.find('}', open);
+    const std::string_view text =
+        rest.substr(0, close == std::string_view::npos ? rest.size() : open);
+    if (!text.empty()) compiled.pieces.push_back({Piece::Text, text, 0});
+    symbols += text;
+    if (close == std::string_view::npos) break;
+    const std::string_view name = rest.substr(open + 1, close - open - 1);
+    symbols += name;
+    Piece piece{Piece::Text, name, 0};
+    if (!leftSide) {
+      if (const int given = GivenIndex(name); given >= 0) {
+        piece = {Piece::Given, name, given};
+      } else {
+        for (std::size_t i = 0; i < quantities.size(); ++i) {
+          if (quantities[i].symbol == name) piece = {Piece::Box, name, static_cast<int>(i)};
+        }
+      }
     }
-    text(formula.substr(0, open));
-    visit(formula.substr(open + 1, close - open - 1), first);
-    first = false;
-    formula.remove_prefix(close + 1);
+    compiled.pieces.push_back(piece);
+    leftSide = false;
+    rest.remove_prefix(close + 1);
   }
+  return compiled;
+}
+
+std::vector<CompiledStep> CompileSteps(Circuit circuit) {
+  const CircuitTables tables = TablesOf(circuit);
+  std::vector<CompiledStep> steps;
+  for (const StepSpec& spec : tables.steps) {
+    CompiledStep step;
+    step.box = static_cast<std::size_t>(spec.box);
+    for (const Formula& formula : spec.formulas) {
+      if (formula.text.empty()) continue;
+      if (!step.formula.empty()) step.formula += " or ";
+      step.formulas.push_back(CompileFormula(formula, tables.quantities, step.formula));
+    }
+    steps.push_back(std::move(step));
+  }
+  return steps;
+}
+
+// The step tables are constant: split once, on first use.
+const std::vector<CompiledStep>& CompiledSteps(Circuit circuit) {
+  static const std::array<std::vector<CompiledStep>, 3> compiled = {
+      CompileSteps(Circuit::Series), CompileSteps(Circuit::Parallel),
+      CompileSteps(Circuit::SeriesParallel)};
+  return compiled[static_cast<std::size_t>(circuit)];
 }
 
 std::string IntegerText(int value) {
@@ -561,6 +609,30 @@ WorkedSolution BuildWorkedSolution(Circuit circuit, const Problem& problem,
   Inputs ownInputs = given;
   ownInputs.box = own.data();
 
+  // Every value a formula shows is written once.
+  const std::array<double, kGivenValues> givenValues = {
+      given.vs, given.r[1], given.r[2], given.r[3], given.r[4], given.r[5], given.r34, given.rp};
+  std::array<std::string, kGivenValues> givenTexts;
+  auto givenText = [&](int index) -> const std::string& {
+    std::string& text = givenTexts[static_cast<std::size_t>(index)];
+    if (text.empty()) {
+      text = QuantityText(givenValues[static_cast<std::size_t>(index)], index == kVs ? "V" : kOhm,
+                          settings);
+    }
+    return text;
+  };
+  std::array<std::string, kMostBoxes> exactTexts;
+  for (std::size_t i = 0; i < boxes; ++i) {
+    exactTexts[i] = QuantityText(exact[i], tables.quantities[i].unit, settings);
+  }
+
+  std::array<std::string, kMostBoxes> ownTexts;
+  auto ownText = [&](std::size_t i) -> const std::string& {
+    if (ownTexts[i].empty())
+      ownTexts[i] = QuantityText(own[i], tables.quantities[i].unit, settings);
+    return ownTexts[i];
+  };
+
   const std::optional<double> reciprocalSum =
       circuit == Circuit::Parallel ? std::optional<double>(ReciprocalSum(problem)) : std::nullopt;
 
@@ -570,51 +642,47 @@ WorkedSolution BuildWorkedSolution(Circuit circuit, const Problem& problem,
   solution.steps.reserve(boxes);
   bool startFound = false;
 
-  for (const StepSpec& spec : tables.steps) {
-    const auto box = static_cast<std::size_t>(spec.box);
+  for (const CompiledStep& spec : CompiledSteps(circuit)) {
+    const std::size_t box = spec.box;
     const QuantityInfo& quantity = tables.quantities[box];
     WorkedStep step;
     step.markingIndex = box;
     step.symbol = quantity.symbol;
     step.quantityName = quantity.name;
+    step.formula = spec.formula;
     step.exact = exact[box];
-    step.exactText = QuantityText(step.exact, quantity.unit, settings);
     if (box < typed.size()) step.typed = typed[box];
     step.readable = readable[box];
     step.read = read[box];
     step.right = marking.right[box];
 
     std::string followsText;
-    for (const Formula& formula : spec.formulas) {
-      if (formula.text.empty()) continue;
-      if (!step.formula.empty()) {
-        step.formula += " or ";
-        step.formulaWithValues += " or ";
-      }
+    step.formulaWithValues.reserve(2 * spec.formula.size());
+    for (const CompiledFormula& formula : spec.formulas) {
+      if (!step.formulaWithValues.empty()) step.formulaWithValues += " or ";
       // The wrong learner values this formula uses, for "follows from your ...".
       std::string wrongUsed;
-      WalkFormula(
-          formula.text,
-          [&](std::string_view piece) {
-            step.formula += piece;
-            step.formulaWithValues += piece;
-          },
-          [&](std::string_view name, bool leftSide) {
-            step.formula += name;
-            const std::optional<Term> term = Resolve(name, given, tables.quantities);
-            if (leftSide || !term) {
-              step.formulaWithValues += name;
-              return;
-            }
-            const auto used = static_cast<std::size_t>(term->box);
-            step.formulaWithValues +=
-                QuantityText(term->isBox ? exact[used] : term->given, term->unit, settings);
-            if (term->isBox && ownUsable[used] && !marking.right[used]) {
+      for (const Piece& piece : formula.pieces) {
+        switch (piece.kind) {
+          case Piece::Text:
+            step.formulaWithValues += piece.text;
+            break;
+          case Piece::Given:
+            step.formulaWithValues += givenText(piece.index);
+            break;
+          case Piece::Box: {
+            const auto used = static_cast<std::size_t>(piece.index);
+            step.formulaWithValues += exactTexts[used];
+            if (!step.right && ownUsable[used] && !marking.right[used]) {
               if (!wrongUsed.empty()) wrongUsed += " and ";
-              wrongUsed +=
-                  std::string(name) + " = " + QuantityText(own[used], term->unit, settings);
+              wrongUsed += piece.text;
+              wrongUsed += " = ";
+              wrongUsed += ownText(used);
             }
-          });
+            break;
+          }
+        }
+      }
       if (!step.right && ownUsable[box] && followsText.empty() && !wrongUsed.empty() &&
           InBand(step.read, formula.evaluate(ownInputs))) {
         followsText = "Right method: follows from your " + wrongUsed;
@@ -629,7 +697,7 @@ WorkedSolution BuildWorkedSolution(Circuit circuit, const Problem& problem,
         ++solution.followsFromOwn;
       } else {
         for (const Misconception& misconception : tables.misconceptions) {
-          if (misconception.box == spec.box &&
+          if (static_cast<std::size_t>(misconception.box) == box &&
               InBand(step.read, misconception.evaluate(exactInputs))) {
             step.diagnosis = Diagnosis::Misconception;
             step.diagnosisText = misconception.message;
@@ -657,6 +725,8 @@ WorkedSolution BuildWorkedSolution(Circuit circuit, const Problem& problem,
     }
     solution.steps.push_back(std::move(step));
   }
+  // Every later formula has taken its values' texts; each step now keeps its own.
+  for (WorkedStep& step : solution.steps) step.exactText = std::move(exactTexts[step.markingIndex]);
   return solution;
 }
 

@@ -62,6 +62,7 @@ Written AppendNumber(std::string& out, double value, std::string_view separator)
 std::string QuantityText(double value, std::string_view unit, const NumberSettings& settings) {
   if (!std::isfinite(value)) return "too large to read";
   std::string out;
+  out.reserve(16 + settings.DecimalSeparator.size() + unit.size());
   Written written;
   if (value == 0) {
     out = "0";
@@ -80,6 +81,7 @@ std::string TypeAsText(double value) {
   if (!std::isfinite(value)) return {};
   if (value == 0) return "0";
   std::string out;
+  out.reserve(16);
   const Written written = AppendNumber(out, value, ".");
   if (written.prefixed && written.group != 0) AppendExponent(out, 3 * written.group);
   return out;
