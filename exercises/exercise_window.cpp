@@ -165,6 +165,9 @@ void ExerciseWindow::BuildControls() {
     answers_.push_back(box);
   }
   marks_.assign(answers_.size(), std::nullopt);
+  // The widest given value, "1,000,001 Ohms", fits the narrowest given-value box only narrowed.
+  for (const GivenValueBox& given : description_.givenValues)
+    Named(given.name)->setFont(Narrowed(Named(given.name)->font(), kNarrowStretch));
   instructions_ = Named(description_.instructionsBox);
   scoreBox_ = qobject_cast<QLineEdit*>(Named(description_.scoreBox));
 }
@@ -175,6 +178,9 @@ QWidget* ExerciseWindow::MakeControl(const ControlSpec& row, QWidget* parent) {
     case ControlKind::Label: {
       auto* label = new QLabel(text, parent);
       label->setTextFormat(Qt::PlainText);
+      // The units under the symbols are narrowed to fit the narrowest labels ("Watts" in 25
+      // pixels), alike in every exercise.
+      label->setFont(Narrowed(label->font(), kNarrowStretch));
       // Narrower than its caption: the caption breaks at its spaces, symbol above unit.
       label->setWordWrap(true);
       if (row.alignment == Alignment::Centre) label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -194,7 +200,8 @@ QWidget* ExerciseWindow::MakeControl(const ControlSpec& row, QWidget* parent) {
       box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       box->setTabChangesFocus(true);
-      // A narrow margin, so that a box holds as many lines as its height was laid out for.
+      // Narrowed, and a narrow margin, so that a box holds the lines its height was laid out for.
+      box->setFont(Narrowed(box->font(), kRunningTextStretch));
       box->document()->setDocumentMargin(1);
       return box;
     }

@@ -46,4 +46,9 @@ QFont DialogFont(qreal pointSize, bool bold) {
   return FontWithFallback(DialogFamilies(), pointSize, bold);
 }
 
+QFont Narrowed(QFont font, int stretch) {
+  font.setStretch(stretch);
+  return font;
+}
+
 }  // namespace ohmira

@@ -15,4 +15,14 @@ QStringList DialogFamilies();
 // usual 10 or 11 points would cut off given values, captions and the units under the symbols.
 QFont DialogFont(qreal pointSize = 8, bool bold = false);
 
+// How narrow, in per cent of a face's own width, a text is drawn where the layout gives it too
+// little room at factor 1: given values and the units under the symbols ("1,000,001 Ohms" in a
+// 73-pixel box, "Watts" in a 25-pixel label), and running text in a box laid out for a fixed
+// number of lines. Liberation Sans narrows this way (a scalable face) and keeps its height.
+inline constexpr int kNarrowStretch = 82;
+inline constexpr int kRunningTextStretch = 90;
+
+// `font` drawn at `stretch` per cent of its width.
+QFont Narrowed(QFont font, int stretch);
+
 }  // namespace ohmira

@@ -120,6 +120,8 @@ void MainMenuWindow::BuildControls() {
   intro->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   intro->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   intro->setTabChangesFocus(true);
+  // Narrowed, so that each of its eight lines fits on one line of the box.
+  intro->setFont(Narrowed(intro->font(), kRunningTextStretch));
   intro->setPlainText(QString::fromLatin1(kIntroText));
   intro->moveCursor(QTextCursor::Start);
   setTabOrder(previous, intro);

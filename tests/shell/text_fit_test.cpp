@@ -1,0 +1,210 @@
+// Every text a window shows fits the box the layout gives it, measured with the font metrics of
+// the faces the program draws with, for the widest values the program can show.
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QtMath>
+#include <cfloat>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/marking.h"
+#include "engine/problem.h"
+#include "exercises/exercise_description.h"
+#include "numtext/number_text.h"
+#include "shell/window_names.h"
+#include "shell/wrapping_button.h"
+#include "tests/support/gui_test_support.h"
+
+namespace ohmira {
+namespace {
+
+using testing::Settle;
+using testing::TestProgram;
+
+std::string Describe(const QRect& room, const QRect& needed) {
+  return "needs " + std::to_string(needed.width()) + "x" + std::to_string(needed.height()) +
+         " in " + std::to_string(room.width()) + "x" + std::to_string(room.height());
+}
+
+// Where a one-line box draws its text: inside its frame and the two pixels QLineEdit keeps on
+// either side, less the box's own text margins.
+QRect TextRoom(const QLineEdit& box) {
+  QStyleOptionFrame option;
+  option.initFrom(&box);
+  option.rect = box.rect();
+  option.lineWidth =
+      box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
+  option.midLineWidth = 0;
+  option.state |= QStyle::State_Sunken;
+  const QRect contents = box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
+  return contents.marginsRemoved(box.textMargins()).adjusted(2, 0, -2, 0);
+}
+
+// Why `text` does not fit `control`, or nothing when it does.
+std::optional<std::string> Misfit(QWidget* control, const QString& text) {
+  const QFontMetrics metrics(control->font());
+  if (auto* box = qobject_cast<QLineEdit*>(control)) {
+    const QRect room = TextRoom(*box);
+    const QRect needed(0, 0, metrics.horizontalAdvance(text), metrics.height());
+    if (needed.width() <= room.width() && needed.height() <= room.height()) return std::nullopt;
+    return Describe(room, needed);
+  }
+  if (auto* label = qobject_cast<QLabel*>(control)) {
+    const int margin = label->margin();
+    const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    const int flags =
+        static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    // Line after line as the label breaks them; the last ends at its descent, not its leading.
+    const QFontMetricsF exact(control->font());
+    const QRectF lines = exact.boundingRect(QRectF(room), flags, text);
+    const int count = qRound(lines.height() / exact.lineSpacing());
+    const QRect needed(
+        room.topLeft(),
+        QSize(qCeil(lines.width()), qCeil((count - 1) * exact.lineSpacing() + exact.height())));
+    if (needed.width() <= room.width() && needed.height() <= room.height()) return std::nullopt;
+    return Describe(room, needed);
+  }
+  if (auto* button = qobject_cast<QPushButton*>(control)) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = text;
+    if (button->autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
+    const QRect contents =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const bool wraps = qobject_cast<WrappingButton*>(button) != nullptr;
+    const QRect room = wraps ? contents.adjusted(1, 0, -1, 0) : contents;
+    const QRect needed = metrics.boundingRect(
+        room, Qt::AlignCenter | Qt::TextShowMnemonic | (wraps ? Qt::TextWordWrap : 0), text);
+    if (room.contains(needed)) return std::nullopt;
+    return Describe(room, needed);
+  }
+  if (auto* box = qobject_cast<QPlainTextEdit*>(control)) {
+    // The bottom of the last line that holds any text lies inside the box's view.
+    box->setPlainText(text);
+    box->grab();  // lays the text out as a paint would
+    QTextBlock block = box->document()->lastBlock();
+    while (block.isValid() && block.text().trimmed().isEmpty()) block = block.previous();
+    if (!block.isValid()) return std::nullopt;
+    QTextCursor end(block);
+    end.movePosition(QTextCursor::EndOfBlock);
+    const QRect room = box->viewport()->rect();
+    const QRect last = box->cursorRect(end);
+    if (last.bottom() <= room.bottom() && box->cursorRect(QTextCursor(box->document())).top() >= 0)
+      return std::nullopt;
+    return "its last line ends at " + std::to_string(last.bottom()) + " in a view " +
+           std::to_string(room.height()) + " high";
+  }
+  return std::nullopt;
+}
+
+QString TextOf(QWidget* control) {
+  if (auto* box = qobject_cast<QLineEdit*>(control)) return box->text();
+  if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
+  if (auto* button = qobject_cast<QAbstractButton*>(control)) return button->text();
+  if (auto* box = qobject_cast<QPlainTextEdit*>(control)) return box->toPlainText();
+  return {};
+}
+
+// The widest texts a box shows, beyond what it holds when its window opens.
+std::vector<QString> WidestTexts(const char* window, const QString& box,
+                                 const NumberSettings& settings) {
+  const auto q = [](const std::string& text) { return QString::fromStdString(text); };
+  // The largest draw rounds to a million and one ohms; every digit is as wide as any other.
+  const double largestOhms = 999901.0 * (1.0 - 0x1p-24) + 100.0;
+  const ExerciseDescription* exercises[] = {
+      &SeriesWindowDescription(), &ParallelWindowDescription(), &CombinedWindowDescription()};
+  for (const ExerciseDescription* exercise : exercises) {
+    if (QString::fromLatin1(exercise->name) != QLatin1String(window)) continue;
+    for (const GivenValueBox& given : exercise->givenValues) {
+      if (box != QLatin1String(given.name)) continue;
+      if (given.field == GivenField::SourceV) return {q(VoltsText(std::int16_t{121}, settings))};
+      if (given.field == GivenField::R5)
+        return {q(OhmsText(static_cast<float>(largestOhms), settings))};
+      return {q(OhmsText(largestOhms, settings))};
+    }
+    if (box == QLatin1String(exercise->scoreBox)) {
+      std::vector<QString> scores;
+      const int boxes = static_cast<int>(exercise->markingOrder.size());
+      for (int right = 0; right <= boxes; ++right)
+        scores.push_back(q(ScoreText(right, boxes, exercise->scorePicture, settings)));
+      return scores;
+    }
+  }
+  if (QLatin1String(window) == QLatin1String(window_names::kCalculator) &&
+      box == QLatin1String("Readout")) {
+    return {q(PlainNumberText(-DBL_MAX, settings)), q(PlainNumberText(-1.0 / 3e-300, settings)),
+            q(PlainNumberText(-123456789012345.0, settings)),
+            q(PlainNumberText(-0.000123456789012345, settings))};
+  }
+  return {};
+}
+
+struct SettingsCase {
+  const char* label;
+  NumberSettings settings;
+};
+
+void PrintTo(const SettingsCase& row, std::ostream* out) { *out << row.label; }
+
+const SettingsCase kSettings[] = {
+    {"FullStopAndComma", {".", ","}},
+    {"CommaAndNarrowSpace", {",", "\u202f"}},
+    {"CommaAndFullStop", {",", "."}},
+};
+
+class TextFitTest : public ::testing::TestWithParam<SettingsCase> {};
+
+TEST_P(TextFitTest, EveryTextFitsItsBoxAtFactorOne) {
+  TestProgram program(GetParam().settings);
+  const char* windows[] = {window_names::kOhmiraIntro, window_names::kOhmiraSeries,
+                           window_names::kParallel,    window_names::kCombined,
+                           window_names::kCalculator,  window_names::kMyHelp,
+                           window_names::kThanks};
+  for (const char* name : windows) {
+    SCOPED_TRACE(name);
+    program.Show(name);
+    FormWindow* window = program.Window(name);
+    ASSERT_NE(window, nullptr);
+    if (!window->LayoutExtent().isEmpty()) {
+      window->showNormal();
+      window->resize(window->LayoutExtent() +
+                     QSize(0, window->height() - window->centralWidget()->height()));
+    }
+    Settle();
+    ASSERT_EQ(window->ScaleFactor(), 1.0);
+    int measured = 0;
+    for (QWidget* control : window->Client()->findChildren<QWidget*>()) {
+      const QString id = control->objectName();
+      if (id.isEmpty() || id.startsWith(QLatin1String("qt_"))) continue;
+      std::vector<QString> texts = WidestTexts(name, id, GetParam().settings);
+      texts.push_back(TextOf(control));
+      for (const QString& text : texts) {
+        if (text.trimmed().isEmpty()) continue;
+        ++measured;
+        const std::optional<std::string> misfit = Misfit(control, text);
+        EXPECT_FALSE(misfit) << id.toStdString() << " \"" << text.toStdString() << "\" "
+                             << misfit.value_or("");
+      }
+    }
+    EXPECT_GT(measured, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(NumberSettings, TextFitTest, ::testing::ValuesIn(kSettings),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+}  // namespace
+}  // namespace ohmira
