@@ -11,6 +11,8 @@
 #include <QVariant>
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <map>
 #include <span>
 #include <utility>
@@ -51,10 +53,13 @@ constexpr const char* kVersion1[] = {
     "CREATE TABLE problems (number INTEGER PRIMARY KEY, problem_key TEXT NOT NULL UNIQUE,"
     " exercise TEXT NOT NULL, source_v INTEGER NOT NULL, r1 REAL NOT NULL, r2 REAL NOT NULL,"
     " r3 REAL NOT NULL, r4 REAL NOT NULL, r5 REAL NOT NULL)",
+    // answer_bits repeats the answers' verdicts, so that the figures read one row per check:
+    // bit b is set when box b was right, bit 31 + b when box b was answered (boxes 0 to 30).
     "CREATE TABLE checks (id INTEGER PRIMARY KEY, checked_at TEXT NOT NULL,"
     " problem INTEGER NOT NULL REFERENCES problems (number), attempt INTEGER NOT NULL,"
     " right_count INTEGER NOT NULL, boxes INTEGER NOT NULL, score TEXT NOT NULL,"
-    " solution_seen INTEGER NOT NULL, UNIQUE (problem, attempt))",
+    " solution_seen INTEGER NOT NULL, answer_bits INTEGER NOT NULL DEFAULT 0,"
+    " UNIQUE (problem, attempt))",
     "CREATE INDEX checks_first_tries ON checks (attempt, checked_at)",
     // The typed text is kept as bytes: NUL and invalid UTF-8 come back as they went in.
     "CREATE TABLE answers (check_id INTEGER NOT NULL REFERENCES checks (id),"
@@ -66,14 +71,34 @@ constexpr SchemaStep kSchemaSteps[] = {{1, kVersion1}};
 static_assert(std::size(kSchemaSteps) > 0 &&
               kSchemaSteps[std::size(kSchemaSteps) - 1].version == ProgressStore::kSchemaVersion);
 
-QString ErrorText(const QSqlQuery& query) {
-  const QString text = query.lastError().databaseText();
-  return text.isEmpty() ? query.lastError().text() : text;
+QString ErrorText(const QSqlError& error) {
+  const QString text = error.databaseText();
+  return text.isEmpty() ? error.text() : text;
+}
+QString ErrorText(const QSqlQuery& query) { return ErrorText(query.lastError()); }
+
+// SQLite's verdict that the bytes are no sound database: SQLITE_CORRUPT or SQLITE_NOTADB, with
+// or without an extended code.
+bool IsDamage(const QSqlError& error) {
+  bool ok = false;
+  const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+  return ok && (code == 11 || code == 26);
 }
 
 QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
 
 double Score(int right, int boxes) { return boxes > 0 ? static_cast<double>(right) / boxes : 0.0; }
+
+// Box b's verdict in bit b, and that it was answered in bit kAnsweredBit + b, for the first
+// kBitBoxes boxes; the figures read these instead of every answer.
+constexpr std::size_t kBitBoxes = 31;
+constexpr std::size_t kAnsweredBit = 31;
+qlonglong AnswerBits(const std::vector<CheckedBox>& boxes) {
+  qlonglong bits = 0;
+  for (std::size_t b = 0; b < boxes.size() && b < kBitBoxes; ++b)
+    bits |= (qlonglong{1} << (kAnsweredBit + b)) | (boxes[b].right ? qlonglong{1} << b : 0);
+  return bits;
+}
 
 // RFC 4180: a field with a comma, a quote or a line break goes in quotes, its quotes doubled.
 void AppendCsvField(QByteArray& out, const QByteArray& field) {
@@ -160,7 +185,7 @@ bool ProgressStore::Open(const QString& path) {
   QString damage;  // why what is at the path cannot be used as the history
   if (entry.isSymLink() || entry.exists()) {
     if (!entry.isFile()) {
-      damage = QStringLiteral("is not a regular file");
+      damage = QStringLiteral("not a regular file");
     } else if (entry.isSymLink()) {
       // A symlinked history is followed: the file and its -wal and -shm live at the target.
       path_ = entry.canonicalFilePath();
@@ -170,33 +195,48 @@ bool ProgressStore::Open(const QString& path) {
   if (damage.isEmpty() && QFileInfo(path_).exists()) {
     // Looked at read-only first, so that a newer version's file is not touched at all.
     int version = 0;
+    QString fault;  // the file may be sound, but cannot be used now (locked, unreadable)
     {
       QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
       db.setDatabaseName(path_);
       db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+      QSqlQuery query(db);
+      // Only SQLite's own verdict on the bytes counts as damage: a locked or unreadable file is
+      // left where it is.
+      const auto failed = [&](const QSqlError& error) {
+        (IsDamage(error) ? damage : fault) = ErrorText(error);
+      };
       if (!db.open()) {
-        damage = db.lastError().databaseText();
-      } else {
-        QSqlQuery query(db);
-        if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !query.next()) {
-          damage = ErrorText(query);
-        } else if (query.value(0).toInt() > 0) {
-          if (!query.exec(QStringLiteral("SELECT max(version) FROM schema_version")) ||
-              !query.next()) {
-            damage = QStringLiteral("holds no progress history");
-          } else {
-            version = query.value(0).toInt();
-            if (version <= kSchemaVersion) {
-              if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next())
-                damage = ErrorText(query);
-              else if (query.value(0).toString() != QLatin1String("ok"))
-                damage = QStringLiteral("is damaged");
-            }
+        failed(db.lastError());
+      } else if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) ||
+                 !query.next()) {
+        failed(query.lastError());
+      } else if (query.value(0).toInt() > 0) {
+        if (!query.exec(QStringLiteral("SELECT max(version) FROM schema_version")) ||
+            !query.next()) {
+          if (IsDamage(query.lastError()) ||
+              query.lastError().databaseText().contains(QLatin1String("no such table")))
+            damage = QStringLiteral("no progress history in it");
+          else
+            fault = ErrorText(query.lastError());
+        } else {
+          version = query.value(0).toInt();
+          if (version <= kSchemaVersion) {
+            if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next())
+              failed(query.lastError());
+            else if (query.value(0).toString() != QLatin1String("ok"))
+              damage = QStringLiteral("damaged: %1").arg(query.value(0).toString());
           }
         }
       }
     }
     Close();
+    if (!fault.isEmpty()) {
+      TurnOff(QStringLiteral("The progress history %1 cannot be read now (%2); it is left as it "
+                             "is, and the history is off for this run.")
+                  .arg(Native(path_), fault));
+      return false;
+    }
     if (damage.isEmpty() && version > kSchemaVersion) {
       TurnOff(QStringLiteral("The progress history %1 is from a newer version of Ohmira; it is "
                              "left as it is, and the history is off for this run.")
@@ -208,13 +248,14 @@ bool ProgressStore::Open(const QString& path) {
   if (!damage.isEmpty()) {
     QString movedTo;
     if (!SetAside(QStringLiteral("damaged"), &movedTo)) {
-      TurnOff(QStringLiteral("The progress history %1 %2 and cannot be moved aside; the history "
-                             "is off for this run.")
+      TurnOff(QStringLiteral("The progress history %1 cannot be used (%2) nor moved aside; the "
+                             "history is off for this run.")
                   .arg(Native(path_), damage));
       return false;
     }
     if (notice_)
-      notice_(QStringLiteral("The progress history %1 %2; it was kept as %3 and a new one started.")
+      notice_(QStringLiteral("The progress history %1 cannot be used (%2); it was kept as %3 and a "
+                             "new one started.")
                   .arg(Native(path_), damage, Native(movedTo)));
   }
   return OpenWritable();
@@ -331,7 +372,7 @@ bool ProgressStore::Record(const CheckRecord& check, const QDateTime& checkedAt)
       query.finish();
       ok = ok && query.prepare(QStringLiteral(
                      "INSERT INTO checks (checked_at, problem, attempt, right_count, boxes, score, "
-                     "solution_seen) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+                     "solution_seen, answer_bits) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
       query.addBindValue(checkedAt.toUTC().toString(Qt::ISODateWithMs));
       query.addBindValue(problem);
       query.addBindValue(attempt);
@@ -339,6 +380,7 @@ bool ProgressStore::Record(const CheckRecord& check, const QDateTime& checkedAt)
       query.addBindValue(check.boxCount);
       query.addBindValue(QString::fromStdString(check.score));
       query.addBindValue(check.solutionSeen ? 1 : 0);
+      query.addBindValue(AnswerBits(check.boxes));
       ok = ok && query.exec();
       const qlonglong checkId = ok ? query.lastInsertId().toLongLong() : 0;
       ok = ok && query.prepare(
@@ -425,19 +467,41 @@ ProgressFigures ProgressStore::Figures() const {
   figures.checks = query.value(0).toInt();
   if (figures.checks == 0) return figures;
 
-  // The first check of every problem, in the order they were made.
+  // The first check of every problem, in the order they were made, with its verdicts as bits:
+  // one row per check rather than one per answer, which keeps the Progress window quick to open
+  // on a long history.
   std::map<Circuit, std::vector<double>> firstTries;
+  // Every box of every exercise, the exercises in Circuit order.
+  std::array<std::array<WeakSpot, kBitBoxes>, kCircuits.size()> boxTallies{};
   if (query.exec(
-          QStringLiteral("SELECT c.checked_at, p.exercise, c.right_count, c.boxes FROM checks c "
-                         "JOIN problems p ON p.number = c.problem WHERE c.attempt = 1 "
-                         "ORDER BY c.checked_at, c.id"))) {
+          QStringLiteral("SELECT CAST(round((julianday(c.checked_at) - 2440587.5) * 86400000) AS "
+                         "INTEGER), p.exercise, c.right_count, c.boxes, c.answer_bits "
+                         "FROM checks c JOIN problems p ON p.number = c.problem "
+                         "WHERE c.attempt = 1 ORDER BY c.checked_at, c.id"))) {
     while (query.next()) {
       const std::optional<Circuit> circuit = CircuitFromKey(query.value(1).toString());
       if (!circuit) continue;
       const double score = Score(query.value(2).toInt(), query.value(3).toInt());
       firstTries[*circuit].push_back(score);
       figures.firstTries.push_back(
-          {*circuit, QDateTime::fromString(query.value(0).toString(), Qt::ISODateWithMs), score});
+          {*circuit, QDateTime::fromMSecsSinceEpoch(query.value(0).toLongLong(), Qt::UTC), score});
+      const auto bits = static_cast<std::uint64_t>(query.value(4).toLongLong());
+      std::array<WeakSpot, kBitBoxes>& tallies = boxTallies[static_cast<std::size_t>(*circuit)];
+      for (std::uint64_t answered = bits >> kAnsweredBit; answered != 0; answered &= answered - 1) {
+        const auto box = static_cast<std::size_t>(std::countr_zero(answered));
+        if (box >= kBitBoxes) break;
+        tallies[box].tries += 1;
+        tallies[box].right += static_cast<int>(bits >> box & 1);
+      }
+    }
+  }
+  for (Circuit circuit : kCircuits) {
+    for (std::size_t box = 0; box < kBitBoxes; ++box) {
+      WeakSpot tally = boxTallies[static_cast<std::size_t>(circuit)][box];
+      if (tally.tries < 3) continue;
+      tally.circuit = circuit;
+      tally.markingIndex = box;
+      figures.weakSpots.push_back(tally);
     }
   }
   for (const auto& [circuit, scores] : firstTries) {
@@ -455,17 +519,6 @@ ProgressFigures ProgressStore::Figures() const {
     figures.exercises.push_back(row);
   }
 
-  if (query.exec(QStringLiteral(
-          "SELECT p.exercise, a.box, sum(a.right), count(*) FROM checks c "
-          "JOIN problems p ON p.number = c.problem JOIN answers a ON a.check_id = c.id "
-          "WHERE c.attempt = 1 GROUP BY p.exercise, a.box HAVING count(*) >= 3"))) {
-    while (query.next()) {
-      const std::optional<Circuit> circuit = CircuitFromKey(query.value(0).toString());
-      if (!circuit) continue;
-      figures.weakSpots.push_back({*circuit, static_cast<std::size_t>(query.value(1).toLongLong()),
-                                   query.value(2).toInt(), query.value(3).toInt()});
-    }
-  }
   // Lowest rate of right first (compared as whole numbers), then the more tried, then the
   // exercise and box order, so that equal rows always come in the same order.
   std::sort(figures.weakSpots.begin(), figures.weakSpots.end(),

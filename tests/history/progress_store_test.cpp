@@ -492,6 +492,28 @@ TEST_F(ProgressStoreTest, TwoProgramsWriteAtOnce) {
   for (const auto& [problem, list] : attempts) EXPECT_EQ(list, (std::vector<int>{1, 2})) << problem;
 }
 
+TEST_F(ProgressStoreTest, LockedHistoryIsLeftAloneAndTheHistoryOff) {
+  MakeHistory(Path(), 2);
+  QProcess holder;
+  holder.start(WriterProgram(),
+               {Path(), QStringLiteral("0"), QStringLiteral("k"), QStringLiteral("--lock")});
+  ASSERT_TRUE(holder.waitForReadyRead(30000)) << holder.readAllStandardError().toStdString();
+  ASSERT_EQ(holder.readLine().trimmed(), "locked");
+  {
+    // Waits out the busy timeout, then gives up without calling the file damaged.
+    NotedStore noted;
+    EXPECT_FALSE(noted.store.Open(Path()));
+    EXPECT_EQ(noted.store.CurrentState(), ProgressStore::State::Off);
+    EXPECT_EQ(noted.notices.size(), 1u);
+    EXPECT_TRUE(Named(dir_.path(), QStringLiteral("progress.sqlite.damaged-")).isEmpty());
+  }
+  holder.kill();
+  ASSERT_TRUE(holder.waitForFinished(10000));
+  ProgressStore store;
+  ASSERT_TRUE(store.Open(Path()));
+  EXPECT_EQ(store.Checks().size(), 2u);
+}
+
 TEST_F(ProgressStoreTest, CheckSurvivesKillRightAfter) {
   QProcess writer;
   writer.start(WriterProgram(),

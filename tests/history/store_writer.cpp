@@ -1,8 +1,11 @@
 // A second copy of the program, as far as the history sees it: opens the history at PATH and
 // keeps COUNT checks, two per problem, with problem keys that start with KEY. With --hold it
-// prints "kept" after the first check and waits to be killed.
+// prints "kept" after the first check and waits to be killed. With --lock it only takes the
+// history's write lock, prints "locked" and waits to be killed.
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <chrono>
 #include <cstdio>
@@ -18,6 +21,14 @@ int main(int argc, char** argv) {
   const int count = std::stoi(argv[2]);
   const std::string key = argv[3];
   const bool hold = argc > 4 && std::string(argv[4]) == "--hold";
+  if (argc > 4 && std::string(argv[4]) == "--lock") {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    db.setDatabaseName(path);
+    if (!db.open() || !QSqlQuery(db).exec(QStringLiteral("BEGIN EXCLUSIVE"))) return 1;
+    std::puts("locked");
+    std::fflush(stdout);
+    for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
+  }
   ohmira::ProgressStore store(
       [](const QString& line) { std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData()); });
   if (!store.Open(path)) return 1;
