@@ -654,6 +654,11 @@ WorkedSolution BuildWorkedSolution(Circuit circuit, const Problem& problem,
     if (box < typed.size()) step.typed = typed[box];
     step.readable = readable[box];
     step.read = read[box];
+    if (ownUsable[box]) {
+      step.readText = ownText(box);
+    } else if (readable[box]) {
+      step.readText = QuantityText(read[box], quantity.unit, settings);
+    }
     step.right = marking.right[box];
 
     std::string followsText;

@@ -51,6 +51,8 @@ struct WorkedStep {
   std::string typed;      // the learner's text as typed
   bool readable = false;  // the text holds a number to read (HoldsLeadingNumber)
   double read = 0;        // the value the marking read; may be infinite ("1e400")
+  std::string readText;   // that value for people: "218.3 µA", "too large to read"; empty when
+                          // the text holds no number
   bool right = false;     // exactly the marking's verdict
   Diagnosis diagnosis = Diagnosis::None;
   std::string diagnosisText;  // "Right method: follows from your I = 218.3 µA"

@@ -552,11 +552,23 @@ TEST(WorkedSolution, UnreadableAnswers) {
   struct Row {
     std::string text;
     bool readable;
+    std::string readText;
   };
   const Row rows[] = {
-      {"", false},    {" ", false},    {"abc", false}, {"-", false},   {".", false},
-      {"&H", false},  {"k5", false},   {"0", true},    {"-.5", true},  {" + 3", true},
-      {"&H1F", true}, {"1e400", true}, {"1,5", true},  {"3.3k", true},
+      {"", false, ""},
+      {" ", false, ""},
+      {"abc", false, ""},
+      {"-", false, ""},
+      {".", false, ""},
+      {"&H", false, ""},
+      {"k5", false, ""},
+      {"0", true, "0 \u03A9"},
+      {"-.5", true, "-500.0 m\u03A9"},
+      {" + 3", true, "3.000 \u03A9"},
+      {"&H1F", true, "31.00 \u03A9"},
+      {"1e400", true, "too large to read"},
+      {"1,5", true, "1.000 \u03A9"},
+      {"3.3k", true, "3.300 \u03A9"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE("\"" + row.text + "\"");
@@ -566,6 +578,7 @@ TEST(WorkedSolution, UnreadableAnswers) {
     const WorkedSolution solution = BuildWorkedSolution(Circuit::Series, kSeries, typed, kFullStop);
     const WorkedStep& rt = StepOf(solution, "RT");
     EXPECT_EQ(rt.readable, row.readable);
+    EXPECT_EQ(rt.readText, row.readText);
     EXPECT_EQ(rt.typed, row.text);
     EXPECT_FALSE(rt.right);
     EXPECT_TRUE(rt.startHere);
