@@ -46,6 +46,9 @@ void Forms::Show(const QString& name) {
   } else {
     window->ShownAgain();
   }
+  // A window minimised from its title bar stays visible to Qt, so its state decides: without
+  // this a calculator, which has no task-bar button, would stay lost as an icon.
+  window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
   window->show();
   window->raise();
   window->activateWindow();
