@@ -614,7 +614,11 @@ TEST(WorkedSolution, BadInput) {
   for (Circuit circuit : {Circuit::Series, Circuit::Parallel, Circuit::SeriesParallel}) {
     for (const std::string& text : texts) {
       SCOPED_TRACE(text.substr(0, 20));
-      const std::vector<std::string> typed(15, text);
+      // Among right answers; a long text in the first two boxes only, so the second takes the
+      // first as its input; a short one everywhere.
+      std::vector<std::string> typed = RightAnswers(circuit, kCombined);
+      const std::size_t boxes = text.size() > 100 ? 2 : typed.size();
+      for (std::size_t i = 0; i < boxes; ++i) typed[i] = text;
       const std::vector<double> exact = Exact(circuit, kCombined);
       const Marking marking =
           MarkAnswers(std::span(typed.data(), exact.size()), std::span<const double>(exact));
