@@ -86,7 +86,9 @@ void Dot(QPainter& painter, int x, int y) {
 
 void Label(QPainter& painter, int x, int y, std::string_view text) {
   painter.setPen(kLabelBlue);
-  painter.drawText(QRectF(x, y, 60, 14), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+  // Absolute: the text starts at the label's place in any layout direction.
+  painter.drawText(QRectF(x, y, 60, 14),
+                   Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
@@ -94,6 +96,8 @@ void Label(QPainter& painter, int x, int y, std::string_view text) {
 
 void PaintSchematic(QPainter& painter, const Schematic& schematic) {
   painter.save();
+  // A drawing keeps its left-to-right geometry when the program runs right to left.
+  painter.setLayoutDirection(Qt::LeftToRight);
   painter.fillRect(QRect(0, 0, schematic.width, schematic.height), Qt::white);
   // Lines on whole pixels, without smoothing, stay sharp; Qt scales them for dense screens.
   painter.setRenderHint(QPainter::Antialiasing, false);
