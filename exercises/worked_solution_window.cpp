@@ -80,6 +80,8 @@ WorkedSolutionWindow::WorkedSolutionWindow(Forms& forms, QWidget& exercise)
   view_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   view_->setOpenLinks(false);
   view_->setFocusPolicy(Qt::StrongFocus);
+  // A scroll bar that came and went with the page's length would lay the page out twice.
+  view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   QFont font = view_->font();
   font.setPointSizeF(std::max(font.pointSizeF() * 1.25, 10.0));
   view_->setFont(font);
