@@ -123,19 +123,6 @@ std::string WithoutBlanks(std::string_view text) {
   return out;
 }
 
-// The learner's own text, as the hint quotes it: trimmed, and cut short so that a long paste
-// keeps the tooltip small. Cut between characters, never inside one.
-std::string Quoted(std::string_view typed) {
-  constexpr int kLongest = 24;
-  const std::string_view text = Trimmed(typed);
-  int characters = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const bool starts = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
-    if (starts && characters++ == kLongest) return std::string(text.substr(0, i)) + "...";
-  }
-  return std::string(text);
-}
-
 bool IsUnit(std::string_view text) {
   static constexpr std::string_view kUnits[] = {
       "a", "amp",  "amps",  "ampere", "amperes", "v",        "volt",         "volts",
@@ -208,17 +195,32 @@ std::size_t InvisibleLength(std::string_view text) {
   return 0;
 }
 
+// Taken out as they come, so that none is left, not even one whose bytes only meet once another
+// is gone.
 std::string WithoutInvisibles(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    if (const std::size_t n = InvisibleLength(text.substr(i))) {
-      i += n;
-    } else {
-      out.push_back(text[i++]);
-    }
+  for (char c : text) {
+    out.push_back(c);
+    if (out.size() >= 3 && InvisibleLength(std::string_view(out).substr(out.size() - 3)) != 0)
+      out.resize(out.size() - 3);
   }
   return out;
+}
+
+// The learner's own text, as the hint quotes it: trimmed, without the invisible characters,
+// which could turn the hint's own words around, and cut short so that a long paste keeps the
+// tooltip small. Cut between characters, never inside one.
+std::string Quoted(std::string_view typed) {
+  constexpr int kLongest = 24;
+  const std::string visible = WithoutInvisibles(typed);
+  const std::string_view text = Trimmed(visible);
+  int characters = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool starts = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+    if (starts && characters++ == kLongest) return std::string(text.substr(0, i)) + "...";
+  }
+  return std::string(text);
 }
 
 // What follows the number, as the learner sees it: a no-break space is the space it looks like
@@ -424,8 +426,8 @@ Trap FindTrap(std::string_view typed, const NumberSettings& settings, const std:
     }
     const std::string_view separator = grouped.Separator();
     if (separator == "," && settings.DecimalSeparator != ",") {
-      // A thousands separator as the given values are not shown, or a decimal comma: both are
-      // read short.
+      // 1,234: a thousands separator or a decimal comma; the reading stops at the comma either
+      // way.
       SeparatedNumber decimal(compact, settings);
       decimal.ReadFraction();
       decimal.ReadExponent();

@@ -3,7 +3,8 @@
 // (separators, decimal marks, no-break spaces, invisible characters, prefixes, units) must never
 // crash the hints, and:
 // - a verdict says "Right" exactly when the reading is in the band: no hint changes the marking;
-// - every tooltip stays short however long the text;
+// - every tooltip stays short however long the text, and quotes no invisible format character
+//   (a right-to-left override would turn the hint's own words around);
 // - a trap named while typing is named after the check too, for any right value, and no unit
 //   prefix or reciprocal slip in its place;
 // - a number the hint tells the learner to type holds a full stop and no other separator, and
@@ -98,6 +99,16 @@ void CheckSuggestions(std::string_view words, const NumberSettings& settings) {
   }
 }
 
+bool HoldsInvisible(std::string_view hint) {
+  static constexpr std::string_view kInvisibles[] = {
+      "\xE2\x80\x8E", "\xE2\x80\x8F", "\xE2\x80\xAA", "\xE2\x80\xAB",
+      "\xE2\x80\xAC", "\xE2\x80\xAD", "\xE2\x80\xAE", "\xE2\x81\xA6",
+      "\xE2\x81\xA7", "\xE2\x81\xA8", "\xE2\x81\xA9", "\xEF\xBB\xBF"};
+  for (std::string_view invisible : kInvisibles)
+    if (hint.find(invisible) != std::string_view::npos) return true;
+  return false;
+}
+
 // `reciprocalSum`, when given, is the value read, so that a reciprocal slip is there to claim.
 void CheckHints(std::string_view typed, double expected, bool reciprocal,
                 const NumberSettings& settings) {
@@ -107,9 +118,11 @@ void CheckHints(std::string_view typed, double expected, bool reciprocal,
       reciprocal ? std::optional<double>(read) : std::nullopt;
   const std::string reading = ohmira::ReadAsHint(typed, settings);
   FUZZ_CHECK_TEXT(reading.size() <= kLongest, reading, "a short hint");
+  FUZZ_CHECK_TEXT(!HoldsInvisible(reading), reading, "no invisible character");
   const bool right = ohmira::InBand(read, expected);
   const std::string verdict = ohmira::VerdictHint(typed, expected, reciprocalSum, settings);
   FUZZ_CHECK_TEXT(verdict.size() <= kLongest, verdict, "a short verdict");
+  FUZZ_CHECK_TEXT(!HoldsInvisible(verdict), verdict, "no invisible character");
   FUZZ_CHECK_TEXT(verdict.starts_with(right ? "Right" : "Wrong"), verdict,
                   right ? "Right" : "Wrong");
   if (IsTrap(reading)) {

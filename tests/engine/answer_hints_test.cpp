@@ -110,6 +110,11 @@ const ReadAsCase kReadAsCases[] = {
      kInvisibleIn},
     {"invisible after the number", "12\xE2\x81\xA9", "Read as 12"},
     {"invisible before the unit", "12" LRM " V", "Read as 12"},
+    // A right-to-left override quoted back would turn the hint's own words around.
+    {"override after the number",
+     "12\xE2\x80\xAE"
+     "x",
+     "12x is read as 12: letters after the number are ignored"},
     {"invisible alone", LRM, kNoNumber},
     {"invisible before letters",
      "\xE2\x80\xAE"
