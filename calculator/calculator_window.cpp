@@ -69,6 +69,15 @@ constexpr struct {
   int index;
 } kOperatorKeys[] = {{'/', 0}, {'+', 1}, {'*', 2}, {'x', 2}, {'X', 2}, {'-', 3}, {'=', 4}};
 
+// A message the engine showed ("Can't divide by zero") has been closed by now, and the window
+// manager may have activated another window, or none: the calculator takes the focus back, so
+// that the next key the learner types reaches it.
+void TakeFocusBack(QWidget* calculator) {
+  if (!calculator->isVisible() || calculator->isActiveWindow()) return;
+  calculator->raise();
+  calculator->activateWindow();
+}
+
 }  // namespace
 
 CalculatorWindow::CalculatorWindow(Forms& forms, const QString& name) : FormWindow(forms, name) {
@@ -184,10 +193,12 @@ void CalculatorWindow::PasteClicked() {
   // The engine refuses a typed number too large to compute, and then the clipboard keeps its text.
   if (const std::optional<std::string> text = forms_.Calculator().PressPaste())
     QGuiApplication::clipboard()->setText(QString::fromStdString(*text));
+  TakeFocusBack(this);
 }
 
 void CalculatorWindow::ShowReadout() {
   readout_->setText(QString::fromStdString(forms_.Calculator().ReadoutText()));
+  TakeFocusBack(this);
 }
 
 void CalculatorWindow::ShowStartingCaptions() {

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QClipboard>
 #include <QColor>
 #include <QGuiApplication>
@@ -12,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <ios>
 #include <ostream>
@@ -22,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/window_factory.h"
 #include "calculator/calculator_engine.h"
 #include "tests/support/gui_test_support.h"
 
@@ -420,6 +423,74 @@ TEST_F(CalculatorBesideExercise, PastedTotalIsMarkedByItsValue) {
   EXPECT_EQ(Control<QLineEdit>(exercise, QStringLiteral("Text2"))->palette().color(QPalette::Base),
             QColor(128, 0, 0));
 }
+
+// Real message boxes, each accepted as soon as it is up, as a learner pressing OK would.
+class AcceptedMessageBoxes final : public MessageBoxes {
+ public:
+  void Show(QWidget* owner, const QString& text, const QString& title, Icon icon) override {
+    QTimer::singleShot(0, [] {
+      if (QWidget* box = QApplication::activeModalWidget()) box->close();
+    });
+    real_.Show(owner, text, title, icon);
+    shown.push_back(text);
+  }
+  std::vector<QString> shown;
+
+ private:
+  QtMessageBoxes real_;
+};
+
+struct FocusRow {
+  const char* name;
+  // Typed where the focus is, the last of them bringing the message; "1e200" types a one and
+  // two hundred zeros, "Paste" is Ctrl+C.
+  const char* keys;
+  const char* message;
+};
+
+void PrintTo(const FocusRow& row, std::ostream* out) { *out << row.name; }
+
+class FocusAfterMessage : public ::testing::TestWithParam<FocusRow> {};
+
+// Beside a maximised exercise, the next key after the message still reaches the calculator.
+TEST_P(FocusAfterMessage, GoesBackToTheCalculator) {
+  AcceptedMessageBoxes messages;
+  Forms forms(
+      {}, messages, [] {}, MakeWindow);
+  forms.Show(QStringLiteral("Ohmira_Series"));
+  forms.Show(QStringLiteral("Calculator"));
+  FormWindow* calculator = forms.Loaded(QStringLiteral("Calculator"));
+  ASSERT_NE(calculator, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(calculator));
+  for (const QString& key : QString::fromLatin1(GetParam().keys).split(u' ')) {
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    if (key == QLatin1String("Enter")) {
+      QTest::keyClick(focused, Qt::Key_Return);
+    } else if (key == QLatin1String("Paste")) {
+      QTest::keyClick(focused, Qt::Key_C, Qt::ControlModifier);
+    } else if (key.startsWith(QLatin1String("1e"))) {  // a one and that many zeros
+      QTest::keyClicks(focused, QStringLiteral("1") + QString(key.mid(2).toInt(), u'0'));
+    } else {
+      QTest::keyClicks(focused, key);
+    }
+  }
+  ASSERT_EQ(messages.shown, std::vector<QString>{QString::fromLatin1(GetParam().message)});
+  Settle();
+  ASSERT_NE(QApplication::focusWidget(), nullptr) << "the focus went nowhere";
+  EXPECT_EQ(QApplication::focusWidget()->window(), calculator);
+  const QString before = Readout(calculator)->text();
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+  EXPECT_NE(Readout(calculator)->text(), before);
+  EXPECT_TRUE(Readout(calculator)->text().endsWith(QStringLiteral("5.")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, FocusAfterMessage,
+    ::testing::Values(FocusRow{"DivideByZero", "7 / 0 Enter", "Can't divide by zero"},
+                      FocusRow{"TooLarge", "1e200 X 1e200 Enter", "Number too large"},
+                      FocusRow{"TooLargeAtPaste", "1e400 Paste", "Number too large"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ohmira::testing
