@@ -409,6 +409,16 @@ Trap FindTrap(std::string_view typed, const NumberSettings& settings, const std:
     }
   }
 
+  // A no-break space looks like the blanks that the reading passes over, but ends it.
+  if (const Extent original = ScanLeadingNumber(visible); !original.anyDigit) {
+    const std::string spaced = SeenRest(visible);
+    if (ScanLeadingNumber(spaced).anyDigit) {
+      trap.kind = Trap::kCertain;
+      trap.words = "A no-break space stands before the number: delete it";
+      return trap;
+    }
+  }
+
   const std::string compact = WithoutBlanks(visible);
   if (compact.starts_with('&')) return trap;  // a radix number has no separators
 

@@ -13,7 +13,8 @@ namespace ohmira {
 // alone. Every number in them is written with a full stop, as the answer boxes read it.
 
 // What a typed answer will be marked by: "Read as 0.0025", or the trap that makes the number
-// read differ from the one meant: an invisible character, thousands separators as `settings`
+// read differ from the one meant: an invisible character or a no-break space before the number
+// (or an invisible one inside it), thousands separators as `settings`
 // or a no-break space group them, a decimal mark other than the full stop (a comma under every
 // setting, and the settings' own), a unit prefix letter, no number at all. A single separator
 // that may group thousands or be the decimal point is named as a possibility.

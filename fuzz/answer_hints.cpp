@@ -81,7 +81,7 @@ std::string_view Words(std::string_view hint) {
 // thousands is named after a check only when it explains the verdict, and has no ": ".)
 bool IsTrap(std::string_view hint) {
   const std::string_view words = Words(hint);
-  return hint.starts_with("An invisible character") ||
+  return hint.starts_with("An invisible character") || hint.starts_with("A no-break space") ||
          words.find("leave out") != std::string_view::npos ||
          words.find("use a full stop") != std::string_view::npos;
 }

@@ -91,6 +91,11 @@ const ReadAsCase kReadAsCases[] = {
      "12" NBSP "xyz is read as 12: letters after the number are ignored"},
     {"no-break space before digits", "2" NNBSP "5",
      "2" NNBSP "5 is read as 2: the rest is ignored"},
+    {"no-break space before the number", NBSP "12",
+     "A no-break space stands before the number: delete it"},
+    {"narrow one after the sign", "-" NNBSP "12",
+     "A no-break space stands before the number: delete it"},
+    {"no-break space alone", NBSP, kNoNumber},
     {"invisible before", LRM "1234", kInvisibleBefore},
     {"byte order mark before",
      "\xEF\xBB\xBF"
