@@ -13,11 +13,11 @@ namespace ohmira {
 // alone. Every number in them is written with a full stop, as the answer boxes read it.
 
 // What a typed answer will be marked by: "Read as 0.0025", or the trap that makes the number
-// read differ from the one meant: an invisible character or a no-break space before the number
-// (or an invisible one inside it), thousands separators as `settings`
-// or a no-break space group them, a decimal mark other than the full stop (a comma under every
-// setting, and the settings' own), a unit prefix letter, no number at all. A single separator
-// that may group thousands or be the decimal point is named as a possibility.
+// read differ from the one meant: an invisible character before or inside the number, a
+// no-break space before it, thousands separators (as `settings` group them, or full stops,
+// commas or no-break spaces between groups of three), a decimal mark other than the full stop (a
+// comma under every setting, and the settings' own), a unit prefix letter, no number at all. A
+// single separator that may group thousands or be the decimal point is named as a possibility.
 std::string ReadAsHint(std::string_view typed, const NumberSettings& settings);
 
 // The slip that puts a wrong answer off by a unit prefix (1000 or 10^6 times, or that fraction
