@@ -1,9 +1,10 @@
 // The progress history's costs: one check's write as "Check Answers" makes it (WAL, one immediate
-// transaction, synced), and the CSV export of a history of 10,000 checks.
+// transaction, synced), and the CSV export and the opening of a history of 10,000 checks.
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -66,7 +67,7 @@ void BM_RecordCheck(benchmark::State& state) {
 }
 BENCHMARK(BM_RecordCheck)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 
-void BM_ExportCsv10000(benchmark::State& state) {
+void BM_History10000(benchmark::State& state) {
   // Filled where syncing is free, to keep the set-up short; the export reads from the cache
   // either way.
   QTemporaryDir shm(QStringLiteral("/dev/shm/ohmira-bench-XXXXXX"));
@@ -82,6 +83,26 @@ void BM_ExportCsv10000(benchmark::State& state) {
     state.SkipWithError("the history did not get its 10,000 checks");
     return;
   }
+  if (state.range(0) == 1) {
+    // Opening it as the first check or the Progress window does: the read-only look, the
+    // integrity check and the writable connection.
+    for (auto _ : state) {
+      ProgressStore again;
+      if (!again.Open(dir.filePath(QStringLiteral("progress.sqlite")))) {
+        state.SkipWithError("the history could not be opened again");
+        return;
+      }
+    }
+    state.counters["file_MiB"] =
+        static_cast<double>(QFileInfo(dir.filePath(QStringLiteral("progress.sqlite"))).size()) /
+        (1 << 20);
+    return;
+  }
+  if (state.range(0) == 2) {
+    // What the Progress window reads: per exercise, weak spots, the chart's points.
+    for (auto _ : state) benchmark::DoNotOptimize(store.Figures());
+    return;
+  }
   for (auto _ : state) {
     QBuffer out;
     out.open(QIODevice::WriteOnly);
@@ -92,7 +113,8 @@ void BM_ExportCsv10000(benchmark::State& state) {
     benchmark::DoNotOptimize(out.data().size());
   }
 }
-BENCHMARK(BM_ExportCsv10000)->Unit(benchmark::kMillisecond);
+// 0: the CSV export; 1: opening the history; 2: the Progress window's figures.
+BENCHMARK(BM_History10000)->ArgName("what")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ohmira
