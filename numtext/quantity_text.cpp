@@ -1,8 +1,10 @@
 #include "numtext/quantity_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 
 #include "numtext/significant_digits.h"
 
@@ -22,69 +24,78 @@ constexpr std::array<std::string_view, 10> kPrefixes = {
 // The exponent's group of three, rounded down: -1 for 1E-3 to 1E-1.
 int GroupOf(int exponent) { return exponent >= 0 ? exponent / 3 : -((2 - exponent) / 3); }
 
-void AppendExponent(std::string& out, int exponent) {
-  std::array<char, 8> text;
-  out += 'E';
-  out.append(text.data(), std::to_chars(text.data(), text.data() + text.size(), exponent).ptr);
-}
-
-// The four figures with `integerDigits` of them before the separator.
-void AppendFigures(std::string& out, const SignificantDigits& d, int integerDigits,
-                   std::string_view separator) {
-  out.append(d.digits.data(), integerDigits);
-  out += separator;
-  out.append(d.digits.data() + integerDigits, kFigures - integerDigits);
-}
-
-// Writes the figures of a finite value that is not zero; gives the exponent of the prefix used,
-// or none when the value lies outside the prefixes and was written in E notation.
-struct Written {
+// A finite value that is not zero, cut to four figures and placed against a prefix or, outside
+// the prefixes' reach, an exponent.
+struct Figures {
+  bool negative = false;
+  std::array<char, kFigures> digits{};
+  int integerDigits = 1;  // figures before the separator
   bool prefixed = false;
-  int group = 0;
+  int group = 0;     // the prefix's power of 1000, when prefixed
+  int exponent = 0;  // the power of ten, when not
 };
 
-Written AppendNumber(std::string& out, double value, std::string_view separator) {
+Figures FiguresOf(double value) {
   // Rounded first, so that 999.95 mA counts as the 1.000 A it is written as.
   const SignificantDigits d = ToSignificantDigits<kFigures>(value);
-  if (d.negative) out += '-';
+  Figures f;
+  f.negative = d.negative;
+  std::copy(d.digits.begin(), d.digits.begin() + kFigures, f.digits.begin());
   const int group = GroupOf(d.exponent);
   if (group < kLowestGroup || group > kHighestGroup) {
-    AppendFigures(out, d, 1, separator);
-    AppendExponent(out, d.exponent);
-    return {};
+    f.exponent = d.exponent;
+  } else {
+    f.prefixed = true;
+    f.group = group;
+    f.integerDigits = d.exponent - 3 * group + 1;
   }
-  AppendFigures(out, d, d.exponent - 3 * group + 1, separator);
-  return {true, group};
+  return f;
+}
+
+// "E-300": written into `room`.
+std::string_view ExponentText(std::array<char, 8>& room, int exponent) {
+  room[0] = 'E';
+  const char* end = std::to_chars(room.data() + 1, room.data() + room.size(), exponent).ptr;
+  return std::string_view(room.data(), static_cast<std::size_t>(end - room.data()));
+}
+
+// The pieces joined in one allocation (none for a text short enough to sit in the string).
+std::string Joined(std::initializer_list<std::string_view> pieces) {
+  std::size_t size = 0;
+  for (std::string_view piece : pieces) size += piece.size();
+  std::string out(size, '\0');
+  char* p = out.data();
+  for (std::string_view piece : pieces) p = std::copy(piece.begin(), piece.end(), p);
+  return out;
 }
 
 }  // namespace
 
 std::string QuantityText(double value, std::string_view unit, const NumberSettings& settings) {
   if (!std::isfinite(value)) return "too large to read";
-  std::string out;
-  out.reserve(16 + settings.DecimalSeparator.size() + unit.size());
-  Written written;
-  if (value == 0) {
-    out = "0";
-  } else {
-    written = AppendNumber(out, value, settings.DecimalSeparator);
-  }
-  const std::string_view prefix = written.prefixed ? kPrefixes[written.group - kLowestGroup] : "";
-  if (prefix.empty() && unit.empty()) return out;
-  out += ' ';
-  out += prefix;
-  out += unit;
-  return out;
+  if (value == 0) return unit.empty() ? "0" : Joined({"0 ", unit});
+  const Figures f = FiguresOf(value);
+  const std::string_view digits(f.digits.data(), f.digits.size());
+  std::array<char, 8> room;
+  const std::string_view exponent = f.prefixed ? "" : ExponentText(room, f.exponent);
+  const std::string_view prefix = f.prefixed ? kPrefixes[f.group - kLowestGroup] : "";
+  const std::string_view blank = prefix.empty() && unit.empty() ? "" : " ";
+  return Joined({f.negative ? "-" : "", digits.substr(0, f.integerDigits),
+                 settings.DecimalSeparator, digits.substr(f.integerDigits), exponent, blank, prefix,
+                 unit});
 }
 
 std::string TypeAsText(double value) {
   if (!std::isfinite(value)) return {};
   if (value == 0) return "0";
-  std::string out;
-  out.reserve(16);
-  const Written written = AppendNumber(out, value, ".");
-  if (written.prefixed && written.group != 0) AppendExponent(out, 3 * written.group);
-  return out;
+  const Figures f = FiguresOf(value);
+  const std::string_view digits(f.digits.data(), f.digits.size());
+  std::array<char, 8> room;
+  const std::string_view exponent = !f.prefixed    ? ExponentText(room, f.exponent)
+                                    : f.group != 0 ? ExponentText(room, 3 * f.group)
+                                                   : "";
+  return Joined({f.negative ? "-" : "", digits.substr(0, f.integerDigits), ".",
+                 digits.substr(f.integerDigits), exponent});
 }
 
 }  // namespace ohmira
