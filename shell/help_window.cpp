@@ -56,7 +56,8 @@ HelpWindow::HelpWindow(Forms& forms, std::vector<HelpPageFolder> folders)
   picture_->setObjectName(QStringLiteral("Picture1"));
   picture_->setAccessibleName(QStringLiteral("Help page"));
   picture_->setGeometry(TwipsRect(120, 120, 7335, 4335));
-  picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // Absolute: the page is a picture, drawn from the left also when the program runs right to left.
+  picture_->setAlignment(Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignTop);
   picture_->setTextFormat(Qt::PlainText);
   picture_->setIndent(4);  // for a notice only; a page starts at the very corner
   picture_->setBackgroundRole(QPalette::Base);

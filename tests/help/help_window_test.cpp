@@ -551,6 +551,20 @@ TEST_F(HelpWindowTest, CloseUnloadsAndTheNextOpeningReadsHelpTopicAgain) {
   EXPECT_EQ(program_.quits, 0);
 }
 
+// The page is a picture: run right to left (-reverse, or a right-to-left language), it is still
+// drawn from the box's top-left corner.
+TEST_F(HelpWindowTest, RightToLeftDrawsThePageFromTheTopLeftCornerToo) {
+  struct Direction {
+    Direction() { QGuiApplication::setLayoutDirection(Qt::RightToLeft); }
+    ~Direction() { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
+  } rightToLeft;
+  const QImage small = PagePicture(1, QSize(120, 80));
+  WritePage(kPageFiles[1], small);
+  OpenHelp(1);
+  ASSERT_EQ(Help()->layoutDirection(), Qt::RightToLeft);
+  EXPECT_EQ(Shown(), Expected(small));
+}
+
 // The program's own pages come first: a page planted in the current directory replaces nothing,
 // and one found there for want of another shows its picture without any words from there.
 TEST_F(HelpWindowTest, PagesBesideTheProgramComeBeforeTheCurrentDirectory) {
