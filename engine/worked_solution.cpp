@@ -87,7 +87,8 @@ struct StepSpec {
   std::array<Formula, 2> formulas;  // the second may be empty
 };
 
-// A known wrong formula for a box and what it teaches; worked from the exact values.
+// A known wrong formula for a box and what it teaches; worked from the exact values and from the
+// learner's own, so that a whole wrong VR2 put across R3 is still the branch voltage put across R3.
 struct Misconception {
   int box = 0;
   Evaluate evaluate = nullptr;
@@ -701,14 +702,18 @@ WorkedSolution BuildWorkedSolution(Circuit circuit, const Problem& problem,
         step.diagnosisText = std::move(followsText);
         ++solution.followsFromOwn;
       } else {
+        // A wrong formula may name the box itself (1 / RT): that is its right value.
+        own[box] = exact[box];
         for (const Misconception& misconception : tables.misconceptions) {
           if (static_cast<std::size_t>(misconception.box) == box &&
-              InBand(step.read, misconception.evaluate(exactInputs))) {
+              (InBand(step.read, misconception.evaluate(exactInputs)) ||
+               InBand(step.read, misconception.evaluate(ownInputs)))) {
             step.diagnosis = Diagnosis::Misconception;
             step.diagnosisText = misconception.message;
             break;
           }
         }
+        own[box] = read[box];
       }
       if (step.diagnosis == Diagnosis::None) {
         // The reading trap that explains the number read, else a unit prefix slip or a

@@ -20,6 +20,7 @@
 #include "engine/answer_hints.h"
 #include "engine/marking.h"
 #include "exercises/schematic_box.h"
+#include "numtext/number_text.h"
 #include "shell/wrapping_button.h"
 #include "shell/fonts.h"
 #include "shell/forms.h"
@@ -321,6 +322,16 @@ void ExerciseWindow::CheckAnswers() {
   }
   QAccessibleEvent alert(scoreBox_, QAccessible::Alert);
   QAccessible::updateAccessibility(&alert);
+  // Kept in the progress history; whether that works changes nothing on screen.
+  CheckRecord record;
+  record.circuit = description_.circuit;
+  record.problem = forms_.CurrentProblem();
+  record.right = marking.count;
+  record.boxCount = static_cast<int>(answers_.size());
+  record.score = score.toStdString();
+  for (std::size_t i = 0; i < answers_.size(); ++i)
+    record.boxes.push_back({typed[i], ReadLeadingNumber(typed[i]), marking.right[i]});
+  forms_.KeepInHistory(std::move(record));
   // What this check saw, for the worked solution (open now or later) and the history.
   forms_.RecordCheck({description_.circuit, std::move(typed), score.toStdString()});
   workedSolutionItem_->setEnabled(true);

@@ -482,6 +482,21 @@ TEST(WorkedSolution, EachMisconception) {
   }
 }
 
+// A misconception worked from the learner's own wrong VR2: the whole of it put across R3.
+TEST(WorkedSolution, MisconceptionFromTheLearnersOwnValue) {
+  std::vector<std::string> typed = RightAnswers(Circuit::SeriesParallel, kCombined);
+  typed[Box(Circuit::SeriesParallel, "VR2")] = "60";
+  typed[Box(Circuit::SeriesParallel, "VR3")] = "60";
+  const WorkedSolution solution =
+      BuildWorkedSolution(Circuit::SeriesParallel, kCombined, typed, kFullStop);
+  const WorkedStep& vr3 = StepOf(solution, "VR3");
+  EXPECT_EQ(vr3.diagnosis, Diagnosis::Misconception);
+  EXPECT_EQ(vr3.diagnosisText,
+            "The whole branch voltage VR2 put across one resistor: R3 and R4 in series share it");
+  EXPECT_FALSE(vr3.startHere);
+  EXPECT_TRUE(StepOf(solution, "VR2").startHere);
+}
+
 // Slips sit beside carried-forward boxes: a slip that later boxes use is followed, and a box off
 // by a unit prefix from its own right value is a slip unless it follows from earlier answers.
 TEST(WorkedSolution, SlipsBesideCarriedForwardBoxes) {
