@@ -17,6 +17,10 @@
 namespace ohmira {
 namespace {
 
+constexpr qsizetype kMostMarkedPoints = 60;
+// About one point for every three pixels of a chart as wide as the window's.
+constexpr std::size_t kMostLinePoints = 250;
+
 constexpr std::array kCircuits = {Circuit::Series, Circuit::Parallel, Circuit::SeriesParallel};
 
 // Apart for readers who cannot tell red from green.
@@ -33,6 +37,28 @@ QColor CircuitColour(Circuit circuit) {
 }
 
 }  // namespace
+
+std::vector<ChartPoint> ExerciseLine(const ProgressFigures& figures, Circuit circuit,
+                                     std::size_t mostPoints, std::size_t* perPoint) {
+  std::vector<const FirstTryPoint*> tries;
+  for (const FirstTryPoint& point : figures.firstTries)
+    if (point.circuit == circuit) tries.push_back(&point);
+  const std::size_t run =
+      mostPoints == 0 ? tries.size()
+                      : std::max<std::size_t>(1, (tries.size() + mostPoints - 1) / mostPoints);
+  if (perPoint != nullptr) *perPoint = run;
+  std::vector<ChartPoint> line;
+  for (std::size_t first = 0; first < tries.size(); first += run) {
+    const std::size_t end = std::min(first + run, tries.size());
+    double sum = 0;
+    for (std::size_t i = first; i < end; ++i) sum += tries[i]->score;
+    const qint64 from = tries[first]->checkedAt.toMSecsSinceEpoch();
+    const qint64 to = tries[end - 1]->checkedAt.toMSecsSinceEpoch();
+    line.push_back({QDateTime::fromMSecsSinceEpoch(from + (to - from) / 2, Qt::UTC),
+                    sum / static_cast<double>(end - first)});
+  }
+  return line;
+}
 
 QChart* NewProgressChart(const ProgressFigures& figures) {
   auto* chart = new QChart;
@@ -51,19 +77,25 @@ QChart* NewProgressChart(const ProgressFigures& figures) {
   qint64 first = std::numeric_limits<qint64>::max();
   qint64 last = std::numeric_limits<qint64>::min();
   for (Circuit circuit : kCircuits) {
+    std::size_t perPoint = 1;
+    const std::vector<ChartPoint> line = ExerciseLine(figures, circuit, kMostLinePoints, &perPoint);
+    if (line.empty()) continue;
     QList<QPointF> points;
-    for (const FirstTryPoint& point : figures.firstTries) {
-      if (point.circuit != circuit) continue;
-      const qint64 at = point.checkedAt.toMSecsSinceEpoch();
+    points.reserve(static_cast<qsizetype>(line.size()));
+    for (const ChartPoint& point : line) {
+      const qint64 at = point.at.toMSecsSinceEpoch();
       first = std::min(first, at);
       last = std::max(last, at);
       points.append(QPointF(static_cast<qreal>(at), point.score * 100));
     }
-    if (points.isEmpty()) continue;
     auto* series = new QLineSeries;
-    series->setName(CircuitTitle(circuit));
+    series->setName(perPoint == 1 ? CircuitTitle(circuit)
+                                  : QStringLiteral("%1, each point the mean of %2 problems")
+                                        .arg(CircuitTitle(circuit))
+                                        .arg(perPoint));
     series->setPen(QPen(CircuitColour(circuit), 2));
-    series->setPointsVisible(true);  // a lone problem shows as a point
+    // A lone problem shows as a point; among many, points would only blot out the line.
+    series->setPointsVisible(points.size() <= kMostMarkedPoints);
     series->replace(points);
     chart->addSeries(series);
     series->attachAxis(time);

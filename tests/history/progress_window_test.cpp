@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "history/history_recorder.h"
+#include "history/progress_chart.h"
 #include "numtext/number_text.h"
 #include "shell/window_names.h"
 #include "tests/exercises/exercise_answers.h"
@@ -323,6 +324,47 @@ TEST_F(ProgressWindowTest, TabReachesEveryControlAndEachHasAName) {
     EXPECT_TRUE(reached.contains(QString::fromLatin1(control))) << control;
 }
 
+// A long history is drawn as means of runs of consecutive first tries, never more points than
+// asked for; the other exercises' tries stay out of the line.
+TEST(ExerciseLineTest, GroupsALongHistoryIntoMeansOfRuns) {
+  struct Row {
+    const char* name;
+    std::size_t tries, mostPoints, points, perPoint;
+  };
+  const Row rows[] = {
+      {"one try", 1, 250, 1, 1},        {"as many as points", 250, 250, 250, 1},
+      {"one more", 251, 250, 126, 2},   {"many", 7500, 250, 250, 30},
+      {"uneven last run", 10, 4, 4, 3},
+  };
+  const QDateTime start =
+      QDateTime::fromString(QStringLiteral("2026-01-01T00:00:00Z"), Qt::ISODate);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ProgressFigures figures;
+    for (std::size_t i = 0; i < row.tries; ++i) {
+      figures.firstTries.push_back(
+          {Circuit::Parallel, start.addSecs(60 * static_cast<int>(i)), i % 2 == 0 ? 0.0 : 1.0});
+      figures.firstTries.push_back({Circuit::Series, start.addSecs(60 * static_cast<int>(i)), 0.5});
+    }
+    std::size_t perPoint = 0;
+    const std::vector<ChartPoint> line =
+        ExerciseLine(figures, Circuit::Parallel, row.mostPoints, &perPoint);
+    EXPECT_EQ(line.size(), row.points);
+    EXPECT_EQ(perPoint, row.perPoint);
+  }
+
+  // Scores 0, 1, 0 | 1, 0: the mean of each run, at the middle of its times.
+  ProgressFigures five;
+  for (int i = 0; i < 5; ++i)
+    five.firstTries.push_back({Circuit::Parallel, start.addSecs(60 * i), i % 2 == 0 ? 0.0 : 1.0});
+  const std::vector<ChartPoint> line = ExerciseLine(five, Circuit::Parallel, 2, nullptr);
+  ASSERT_EQ(line.size(), 2u);
+  EXPECT_DOUBLE_EQ(line[0].score, 1.0 / 3);
+  EXPECT_EQ(line[0].at, start.addSecs(60));
+  EXPECT_DOUBLE_EQ(line[1].score, 0.5);
+  EXPECT_EQ(line[1].at, start.addSecs(210));
+}
+
 // ----- Export, report and clear -----
 
 TEST_F(ProgressWindowTest, ExportsTheCsvWhereTheDialogSays) {
@@ -373,8 +415,11 @@ TEST_F(ProgressWindowTest, ExportsTheCsvWhereTheDialogSays) {
 
 // The report is one PDF page; drawn as a picture, the chart's line for the series circuit shows.
 TEST_F(ProgressWindowTest, SavesAOnePageReportWithItsChart) {
+  // A problem a day, so that the line runs across the chart.
+  const QDateTime start = QDateTime::currentDateTimeUtc().addDays(-6);
   for (int p = 0; p < 6; ++p)
-    Record(Check(Circuit::Series, "s" + std::to_string(p), RightFirst(4 + p, 13)));
+    ASSERT_TRUE(history_->Store().Record(
+        Check(Circuit::Series, "s" + std::to_string(p), RightFirst(4 + p, 13)), start.addDays(p)));
   OpenProgress();
   const QString pdf = saved_.filePath(QStringLiteral("report.pdf"));
   program_.messages.saveTo = pdf;
@@ -392,7 +437,7 @@ TEST_F(ProgressWindowTest, SavesAOnePageReportWithItsChart) {
   const QString png = saved_.filePath(QStringLiteral("report"));
   QProcess draw;
   draw.start(QStringLiteral("pdftoppm"),
-             {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
+             {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
               QStringLiteral("-singlefile"), pdf, png});
   ASSERT_TRUE(draw.waitForFinished());
   QImage page(png + QStringLiteral(".png"));
@@ -404,7 +449,7 @@ TEST_F(ProgressWindowTest, SavesAOnePageReportWithItsChart) {
       if (qAbs(c.red() - 0) < 40 && qAbs(c.green() - 114) < 40 && qAbs(c.blue() - 178) < 40)
         ++seriesBlue;
     }
-  EXPECT_GT(seriesBlue, 20) << "the series circuit's line";
+  EXPECT_GT(seriesBlue, 100) << "the series circuit's line";
 
   // A file that cannot be written is told, and nothing is left behind.
   program_.messages.saveTo = saved_.filePath(QStringLiteral("no/such/folder/report.pdf"));
