@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <random>
@@ -94,6 +96,21 @@ TEST_P(WorkedSolutionPerCircuit, AllRightInWorkingOrder) {
   std::vector<std::string> order;
   for (const WorkedStep& step : solution.steps) {
     SCOPED_TRACE(step.symbol);
+    // A formula is worked from given values and earlier boxes only.
+    std::string name;
+    for (const char ch : step.formula + " ") {
+      if (std::isalnum(static_cast<unsigned char>(ch))) {
+        name += ch;
+        continue;
+      }
+      const auto& quantities = Quantities(c.circuit);
+      const bool isBox = std::any_of(quantities.begin(), quantities.end(),
+                                     [&](const QuantityInfo& q) { return q.symbol == name; });
+      if (isBox && name != step.symbol) {
+        EXPECT_NE(std::find(order.begin(), order.end(), name), order.end()) << name;
+      }
+      name.clear();
+    }
     order.push_back(step.symbol);
     EXPECT_EQ(step.symbol, Quantities(c.circuit)[step.markingIndex].symbol);
     EXPECT_EQ(step.quantityName, Quantities(c.circuit)[step.markingIndex].name);
@@ -342,7 +359,32 @@ INSTANTIATE_TEST_SUITE_P(
                     kCombined,
                     {{"VR1", "60"}, {"VR2", "40"}, {"IR2", "0.04"}},
                     "VR1",
-                    {{"VR2", kFollows + "VR1 = 60.00 V"}, {"IR2", kFollows + "VR2 = 40.00 V"}}}),
+                    {{"VR2", kFollows + "VR1 = 60.00 V"}, {"IR2", kFollows + "VR2 = 40.00 V"}}},
+        // The other formula of each box, one wrong input at a time.
+        CarriedCase{"ParallelPowersSummed",
+                    Circuit::Parallel,
+                    kParallel,
+                    {{"P1", "2"}, {"PT", "3.44"}},
+                    "P1",
+                    {{"PT", kFollows + "P1 = 2.000 W"}}},
+        CarriedCase{"SeriesParallelCurrentLeftForR3",
+                    Circuit::SeriesParallel,
+                    kCombined,
+                    {{"IR2", "0.03"}, {"IR3", "0.07"}},
+                    "IR2",
+                    {{"IR3", kFollows + "IR2 = 30.00 mA"}}},
+        CarriedCase{"SeriesParallelVoltageLeftForR4",
+                    Circuit::SeriesParallel,
+                    kCombined,
+                    {{"VR3", "35"}, {"VR4", "15"}},
+                    "VR3",
+                    {{"VR4", kFollows + "VR3 = 35.00 V"}}},
+        CarriedCase{"SeriesParallelCurrentFromVR4",
+                    Circuit::SeriesParallel,
+                    kCombined,
+                    {{"VR4", "24"}, {"IR4", "0.06"}},
+                    "VR4",
+                    {{"IR4", kFollows + "VR4 = 24.00 V"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WorkedSolution, FollowsCountedInTheSummary) {
