@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 #include <cstdio>
 #include <string_view>
 
@@ -53,11 +54,17 @@ int ExportProgress(int argc, char** argv, const char* file) {
   }
   QCoreApplication app(argc, argv);
   ohmira::SetProgramNames();
-  ohmira::HistoryLoader history(ohmira::HistoryLoader::ProgramModulePaths(), PrintNotice);
+  // Each fault is told once, though it may come both as a notice and as the export's error.
+  QStringList notices;
+  ohmira::HistoryLoader history(ohmira::HistoryLoader::ProgramModulePaths(),
+                                [&notices](const QString& line) {
+                                  if (!notices.contains(line)) notices.append(line);
+                                });
   QString error;
-  if (history.ExportCsv(QString::fromLocal8Bit(file), error)) return 0;
-  PrintNotice(error);
-  return 1;
+  const bool written = history.ExportCsv(QString::fromLocal8Bit(file), error);
+  if (!written && !notices.contains(error)) notices.append(error);
+  for (const QString& line : notices) PrintNotice(line);
+  return written ? 0 : 1;
 }
 
 }  // namespace

@@ -136,6 +136,7 @@ TEST_F(ExportCommandTest, NewerHistoryIsNotExported) {
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(run.out.isEmpty());
   EXPECT_TRUE(run.err.contains("newer")) << run.err.toStdString();
+  EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
 }
 
 }  // namespace
