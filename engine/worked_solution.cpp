@@ -646,7 +646,7 @@ WorkedSolution BuildWorkedSolution(Circuit circuit, const Problem& problem,
   for (const CompiledStep& spec : CompiledSteps(circuit)) {
     const std::size_t box = spec.box;
     const QuantityInfo& quantity = tables.quantities[box];
-    WorkedStep step;
+    WorkedStep& step = solution.steps.emplace_back();  // room reserved: stays in place
     step.markingIndex = box;
     step.symbol = quantity.symbol;
     step.quantityName = quantity.name;
@@ -733,7 +733,6 @@ WorkedSolution BuildWorkedSolution(Circuit circuit, const Problem& problem,
         startFound = true;
       }
     }
-    solution.steps.push_back(std::move(step));
   }
   // Every later formula has taken its values' texts; each step now keeps its own.
   for (WorkedStep& step : solution.steps) step.exactText = std::move(exactTexts[step.markingIndex]);
