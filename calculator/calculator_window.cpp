@@ -18,6 +18,7 @@
 #include "calculator/calculator_engine.h"
 #include "numtext/number_text.h"
 #include "numtext/picture_format.h"
+#include "shell/announcer.h"
 #include "shell/fonts.h"
 #include "shell/forms.h"
 #include "shell/twips.h"
@@ -137,6 +138,7 @@ CalculatorWindow::CalculatorWindow(Forms& forms, const QString& name) : FormWind
         connect(button, &QPushButton::clicked, this, [this, &engine] {
           engine.PressPercent();
           ShowReadout();
+          AnnounceReadout();
         });
         break;
       case Kind::Cancel:
@@ -148,6 +150,7 @@ CalculatorWindow::CalculatorWindow(Forms& forms, const QString& name) : FormWind
         connect(button, &QPushButton::clicked, this, [this, &engine] {
           engine.PressClearEntry();
           ShowReadout();
+          AnnounceReadout();
         });
         break;
       case Kind::Paste:
@@ -182,11 +185,13 @@ void CalculatorWindow::NumberClicked(int index) {
 void CalculatorWindow::OperatorClicked(int index) {
   forms_.Calculator().PressOperator(operator_[index]->text().toStdString());
   ShowReadout();
+  AnnounceReadout();
 }
 
 void CalculatorWindow::CancelClicked() {
   forms_.Calculator().PressClear();
   ShowStartingCaptions();
+  AnnounceReadout();
 }
 
 void CalculatorWindow::PasteClicked() {
@@ -200,6 +205,10 @@ void CalculatorWindow::ShowReadout() {
   readout_->setText(QString::fromStdString(forms_.Calculator().ReadoutText()));
   TakeFocusBack(this);
 }
+
+// A key that computes says the readout, the focus staying on the key; digits are not said again,
+// since the screen reader echoes them as they are typed.
+void CalculatorWindow::AnnounceReadout() { Announcer::Of(this).Announce(readout_->text()); }
 
 void CalculatorWindow::ShowStartingCaptions() {
   ShowReadout();

@@ -30,6 +30,7 @@ class CalculatorWindow final : public FormWindow {
   void CancelClicked();
   void PasteClicked();
   void ShowReadout();
+  void AnnounceReadout();
   void ShowStartingCaptions();
   QPushButton* ButtonForKey(const QKeyEvent& event) const;
 

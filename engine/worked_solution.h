@@ -67,7 +67,9 @@ struct WorkedSolution {
   int followsFromOwn = 0;  // wrong boxes that follow from the learner's own answers
 };
 
-// The worked solution of one check: `typed` holds the answer texts in marking order.
+// The worked solution of one check: `typed` holds the answer texts in marking order (a box past
+// its end is blank and wrong, as the marking has it; texts past the last box are left out). Every
+// verdict and the count of right answers are MarkAnswers' own.
 WorkedSolution BuildWorkedSolution(Circuit circuit, const Problem& problem,
                                    std::span<const std::string> typed,
                                    const NumberSettings& settings);

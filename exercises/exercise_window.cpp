@@ -331,10 +331,11 @@ void ExerciseWindow::CheckAnswers() {
   record.score = score.toStdString();
   for (std::size_t i = 0; i < answers_.size(); ++i)
     record.boxes.push_back({typed[i], ReadLeadingNumber(typed[i]), marking.right[i]});
-  forms_.KeepInHistory(std::move(record));
   // What this check saw, for the worked solution (open now or later) and the history.
   forms_.RecordCheck({description_.circuit, std::move(typed), score.toStdString()});
   workedSolutionItem_->setEnabled(true);
+  // Last, so that a notice about the history comes over a window that is already up to date.
+  forms_.KeepInHistory(std::move(record));
 }
 
 // The tooltip follows the typing. Until the first check it tells how the text will be read.

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "engine/worked_solution.h"
+#include "shell/announcer.h"
 #include "shell/forms.h"
 #include "shell/window_names.h"
 
@@ -102,6 +103,9 @@ void WorkedSolutionWindow::Load() {
   Refresh();
   view_->setFocus();
   forms_.SetWorkedSolutionSeen();
+  // The summary is said first as the window opens; a refresh at a later check is not, since the
+  // learner is in the exercise then and hears the score.
+  Announcer::Of(this).Announce(summary_);
 }
 
 void WorkedSolutionWindow::closeEvent(QCloseEvent* event) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "shell/announcer.h"
 #include "shell/forms.h"
 #include "shell/help_pages.h"
 #include "shell/twips.h"
@@ -101,6 +102,12 @@ void HelpWindow::ShowPage(const QString& fileName) {
   }
   picture_->setVisible(true);
   Describe(description);
+  // A screen reader says the page's words with the picture when the focus lands on it as the
+  // window comes up (the first time, the picture is first in the tab chain); any other page that
+  // comes up is said, since a changed description alone is not spoken.
+  const bool focusSaysIt =
+      !isActiveWindow() && (focusWidget() == nullptr || focusWidget() == picture_);
+  if (!description.isEmpty() && !focusSaysIt) Announcer::Of(this).Announce(description);
 }
 
 // Every page shown is told to assistive tools, also when its description is the one before

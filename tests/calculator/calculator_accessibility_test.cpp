@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/window_names.h"
+#include "tests/screenreader/announcements.h"
 #include "tests/support/gui_test_support.h"
 
 namespace ohmira {
@@ -67,6 +68,35 @@ TEST_F(CalculatorAccessibilityTest, ReadoutSaysTheNumberItShows) {
   QTest::mouseClick(Control<QPushButton>(window_, QStringLiteral("Number(4)")), Qt::LeftButton);
   QTest::mouseClick(Control<QPushButton>(window_, QStringLiteral("Number(2)")), Qt::LeftButton);
   EXPECT_EQ(Spoken(Readout(), QAccessible::Name).toStdString(), "42.");
+}
+
+// A key that computes says the readout, the same number again too; a digit or the decimal
+// point is echoed by the screen reader as it is typed and says nothing more.
+TEST_F(CalculatorAccessibilityTest, KeysThatComputeSayTheReadout) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+  testing::Announcements announcements;
+  const struct {
+    const char* key;
+    const char* said;  // null: nothing
+  } rows[] = {
+      {"Number(7)", nullptr}, {"Operator(0)", "7."},  {"Number(2)", nullptr},
+      {"Operator(4)", "3.5"}, {"Operator(4)", "3.5"}, {"Operator(2)", "3.5"},
+      {"Number(4)", nullptr}, {"Decimal", nullptr},   {"Percent", "0.04"},
+      {"CancelEntry", "0."},  {"Number(2)", nullptr}, {"Operator(1)", "7"},
+      {"Cancel", "0."},       {"XPaste", nullptr},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.key);
+    const std::size_t before = announcements.heard.size();
+    QTest::mouseClick(Control<QPushButton>(window_, QString::fromLatin1(row.key)), Qt::LeftButton);
+    if (row.said == nullptr) {
+      EXPECT_EQ(announcements.heard.size(), before);
+      continue;
+    }
+    ASSERT_EQ(announcements.heard.size(), before + 1);
+    EXPECT_EQ(announcements.heard.back().text.toStdString(), row.said);
+    EXPECT_EQ(announcements.heard.back().text, Readout()->text());
+  }
 }
 
 // Tab walks to a key by the name a screen reader says; Space presses it.

@@ -25,6 +25,7 @@
 #include "engine/solutions.h"
 #include "shell/window_names.h"
 #include "tests/exercises/exercise_answers.h"
+#include "tests/screenreader/announcements.h"
 #include "tests/support/gui_test_support.h"
 
 namespace ohmira {
@@ -255,19 +256,28 @@ TEST_P(AccessibilityTest, WrongAnswersNameOnlyTheirSlip) {
   }
 }
 
-// The score box is no tab stop; its name carries the score, so a screen reader that is told of
-// the change says it. (The offscreen platform has no accessibility bridge, so the events
-// themselves cannot be watched here.)
-TEST_P(AccessibilityTest, ScoreBoxIsNamedByTheLatestScore) {
+// The score box is no tab stop: every check says the score and the count, an unchanged score
+// again too, with the focus left on the button. The box keeps its name, and its text is the
+// score, so a learner who clicks into it hears both.
+TEST_P(AccessibilityTest, EveryCheckSaysTheScoreAndTheCount) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
   UseFixedProblem();
+  testing::Announcements announcements;
+  auto* check = Control<QPushButton>(Window(), "Command1");
+  check->setFocus();
+  const QString boxes = QString::number(AnswerBoxes().size());
   QLineEdit* score = Box("Scorebox");
-  EXPECT_EQ(Name(score), QStringLiteral("Score"));
-  Check();
-  EXPECT_EQ(Name(score), QStringLiteral("Your Final Score is . %"));
+  QTest::keyClick(check, Qt::Key_Space);
+  const QString none =
+      score->text() + QStringLiteral(". 0 of ") + boxes + QStringLiteral(" right.");
+  EXPECT_EQ(score->text(), QStringLiteral("Your Final Score is . %"));
+  QTest::keyClick(check, Qt::Key_Space);
   Type(FirstAnswer(), QString::number(Expected().front(), 'g', 6));
-  Check();
-  EXPECT_EQ(Name(score), score->text());
-  EXPECT_NE(Name(score), QStringLiteral("Your Final Score is . %"));
+  QTest::keyClick(check, Qt::Key_Space);
+  const QString one = score->text() + QStringLiteral(". 1 of ") + boxes + QStringLiteral(" right.");
+  EXPECT_EQ(announcements.From(Window()->objectName()), (std::vector<QString>{none, none, one}));
+  EXPECT_EQ(QApplication::focusWidget(), check);
+  EXPECT_EQ(Name(score), QStringLiteral("Score"));
 }
 
 // A learner without a mouse: Tab through the boxes in the window's order, type each answer, F1

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace ohmira {
+
+// Says a short text to a screen reader without moving the focus: a notification of one pixel
+// that each announcement hides and shows again with the text as its name, which screen readers
+// speak as it appears, the same text twice included. A window gets its announcer at its first
+// announcement. A text for a window that is not the active one waits until it is activated, so
+// that it comes after what the screen reader says of the window itself.
+class Announcer final : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The announcer of `window`'s top-level window, made when first asked for.
+  static Announcer& Of(QWidget* window);
+
+  void Announce(const QString& text);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  explicit Announcer(QWidget* window);
+  void Appear();
+
+  QString text_;
+  bool waiting_ = false;
+};
+
+}  // namespace ohmira

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QApplication>
+#include <QEvent>
+#include <QObject>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+#include "shell/announcer.h"
+
+namespace ohmira::testing {
+
+// Every announcement made while it lives, as a screen reader meets it: an announcer coming on
+// screen, with the name it then has and the window it speaks for.
+class Announcements final : public QObject {
+ public:
+  struct Heard {
+    QString window;  // the window's objectName
+    QString text;
+  };
+
+  Announcements() { QApplication::instance()->installEventFilter(this); }
+  ~Announcements() override { QApplication::instance()->removeEventFilter(this); }
+  Announcements(const Announcements&) = delete;
+  Announcements& operator=(const Announcements&) = delete;
+
+  std::vector<Heard> heard;
+
+  // The texts heard from one window, in order.
+  std::vector<QString> From(const QString& window) const {
+    std::vector<QString> texts;
+    for (const Heard& one : heard)
+      if (one.window == window) texts.push_back(one.text);
+    return texts;
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      if (auto* announcer = qobject_cast<Announcer*>(watched))
+        heard.push_back({announcer->window()->objectName(), announcer->accessibleName()});
+    }
+    return false;
+  }
+};
+
+}  // namespace ohmira::testing
