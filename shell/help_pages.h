@@ -45,7 +45,9 @@ struct HelpPage {
 // most 64 KiB of valid UTF-8. A picture from the current directory has no words.
 //
 // Another letter case needs the folder's listing, which is taken once and kept while the folder
-// stays as it was, so a folder of many entries costs once, not at every page.
+// stays as it was, so a folder of many entries costs once, not at every page. A folder changed in
+// the last two seconds is listed again, since a change within the file system's clock tick would
+// not show in its modification time.
 class HelpPageLibrary {
  public:
   explicit HelpPageLibrary(std::vector<HelpPageFolder> folders = HelpPageFolders());
