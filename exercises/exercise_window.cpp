@@ -1,6 +1,5 @@
 #include "exercises/exercise_window.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QColor>
@@ -21,11 +20,12 @@
 #include "engine/marking.h"
 #include "exercises/schematic_box.h"
 #include "numtext/number_text.h"
-#include "shell/wrapping_button.h"
+#include "shell/announcer.h"
 #include "shell/fonts.h"
 #include "shell/forms.h"
 #include "shell/twips.h"
 #include "shell/window_names.h"
+#include "shell/wrapping_button.h"
 
 namespace ohmira {
 namespace {
@@ -312,16 +312,10 @@ void ExerciseWindow::CheckAnswers() {
   scoreBox_->setText(score);
   scoreBox_->setCursorPosition(0);
   scoreBox_->show();
-  // The score box is not a tab stop, so a screen reader would not come to it: its name becomes
-  // the score, and the change is told on every check, an unchanged score included.
-  const bool sameScore = scoreBox_->accessibleName() == score;
-  scoreBox_->setAccessibleName(score);
-  if (sameScore) {
-    QAccessibleEvent again(scoreBox_, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&again);
-  }
-  QAccessibleEvent alert(scoreBox_, QAccessible::Alert);
-  QAccessible::updateAccessibility(&alert);
+  // The score box is not a tab stop, so a screen reader would not come to it: the score and the
+  // count are said at every check, an unchanged score included, and the focus stays put.
+  Announcer::Of(this).Announce(
+      score + QStringLiteral(". %1 of %2 right.").arg(marking.count).arg(answers_.size()));
   // Kept in the progress history; whether that works changes nothing on screen.
   CheckRecord record;
   record.circuit = description_.circuit;
