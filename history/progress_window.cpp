@@ -63,6 +63,9 @@ ProgressWindow::ProgressWindow(Forms& forms, const QString& name, HistoryRecorde
   summary_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   summary_->setTabKeyNavigation(false);  // Tab goes on to the next control; arrows move within
   summary_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  summary_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Room for a heading on two lines.
+  summary_->horizontalHeader()->setFixedHeight(2 * summary_->fontMetrics().lineSpacing() + 10);
   summary_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
   contentLayout->addWidget(
       Heading(QStringLiteral("Each exercise, from the first check of each problem"), summary_));
@@ -82,7 +85,7 @@ ProgressWindow::ProgressWindow(Forms& forms, const QString& name, HistoryRecorde
   chart_->setAccessibleName(QStringLiteral("First-try scores over time"));
   chart_->setRenderHint(QPainter::Antialiasing);
   chart_->setFocusPolicy(Qt::TabFocus);
-  chart_->setMinimumHeight(260);
+  chart_->setMinimumHeight(220);
   contentLayout->addWidget(Heading(QStringLiteral("First-try scores over time"), chart_));
   contentLayout->addWidget(chart_, 1);
   layout->addWidget(content_, 1);
@@ -111,7 +114,7 @@ ProgressWindow::ProgressWindow(Forms& forms, const QString& name, HistoryRecorde
   for (std::size_t i = 1; i < std::size(chain); ++i) setTabOrder(chain[i - 1], chain[i]);
 
   connect(&history_, &HistoryRecorder::Changed, this, &ProgressWindow::Refresh);
-  resize(780, 660);
+  resize(780, 620);
 }
 
 QLabel* ProgressWindow::Heading(const QString& text, QWidget* buddy) {
@@ -201,10 +204,12 @@ void ProgressWindow::ShowFigures(const ProgressFigures& figures) {
 }
 
 QString ProgressWindow::SuggestedPath(const QString& extension) const {
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  // The documents folder, or the home folder where there is none.
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
   const QString name = QStringLiteral("ohmira-progress-%1.%2")
                            .arg(QDate::currentDate().toString(Qt::ISODate), extension);
-  return folder.isEmpty() ? name : QDir(folder).filePath(name);
+  return QDir(folder).filePath(name);
 }
 
 void ProgressWindow::Complain(const QString& text) {

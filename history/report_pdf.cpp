@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <algorithm>
 #include <memory>
 
 #include "history/progress_chart.h"
@@ -62,6 +63,12 @@ class PageWriter {
     top_ += Gap(0.4);
   }
 
+  // A section's heading, with room above it.
+  void Heading(const QString& text) {
+    top_ += Gap(0.6);
+    Line(text, 12, true);
+  }
+
   // The rest of the page, down to its bottom edge.
   QRectF Rest() const { return QRectF(area_.left(), top_, area_.width(), area_.bottom() - top_); }
 
@@ -75,10 +82,12 @@ class PageWriter {
   qreal top_ = 0;
 };
 
-void DrawChart(QPainter& painter, const ProgressFigures& figures, const QRectF& target) {
-  // Laid out at a screen-like size, so its fonts and lines keep their proportions, then drawn
-  // into the target as vectors.
-  const QRectF laidOut(0, 0, 1000, 1000 * target.height() / target.width());
+void DrawChart(QPainter& painter, const ProgressFigures& figures, const QRectF& space) {
+  // Laid out at the size it has in the window, so its texts and lines keep their proportions,
+  // then drawn as vectors across the page's width, no taller than the space left.
+  const QRectF laidOut(0, 0, 640, 400);
+  const qreal height = std::min(space.height(), space.width() * laidOut.height() / laidOut.width());
+  const QRectF target(space.left(), space.top(), space.width(), height);
   QGraphicsScene scene;
   QChart* chart = NewProgressChart(figures);
   scene.addItem(chart);  // the scene owns it
@@ -104,17 +113,17 @@ void DrawReport(QPainter& painter, const QRectF& area, const ProgressFigures& fi
     return;
   }
 
-  page.Line(QStringLiteral("Each exercise, from the first check of each problem"), 12, true);
+  page.Heading(QStringLiteral("Each exercise, from the first check of each problem"));
   std::vector<QStringList> rows;
   for (const SummaryRow& row : SummaryRows(figures, settings))
     rows.push_back(QStringList{row.exercise} + row.figures);
   page.Table(QStringList{QStringLiteral("Exercise")} + SummaryHeadings(), rows);
 
-  page.Line(QStringLiteral("Weak spots"), 12, true);
+  page.Heading(QStringLiteral("Weak spots"));
   if (figures.weakSpots.empty()) page.Line(NoWeakSpotsText(), 10);
   for (const WeakSpot& spot : figures.weakSpots) page.Line(WeakSpotText(spot), 10);
 
-  page.Line(QStringLiteral("First-try scores over time"), 12, true);
+  page.Heading(QStringLiteral("First-try scores over time"));
   DrawChart(painter, figures, page.Rest());
 }
 
