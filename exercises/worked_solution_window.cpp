@@ -83,6 +83,13 @@ WorkedSolutionWindow::WorkedSolutionWindow(Forms& forms, QWidget& exercise)
   view_->setFocusPolicy(Qt::StrongFocus);
   // A scroll bar that came and went with the page's length would lay the page out twice.
   view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // Flat colours: the style's shaded groove, as tall as the window, cost more to paint at every
+  // check than the page itself.
+  view_->verticalScrollBar()->setStyleSheet(QStringLiteral(
+      "QScrollBar:vertical { background: palette(window); width: 14px; margin: 0px; border: none; }"
+      "QScrollBar::handle:vertical { background: palette(mid); min-height: 32px; margin: 2px; }"
+      "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; border: none; }"
+      "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
   QFont font = view_->font();
   font.setPointSizeF(std::max(font.pointSizeF() * 1.25, 10.0));
   view_->setFont(font);
