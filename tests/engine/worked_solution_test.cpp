@@ -650,6 +650,37 @@ TEST(WorkedSolution, UnreadableAnswers) {
   }
 }
 
+// IT from the branch currents: the unreadable I1 counts at its exact value, the wrong I2 at the
+// learner's.
+TEST(WorkedSolution, UnreadableInputTakesTheExactValue) {
+  std::vector<std::string> typed = RightAnswers(Circuit::Parallel, kParallel);
+  typed[Box(Circuit::Parallel, "I1")] = "abc";
+  typed[Box(Circuit::Parallel, "I2")] = "0.1";
+  typed[Box(Circuit::Parallel, "IT")] = "0.28";  // 0.12 + 0.1 + 0.04 + 0.02
+  const WorkedSolution solution =
+      BuildWorkedSolution(Circuit::Parallel, kParallel, typed, kFullStop);
+  const WorkedStep& it = StepOf(solution, "IT");
+  EXPECT_EQ(it.diagnosis, Diagnosis::FollowsFromYourAnswers);
+  EXPECT_EQ(it.diagnosisText, "Right method: follows from your I2 = 100.0 mA");
+  EXPECT_TRUE(StepOf(solution, "I1").startHere);
+  EXPECT_EQ(solution.followsFromOwn, 1);
+}
+
+// Right answers are not the learner's slips: a wrong I that fits the learner's own right RT
+// (2.5 % high) is not credited.
+TEST(WorkedSolution, NoCreditFromRightAnswersAlone) {
+  std::vector<std::string> typed = RightAnswers(Circuit::Series, kSeries);
+  typed[Box(Circuit::Series, "RT")] = "1537.5";
+  typed[Box(Circuit::Series, "I")] = "0.00768";  // 0.96 x 8 mA; 12 V / 1537.5 is 7.805 mA
+  const WorkedSolution solution = BuildWorkedSolution(Circuit::Series, kSeries, typed, kFullStop);
+  const WorkedStep& current = StepOf(solution, "I");
+  EXPECT_TRUE(StepOf(solution, "RT").right);
+  EXPECT_FALSE(current.right);
+  EXPECT_NE(current.diagnosis, Diagnosis::FollowsFromYourAnswers);
+  EXPECT_TRUE(current.startHere);
+  EXPECT_EQ(solution.followsFromOwn, 0);
+}
+
 TEST(WorkedSolution, BadInput) {
   const std::string megabyteOfDigits(1 << 20, '7');
   const std::string megabyteOfLetters(1 << 20, 'x');
