@@ -16,6 +16,7 @@
 #include <QPalette>
 #include <QSet>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <charconv>
 #include <chrono>
@@ -160,6 +161,17 @@ const Opening kOpenHelp{kMyHelp, nullptr,
                         [](Program& p) { p.Control<QAction>(kOhmiraIntro, "OLH")->trigger(); },
                         [](Program& p) { p.Window(kMyHelp)->close(); }};
 
+// The worked solution from the menu bar item of a checked series exercise; its close box unloads
+// it again.
+const Opening kOpenWorkedSolution{
+    kWorkedSolution,
+    [](Program& p) {
+      MainMenuButton(p, "Command1");
+      Click(p.Control<QAbstractButton>(kOhmiraSeries, "Command1"));
+    },
+    [](Program& p) { p.Control<QAction>(kOhmiraSeries, "WorkedSolution")->trigger(); },
+    [](Program& p) { p.Window(kWorkedSolution)->close(); }};
+
 BENCHMARK_CAPTURE(BM_OpenWindow, series_from_main_menu, kOpenSeries)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
@@ -173,6 +185,9 @@ BENCHMARK_CAPTURE(BM_OpenWindow, calculator_from_series, kOpenCalculator)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_OpenWindow, help_from_main_menu, kOpenHelp)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_OpenWindow, worked_solution_from_series, kOpenWorkedSolution)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
@@ -236,6 +251,59 @@ BENCHMARK_CAPTURE(BM_CheckAnswers, parallel, "Command2", ParallelWindowDescripti
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_CheckAnswers, combined, "Command3", CombinedWindowDescription())
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// "Check Answers" with the worked solution open, until its page has repainted with the new
+// check. The answers alternate as above, so every block changes its verdict.
+void BM_WorkedSolutionRefresh(benchmark::State& state, const char* menuButton,
+                              const ExerciseDescription& description) {
+  Program program;
+  program.forms.Show(QString::fromLatin1(kOhmiraIntro));
+  MainMenuButton(program, menuButton);
+  Settle();
+  const char* exercise = description.name;
+  std::vector<QLineEdit*> answers;
+  for (const char* name : description.markingOrder)
+    answers.push_back(program.Control<QLineEdit>(exercise, name));
+  auto* check = program.Control<QAbstractButton>(exercise, "Command1");
+  Click(check);
+  program.Control<QAction>(exercise, "WorkedSolution")->trigger();
+  Settle();
+  auto* page = program.Control<QTextBrowser>(kWorkedSolution, "Solution");
+  if (page == nullptr) {
+    state.SkipWithError("the worked solution did not open");
+    return;
+  }
+  const std::vector<double> expected = description.solve(program.forms.CurrentProblem());
+  bool right = true;
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < answers.size(); ++i)
+      answers[i]->setText(right ? ExactText(expected[i]) : QStringLiteral("0"));
+    Settle();
+    const Clock::time_point start = Clock::now();
+    PaintWatch watch({page->viewport()});
+    Click(check);
+    const bool painted = watch.Wait();
+    const Clock::time_point end = Clock::now();
+    // All right shows no "Wrong"; all wrong shows it on every block.
+    const bool shown = page->toPlainText().contains(QStringLiteral("Wrong")) != right;
+    if (!painted || !shown) {
+      state.SkipWithError("the worked solution did not follow the check and repaint");
+      break;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    right = !right;
+  }
+}
+
+BENCHMARK_CAPTURE(BM_WorkedSolutionRefresh, series, "Command1", SeriesWindowDescription())
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_WorkedSolutionRefresh, parallel, "Command2", ParallelWindowDescription())
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_WorkedSolutionRefresh, combined, "Command3", CombinedWindowDescription())
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
