@@ -105,7 +105,10 @@ const QString& HistoryPath() {
   return path;
 }
 
-void BM_ProgressWindowFirstPaint(benchmark::State& state) {
+// `opened`: the history was opened already in this run (by a check, or an earlier opening of
+// the window), as it is every time but the first; otherwise the timed span also opens it: the
+// look at the file, its integrity check and the writable connection.
+void BM_ProgressWindowFirstPaint(benchmark::State& state, bool opened) {
   if (HistoryPath().isEmpty()) {
     state.SkipWithError("the history could not be written");
     return;
@@ -113,12 +116,14 @@ void BM_ProgressWindowFirstPaint(benchmark::State& state) {
   SilentMessageBoxes messages;
   Forms forms(
       NumberSettings{}, messages, [] {}, MakeWindow);
-  HistoryRecorder history({}, HistoryPath());
-  forms.SetHistory(&history);
+  auto history = std::make_unique<HistoryRecorder>(ProgressStore::NoticeSink{}, HistoryPath());
+  if (opened) history->Store();
+  forms.SetHistory(history.get());
   forms.Show(QString::fromLatin1(window_names::kOhmiraIntro));
   Settle();
   auto* item = forms.Loaded(QString::fromLatin1(window_names::kOhmiraIntro))
                    ->findChild<QAction*>(QStringLiteral("Progress"));
+  int checks = 0;
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
     ChartPaintWatch watch;
@@ -132,10 +137,20 @@ void BM_ProgressWindowFirstPaint(benchmark::State& state) {
     state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     forms.Unload(QString::fromLatin1(window_names::kProgress));
     Settle();
+    checks = history->Store().Figures().checks;
+    if (!opened) {  // a history not yet opened for the next run
+      history = std::make_unique<HistoryRecorder>(ProgressStore::NoticeSink{}, HistoryPath());
+      forms.SetHistory(history.get());
+    }
   }
-  state.counters["checks"] = history.Store().Figures().checks;
+  state.counters["checks"] = checks;
 }
-BENCHMARK(BM_ProgressWindowFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ProgressWindowFirstPaint, history_open, true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ProgressWindowFirstPaint, first_in_the_run, false)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
