@@ -85,6 +85,8 @@ bool IsDamage(const QSqlError& error) {
   return ok && (code == 11 || code == 26);
 }
 
+constexpr qint64 kCheckedSizeLimit = qint64{64} << 20;
+
 QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
 
 double Score(int right, int boxes) { return boxes > 0 ? static_cast<double>(right) / boxes : 0.0; }
@@ -221,7 +223,10 @@ bool ProgressStore::Open(const QString& path) {
             fault = ErrorText(query.lastError());
         } else {
           version = query.value(0).toInt();
-          if (version <= kSchemaVersion) {
+          // The integrity check reads every page, so it is left out for a file so large that it
+          // would hold up the first check for seconds (a history of 10,000 checks is about
+          // 5 MiB); damage there shows as a failed write, told like any other.
+          if (version <= kSchemaVersion && QFileInfo(path_).size() <= kCheckedSizeLimit) {
             if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next())
               failed(query.lastError());
             else if (query.value(0).toString() != QLatin1String("ok"))
