@@ -18,6 +18,7 @@
 #include "history/progress_chart.h"
 #include "history/progress_texts.h"
 #include "history/report_pdf.h"
+#include "shell/announcer.h"
 #include "shell/fonts.h"
 #include "shell/forms.h"
 
@@ -47,6 +48,37 @@ ProgressWindow::ProgressWindow(Forms& forms, const QString& name, HistoryRecorde
   notice_->setFocusPolicy(Qt::TabFocus);  // a screen reader reaches it by Tab
   layout->addWidget(notice_);
 
+  BuildFigures();
+  layout->addWidget(content_, 1);
+
+  BuildButtons();
+  auto* buttons = new QHBoxLayout;
+  for (QPushButton* button : {export_, report_, clear_}) buttons->addWidget(button);
+  buttons->addStretch(1);
+  auto* close = new QPushButton(QStringLiteral("Close"), Client());
+  close->setObjectName(QStringLiteral("Close"));
+  connect(close, &QPushButton::clicked, this, [this] { forms_.Unload(Name()); });
+  buttons->addWidget(close);
+  layout->addLayout(buttons);
+
+  // What the last button did, told without a box of its own.
+  outcome_ = new QLabel(Client());
+  outcome_->setObjectName(QStringLiteral("Outcome"));
+  outcome_->setWordWrap(true);
+  outcome_->setTextFormat(Qt::PlainText);
+  outcome_->setFocusPolicy(Qt::TabFocus);
+  outcome_->setVisible(false);
+  layout->addWidget(outcome_);
+
+  QWidget* chain[] = {notice_, summary_, weakSpots_, chart_,  export_,
+                      report_, clear_,   close,      outcome_};
+  for (std::size_t i = 1; i < std::size(chain); ++i) setTabOrder(chain[i - 1], chain[i]);
+
+  connect(&history_, &HistoryRecorder::Changed, this, &ProgressWindow::Refresh);
+  resize(780, 620);
+}
+
+void ProgressWindow::BuildFigures() {
   content_ = new QWidget(Client());
   content_->setObjectName(QStringLiteral("Figures"));
   auto* contentLayout = new QVBoxLayout(content_);
@@ -88,33 +120,6 @@ ProgressWindow::ProgressWindow(Forms& forms, const QString& name, HistoryRecorde
   chart_->setMinimumHeight(220);
   contentLayout->addWidget(Heading(QStringLiteral("First-try scores over time"), chart_));
   contentLayout->addWidget(chart_, 1);
-  layout->addWidget(content_, 1);
-
-  BuildButtons();
-  auto* buttons = new QHBoxLayout;
-  for (QPushButton* button : {export_, report_, clear_}) buttons->addWidget(button);
-  buttons->addStretch(1);
-  auto* close = new QPushButton(QStringLiteral("Close"), Client());
-  close->setObjectName(QStringLiteral("Close"));
-  connect(close, &QPushButton::clicked, this, [this] { forms_.Unload(Name()); });
-  buttons->addWidget(close);
-  layout->addLayout(buttons);
-
-  // What the last button did, told without a box of its own.
-  outcome_ = new QLabel(Client());
-  outcome_->setObjectName(QStringLiteral("Outcome"));
-  outcome_->setWordWrap(true);
-  outcome_->setTextFormat(Qt::PlainText);
-  outcome_->setFocusPolicy(Qt::TabFocus);
-  outcome_->setVisible(false);
-  layout->addWidget(outcome_);
-
-  QWidget* chain[] = {notice_, summary_, weakSpots_, chart_,  export_,
-                      report_, clear_,   close,      outcome_};
-  for (std::size_t i = 1; i < std::size(chain); ++i) setTabOrder(chain[i - 1], chain[i]);
-
-  connect(&history_, &HistoryRecorder::Changed, this, &ProgressWindow::Refresh);
-  resize(780, 620);
 }
 
 QLabel* ProgressWindow::Heading(const QString& text, QWidget* buddy) {
@@ -212,6 +217,12 @@ QString ProgressWindow::SuggestedPath(const QString& extension) const {
   return QDir(folder).filePath(name);
 }
 
+void ProgressWindow::Tell(const QString& text) {
+  outcome_->setText(text);
+  outcome_->setVisible(true);
+  Announcer::Of(this).Announce(text);  // the focus stays on the button
+}
+
 void ProgressWindow::Complain(const QString& text) {
   forms_.Messages().Show(this, text, kTitle, MessageBoxes::Icon::Exclamation);
 }
@@ -229,8 +240,7 @@ void ProgressWindow::ExportCsv() {
     Complain(QStringLiteral("The history could not be exported to %1: %2").arg(shown, why));
     return;
   }
-  outcome_->setText(QStringLiteral("%1 exported to %2").arg(ChecksText(figures_.checks), shown));
-  outcome_->setVisible(true);
+  Tell(QStringLiteral("%1 exported to %2").arg(ChecksText(figures_.checks), shown));
 }
 
 void ProgressWindow::SaveReport() {
@@ -244,8 +254,7 @@ void ProgressWindow::SaveReport() {
     Complain(QStringLiteral("The report could not be saved: %1").arg(failure));
     return;
   }
-  outcome_->setText(QStringLiteral("Report saved as %1").arg(QDir::toNativeSeparators(path)));
-  outcome_->setVisible(true);
+  Tell(QStringLiteral("Report saved as %1").arg(QDir::toNativeSeparators(path)));
 }
 
 void ProgressWindow::ClearHistory() {
@@ -262,9 +271,7 @@ void ProgressWindow::ClearHistory() {
                            : QStringLiteral("The history could not be cleared: %1").arg(why));
     return;
   }
-  outcome_->setText(
-      QStringLiteral("The old history is kept as %1").arg(QDir::toNativeSeparators(*movedTo)));
-  outcome_->setVisible(true);
+  Tell(QStringLiteral("The old history is kept as %1").arg(QDir::toNativeSeparators(*movedTo)));
 }
 
 }  // namespace ohmira

@@ -29,6 +29,8 @@ class ProgressWindow final : public FormWindow {
   void ShownAgain() override;
 
  private:
+  // The summary, the weak spots and the chart, each under its heading, in content_.
+  void BuildFigures();
   QLabel* Heading(const QString& text, QWidget* buddy);
   void BuildButtons();
   // Reads the history again and shows what it holds.
@@ -39,6 +41,8 @@ class ProgressWindow final : public FormWindow {
   void ClearHistory();
   // A name for a saved file, in the documents folder: ohmira-progress-<date>.<extension>.
   QString SuggestedPath(const QString& extension) const;
+  // What a button did, shown below the buttons and said to a screen reader.
+  void Tell(const QString& text);
   void Complain(const QString& text);
 
   HistoryRecorder& history_;
