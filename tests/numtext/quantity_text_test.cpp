@@ -1,10 +1,18 @@
 #include "numtext/quantity_text.h"
 
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "numtext/number_text.h"
+#include "numtext/significant_digits.h"
 
 namespace ohmira {
 namespace {
@@ -76,6 +84,43 @@ TEST(QuantityText, UserDecimalSeparator) {
             "21\u066B83 " + kMicro + "A");
   // What to type always takes a full stop.
   EXPECT_EQ(TypeAsText(2291000), "2.291E6");
+}
+
+// What to type reads back as the value rounded to four figures, whatever its size, prefix or
+// exponent, and beside a tie between two four-figure numbers.
+TEST(QuantityText, FiguresAreTheValueRounded) {
+  auto rounded = [](double value) {
+    const numtext_detail::SignificantDigits d = numtext_detail::ToSignificantDigits<4>(value);
+    std::string text = d.negative ? "-" : "";
+    text += std::string(d.digits.data(), 4) + "e" + std::to_string(d.exponent - 3);
+    double parsed = 0;
+    // Four figures of the largest doubles round past them: those read as infinite.
+    if (std::from_chars(text.data(), text.data() + text.size(), parsed).ec != std::errc()) {
+      parsed = d.negative ? -kInf : kInf;
+    }
+    return parsed;
+  };
+  auto check = [&](double value) {
+    if (!std::isfinite(value) || value == 0) return;
+    ASSERT_EQ(ReadLeadingNumber(TypeAsText(value)), rounded(value))
+        << TypeAsText(value) << " from " << PlainNumberText(value, kFullStop);
+  };
+  std::mt19937_64 random(42);
+  for (int i = 0; i < 50000; ++i) check(std::bit_cast<double>(random()));
+  for (int i = 0; i < 20000; ++i) {
+    // A tie: four figures and a 5, at any exponent, and the doubles either side of it.
+    const std::string tie = std::to_string(1000 + random() % 9000) + "5e" +
+                            std::to_string(static_cast<int>(random() % 600) - 300);
+    double value = 0;
+    std::from_chars(tie.data(), tie.data() + tie.size(), value);
+    for (double near : {value, std::nextafter(value, 0.0), std::nextafter(value, 1e308)}) {
+      check(near);
+      check(-near);
+    }
+  }
+  check(std::numeric_limits<double>::max());
+  check(std::numeric_limits<double>::min());
+  check(std::numeric_limits<double>::denorm_min());
 }
 
 }  // namespace
