@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 
 #include "numtext/significant_digits.h"
@@ -71,18 +73,18 @@ SignificantDigits RoundedToFour(double value) {
   if (!(magnitude > 1 / kQuickReach && magnitude < kQuickReach)) {
     return ToSignificantDigits<kFigures>(value);
   }
-  int binaryExponent = 0;
-  std::frexp(magnitude, &binaryExponent);
-  // log10(2): an estimate of the decimal exponent, one too small or right.
-  int exponent = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398120));
+  // The power of two below the value, and from it the power of ten below that: one too small
+  // or right. 78913 / 2^18 stands for log10(2), close enough for every double exponent.
+  const int binaryExponent = static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52) - 1023;
+  int exponent = (binaryExponent * 78913) >> 18;
   auto scaled = [magnitude](int decimalExponent) {
     const int shift = kFigures - 1 - decimalExponent;
     return shift >= 0 ? magnitude * kPowersOfTen[shift] : magnitude / kPowersOfTen[-shift];
   };
   double figures = scaled(exponent);
   if (figures >= 10000) figures = scaled(++exponent);
-  const double whole = std::floor(figures);
-  const double fraction = figures - whole;  // exact
+  const double whole = static_cast<double>(static_cast<int>(figures));  // positive: the floor
+  const double fraction = figures - whole;                              // exact
   if (figures < 1000 || figures >= 10000 || std::fabs(fraction - 0.5) < 1e-9) {
     return ToSignificantDigits<kFigures>(value);
   }
