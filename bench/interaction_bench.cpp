@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QSet>
+#include <QMenuBar>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -46,8 +47,10 @@ class CountingMessageBoxes final : public MessageBoxes {
 
 // The program as main() builds it, without a modal loop or a real quit.
 struct Program {
+  explicit Program(Forms::WindowFactory factory = MakeWindow)
+      : forms{NumberSettings{}, messages, [] {}, std::move(factory)} {}
   CountingMessageBoxes messages;
-  Forms forms{NumberSettings{}, messages, [] {}, MakeWindow};
+  Forms forms;
 
   FormWindow* Window(const char* name) const { return forms.Loaded(QString::fromLatin1(name)); }
   template <class T>
@@ -123,8 +126,7 @@ void ReturnToMainMenu(Program& program, const char* exercise) {
   Click(program.Control<QAbstractButton>(exercise, "Command3"));
 }
 
-void BM_OpenWindow(benchmark::State& state, const Opening& opening) {
-  Program program;
+void OpenWindowIn(benchmark::State& state, Program& program, const Opening& opening) {
   program.forms.Show(QString::fromLatin1(kOhmiraIntro));
   if (opening.setUp) opening.setUp(program);
   Settle();
@@ -143,6 +145,11 @@ void BM_OpenWindow(benchmark::State& state, const Opening& opening) {
     opening.back(program);
     Settle();
   }
+}
+
+void BM_OpenWindow(benchmark::State& state, const Opening& opening) {
+  Program program;
+  OpenWindowIn(state, program, opening);
 }
 
 const Opening kOpenSeries{kOhmiraSeries, nullptr, [](Program& p) { MainMenuButton(p, "Command1"); },
@@ -201,9 +208,8 @@ QString ExactText(double value) {
 // "Check Answers" with every answer box filled, until the boxes and the score have repainted.
 // The typed answers alternate between all right and all wrong, so that every box changes colour
 // and the score changes text at every check.
-void BM_CheckAnswers(benchmark::State& state, const char* menuButton,
-                     const ExerciseDescription& description) {
-  Program program;
+void CheckAnswersIn(benchmark::State& state, Program& program, const char* menuButton,
+                    const ExerciseDescription& description) {
   program.forms.Show(QString::fromLatin1(kOhmiraIntro));
   MainMenuButton(program, menuButton);
   Settle();
@@ -244,6 +250,12 @@ void BM_CheckAnswers(benchmark::State& state, const char* menuButton,
   state.counters["boxes"] = static_cast<double>(answers.size());
 }
 
+void BM_CheckAnswers(benchmark::State& state, const char* menuButton,
+                     const ExerciseDescription& description) {
+  Program program;
+  CheckAnswersIn(state, program, menuButton, description);
+}
+
 BENCHMARK_CAPTURE(BM_CheckAnswers, series, "Command1", SeriesWindowDescription())
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
@@ -253,6 +265,66 @@ BENCHMARK_CAPTURE(BM_CheckAnswers, parallel, "Command2", ParallelWindowDescripti
 BENCHMARK_CAPTURE(BM_CheckAnswers, combined, "Command3", CombinedWindowDescription())
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
+
+// The four maximised windows scale their layout to the client area. Each exercise is opened, and
+// checked, twice more: in a window the size of one maximised on a 1920 x 1080 screen, where the
+// layout is drawn at more than twice its size, and at factor 1, in a window whose client area is
+// the layout's extent.
+enum class Screen { FullHd, FactorOne };
+
+// The size of a window maximised on a 1920 x 1080 screen, as the offscreen platform gives it.
+constexpr QSize kFullHdMaximised(1916, 1076);
+
+FormWindow* PlacedWindow(Forms& forms, const QString& name, Screen screen) {
+  FormWindow* window = MakeWindow(forms, name);
+  if (window == nullptr || window->LayoutExtent().isEmpty()) return window;
+  window->setWindowState(Qt::WindowNoState);
+  window->resize(screen == Screen::FullHd
+                     ? kFullHdMaximised
+                     : window->LayoutExtent() + QSize(0, window->menuBar()->sizeHint().height()));
+  return window;
+}
+
+void BM_OpenExercise(benchmark::State& state, const Opening& opening, Screen screen) {
+  Program program(
+      [screen](Forms& forms, const QString& name) { return PlacedWindow(forms, name, screen); });
+  OpenWindowIn(state, program, opening);
+  // The factor the exercise opened at, seen on one more opening.
+  opening.open(program);
+  Settle();
+  state.counters["factor"] = program.Window(opening.window)->ScaleFactor();
+}
+
+void BM_CheckAnswersPlaced(benchmark::State& state, const char* menuButton,
+                           const ExerciseDescription& description, Screen screen) {
+  Program program(
+      [screen](Forms& forms, const QString& name) { return PlacedWindow(forms, name, screen); });
+  CheckAnswersIn(state, program, menuButton, description);
+  state.counters["factor"] = program.Window(description.name)->ScaleFactor();
+}
+
+#define OHMIRA_PLACED(screenName, screen)                                          \
+  BENCHMARK_CAPTURE(BM_OpenExercise, series_##screenName, kOpenSeries, screen)     \
+      ->UseManualTime()                                                            \
+      ->Unit(benchmark::kMicrosecond);                                             \
+  BENCHMARK_CAPTURE(BM_OpenExercise, parallel_##screenName, kOpenParallel, screen) \
+      ->UseManualTime()                                                            \
+      ->Unit(benchmark::kMicrosecond);                                             \
+  BENCHMARK_CAPTURE(BM_OpenExercise, combined_##screenName, kOpenCombined, screen) \
+      ->UseManualTime()                                                            \
+      ->Unit(benchmark::kMicrosecond);                                             \
+  BENCHMARK_CAPTURE(BM_CheckAnswersPlaced, parallel_##screenName, "Command2",      \
+                    ParallelWindowDescription(), screen)                           \
+      ->UseManualTime()                                                            \
+      ->Unit(benchmark::kMicrosecond);                                             \
+  BENCHMARK_CAPTURE(BM_CheckAnswersPlaced, combined_##screenName, "Command3",      \
+                    CombinedWindowDescription(), screen)                           \
+      ->UseManualTime()                                                            \
+      ->Unit(benchmark::kMicrosecond)
+
+OHMIRA_PLACED(full_hd, Screen::FullHd);
+OHMIRA_PLACED(factor_1, Screen::FactorOne);
+#undef OHMIRA_PLACED
 
 // "Check Answers" with the worked solution open, until its page has repainted with the new
 // check. The answers alternate as above, so every block changes its verdict.

@@ -4,8 +4,12 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <QScrollArea>
+#include <QShowEvent>
+#include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cmath>
 
@@ -19,6 +23,10 @@ namespace {
 
 // How far past a focused control the view scrolls, so that its frame shows too.
 constexpr int kFocusMargin = 4;
+
+// How long a window shown maximised waits for the window manager to maximise it before it
+// shows the scroll bars that its size then needs.
+constexpr std::chrono::milliseconds kMaximiseWait{250};
 
 int Scaled(int pixels, qreal factor) { return static_cast<int>(std::lround(pixels * factor)); }
 
@@ -134,6 +142,29 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   if (scroller_ != nullptr && watched == scroller_->viewport() && event->type() == QEvent::Resize)
     Rescale();
   return QMainWindow::eventFilter(watched, event);
+}
+
+void FormWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (scroller_ == nullptr || !isMaximized()) return;
+  // A window that opens maximised is laid out at its restored size until the window manager has
+  // maximised it, and at that size the layout needs scroll bars that the maximised window does
+  // not; painting them would cost more than the rest of the window. They wait for the maximised
+  // size, or for a moment where no window manager maximises the window.
+  SetScrollBars(Qt::ScrollBarAlwaysOff);
+  barsWaitAt_ = size();
+  QTimer::singleShot(kMaximiseWait, this, [this] { SetScrollBars(Qt::ScrollBarAsNeeded); });
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (barsWaitAt_.isValid() && size() != barsWaitAt_) SetScrollBars(Qt::ScrollBarAsNeeded);
+}
+
+void FormWindow::SetScrollBars(Qt::ScrollBarPolicy policy) {
+  if (policy == Qt::ScrollBarAsNeeded) barsWaitAt_ = QSize();
+  scroller_->setHorizontalScrollBarPolicy(policy);
+  scroller_->setVerticalScrollBarPolicy(policy);
 }
 
 void FormWindow::changeEvent(QEvent* event) {

@@ -59,6 +59,8 @@ class FormWindow : public QMainWindow {
   void Place(QWidget* control, const QRect& laidOut, QPoint border = {});
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   Forms& forms_;
@@ -74,12 +76,14 @@ class FormWindow : public QMainWindow {
   void Rescale();
   void ApplyScale(Placed& placed) const;
   void BringIntoView(QWidget* focused);
+  void SetScrollBars(Qt::ScrollBarPolicy policy);
 
   QString name_;
   QWidget* client_ = nullptr;
   QScrollArea* scroller_ = nullptr;  // only in a window that scales to fit
   std::vector<Placed> placed_;
   qreal scale_ = 1;
+  QSize barsWaitAt_;  // while valid, the scroll bars wait for the window to leave this size
 };
 
 }  // namespace ohmira

@@ -206,6 +206,8 @@ TEST_P(LayoutScaleTest, ATooSmallClientAreaScrollsAtFactorOneAndTheFocusIsBrough
   ResizeClientArea(QSize(extent_.width() * 2 / 3, extent_.height() * 2 / 3));
   EXPECT_EQ(window_->ScaleFactor(), 1.0);
   EXPECT_EQ(Scroller()->focusPolicy(), Qt::NoFocus);
+  EXPECT_TRUE(Scroller()->horizontalScrollBar()->isVisible());
+  EXPECT_TRUE(Scroller()->verticalScrollBar()->isVisible());
   for (const LaidOut& row : layout_)
     EXPECT_EQ(Named(row.name)->geometry(), row.rect.translated(Border(row)))
         << row.name.toStdString();
