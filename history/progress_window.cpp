@@ -91,7 +91,9 @@ void ProgressWindow::BuildFigures() {
   summary_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   summary_->horizontalHeader()->setDefaultAlignment(
       Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
-  summary_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // One line of text to a row, the same at every reading.
+  summary_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  summary_->verticalHeader()->setDefaultSectionSize(summary_->fontMetrics().lineSpacing() + 12);
   summary_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   summary_->setTabKeyNavigation(false);  // Tab goes on to the next control; arrows move within
   summary_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
