@@ -37,7 +37,8 @@ struct Figures {
   int exponent = 0;  // the power of ten, when not
 };
 
-// Powers of ten as the nearest doubles, up to the reach of the quick rounding below.
+// Powers of ten as the nearest doubles, up to 1E290: a value within the reach of the quick
+// rounding below is scaled by at most 10^(3 + 281 + 1).
 constexpr double kPowersOfTen[] = {
     1e0,   1e1,   1e2,   1e3,   1e4,   1e5,   1e6,   1e7,   1e8,   1e9,   1e10,  1e11,  1e12,
     1e13,  1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20,  1e21,  1e22,  1e23,  1e24,  1e25,
@@ -60,7 +61,8 @@ constexpr double kPowersOfTen[] = {
     1e234, 1e235, 1e236, 1e237, 1e238, 1e239, 1e240, 1e241, 1e242, 1e243, 1e244, 1e245, 1e246,
     1e247, 1e248, 1e249, 1e250, 1e251, 1e252, 1e253, 1e254, 1e255, 1e256, 1e257, 1e258, 1e259,
     1e260, 1e261, 1e262, 1e263, 1e264, 1e265, 1e266, 1e267, 1e268, 1e269, 1e270, 1e271, 1e272,
-    1e273, 1e274, 1e275, 1e276, 1e277, 1e278, 1e279, 1e280};
+    1e273, 1e274, 1e275, 1e276, 1e277, 1e278, 1e279, 1e280, 1e281, 1e282, 1e283, 1e284, 1e285,
+    1e286, 1e287, 1e288, 1e289, 1e290};
 constexpr double kQuickReach = 1e280;
 
 // The value's four figures, rounded to the nearest. ToSignificantDigits writes them with
