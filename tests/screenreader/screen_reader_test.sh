@@ -56,17 +56,18 @@ export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/r
 export GSETTINGS_BACKEND=memory LC_ALL=C.UTF-8 LANG=C.UTF-8
 unset SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS WAYLAND_DISPLAY
 
-# A display of its own, in a range the desktop and other tests leave alone.
+# A display of its own, in a range the desktop and other tests leave alone. Xvfb writes the
+# number once it is ready, and exits at once if another server took the number meanwhile.
 display=""
 for n in 91 92 93 94 95 96 97 98 99; do
   [[ -e "/tmp/.X$n-lock" || -e "/tmp/.X11-unix/X$n" ]] && continue
-  start "xvfb$n" Xvfb ":$n" -screen 0 1366x768x24 -nolisten tcp
+  start "xvfb$n" Xvfb ":$n" -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$work/display$n"
   for ((t = 0; t < 100; t++)); do
-    if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
+    if [[ -s "$work/display$n" ]]; then
       display=":$n"
       break
     fi
-    kill -0 "${started[-1]}" 2>/dev/null || break # taken meanwhile: try the next
+    kill -0 "${started[-1]}" 2>/dev/null || break
     sleep 0.1
   done
   [[ -n "$display" ]] && break
