@@ -434,6 +434,19 @@ TEST_F(ProgressWindowTest, SavesAOnePageReportWithItsChart) {
   EXPECT_TRUE(infoText.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
       << infoText.toStdString();
 
+  // Its words: the summary's figures and the weak spots as the window shows them.
+  QProcess text;
+  text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+  ASSERT_TRUE(text.waitForFinished());
+  const QString words = QString::fromUtf8(text.readAllStandardOutput());
+  for (const QString& figure : {QStringLiteral("Series circuit"), QStringLiteral("50.0 %"),
+                                QStringLiteral("69.2 %"), QStringLiteral("6 checks of 6 problems")})
+    EXPECT_TRUE(words.contains(figure)) << figure.toStdString() << " in " << words.toStdString();
+  const QStringList spots = WeakSpotLines();
+  ASSERT_FALSE(spots.isEmpty());
+  for (const QString& spot : spots)
+    EXPECT_TRUE(words.contains(spot)) << spot.toStdString() << " in " << words.toStdString();
+
   const QString png = saved_.filePath(QStringLiteral("report"));
   QProcess draw;
   draw.start(QStringLiteral("pdftoppm"),
