@@ -17,6 +17,7 @@
 #include "shell/form_window.h"
 #include "shell/window_names.h"
 #include "tests/exercises/exercise_answers.h"
+#include "tests/history/tmpfs.h"
 #include "tests/support/gui_test_support.h"
 
 namespace ohmira {
@@ -127,6 +128,39 @@ TEST_F(HistoryWiringTest, HistoryThatCannotBeKeptLeavesTheScoreAndSaysSoOnce) {
     EXPECT_EQ(history.OffReason(), program.messages.shown[0].text);
     program.forms->EndProgram();
   }
+}
+
+TEST_F(HistoryWiringTest, FullDiskIsToldOncePerRun) {
+  const QString folder = data_.filePath(QStringLiteral("small"));
+  testing::Tmpfs small(folder, "size=512k");
+  if (!small.Mounted())
+    GTEST_SKIP() << "a full disk needs a small tmpfs, which only root may mount, and this run "
+                    "cannot";
+  qputenv("XDG_DATA_HOME", folder.toLocal8Bit());
+  Start();
+  Click("Command1");
+  ASSERT_TRUE(program_.messages.shown.empty());
+  // The disk fills up after the first check.
+  QFile filler(folder + QStringLiteral("/filler"));
+  ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+  const QByteArray block(64 * 1024, 'x');
+  while (filler.write(block) == block.size() && filler.flush()) {
+  }
+  filler.close();
+  auto* first = Control<QLineEdit>(Series(), QStringLiteral("Text1"));
+  first->setMaxLength(1 << 20);
+  first->setText(QString(200000, QLatin1Char('7')));
+  for (int i = 0; i < 2; ++i) {
+    Click("Command1");
+    EXPECT_EQ(Score().toStdString(), ScoreText(0, 13, "###.# %", program_.forms->Settings()));
+  }
+  ASSERT_EQ(program_.messages.shown.size(), 1u);
+  EXPECT_TRUE(program_.messages.shown[0].text.contains(QStringLiteral("full")))
+      << program_.messages.shown[0].text.toStdString();
+  QFile::remove(filler.fileName());
+  ProgressStore store;
+  ASSERT_TRUE(store.Open(folder + QStringLiteral("/Ohmira/progress.sqlite")));
+  EXPECT_EQ(store.Checks().size(), 1u);
 }
 
 TEST_F(HistoryWiringTest, ProgressWindowFromTheModuleIsTheProgramsOwnKind) {

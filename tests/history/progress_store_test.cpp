@@ -1,6 +1,5 @@
 #include "history/progress_store.h"
 
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QBuffer>
@@ -22,6 +21,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "tests/history/tmpfs.h"
 
 namespace ohmira {
 namespace {
@@ -69,22 +70,7 @@ QStringList Named(const QString& folder, const QString& prefix) {
       QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-// A tmpfs mounted over a folder for one test, when the test may mount (as root).
-class Tmpfs {
- public:
-  Tmpfs(const QString& folder, const char* options) : folder_(folder.toLocal8Bit()) {
-    mounted_ = geteuid() == 0 && QDir().mkpath(folder) &&
-               mount("tmpfs", folder_.constData(), "tmpfs", 0, options) == 0;
-  }
-  ~Tmpfs() {
-    if (mounted_) umount2(folder_.constData(), MNT_DETACH);
-  }
-  bool Mounted() const { return mounted_; }
-
- private:
-  QByteArray folder_;
-  bool mounted_ = false;
-};
+using testing::Tmpfs;
 
 class ProgressStoreTest : public ::testing::Test {
  protected:

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <sys/mount.h>
+#include <unistd.h>
+#include <QByteArray>
+#include <QDir>
+#include <QString>
+
+namespace ohmira::testing {
+
+// A tmpfs mounted over a folder for one test, when the test may mount one (as root); the tests
+// that need it skip, saying why, when Mounted() is false.
+class Tmpfs {
+ public:
+  Tmpfs(const QString& folder, const char* options) : folder_(folder.toLocal8Bit()) {
+    mounted_ = geteuid() == 0 && QDir().mkpath(folder) &&
+               mount("tmpfs", folder_.constData(), "tmpfs", 0, options) == 0;
+  }
+  ~Tmpfs() {
+    if (mounted_) umount2(folder_.constData(), MNT_DETACH);
+  }
+  Tmpfs(const Tmpfs&) = delete;
+  Tmpfs& operator=(const Tmpfs&) = delete;
+  bool Mounted() const { return mounted_; }
+
+ private:
+  QByteArray folder_;
+  bool mounted_ = false;
+};
+
+}  // namespace ohmira::testing
