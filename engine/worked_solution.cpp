@@ -228,16 +228,16 @@ constexpr StepSpec kParallelSteps[] = {
        {"{IT} = {Vs} / {RT}", [](const Inputs& x) { return x.vs / x.box[parallel::RT]; }}}}},
     {parallel::P(1),
      {{{"{P1} = {I1} \xC3\x97 {Vs}", ParallelPower<1>},
-       {"{P1} = {V1} \xC3\x97 {I1}", ParallelPowerFromVoltage<1>}}}},
+       {"{P1} = {I1} \xC3\x97 {V1}", ParallelPowerFromVoltage<1>}}}},
     {parallel::P(2),
      {{{"{P2} = {I2} \xC3\x97 {Vs}", ParallelPower<2>},
-       {"{P2} = {V2} \xC3\x97 {I2}", ParallelPowerFromVoltage<2>}}}},
+       {"{P2} = {I2} \xC3\x97 {V2}", ParallelPowerFromVoltage<2>}}}},
     {parallel::P(3),
      {{{"{P3} = {I3} \xC3\x97 {Vs}", ParallelPower<3>},
-       {"{P3} = {V3} \xC3\x97 {I3}", ParallelPowerFromVoltage<3>}}}},
+       {"{P3} = {I3} \xC3\x97 {V3}", ParallelPowerFromVoltage<3>}}}},
     {parallel::P(4),
      {{{"{P4} = {I4} \xC3\x97 {Vs}", ParallelPower<4>},
-       {"{P4} = {V4} \xC3\x97 {I4}", ParallelPowerFromVoltage<4>}}}},
+       {"{P4} = {I4} \xC3\x97 {V4}", ParallelPowerFromVoltage<4>}}}},
     {parallel::PT,
      {{{"{PT} = {IT} \xC3\x97 {Vs}", [](const Inputs& x) { return x.box[parallel::IT] * x.vs; }},
        {"{PT} = {P1} + {P2} + {P3} + {P4}",
@@ -663,22 +663,23 @@ WorkedSolution BuildWorkedSolution(Circuit circuit, const Problem& problem,
     step.right = marking.right[box];
 
     std::string followsText;
+    std::string withValues;  // the formula on hand, with the problem's values
     step.formulaWithValues.reserve(2 * spec.formula.size());
     for (const CompiledFormula& formula : spec.formulas) {
-      if (!step.formulaWithValues.empty()) step.formulaWithValues += " or ";
+      withValues.clear();
       // The wrong learner values this formula uses, for "follows from your ...".
       std::string wrongUsed;
       for (const Piece& piece : formula.pieces) {
         switch (piece.kind) {
           case Piece::Text:
-            step.formulaWithValues += piece.text;
+            withValues += piece.text;
             break;
           case Piece::Given:
-            step.formulaWithValues += givenText(piece.index);
+            withValues += givenText(piece.index);
             break;
           case Piece::Box: {
             const auto used = static_cast<std::size_t>(piece.index);
-            step.formulaWithValues += exactTexts[used];
+            withValues += exactTexts[used];
             if (!step.right && ownUsable[used] && !marking.right[used]) {
               if (!wrongUsed.empty()) wrongUsed += " and ";
               wrongUsed += piece.text;
@@ -693,6 +694,13 @@ WorkedSolution BuildWorkedSolution(Circuit circuit, const Problem& problem,
           InBand(step.read, formula.evaluate(ownInputs))) {
         followsText = "Right method: follows from your " + wrongUsed;
       }
+      // Two ways to the same numbers (I1 = Vs / R1, I1 = V1 / R1) show them once.
+      if (step.formulaWithValues == withValues ||
+          step.formulaWithValues.starts_with(withValues + " or ")) {
+        continue;
+      }
+      if (!step.formulaWithValues.empty()) step.formulaWithValues += " or ";
+      step.formulaWithValues += withValues;
     }
 
     // Nothing is diagnosed from a box that holds no number to read.

@@ -172,6 +172,11 @@ TEST(WorkedSolution, StepTexts) {
        "type it as 240.0E-3"},
       {Circuit::Parallel, kParallel, kGerman, "V4", "V4 = Vs", "V4 = 12,00 V", "12,00 V",
        "type it as 12.00"},
+      // Two ways to the same numbers show them once.
+      {Circuit::Parallel, kParallel, kFullStop, "I2", "I2 = Vs / R2 or I2 = V2 / R2",
+       "I2 = 12.00 V / 200.0 \u03A9", "60.00 mA", "type it as 60.00E-3"},
+      {Circuit::Parallel, kParallel, kFullStop, "P1", "P1 = I1 \u00D7 Vs or P1 = I1 \u00D7 V1",
+       "P1 = 120.0 mA \u00D7 12.00 V", "1.440 W", "type it as 1.440"},
       {Circuit::SeriesParallel, kCombined, kFullStop, "RT",
        "RT = R1 + Rp, where Rp = 1 / (1/R2 + 1/R34) and R34 = R3 + R4",
        "RT = 500.0 \u03A9 + 500.0 \u03A9, where Rp = 1 / (1/1.000 k\u03A9 + 1/1.000 k\u03A9) and "
@@ -318,7 +323,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"V3", "9"}, {"I3", "0.03"}, {"P3", "0.27"}},
                     "V3",
                     {{"I3", kFollows + "V3 = 9.000 V"},
-                     {"P3", kFollows + "V3 = 9.000 V and I3 = 30.00 mA"}}},
+                     {"P3", kFollows + "I3 = 30.00 mA and V3 = 9.000 V"}}},
         // RT 1250 instead of 1000: It = 80 mA, carried through both branches.
         CarriedCase{"SeriesParallelTotalResistance",
                     Circuit::SeriesParallel,
