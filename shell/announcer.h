@@ -8,8 +8,8 @@ namespace ohmira {
 // Says a short text to a screen reader without moving the focus: a notification of one pixel
 // that each announcement hides and shows again with the text as its name, which screen readers
 // speak as it appears, the same text twice included. A window gets its announcer at its first
-// announcement. A text for a window that is not the active one waits until it is activated, so
-// that it comes after what the screen reader says of the window itself.
+// announcement. For a window that is not the active one, the latest text waits until the window
+// is activated, so that it comes after what the screen reader says of the window itself.
 class Announcer final : public QWidget {
   Q_OBJECT
 

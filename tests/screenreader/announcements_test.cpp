@@ -83,12 +83,13 @@ TEST(Announcer, ATextForAWindowInTheBackgroundWaitsUntilItIsActivated) {
   front.Activate();
   Announcements announcements;
   Announcer::Of(back.window.get()).Announce(QStringLiteral("Series Circuit"));
+  Announcer::Of(back.window.get()).Announce(QStringLiteral("Parallel Circuit"));  // the latest
   Settle();
   EXPECT_TRUE(announcements.heard.empty());
 
   back.Activate();
   EXPECT_TRUE(QTest::qWaitFor([&] { return !announcements.heard.empty(); }, 2000));
-  EXPECT_EQ(announcements.From(QStringLiteral("Back")), Texts{QStringLiteral("Series Circuit")});
+  EXPECT_EQ(announcements.From(QStringLiteral("Back")), Texts{QStringLiteral("Parallel Circuit")});
   // Said once: coming back to the window later does not say it again.
   front.Activate();
   back.Activate();
