@@ -160,14 +160,17 @@ void ProgressWindow::Load() {
 void ProgressWindow::ShownAgain() { Refresh(); }
 
 void ProgressWindow::Refresh() {
-  const QString offReason = history_.OffReason();  // opens the history on first use
+  const bool on = history_.HistoryOn();  // opens the history on first use
+  const QString offReason = history_.OffReason();
   figures_ = history_.Store().Figures();
   outcome_->clear();
   outcome_->setVisible(false);
 
   QString notice;
-  if (!offReason.isEmpty())
-    notice = QStringLiteral("Your checks are not being kept: %1").arg(offReason);
+  if (!on)
+    notice = offReason.isEmpty()
+                 ? QStringLiteral("Your checks are not being kept.")
+                 : QStringLiteral("Your checks are not being kept: %1").arg(offReason);
   else if (figures_.Empty())
     notice = EmptyHistoryText();
   notice_->setText(notice);
@@ -177,7 +180,7 @@ void ProgressWindow::Refresh() {
   content_->setVisible(any);
   export_->setEnabled(any);
   report_->setEnabled(any);
-  clear_->setEnabled(any && offReason.isEmpty());
+  clear_->setEnabled(any && on);
   ShowFigures(figures_);
 }
 
