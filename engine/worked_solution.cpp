@@ -663,10 +663,12 @@ WorkedSolution BuildWorkedSolution(Circuit circuit, const Problem& problem,
     step.right = marking.right[box];
 
     std::string followsText;
-    std::string withValues;  // the formula on hand, with the problem's values
-    step.formulaWithValues.reserve(2 * spec.formula.size());
+    std::string& withValues = step.formulaWithValues;
+    withValues.reserve(2 * spec.formula.size());
+    std::size_t firstLength = 0;  // of the first formula's text with values
     for (const CompiledFormula& formula : spec.formulas) {
-      withValues.clear();
+      const std::size_t start = withValues.size();
+      if (start != 0) withValues += " or ";
       // The wrong learner values this formula uses, for "follows from your ...".
       std::string wrongUsed;
       for (const Piece& piece : formula.pieces) {
@@ -695,12 +697,12 @@ WorkedSolution BuildWorkedSolution(Circuit circuit, const Problem& problem,
         followsText = "Right method: follows from your " + wrongUsed;
       }
       // Two ways to the same numbers (I1 = Vs / R1, I1 = V1 / R1) show them once.
-      if (step.formulaWithValues == withValues ||
-          step.formulaWithValues.starts_with(withValues + " or ")) {
-        continue;
+      if (start == 0) {
+        firstLength = withValues.size();
+      } else if (std::string_view(withValues).substr(start + 4) ==
+                 std::string_view(withValues).substr(0, firstLength)) {
+        withValues.resize(start);
       }
-      if (!step.formulaWithValues.empty()) step.formulaWithValues += " or ";
-      step.formulaWithValues += withValues;
     }
 
     // Nothing is diagnosed from a box that holds no number to read.
