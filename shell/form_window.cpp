@@ -95,11 +95,7 @@ void FormWindow::ApplyScale(Placed& placed) const {
   const QPoint topLeft(Scaled(r.left(), scale_), Scaled(r.top(), scale_));
   const QPoint bottomRight(Scaled(r.x() + r.width(), scale_), Scaled(r.y() + r.height(), scale_));
   control->setGeometry(QRect(topLeft, bottomRight - QPoint(1, 1)).translated(placed.border));
-  if (!placed.fontTaken) {
-    if (scale_ == 1) return;
-    placed.font = control->font();
-    placed.fontTaken = true;
-  }
+  if (!placed.fontTaken) return;  // still at factor 1
   QFont font = placed.font;
   if (font.pointSizeF() > 0)
     font.setPointSizeF(font.pointSizeF() * scale_);
@@ -118,6 +114,13 @@ void FormWindow::Rescale() {
   const qreal factor = std::max<qreal>(1, fit);
   if (factor != scale_) {
     scale_ = factor;
+    // Every font as laid out is taken before any is scaled, since a control inside another
+    // inherits the font of the one it sits in.
+    for (Placed& placed : placed_) {
+      if (placed.fontTaken || placed.control == nullptr) continue;
+      placed.font = placed.control->font();
+      placed.fontTaken = true;
+    }
     for (Placed& placed : placed_) ApplyScale(placed);
     Q_EMIT ScaleChanged(scale_);
   }

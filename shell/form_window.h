@@ -70,7 +70,7 @@ class FormWindow : public QMainWindow {
     QPointer<QWidget> control;
     QRect laidOut;
     QPoint border;
-    QFont font;  // at factor 1, taken when the factor first leaves 1
+    QFont font;  // as laid out, taken when the factor first leaves 1
     bool fontTaken = false;
   };
   void Rescale();

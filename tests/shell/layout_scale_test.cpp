@@ -9,9 +9,11 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QtMath>
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -19,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/window_factory.h"
 #include "exercises/exercise_description.h"
 #include "exercises/schematic_box.h"
 #include "shell/twips.h"
@@ -159,10 +162,14 @@ TEST_P(LayoutScaleTest, ALargerClientAreaScalesTheWholeLayoutByTheLargestFactorT
   // Wider than high, higher than wide, a full-HD screen and a factor just short of 2.
   const QSize areas[] = {
       {2000, 600}, {800, 1400}, {1920, 1040}, {extent_.width() * 2 - 1, extent_.height() * 2}};
-  const auto* firstButton = window_->findChild<QPushButton*>(QStringLiteral("Command1"));
-  ASSERT_NE(firstButton, nullptr);
-  const qreal buttonPoints = firstButton->font().pointSizeF();  // as opened at factor near 1
-  const qreal openedFactor = window_->ScaleFactor();
+  // Every control's font as laid out, in a copy of the window that was never shown.
+  std::vector<qreal> points;
+  {
+    const std::unique_ptr<FormWindow> laidOut(
+        MakeWindow(*program_.forms, QString::fromLatin1(GetParam().window)));
+    for (const LaidOut& row : layout_)
+      points.push_back(laidOut->findChild<QWidget*>(row.name)->font().pointSizeF());
+  }
   for (const QSize area : areas) {
     SCOPED_TRACE(std::to_string(area.width()) + "x" + std::to_string(area.height()));
     ResizeClientArea(area);
@@ -173,8 +180,13 @@ TEST_P(LayoutScaleTest, ALargerClientAreaScalesTheWholeLayoutByTheLargestFactorT
       SCOPED_TRACE(row.name.toStdString());
       ExpectScaled(Named(row.name)->geometry(), row.rect, factor, Border(row));
     }
-    EXPECT_NEAR(firstButton->font().pointSizeF(), buttonPoints / openedFactor * factor, 1e-6);
-    EXPECT_GT(QFontInfo(firstButton->font()).pixelSize(), 10 * factor);
+    for (std::size_t i = 0; i < layout_.size(); ++i) {
+      QWidget* control = Named(layout_[i].name);
+      EXPECT_NEAR(control->font().pointSizeF(), points[i] * factor, 1e-6)
+          << layout_[i].name.toStdString();
+      EXPECT_GE(QFontInfo(control->font()).pixelSize(), qFloor(points[i] * factor * 96 / 72))
+          << layout_[i].name.toStdString();
+    }
     if (auto* picture = window_->findChild<SchematicBox*>(QStringLiteral("Picture1"))) {
       EXPECT_EQ(picture->Scale(), window_->ScaleFactor());
     }
