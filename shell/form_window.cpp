@@ -59,6 +59,10 @@ FormWindow::FormWindow(Forms& forms, const QString& name, LayoutScale scale)
           [this](QWidget*, QWidget* now) { BringIntoView(now); });
 }
 
+// The focus still moves while the QWidget part of a window is torn down, when the window is no
+// FormWindow any more: the program-wide focus signal is let go first.
+FormWindow::~FormWindow() { disconnect(qApp, nullptr, this, nullptr); }
+
 QSize FormWindow::LayoutExtent() const {
   int left = INT_MAX, top = INT_MAX, right = 0, bottom = 0;
   for (const Placed& placed : placed_) {

@@ -31,6 +31,7 @@ class FormWindow : public QMainWindow {
 
  public:
   FormWindow(Forms& forms, const QString& name, LayoutScale scale = LayoutScale::Fixed);
+  ~FormWindow() override;
   const QString& Name() const { return name_; }
   virtual void Load() {}
   // Runs when Show finds the window loaded already; the load handler does not run again.
