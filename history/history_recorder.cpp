@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <cstdio>
 #include <utility>
@@ -54,7 +55,10 @@ std::optional<QString> HistoryRecorder::ClearHistory() {
 }
 
 bool HistoryRecorder::ExportCsv(const QString& path, QString& error) {
-  ProgressStore& store = Store();
+  // Exporting where no history exists yet gives the header alone and makes no file.
+  const QString history = path_.isEmpty() ? ProgressStore::DefaultPath() : path_;
+  const QFileInfo file(history);
+  ProgressStore& store = opened_ || file.exists() || file.isSymLink() ? Store() : store_;
   if (store.CurrentState() == ProgressStore::State::Off) {
     error = store.OffReason();
     return false;

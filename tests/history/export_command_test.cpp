@@ -2,6 +2,7 @@
 // the data folder.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -84,6 +85,7 @@ TEST_F(ExportCommandTest, EmptyHistoryGivesTheHeaderAlone) {
   const Outcome run = Export({QStringLiteral("--export-progress"), QStringLiteral("-")});
   EXPECT_EQ(run.status, 0) << run.err.toStdString();
   EXPECT_EQ(run.out, kHeader);
+  EXPECT_FALSE(QFileInfo::exists(dir_.filePath(QStringLiteral("data")))) << "an export made a file";
 }
 
 TEST_F(ExportCommandTest, FailuresExitWithAStatusAndOneLine) {
