@@ -96,23 +96,31 @@ TEST_F(HistoryWiringTest, EveryCheckIsKeptWithItsProblemAndAttempt) {
 }
 
 TEST_F(HistoryWiringTest, HistoryThatCannotBeKeptLeavesTheScoreAndSaysSoOnce) {
+  enum class Module { Real, Missing, NotALibrary };
   struct Case {
     const char* name;
-    bool moduleThere;
+    Module module;
   };
-  for (const Case& row : {Case{"data folder is a file", true}, Case{"module missing", false}}) {
+  for (const Case& row :
+       {Case{"data folder is a file", Module::Real}, Case{"module missing", Module::Missing},
+        Case{"module that is no library", Module::NotALibrary}}) {
     SCOPED_TRACE(row.name);
     TestProgram program;
     QTemporaryDir dir;
     QFile blocker(dir.filePath(QStringLiteral("data")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     qputenv("XDG_DATA_HOME", blocker.fileName().toLocal8Bit());
-    HistoryLoader history(
-        {row.moduleThere ? QStringLiteral(OHMIRA_HISTORY_MODULE) : dir.filePath("missing.so")},
-        [&program](const QString& line) {
-          program.messages.Show(nullptr, line, QStringLiteral("Progress"),
-                                MessageBoxes::Icon::Exclamation);
-        });
+    QString module = QStringLiteral(OHMIRA_HISTORY_MODULE);
+    if (row.module != Module::Real) module = dir.filePath(QStringLiteral("libohmira_history.so"));
+    if (row.module == Module::NotALibrary) {
+      QFile junk(module);
+      ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+      junk.write("not a shared library");
+    }
+    HistoryLoader history({module}, [&program](const QString& line) {
+      program.messages.Show(nullptr, line, QStringLiteral("Progress"),
+                            MessageBoxes::Icon::Exclamation);
+    });
     program.forms->SetHistory(&history);
     program.Show(window_names::kOhmiraSeries);
     FormWindow* series = program.Window(window_names::kOhmiraSeries);
