@@ -43,6 +43,7 @@ finish() {
   [[ -n "${OHMIRA_KEEP_WORK:-}" ]] || rm -rf "$work"
 }
 trap finish EXIT
+trap 'exit 143' TERM INT HUP # a timeout ends the servers too
 start() { # start NAME COMMAND...: in the background, in a new process group
   setsid "${@:2}" >"$work/$1.out" 2>&1 </dev/null &
   started+=("$!")
