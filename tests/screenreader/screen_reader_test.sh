@@ -4,6 +4,9 @@
 #
 #   screen_reader_test.sh PROGRAM
 #
+# OHMIRA_SPEECH_TIMEOUT: seconds each step waits for its line (30); OHMIRA_KEEP_WORK set keeps the
+# work folder, Orca's log in it, for a look afterwards.
+#
 # Everything runs apart from the desktop: an X display of its own, a window manager (without one
 # Orca says only "Screen reader on"), a D-Bus session holding the AT-SPI bus, and a private HOME
 # and runtime folder. Every wait is bounded: Orca speaks a moment after the focus moves, so each
