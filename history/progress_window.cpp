@@ -57,6 +57,7 @@ ProgressWindow::ProgressWindow(Forms& forms, const QString& name, HistoryRecorde
   buttons->addStretch(1);
   auto* close = new QPushButton(QStringLiteral("Close"), Client());
   close->setObjectName(QStringLiteral("Close"));
+  close->setAutoDefault(true);  // Enter presses the button that has the focus
   connect(close, &QPushButton::clicked, this, [this] { forms_.Unload(Name()); });
   buttons->addWidget(close);
   layout->addLayout(buttons);
@@ -146,6 +147,7 @@ void ProgressWindow::BuildButtons() {
   for (const ButtonRow& row : rows) {
     auto* button = new QPushButton(QString::fromLatin1(row.caption), Client());
     button->setObjectName(QString::fromLatin1(row.name));
+    button->setAutoDefault(true);
     connect(button, &QPushButton::clicked, this, row.click);
     *row.button = button;
   }

@@ -194,7 +194,10 @@ TEST_F(ProgressWindowTest, StaysWhenItsOpenerGoesAndCountsForTheEndRule) {
   EXPECT_EQ(program_.quits, 0) << "the Progress window is still loaded";
   EXPECT_EQ(Progress(), progress);
 
-  InProgress<QPushButton>("Close")->click();
+  // Enter presses the focused button, as in every window.
+  auto* close = InProgress<QPushButton>("Close");
+  close->setFocus();
+  QTest::keyClick(close, Qt::Key_Return);
   Settle();
   EXPECT_EQ(Progress(), nullptr);
   EXPECT_EQ(program_.quits, 1);
