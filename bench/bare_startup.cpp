@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Ohmira developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for Ohmira's start-up: the least a Qt Widgets program does to put one maximised
 // main window with a label on screen. It quits at that window's first paint.
 

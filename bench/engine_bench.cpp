@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Ohmira developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One whole "Check Answers" of each exercise on a freshly drawn problem: draw, solve, read and
 // mark every typed answer, and make the score text.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Ohmira developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The progress history's costs: one check's write as "Check Answers" makes it (WAL, one immediate
 // transaction, synced), and the CSV export and the opening of a history of 10,000 checks.
 #include <QBuffer>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Ohmira developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long a learner waits: each interaction timed from the input until the window it changes
 // has repainted, on the whole program (every window, the window model, recorded message boxes).
 // The clock runs from the click to the end of the event-loop pass that painted the last widget
@@ -13,9 +17,9 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPalette>
 #include <QSet>
-#include <QMenuBar>
 #include <QTest>
 #include <QTextBrowser>
 

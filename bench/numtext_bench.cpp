@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Ohmira developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Number text against the standard conversions it is built on: the answer reader against
 // std::from_chars on typical answers, the readout text against std::to_chars at 15 digits.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Ohmira developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Progress window over a history of 10,000 checks: from the "P&rogress..." item until the
 // window's first paint, chart included. The history is written once, before the benchmark, into
 // a temporary folder, as a learner's checks over two months: 7,000 problems of the three

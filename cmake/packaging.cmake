@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Ohmira developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program's documents and its Debian package, made by CPack from the install rules
 # (scripts/package builds it). Included last from the top-level file, once every install rule is
 # known.

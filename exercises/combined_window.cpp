@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Ohmira developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The series-parallel exercise: R1 in series with R2, which is in parallel with R3 + R4.
 
 #include "engine/solutions.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Ohmira developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The parallel exercise: a source and four resistors side by side between two rails.
 
 #include "engine/solutions.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Ohmira developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The answer hints quote whatever a learner types or pastes. Under each of the number settings
 // the locale runs use, the raw bytes and a text built from the pieces that make reading traps
 // (separators, decimal marks, no-break spaces, invisible characters, prefixes, units) must never

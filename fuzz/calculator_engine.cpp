@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Ohmira developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any sequence of calculator keys. The first byte picks the number settings, every further byte
 // is one key: a digit, the decimal key, one of the five operators, %, C or CE. After every key
 // the engine must still stand: the readout holds a number text that ParseNumberStrict reads (or

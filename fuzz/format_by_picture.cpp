@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Ohmira developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // FormatByPicture with the program's seven pictures and the values each is given: resistances of
 // 100 to 1000001 ohms as double and float, source volts 3 to 121, score fractions 0 to 1, zero.
 // The bytes pick the picture, the settings and the value (raw bits, half-ohm boundaries, draws

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Ohmira developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help window reads its pages from bitmap files beside the program, and a damaged or hostile
 // file must cost nothing but a line of notice. The bytes become the page file "Introhelp.Bmp" in
 // a folder of its own; reading it must not crash, must give either a picture or a notice, and

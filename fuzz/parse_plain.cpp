@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Ohmira developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The calculator writes its results with PlainNumberText and reads them back with
 // ParseNumberStrict; the clipboard text comes from SignedNumberText and is read by the answer
 // boxes. The first eight bytes are a double and the ninth picks the number settings: the readout

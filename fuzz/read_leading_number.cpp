@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Ohmira developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ReadLeadingNumber takes whatever a learner types. The raw bytes must never crash it or make it
 // read past the text; a text with no digit reads as 0. From the same bytes a typed answer of a
 // known shape is also built (sign, digits, full stop, exponent, blanks anywhere, a unit after

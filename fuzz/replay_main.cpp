@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Ohmira developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs a fuzz target over saved inputs without libFuzzer, so the ordinary build replays every
 // corpus as a test: `replay DIR_OR_FILE...`. Each input is handed over in a heap block of exactly
 // its size, so a sanitizer build sees any read past its end.

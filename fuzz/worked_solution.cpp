@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Ohmira developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The worked solution takes whatever a learner typed into every box. The first byte picks the
 // exercise, the number settings and whether the problem is drawn within the exercise's ranges or
 // taken bit for bit from the next bytes; the rest are the answer texts, split at each 0x1E byte.

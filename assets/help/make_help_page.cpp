@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Ohmira developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Makes one help page of Ohmira: reads the page's content from a text file (see pages.md in this
 // folder for the markup), lays it out on a 489 by 289 pixel page and writes it as a Windows BMP.
 // Run at build time, so no page is kept as a binary. It fails, naming the line, when anything

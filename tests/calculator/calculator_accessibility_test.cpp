@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Ohmira developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The calculator as assistive tools and the keyboard alone meet it: keys named by their
 // meaning, a readout that says its number, every key reached by Tab and pressed by Space.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Ohmira developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What assistive tools and a learner who cannot tell green from red get from the exercise
 // windows: the spoken names and descriptions, the hints in the answer boxes' tooltips, the
 // announced score, and a whole exercise done from the keyboard alone.

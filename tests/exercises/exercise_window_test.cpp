@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Ohmira developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The three exercise windows, driven as a learner would: type into the boxes by name, press the
 // buttons and the Help menu, look at colours, texts and which windows are open.
 

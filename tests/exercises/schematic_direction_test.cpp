@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Ohmira developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A schematic is a drawing: run right to left (ohmira -reverse, or a right-to-left language), it
 // keeps its left-to-right geometry, every label beside its own part.
 

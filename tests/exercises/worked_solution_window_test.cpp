@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Ohmira developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The worked solution window, driven as a learner would: check, open it by F2 or the menu bar,
 // read its blocks, check again, draw another problem, go back to the main menu.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Ohmira developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every resistance text checked against a slow, independent oracle. The oracle never converts a
 // number to text by the library: it writes the value's exact decimal expansion with integer
 // arithmetic, rounds that string to the value's significant digits (7 for a float, 15 for a

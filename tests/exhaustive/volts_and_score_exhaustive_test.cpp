@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Ohmira developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every voltage text and every score text, each against an oracle built from integer arithmetic
 // alone: a voltage is its decimal digits and " Volts"; a score is count / boxes as a percentage
 // in tenths, an exact half upwards, with no leading zero, no trailing zero after the separator

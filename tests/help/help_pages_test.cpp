@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Ohmira developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Finding a page among the folders, passing over files that are no usable page without ever
 // blocking, listing a folder once, leaving Qt's decoder as it was, reading a page's words from
 // the text beside it, the page tool's text, and the four pages that the build makes.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Ohmira developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help window as a learner meets it: which page shows, how the menu switches pages, what a
 // damaged or planted page file gives, what a screen reader is told, and how the window lives
 // beside the others. Every test writes its own page files into a fresh folder that stands for

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Ohmira developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a test program as a screen reader would see it: on an X display of its own, with a D-Bus
 # session of its own that holds the AT-SPI bus, so that Qt's accessibility bridge is on and its
 # events are sent.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Ohmira developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // `ohmira --export-progress FILE`, run as a teacher would: without a display, on the history in
 // the data folder.
 #include <QDir>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Ohmira developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's side of the history: Forms holds the loaded module's recorder, and every
 // "Check Answers" is kept through it, whatever becomes of the write.
 #include <QDir>

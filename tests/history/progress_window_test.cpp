@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Ohmira developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Progress window as a learner and a teacher meet it: opened from the main menu, living
 // beside the other windows, showing what a real history in a temporary data folder holds, and
 // exporting, reporting and clearing it through the stand-in dialogs.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Ohmira developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A second copy of the program, as far as the history sees it: opens the history at PATH and
 // keeps COUNT checks, two per problem, with problem keys that start with KEY. With --hold it
 // prints "kept" after the first check and waits to be killed. With --lock it only takes the

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Ohmira developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks Ohmira as a user gets it: installed, or unpacked from its Debian package.
 #
 #   install_test.sh stage ROOT (--build BUILD_DIR | --deb FILE)

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Ohmira developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The exercise windows and the calculator under the system locale that the run was started in
 // (CTest starts it under de_DE, fr_FR and ar_EG), with the number settings taken from that
 // locale as the program takes them. Every expected text is the default-settings text with its

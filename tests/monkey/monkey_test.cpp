@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Ohmira developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Thousands of random events across the whole program, with the window model's rules checked
 // after every one. The events come from a seeded generator, so a run can be repeated exactly;
 // when the program ends, a fresh one starts, so one run covers many lives of the program.

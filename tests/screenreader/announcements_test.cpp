@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Ohmira developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader is told without the focus moving: the announcer itself, and the help and
 // worked-solution windows, which say their words as they open. (The score and the calculator's
 // readout are in their windows' accessibility tests; screen_reader_test.sh hears it all in Orca.)

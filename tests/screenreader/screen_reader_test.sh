@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Ohmira developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What a learner who cannot see hears: the program under the Orca screen reader, driven by keys
 # alone, with every word Orca says read back from its debug log (nothing needs to be heard).
 #

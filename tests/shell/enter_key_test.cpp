@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Ohmira developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Enter presses the push button that has the focus in every window but the calculator, where it
 // stays the "=" key; Space keeps pressing buttons.
 

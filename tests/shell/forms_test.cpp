@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Ohmira developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window model's own rules, on two small windows that count their loads.
 
 #include <QLineEdit>

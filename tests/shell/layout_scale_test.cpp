@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Ohmira developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The four windows that open maximised draw their whole layout at one factor: exactly as laid out
 // at 1, the largest factor that fits a larger client area, and scrolling at 1 on a smaller one.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Ohmira developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which window opens, hides or unloads which, from the main menu and the farewell window.
 
 #include <QAction>

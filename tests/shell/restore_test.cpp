@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Ohmira developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A window minimised from its title bar comes back when the window model shows it again:
 // restored, in front and active. The offscreen platform cannot minimise, so this runs on an X
 // display under openbox (with_window_manager.sh), minimising as the title bar would.

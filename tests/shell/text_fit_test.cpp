@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Ohmira developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every text a window shows fits the box the layout gives it, measured with the font metrics of
 // the faces the program draws with, for the widest values the program can show.
 

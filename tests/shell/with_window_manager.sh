@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Ohmira developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a test program on an X display of its own under the openbox window manager, so that
 # title-bar actions such as minimising happen as they do on a desktop.
 #

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Ohmira developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tests/support/gui_test_support.h"
 
 #include "app/window_factory.h"
@@ -8,8 +12,8 @@
 namespace ohmira::testing {
 
 TestProgram::TestProgram(NumberSettings settings)
-    : forms(std::make_unique<Forms>(std::move(settings), messages, [this] { ++quits; },
-                                    MakeWindow)) {}
+    : forms(std::make_unique<Forms>(
+          std::move(settings), messages, [this] { ++quits; }, MakeWindow)) {}
 
 void Settle() {
   for (int round = 0; round < 3; ++round) {
