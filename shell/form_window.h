@@ -27,7 +27,7 @@ enum class LayoutScale {
   ToFit,
 };
 
-// One of the program's seven top-level windows. The constructor sets the design values of every
+// One of the program's top-level windows. The constructor sets the design values of every
 // control; Load() is the window's load handler, run by Forms::Show before the window comes on
 // screen. Controls are laid out in pixels on Client(), below the menu bar.
 class FormWindow : public QMainWindow {

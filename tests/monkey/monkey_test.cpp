@@ -610,7 +610,7 @@ class Monkey {
     return {};
   }
 
-  // Every window on screen is one of the seven, the one the model holds by that name, and every
+  // Every window on screen is one of the program's, the one the model holds by that name, and every
   // window the model let go of is gone.
   std::string BrokenWindowRule() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {

@@ -25,7 +25,7 @@ using testing::TestProgram;
 
 using States = std::map<std::string, std::string>;
 
-// "unloaded", "hidden" or "shown" for each of the seven windows.
+// "unloaded", "hidden" or "shown" for each of the seven windows that navigation moves between.
 States StatesOf(const Forms& forms) {
   States states;
   for (const char* name :
