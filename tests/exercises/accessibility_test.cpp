@@ -423,11 +423,7 @@ TEST(AnswerBoxTooltip, NamesEachTrapAsTheLearnerTypes) {
 // Every control of every window, shell windows and calculator included, has a name to say.
 TEST(EveryWindow, EveryControlHasAnAccessibleName) {
   TestProgram program;
-  const char* windows[] = {window_names::kOhmiraIntro, window_names::kOhmiraSeries,
-                           window_names::kParallel,    window_names::kCombined,
-                           window_names::kCalculator,  window_names::kMyHelp,
-                           window_names::kThanks};
-  for (const char* name : windows) {
+  for (const char* name : testing::kPlainWindows) {
     SCOPED_TRACE(name);
     program.Show(name);
     Settle();

@@ -28,8 +28,7 @@ using States = std::map<std::string, std::string>;
 // "unloaded", "hidden" or "shown" for each of the seven windows that navigation moves between.
 States StatesOf(const Forms& forms) {
   States states;
-  for (const char* name :
-       {kOhmiraIntro, kOhmiraSeries, kParallel, kCombined, kCalculator, kMyHelp, kThanks}) {
+  for (const char* name : testing::kPlainWindows) {
     const FormWindow* window = forms.Loaded(QString::fromLatin1(name));
     states[name] = window == nullptr ? "unloaded" : window->isVisible() ? "shown" : "hidden";
   }
@@ -38,9 +37,7 @@ States StatesOf(const Forms& forms) {
 
 States Expect(std::initializer_list<std::pair<const char*, const char*>> loaded) {
   States states;
-  for (const char* name :
-       {kOhmiraIntro, kOhmiraSeries, kParallel, kCombined, kCalculator, kMyHelp, kThanks})
-    states[name] = "unloaded";
+  for (const char* name : testing::kPlainWindows) states[name] = "unloaded";
   for (const auto& [name, state] : loaded) states[name] = state;
   return states;
 }

@@ -173,11 +173,7 @@ class TextFitTest : public ::testing::TestWithParam<SettingsCase> {};
 
 TEST_P(TextFitTest, EveryTextFitsItsBoxAtFactorOne) {
   TestProgram program(GetParam().settings);
-  const char* windows[] = {window_names::kOhmiraIntro, window_names::kOhmiraSeries,
-                           window_names::kParallel,    window_names::kCombined,
-                           window_names::kCalculator,  window_names::kMyHelp,
-                           window_names::kThanks};
-  for (const char* name : windows) {
+  for (const char* name : testing::kPlainWindows) {
     SCOPED_TRACE(name);
     program.Show(name);
     FormWindow* window = program.Window(name);

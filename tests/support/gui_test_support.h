@@ -17,8 +17,15 @@
 #include "shell/form_window.h"
 #include "shell/forms.h"
 #include "shell/message_boxes.h"
+#include "shell/window_names.h"
 
 namespace ohmira::testing {
+
+// The seven windows every run of the program can open without an answer checked or a history.
+inline constexpr const char* kPlainWindows[] = {
+    window_names::kOhmiraIntro, window_names::kOhmiraSeries, window_names::kParallel,
+    window_names::kCombined,    window_names::kCalculator,   window_names::kMyHelp,
+    window_names::kThanks};
 
 // Records every message box instead of showing it, so no test meets a modal loop.
 class RecordingMessageBoxes final : public MessageBoxes {
