@@ -36,8 +36,9 @@ Recorder* HistoryLoader::Module() {
     if (!QFileInfo(path).isFile()) continue;
     library_.setFileName(path);
     // Every symbol is bound at once, so a module that does not fit this program fails here,
-    // with a notice, and not at some later call.
-    library_.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+    // with a notice, and not at some later call. Its symbols are global, for the Progress
+    // window's module that it loads in turn.
+    library_.setLoadHints(QLibrary::ResolveAllSymbolsHint | QLibrary::ExportExternalSymbolsHint);
     if (!library_.load()) {
       tried += (tried.isEmpty() ? QString() : QStringLiteral("; ")) + library_.errorString();
       continue;

@@ -120,7 +120,8 @@ void BM_ProgressWindowFirstPaint(benchmark::State& state, bool opened) {
   SilentMessageBoxes messages;
   Forms forms(
       NumberSettings{}, messages, [] {}, MakeWindow);
-  auto history = std::make_unique<HistoryRecorder>(ProgressStore::NoticeSink{}, HistoryPath());
+  auto history = std::make_unique<HistoryRecorder>(ProgressStore::NoticeSink{}, NewProgressWindow,
+                                                   HistoryPath());
   if (opened) history->Store();
   forms.SetHistory(history.get());
   forms.Show(QString::fromLatin1(window_names::kOhmiraIntro));
@@ -143,7 +144,8 @@ void BM_ProgressWindowFirstPaint(benchmark::State& state, bool opened) {
     Settle();
     checks = history->Store().Figures().checks;
     if (!opened) {  // a history not yet opened for the next run
-      history = std::make_unique<HistoryRecorder>(ProgressStore::NoticeSink{}, HistoryPath());
+      history = std::make_unique<HistoryRecorder>(ProgressStore::NoticeSink{}, NewProgressWindow,
+                                                  HistoryPath());
       forms.SetHistory(history.get());
     }
   }

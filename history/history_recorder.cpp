@@ -14,8 +14,10 @@
 
 namespace ohmira {
 
-HistoryRecorder::HistoryRecorder(ProgressStore::NoticeSink notice, QString path)
+HistoryRecorder::HistoryRecorder(ProgressStore::NoticeSink notice, WindowMaker makeWindow,
+                                 QString path)
     : notice_(std::move(notice)),
+      makeWindow_(std::move(makeWindow)),
       path_(std::move(path)),
       // A failed write is told once per run; every other fault once when it happens.
       store_([this](const QString& line) {
@@ -86,7 +88,7 @@ bool HistoryRecorder::ExportCsv(const QString& path, QString& error) {
 }
 
 FormWindow* HistoryRecorder::MakeProgressWindow(Forms& forms, const QString& name) {
-  return NewProgressWindow(forms, name, *this);
+  return makeWindow_ ? makeWindow_(forms, name, *this) : nullptr;
 }
 
 }  // namespace ohmira

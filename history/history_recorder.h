@@ -20,8 +20,14 @@ class HistoryRecorder final : public QObject, public Recorder {
   Q_OBJECT
 
  public:
+  // Makes the Progress window over `history`, or returns nullptr when it cannot.
+  using WindowMaker =
+      std::function<FormWindow*(Forms& forms, const QString& name, HistoryRecorder& history)>;
+
   // `notice` shows one line to the learner; `path` empty means ProgressStore::DefaultPath().
-  explicit HistoryRecorder(ProgressStore::NoticeSink notice, QString path = {});
+  // The Progress window, with its chart, comes from `makeWindow`, so that the recorder can be
+  // loaded without Qt Charts.
+  HistoryRecorder(ProgressStore::NoticeSink notice, WindowMaker makeWindow, QString path = {});
 
   bool RecordCheck(const CheckRecord& check) override;
   bool HistoryOn() override;
@@ -40,6 +46,7 @@ class HistoryRecorder final : public QObject, public Recorder {
 
  private:
   ProgressStore::NoticeSink notice_;
+  WindowMaker makeWindow_;
   QString path_;
   ProgressStore store_;
   bool opened_ = false;
@@ -47,7 +54,8 @@ class HistoryRecorder final : public QObject, public Recorder {
   bool toldWriteFailure_ = false;
 };
 
-// The Progress window over `history`, defined with the window (progress_window.cpp).
+// The Progress window over `history`, defined with the window (progress_window.cpp), which the
+// program loads as a module of its own.
 FormWindow* NewProgressWindow(Forms& forms, const QString& name, HistoryRecorder& history);
 
 }  // namespace ohmira

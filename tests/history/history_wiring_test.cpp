@@ -185,5 +185,26 @@ TEST_F(HistoryWiringTest, ProgressWindowFromTheModuleIsTheProgramsOwnKind) {
   EXPECT_EQ(qobject_cast<FormWindow*>(static_cast<QObject*>(progress)), progress);
 }
 
+// The history's module loads the Progress window's, with Qt Charts, only when that window opens;
+// without it the history still keeps every check, and the window's absence is told in one line.
+TEST_F(HistoryWiringTest, HistoryWithoutTheWindowsModuleKeepsChecksAndSaysWhyNoWindow) {
+  QTemporaryDir alone;
+  const QString module = alone.filePath(QStringLiteral("libohmira_history.so"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(OHMIRA_HISTORY_MODULE), module));
+  Start(module);
+  Click("Command1");
+  EXPECT_TRUE(history_->HistoryOn());
+  EXPECT_TRUE(program_.messages.shown.empty());
+
+  program_.Show(window_names::kProgress);
+  EXPECT_EQ(program_.Window(window_names::kProgress), nullptr);
+  ASSERT_EQ(program_.messages.shown.size(), 1u);
+  EXPECT_TRUE(program_.messages.shown[0].text.contains(QStringLiteral("libohmira_progress.so")))
+      << program_.messages.shown[0].text.toStdString();
+  ProgressStore store;
+  ASSERT_TRUE(store.Open(data_.filePath(QStringLiteral("Ohmira/progress.sqlite"))));
+  EXPECT_EQ(store.Checks().size(), 1u);
+}
+
 }  // namespace
 }  // namespace ohmira

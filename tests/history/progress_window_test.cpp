@@ -88,7 +88,7 @@ class ProgressWindowTest : public ::testing::Test {
   void UseDataFolder(const QString& folder) {
     qputenv("XDG_DATA_HOME", QFile::encodeName(folder));
     history_ = std::make_unique<HistoryRecorder>(
-        [this](const QString& line) { notices_.push_back(line); });
+        [this](const QString& line) { notices_.push_back(line); }, NewProgressWindow);
     program_.forms->SetHistory(history_.get());
     program_.Show(kOhmiraIntro);
   }

@@ -72,8 +72,10 @@ layout() {
     share/man/man1/ohmira.1.gz
     share/doc/ohmira/copyright
     share/doc/ohmira/changelog.gz
-    # The progress history's module, in the library folder the build chose.
+    # The progress history's module and the Progress window's, in the library folder the build
+    # chose.
     "$(cd "$prefix" && find lib* -path '*/ohmira/libohmira_history.so' 2>/dev/null | head -1)"
+    "$(cd "$prefix" && find lib* -path '*/ohmira/libohmira_progress.so' 2>/dev/null | head -1)"
   )
   local size page
   for size in "${icon_sizes[@]}"; do
