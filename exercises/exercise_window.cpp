@@ -200,14 +200,15 @@ QWidget* ExerciseWindow::MakeControl(const ControlSpec& row, QWidget* parent) {
     }
     case ControlKind::MultiLineTextBox: {
       auto* box = new QPlainTextEdit(parent);
-      box->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
       box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
       box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       box->setTabChangesFocus(true);
       // Narrowed, and a narrow margin, so that a box holds the lines its height was laid out for.
+      // Both come before the text, which is then laid out once instead of once for each.
       box->setFont(Narrowed(box->font(), kRunningTextStretch));
       box->document()->setDocumentMargin(1);
+      box->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
       return box;
     }
     case ControlKind::Button: {
