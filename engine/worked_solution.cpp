@@ -530,10 +530,10 @@ CompiledFormula CompileFormula(const Formula& formula, std::span<const QuantityI
 std::vector<CompiledStep> CompileSteps(Circuit circuit) {
   const CircuitTables tables = TablesOf(circuit);
   std::vector<CompiledStep> steps;
-  for (const StepSpec& spec : tables.steps) {
+  for (const StepSpec& entry : tables.steps) {
     CompiledStep step;
-    step.box = static_cast<std::size_t>(spec.box);
-    for (const Formula& formula : spec.formulas) {
+    step.box = static_cast<std::size_t>(entry.box);
+    for (const Formula& formula : entry.formulas) {
       if (formula.text.empty()) continue;
       if (!step.formula.empty()) step.formula += " or ";
       step.formulas.push_back(CompileFormula(formula, tables.quantities, step.formula));
@@ -647,14 +647,14 @@ WorkedSolution BuildWorkedSolution(Circuit circuit, const Problem& problem,
   solution.steps.reserve(boxes);
   bool startFound = false;
 
-  for (const CompiledStep& spec : CompiledSteps(circuit)) {
-    const std::size_t box = spec.box;
+  for (const CompiledStep& entry : CompiledSteps(circuit)) {
+    const std::size_t box = entry.box;
     const QuantityInfo& quantity = tables.quantities[box];
     WorkedStep& step = solution.steps.emplace_back();  // room reserved: stays in place
     step.markingIndex = box;
     step.symbol = quantity.symbol;
     step.quantityName = quantity.name;
-    step.formula = spec.formula;
+    step.formula = entry.formula;
     step.exact = exact[box];
     if (box < typed.size()) step.typed = typed[box];
     step.readable = readable[box];
@@ -668,9 +668,9 @@ WorkedSolution BuildWorkedSolution(Circuit circuit, const Problem& problem,
 
     std::string followsText;
     std::string& withValues = step.formulaWithValues;
-    withValues.reserve(2 * spec.formula.size());
+    withValues.reserve(2 * entry.formula.size());
     std::size_t firstLength = 0;  // of the first formula's text with values
-    for (const CompiledFormula& formula : spec.formulas) {
+    for (const CompiledFormula& formula : entry.formulas) {
       const std::size_t start = withValues.size();
       if (start != 0) withValues += " or ";
       // The wrong learner values this formula uses, for "follows from your ...".
