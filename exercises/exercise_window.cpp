@@ -23,7 +23,6 @@
 #include "engine/answer_hints.h"
 #include "engine/marking.h"
 #include "exercises/schematic_box.h"
-#include "numtext/number_text.h"
 #include "shell/announcer.h"
 #include "shell/fonts.h"
 #include "shell/forms.h"
@@ -321,20 +320,13 @@ void ExerciseWindow::CheckAnswers() {
   // count are said at every check, an unchanged score included, and the focus stays put.
   Announcer::Of(this).Announce(
       score + QStringLiteral(". %1 of %2 right.").arg(marking.count).arg(answers_.size()));
-  // Kept in the progress history; whether that works changes nothing on screen.
-  CheckRecord record;
-  record.circuit = description_.circuit;
-  record.problem = forms_.CurrentProblem();
-  record.right = marking.count;
-  record.boxCount = static_cast<int>(answers_.size());
-  record.score = score.toStdString();
-  for (std::size_t i = 0; i < answers_.size(); ++i)
-    record.boxes.push_back({typed[i], ReadLeadingNumber(typed[i]), marking.right[i]});
   // What this check saw, for the worked solution (open now or later) and the history.
-  forms_.RecordCheck({description_.circuit, std::move(typed), score.toStdString()});
+  forms_.RecordCheck(
+      {description_.circuit, std::move(typed), score.toStdString(), marking.right, marking.count});
   workedSolutionItem_->setEnabled(true);
-  // Last, so that a notice about the history comes over a window that is already up to date.
-  forms_.KeepInHistory(std::move(record));
+  // Kept in the progress history, last, so that a notice about the history comes over a window
+  // that is already up to date; whether that works changes nothing on screen.
+  forms_.KeepInHistory();
 }
 
 // The tooltip follows the typing. Until the first check it tells how the text will be read.

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "numtext/number_text.h"
 #include "shell/form_window.h"
 #include "shell/window_names.h"
 
@@ -111,8 +112,18 @@ void Forms::DrawNewProblem(bool withR5) {
   ++problemCount_;
 }
 
-bool Forms::KeepInHistory(CheckRecord check) {
-  if (history_ == nullptr) return false;
+bool Forms::KeepInHistory() {
+  if (history_ == nullptr || !lastCheck_) return false;
+  CheckRecord check;
+  check.circuit = lastCheck_->circuit;
+  check.problem = problem_;
+  for (std::size_t i = 0; i < lastCheck_->typed.size(); ++i) {
+    const std::string& typed = lastCheck_->typed[i];
+    check.boxes.push_back({typed, ReadLeadingNumber(typed), lastCheck_->right[i]});
+  }
+  check.right = lastCheck_->rightCount;
+  check.boxCount = static_cast<int>(lastCheck_->typed.size());
+  check.score = lastCheck_->scoreText;
   // Random per run, so that two runs, or two copies at once, never share a problem's key.
   if (runKey_.empty())
     runKey_ = QString::number(QRandomGenerator::system()->generate64(), 36).toStdString();

@@ -35,6 +35,8 @@ struct CheckedAnswers {
   Circuit circuit = Circuit::Series;
   std::vector<std::string> typed;  // the answer texts, in marking order
   std::string scoreText;           // as the score box shows it
+  std::vector<bool> right;         // the marking's verdicts, in marking order
+  int rightCount = 0;              // as the score counts
 };
 
 // The program's window model and the owner of its program-wide state.
@@ -88,9 +90,10 @@ class Forms : public QObject {
   // The progress history, which the program gives once it is built; null for none.
   void SetHistory(Recorder* history) { history_ = history; }
   Recorder* History() const { return history_; }
-  // Keeps a check of the current problem in the history, with the problem's key and whether its
-  // worked solution was seen. False when there is no history or it could not keep it.
-  bool KeepInHistory(CheckRecord check);
+  // Keeps the last check of the current problem in the history, with the problem's key and
+  // whether its worked solution was seen. False when there is none, no history, or it could not
+  // keep it.
+  bool KeepInHistory();
   const NumberSettings& Settings() const { return settings_; }
   MessageBoxes& Messages() { return messages_; }
 
