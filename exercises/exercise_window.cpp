@@ -23,6 +23,7 @@
 #include "engine/answer_hints.h"
 #include "engine/marking.h"
 #include "exercises/schematic_box.h"
+#include "exercises/verdict_colours.h"
 #include "shell/announcer.h"
 #include "shell/fonts.h"
 #include "shell/forms.h"
@@ -32,9 +33,6 @@
 
 namespace ohmira {
 namespace {
-
-const QColor kRightGreen(0, 128, 0);
-const QColor kWrongRed(128, 0, 0);
 
 void SetBase(QWidget* box, const QColor& colour) {
   QPalette palette = box->palette();

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "engine/worked_solution.h"
+#include "exercises/verdict_colours.h"
 #include "shell/announcer.h"
 #include "shell/forms.h"
 #include "shell/window_names.h"
@@ -176,7 +177,7 @@ QString WorkedSolutionWindow::Html() {
 
 QColor WorkedSolutionWindow::VerdictColour(bool right, const QPalette& page) {
   const QColor background = page.color(QPalette::Base);
-  const QColor marking = right ? QColor(0, 128, 0) : QColor(128, 0, 0);
+  const QColor marking = right ? kRightGreen : kWrongRed;
   const QColor light = right ? QColor(102, 204, 102) : QColor(255, 140, 140);
   const double onMarking = Contrast(marking, background);
   const double onLight = Contrast(light, background);
