@@ -1,0 +1,95 @@
+// SPDX-FileCopyrightText: 2026 The Ohmira developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/skills.h"
+#include "engine/worked_solution.h"
+
+namespace ohmira {
+
+// One answer box of one check, as the history keeps it.
+struct BoxEvidence {
+  int box = 0;           // its place in the exercise's marking order
+  bool right = false;    // the marking's verdict
+  int followsFrom = -1;  // when wrong but right from the learner's own earlier wrong answers:
+                         // the wrong box (marking order) it follows from; -1 otherwise
+  int hintRungs = 0;     // hint rungs shown for this box before the check, 0 to 3
+};
+
+// One "Check Answers", as the history keeps it.
+struct CheckEvidence {
+  Circuit circuit = Circuit::Series;
+  std::int64_t problem = 0;   // the problem's number: every check of one problem shares it
+  int attempt = 1;            // 1 for the problem's first check
+  std::int64_t day = 0;       // the calendar day of the check, see DayNumber
+  bool solutionSeen = false;  // the worked solution had been seen before this check
+  std::vector<BoxEvidence> boxes;
+};
+
+// Days since 1970-01-01 of a UTC date written "2026-12-20"; none for a text that is not a date.
+std::optional<std::int64_t> DayNumber(std::string_view isoDate);
+
+enum class MasteryLevel { NotStarted, Practising, Familiar, Mastered };
+// "Not started", "Practising", "Familiar", "Mastered".
+std::string_view MasteryLevelName(MasteryLevel level);
+
+// The fixed parameters of the estimate (Bayesian knowledge tracing), and the levels' thresholds.
+struct MasteryParameters {
+  static constexpr double kPrior = 0.3;   // known before any evidence
+  static constexpr double kLearn = 0.2;   // learnt at one chance to show it
+  static constexpr double kGuess = 0.05;  // right without knowing
+  static constexpr double kSlip = 0.1;    // wrong although known
+  static constexpr double kPractising = 0.5;
+  static constexpr double kFamiliar = 0.8;
+  static constexpr double kMastered = 0.95;
+  static constexpr int kMasteredDays = 2;  // Mastered also needs right first tries on this many
+                                           // different days
+  // Days of not being shown after which a mastered skill comes due for review, step by step.
+  static constexpr std::array<int, 5> kReviewDays = {1, 3, 7, 14, 30};
+};
+
+struct SkillState {
+  Skill skill = Skill::SeriesResistance;
+  double estimate = MasteryParameters::kPrior;  // the chance that the skill is known
+  MasteryLevel level = MasteryLevel::NotStarted;
+  int chances = 0;    // checks that gave evidence of the skill
+  int rightDays = 0;  // different days with a right first try
+  std::optional<std::int64_t> lastShownDay;
+  int reviewStep = 0;                     // into kReviewDays; kept from the first time Mastered
+  std::optional<std::int64_t> reviewDay;  // when a mastered skill comes due; none otherwise
+  bool due = false;                       // mastered and its review day has come
+};
+
+// Every skill's state, in teaching order (the order of Skills()), from the checks oldest first,
+// as of `today` (a DayNumber). Worked out afresh from the records at every call.
+//
+// Evidence is the first check of each problem (its first record, with attempt 1), unless the
+// worked solution had been seen before it. In that check each box is one piece of evidence for
+// its skill: right, or wrong but following from another wrong box of the same check (right for
+// its own skill: the miss belongs to that box's skill, which has it already); a box answered
+// after the hint's last rung is none. One check is one chance for a skill: right when all its boxes
+// in the check are.
+//
+// Levels by the estimate: below 0.5 "Not started" until there is evidence, then "Practising";
+// from 0.5 "Practising"; from 0.8 "Familiar"; from 0.95 "Mastered" when right first tries came on
+// two different days, else "Familiar". A mastered skill comes due when it has not been shown for
+// the days of its review step; shown right when due moves the step on, a miss moves it one back.
+//
+// Records that are not sound are passed over: an unknown exercise, an attempt below 1, a box
+// outside its exercise or listed twice, hint rungs outside 0 to 3, a box said to follow from a
+// box that is not another wrong one of the same check.
+std::vector<SkillState> ComputeMastery(std::span<const CheckEvidence> checks, std::int64_t today);
+
+// The level of an estimate alone, by the thresholds (without the two days' rule).
+MasteryLevel LevelOfEstimate(double estimate);
+
+}  // namespace ohmira
