@@ -1,0 +1,245 @@
+// SPDX-FileCopyrightText: 2026 The Ohmira developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "engine/practice_plan.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ohmira {
+namespace {
+
+constexpr Circuit S = Circuit::Series;
+constexpr Circuit P = Circuit::Parallel;
+constexpr Circuit C = Circuit::SeriesParallel;
+
+SkillState State(Skill skill, MasteryLevel level, double estimate, int chances = 3) {
+  SkillState s;
+  s.skill = skill;
+  s.level = level;
+  s.estimate = estimate;
+  s.chances = chances;
+  return s;
+}
+
+SkillState Due(Skill skill, std::int64_t reviewDay) {
+  SkillState s = State(skill, MasteryLevel::Mastered, 0.99);
+  s.reviewDay = reviewDay;
+  s.due = true;
+  return s;
+}
+
+// Every skill mastered and not due, but those given.
+std::vector<SkillState> AllMasteredBut(std::vector<SkillState> changed) {
+  std::vector<SkillState> states;
+  for (std::size_t i = 0; i < kSkillCount; ++i) {
+    SkillState s = State(static_cast<Skill>(i), MasteryLevel::Mastered, 0.99);
+    s.reviewDay = 100;
+    for (const SkillState& c : changed) {
+      if (c.skill == s.skill) s = c;
+    }
+    states.push_back(s);
+  }
+  return states;
+}
+
+struct PlanCase {
+  const char* name;
+  std::vector<SkillState> states;
+  std::vector<Circuit> recent;
+  Level level;
+  Circuit circuit;
+  std::string reason;
+  Level suggestedLevel;
+  std::optional<Level> readyFor = std::nullopt;
+};
+
+std::vector<PlanCase> PlanCases() {
+  using L = MasteryLevel;
+  const Level kStarter = Level::Starter;
+  std::vector<SkillState> seriesFamiliar;
+  for (const Skill skill : SkillsOf(S)) seriesFamiliar.push_back(State(skill, L::Familiar, 0.908));
+  std::vector<SkillState> notStarted;
+  for (std::size_t i = 0; i < kSkillCount; ++i) {
+    notStarted.push_back(State(static_cast<Skill>(i), L::NotStarted, 0.3, 0));
+  }
+  const auto practisingSeries =
+      AllMasteredBut({State(Skill::SeriesResistance, L::Practising, 0.6),
+                      State(Skill::ParallelResistance, L::Familiar, 0.9)});
+  return {
+      {"a new learner starts with the series circuit",
+       {},
+       {},
+       kStarter,
+       S,
+       "Series circuit: total resistance in series is not started yet",
+       kStarter},
+      {"after the series skills, the parallel circuit's new ones",
+       seriesFamiliar,
+       {S},
+       kStarter,
+       P,
+       "Parallel circuit: total resistance in parallel is not started yet",
+       kStarter},
+      {"what is being practised, and a review due elsewhere",
+       AllMasteredBut(
+           {State(Skill::BranchCurrent, L::Practising, 0.6), Due(Skill::SeriesResistance, 30)}),
+       {S},
+       Level::Standard,
+       P,
+       "Parallel circuit: branch currents are at Practising; total resistance in series is due "
+       "for review",
+       Level::Standard},
+      {"being practised comes before not started",
+       AllMasteredBut({State(Skill::SeriesParallelResistance, L::Practising, 0.7),
+                       State(Skill::ParallelResistance, L::NotStarted, 0.3, 0)}),
+       {},
+       kStarter,
+       C,
+       "Series-parallel circuit: total resistance of a series-parallel network is at Practising",
+       kStarter},
+      {"a started skill below the first threshold is being practised",
+       AllMasteredBut({State(Skill::TotalPower, L::NotStarted, 0.23, 1)}),
+       {C, P},
+       kStarter,
+       S,
+       "Series circuit: total power is at Practising",
+       kStarter},
+      {"once the series circuit's need is met, the same again",
+       practisingSeries,
+       {S},
+       kStarter,
+       S,
+       "Series circuit: total resistance in series is at Practising",
+       kStarter},
+      {"never three times running while another has need",
+       practisingSeries,
+       {S, S},
+       kStarter,
+       P,
+       "Parallel circuit: total resistance in parallel is at Familiar",
+       kStarter},
+      {"twice, but not the last two",
+       practisingSeries,
+       {S, P, S},
+       kStarter,
+       S,
+       "Series circuit: total resistance in series is at Practising",
+       kStarter},
+      {"three running when nothing else has need",
+       AllMasteredBut({State(Skill::SeriesResistance, L::Practising, 0.6)}),
+       {S, S, S},
+       kStarter,
+       S,
+       "Series circuit: total resistance in series is at Practising",
+       kStarter},
+      {"a tie goes to the exercise done least lately",
+       AllMasteredBut({State(Skill::ResistorVoltage, L::Familiar, 0.81),
+                       State(Skill::BranchCurrent, L::Familiar, 0.9)}),
+       {C, S},
+       kStarter,
+       C,
+       "Series-parallel circuit: voltage across a resistor (I \xC3\x97 R) is at Familiar",
+       kStarter},
+      {"a new learner who has tried the series circuit's screen only is still mixed",
+       notStarted,
+       {S, P},
+       kStarter,
+       C,
+       "Series-parallel circuit: total resistance of a series-parallel network is not started yet",
+       kStarter},
+      {"reviews, the one due first leading",
+       AllMasteredBut({Due(Skill::TotalPower, 20), Due(Skill::SeriesResistance, 10)}),
+       {S},
+       kStarter,
+       S,
+       "Series circuit: total resistance in series is due for review; total power is due for "
+       "review",
+       kStarter},
+      {"every skill mastered: ready for the next level",
+       AllMasteredBut({}),
+       {S, P, C},
+       kStarter,
+       S,
+       "Series circuit: every skill is at Mastered. Ready for Standard",
+       Level::Standard,
+       Level::Standard},
+      {"every skill mastered at the hardest level",
+       AllMasteredBut({}),
+       {P, S, C, S},
+       Level::Advanced,
+       P,
+       "Parallel circuit: every skill is at Mastered and none is due for review",
+       Level::Advanced},
+      {"records of an exercise or skill that do not exist are passed over",
+       [] {
+         auto states = AllMasteredBut({State(Skill::BranchVoltage, L::Familiar, 0.85)});
+         states.push_back(State(static_cast<Skill>(40), L::Practising, 0.1));
+         return states;
+       }(),
+       {P, static_cast<Circuit>(9), P},
+       Level::Classic,
+       C,
+       "Series-parallel circuit: a parallel branch's voltage is at Familiar",
+       Level::Classic},
+  };
+}
+
+TEST(PracticePlanTest, SuggestionFromStates) {
+  for (const PlanCase& c : PlanCases()) {
+    const PracticeSuggestion s = SuggestPractice(c.states, c.recent, c.level);
+    EXPECT_EQ(s.circuit, c.circuit) << c.name;
+    EXPECT_EQ(s.reason, c.reason) << c.name;
+    EXPECT_EQ(s.level, c.suggestedLevel) << c.name;
+    EXPECT_EQ(s.readyFor, c.readyFor) << c.name;
+  }
+}
+
+bool HasNeed(const std::vector<SkillState>& states, Circuit circuit) {
+  for (const Skill skill : SkillsOf(circuit)) {
+    const SkillState& s = states[static_cast<std::size_t>(skill)];
+    if (s.level != MasteryLevel::Mastered || s.due) return true;
+  }
+  return false;
+}
+
+// Following every suggestion from a fresh start, with the total resistance in series missed at
+// every series check and the rest right: every exercise comes up early, the skill in need keeps
+// coming back, and an exercise comes three times running only when no other has need.
+TEST(PracticePlanTest, FollowingTheSuggestionsMixesTheExercises) {
+  std::vector<CheckEvidence> checks;
+  std::vector<Circuit> recent;
+  for (int n = 0; n < 40; ++n) {
+    const std::int64_t day = n / 3;
+    const auto states = ComputeMastery(checks, day);
+    const PracticeSuggestion s = SuggestPractice(states, recent, Level::Starter);
+    const std::size_t done = recent.size();
+    if (done >= 2 && recent[done - 1] == s.circuit && recent[done - 2] == s.circuit) {
+      for (const Circuit other : {S, P, C}) {
+        if (other != s.circuit) {
+          EXPECT_FALSE(HasNeed(states, other)) << "check " << n;
+        }
+      }
+    }
+    recent.push_back(s.circuit);
+    CheckEvidence check{s.circuit, n, 1, day, false, {}};
+    const int boxes = static_cast<int>(Quantities(s.circuit).size());
+    for (int box = 0; box < boxes; ++box) {
+      check.boxes.push_back({box, !(s.circuit == S && box == 0), -1, 0});
+    }
+    checks.push_back(check);
+  }
+  EXPECT_EQ(std::vector<Circuit>(recent.begin(), recent.begin() + 6),
+            (std::vector{S, S, P, S, S, C}));
+  EXPECT_GT(std::count(recent.begin(), recent.end(), S), 15);
+  EXPECT_GT(std::count(recent.begin(), recent.end(), P), 3);
+  EXPECT_GT(std::count(recent.begin(), recent.end(), C), 3);
+}
+
+}  // namespace
+}  // namespace ohmira
