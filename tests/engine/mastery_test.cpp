@@ -297,7 +297,8 @@ TEST(MasteryTest, AMasteredSkillComesDueAfterOneThreeSevenFourteenAndThirtyDays)
     for (const auto& [day, right] : c.checks) {
       checks.push_back(right ? Series(++problem, day) : Series(++problem, day, {Wrong(TP)}));
     }
-    const SkillState& s = Of(ComputeMastery(checks, c.today), Skill::TotalPower);
+    const auto states = ComputeMastery(checks, c.today);
+    const SkillState& s = Of(states, Skill::TotalPower);
     EXPECT_EQ(s.level, c.level) << c.name;
     EXPECT_EQ(s.reviewStep, c.step) << c.name;
     EXPECT_EQ(s.reviewDay, c.reviewDay) << c.name;
@@ -309,7 +310,8 @@ TEST(MasteryTest, AMasteredSkillComesDueAfterOneThreeSevenFourteenAndThirtyDays)
 TEST(MasteryTest, RightDaysCountDifferentDaysOfRightFirstTries) {
   const std::vector<CheckEvidence> checks = {Series(1, 5), Series(2, 5), Series(3, 9, {Wrong(TP)}),
                                              Series(4, 3), Series(5, 9)};
-  const SkillState& power = Of(ComputeMastery(checks, 10), Skill::TotalPower);
+  const auto states = ComputeMastery(checks, 10);
+  const SkillState& power = Of(states, Skill::TotalPower);
   EXPECT_EQ(power.rightDays, 3);  // 5, 3 and 9
   EXPECT_EQ(power.chances, 5);
   EXPECT_EQ(power.lastShownDay, 9) << "a day out of order does not move the last day back";
