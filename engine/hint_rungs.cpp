@@ -22,7 +22,7 @@ constexpr std::string_view kOhm = "\xCE\xA9";
 // box itself, always its symbol; on the right a given value (Vs, R1 to R5), written with the
 // problem's value, or another box, written with the learner's own answer. `values` is the third
 // rung's text where it differs from the formula's (a box that copies another's value).
-struct HintSpec {
+struct BoxHint {
   std::string_view idea;
   std::string_view formula;
   std::string_view values = {};
@@ -37,7 +37,7 @@ constexpr std::string_view kSeriesCurrentIdea =
     "Nothing branches off in a series circuit, so the current through each resistor is the "
     "circuit's one current.";
 
-constexpr HintSpec kSeriesHints[] = {
+constexpr BoxHint kSeriesHints[] = {
     {"In a series circuit the resistances simply add up to the total resistance.",
      "{RT} = {R1} + {R2} + {R3} + {R4} + {R5}"},
     {"In a series circuit the same current flows through every resistor.", "{I} = {Vs} / {RT}"},
@@ -63,7 +63,7 @@ constexpr std::string_view kBranchPowerIdea =
     "A resistor's power is the current through it times the voltage across it; in parallel that "
     "voltage is the source voltage.";
 
-constexpr HintSpec kParallelHints[] = {
+constexpr BoxHint kParallelHints[] = {
     {"In parallel the total resistance is less than the smallest resistance: add the "
      "reciprocals 1/R, then take the reciprocal of the sum.",
      "{RT} = 1 / (1/{R1} + 1/{R2} + 1/{R3} + 1/{R4})"},
@@ -90,7 +90,7 @@ constexpr std::string_view kPowerIdea =
 constexpr std::string_view kOhmsLawVoltageIdea =
     "The voltage across a resistor is the current through it times its resistance.";
 
-constexpr HintSpec kCombinedHints[] = {
+constexpr BoxHint kCombinedHints[] = {
     {"First take R2 in parallel with the branch R3 + R4 (Rp), then add R1, which is in series "
      "with them.",
      "{RT} = {R1} + Rp, where Rp = 1 / (1/{R2} + 1/R34) and R34 = {R3} + {R4}"},
@@ -125,7 +125,7 @@ constexpr std::size_t kSeriesOrder[] = {0, 1, 2, 4, 6, 8, 10, 3, 5, 7, 9, 11, 12
 constexpr std::size_t kParallelOrder[] = {0, 3, 6, 9, 12, 4, 7, 10, 13, 1, 5, 8, 11, 14, 2};
 constexpr std::size_t kCombinedOrder[] = {0, 1, 2, 3, 4, 6, 7, 10, 9, 12, 13, 5, 8, 11, 14};
 
-std::span<const HintSpec> HintsOf(Circuit circuit) {
+std::span<const BoxHint> HintsOf(Circuit circuit) {
   switch (circuit) {
     case Circuit::Series:
       return kSeriesHints;
@@ -169,25 +169,25 @@ double ExactValue(Circuit circuit, const Problem& problem, std::size_t box) {
 std::optional<HintRungs> BuildHintRungs(Circuit circuit, std::size_t markingIndex,
                                         const Problem& problem, std::span<const std::string> typed,
                                         const NumberSettings& settings) {
-  const std::span<const HintSpec> hints = HintsOf(circuit);
+  const std::span<const BoxHint> hints = HintsOf(circuit);
   if (markingIndex >= hints.size()) return std::nullopt;
   const std::span<const QuantityInfo> quantities = Quantities(circuit);
-  const HintSpec& spec = hints[markingIndex];
+  const BoxHint& hint = hints[markingIndex];
   const std::string_view unit = quantities[markingIndex].unit;
   // What the third rung must never show.
   const std::string result =
       QuantityText(ExactValue(circuit, problem, markingIndex), unit, settings);
 
   HintRungs rungs;
-  rungs.idea = spec.idea;
-  rungs.formula = Symbols(spec.formula);
+  rungs.idea = hint.idea;
+  rungs.formula = Symbols(hint.formula);
 
-  const std::string_view values = spec.values.empty() ? spec.formula : spec.values;
+  const std::string_view values = hint.values.empty() ? hint.formula : hint.values;
   const std::array<double, 6> r = {0,          problem.R1, problem.R2,
                                    problem.R3, problem.R4, static_cast<double>(problem.R5)};
   std::string& text = rungs.withValues;
   std::string_view rest = values;
-  bool leftSide = spec.values.empty();  // a third rung of its own starts with its own symbol
+  bool leftSide = hint.values.empty();  // a third rung of its own starts with its own symbol
   while (!rest.empty()) {
     const std::size_t open = rest.find('{');
     const std::size_t close = open == std::string_view::npos ? open : rest.find('}', open);

@@ -46,6 +46,7 @@ struct SkillInfo {
 
 // Every skill, in teaching order (the order of the enumeration).
 std::span<const SkillInfo> Skills();
+// A value that is no skill gives the first skill's entry.
 const SkillInfo& InfoOf(Skill skill);
 
 // The skill an answer box shows; none for a box or exercise that does not exist.

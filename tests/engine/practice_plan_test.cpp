@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -187,6 +188,19 @@ std::vector<PlanCase> PlanCases() {
        C,
        "Series-parallel circuit: a parallel branch's voltage is at Familiar",
        Level::Classic},
+      {"a state that is not sound gives a suggestion all the same",
+       [] {
+         SkillState dueWithoutDay = State(Skill::TotalPower, L::Mastered, 0.99);
+         dueWithoutDay.due = true;  // no review day: nothing to review by
+         return AllMasteredBut(
+             {dueWithoutDay, State(Skill::SplittingCurrent, L::Familiar, std::nan("")),
+              State(Skill::BranchVoltage, static_cast<MasteryLevel>(12), 0.5, -3)});
+       }(),
+       {},
+       kStarter,
+       P,
+       "Parallel circuit: a parallel branch's voltage is not started yet",
+       kStarter},
   };
 }
 
