@@ -30,8 +30,7 @@ QString Failed(const QByteArray& target, const QString& why) {
 }
 
 // Hands the open descriptor to `write` through a QFile and makes sure every byte went out.
-bool WriteInto(int fd, const QByteArray& target, const ExportFile::Writer& write,
-               QString& error) {
+bool WriteInto(int fd, const QByteArray& target, const ExportFile::Writer& write, QString& error) {
   QFile out;
   if (!out.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
     error = Failed(target, out.errorString());

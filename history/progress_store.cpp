@@ -45,7 +45,9 @@ QString KeyText(Circuit circuit) {
 
 // A file name's time: sortable, without characters that some file systems refuse.
 QByteArray FileStamp() {
-  return QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toLatin1();
+  return QDateTime::currentDateTimeUtc()
+      .toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"))
+      .toLatin1();
 }
 
 // Each step brings the schema from the version before it to `version`; a history of any older
@@ -107,8 +109,15 @@ constexpr const char* kTotalsFilled[] = {
 };
 
 constexpr const char* kVersion2[] = {
-    kTotalsTables[0], kTotalsTables[1], kTotalsTables[2], kTotalsTables[3], kTotalsTables[4],
-    kTotalsFilled[0], kTotalsFilled[1], kTotalsFilled[2], kTotalsFilled[3],
+    kTotalsTables[0],
+    kTotalsTables[1],
+    kTotalsTables[2],
+    kTotalsTables[3],
+    kTotalsTables[4],
+    kTotalsFilled[0],
+    kTotalsFilled[1],
+    kTotalsFilled[2],
+    kTotalsFilled[3],
     // The problem's code, when the problem came from one; NULL when not.
     "ALTER TABLE checks ADD COLUMN problem_code TEXT",
     // The learner's name for reports, and other single values.
@@ -189,14 +198,13 @@ bool Exists(const QByteArray& path) { return EntryAt(path).exists; }
 // SQLite's file: URI for the path's bytes, so that a name that is no valid text reaches the
 // file system as it is.
 QString SqliteUri(const QByteArray& path, const char* parameters) {
-  return QStringLiteral("file:") +
-         QString::fromLatin1(path.toPercentEncoding("/")) + QLatin1Char('?') +
-         QLatin1String(parameters);
+  return QStringLiteral("file:") + QString::fromLatin1(path.toPercentEncoding("/")) +
+         QLatin1Char('?') + QLatin1String(parameters);
 }
 
 // Every folder of the path that is missing, made as bytes.
 bool MakeFolders(const QByteArray& folder) {
-  for (qsizetype at = folder.indexOf('/', 1); ; at = folder.indexOf('/', at + 1)) {
+  for (qsizetype at = folder.indexOf('/', 1);; at = folder.indexOf('/', at + 1)) {
     const QByteArray part = at < 0 ? folder : folder.left(at);
     struct stat info {};
     if (::mkdir(part.constData(), 0777) != 0 && errno != EEXIST &&
@@ -267,14 +275,16 @@ QByteArray ProgressStore::DefaultNativePath(QString* why) {
   // The XDG rule: a relative XDG_DATA_HOME is ignored.
   QByteArray data = qgetenv("XDG_DATA_HOME");
   if (!data.startsWith('/')) {
-    const QByteArray home = qgetenv("HOME");
+    QByteArray home = qgetenv("HOME");
+    while (home.size() > 1 && home.endsWith('/')) home.chop(1);
     if (!home.startsWith('/')) {
       if (why != nullptr)
-        *why = QStringLiteral("The progress history is off for this run: there is no home folder "
-                              "(HOME is not set), so there is no place to keep it.");
+        *why = QStringLiteral(
+            "The progress history is off for this run: there is no home folder "
+            "(HOME is not set), so there is no place to keep it.");
       return {};
     }
-    data = home + "/.local/share";
+    data = (home == "/" ? QByteArray() : home) + "/.local/share";
   }
   while (data.size() > 1 && data.endsWith('/')) data.chop(1);
   const QByteArray organisation = QFile::encodeName(QCoreApplication::organizationName());
@@ -342,6 +352,7 @@ bool ProgressStore::OpenNative(const QByteArray& nativePath) {
   Close();
   state_ = State::Closed;
   offReason_.clear();
+  retryWriting_ = false;
   if (nativePath.isEmpty()) {
     QString why;
     if (DefaultNativePath(&why).isEmpty() && !why.isEmpty()) {
@@ -507,8 +518,9 @@ bool ProgressStore::OpenWritable() {
     }
   }
   Close();
-  const QString reason = QStringLiteral("The progress history %1 cannot be written (%2); the "
-                                        "history is off for this run.")
+  const QString reason = QStringLiteral(
+                             "The progress history %1 cannot be written (%2); the "
+                             "history is off for this run.")
                              .arg(Shown(nativePath_), fault);
   if (!newer && FallBackToReading(reason)) return false;
   TurnOff(reason);
@@ -591,9 +603,9 @@ bool ProgressStore::PrepareStatements() {
 // A history that cannot be written now may still be shown and exported.
 bool ProgressStore::FallBackToReading(const QString& reason) {
   QString error;
-  if (!Exists(nativePath_) || !OpenReadOnlyNative(nativePath_, &error) || !connected_)
-    return false;
+  if (!Exists(nativePath_) || !OpenReadOnlyNative(nativePath_, &error) || !connected_) return false;
   offReason_ = reason;
+  retryWriting_ = true;
   if (notice_) notice_(reason);
   return true;
 }
@@ -609,6 +621,7 @@ bool ProgressStore::OpenReadOnlyNative(const QByteArray& nativePath, QString* er
   Close();
   state_ = State::Closed;
   offReason_.clear();
+  retryWriting_ = false;
   const auto refuse = [&](const QString& line) {
     Close();
     state_ = State::Off;
@@ -637,9 +650,9 @@ bool ProgressStore::OpenReadOnlyNative(const QByteArray& nativePath, QString* er
   // another program holds) as it lies.
   QString fault;
   const bool atRest = !Exists(nativePath_ + "-wal");
-  const bool opened = atRest ? OpenConnection("ro", true, &fault)
-                             : (OpenConnection("ro", false, &fault) ||
-                                OpenConnection("ro", true, &fault));
+  const bool opened =
+      atRest ? OpenConnection("ro", true, &fault)
+             : (OpenConnection("ro", false, &fault) || OpenConnection("ro", true, &fault));
   if (!opened)
     return refuse(QStringLiteral("The progress history %1 cannot be read (%2).")
                       .arg(Shown(nativePath_), fault));
@@ -662,10 +675,12 @@ bool ProgressStore::OpenReadOnlyNative(const QByteArray& nativePath, QString* er
     // An older history has no totals in the file: they are made in memory for this connection.
     bool ok = true;
     for (const char* statement : kTotalsTables)
-      ok = ok && query.exec(QString::fromLatin1(statement).replace(
-                     QLatin1String("CREATE TABLE "), QLatin1String("CREATE TEMP TABLE "))
-                     .replace(QLatin1String("CREATE INDEX first_tries_by_exercise ON "),
-                              QLatin1String("CREATE INDEX temp.first_tries_by_exercise ON ")));
+      ok = ok &&
+           query.exec(
+               QString::fromLatin1(statement)
+                   .replace(QLatin1String("CREATE TABLE "), QLatin1String("CREATE TEMP TABLE "))
+                   .replace(QLatin1String("CREATE INDEX first_tries_by_exercise ON "),
+                            QLatin1String("CREATE INDEX temp.first_tries_by_exercise ON ")));
     if (version == 1)
       for (const char* statement : kTotalsFilled)
         ok = ok && query.exec(QString::fromLatin1(statement));
@@ -681,7 +696,8 @@ bool ProgressStore::OpenReadOnlyNative(const QByteArray& nativePath, QString* er
 bool ProgressStore::Record(const CheckRecord& check, const QDateTime& checkedAt) {
   // Another copy may have cleared the history (a new file at the path), or a file only readable
   // before may be writable now.
-  if (state_ == State::ReadOnly || (state_ == State::Writable && !StillTheOpenedFile()))
+  if ((state_ == State::ReadOnly && retryWriting_) ||
+      (state_ == State::Writable && !StillTheOpenedFile()))
     OpenNative(nativePath_);
   if (state_ != State::Writable) return false;
   QString fault;
@@ -727,7 +743,8 @@ bool ProgressStore::WriteCheck(const CheckRecord& check, const QDateTime& checke
     failed = &s.addAnswer;
     s.addAnswer.bindValue(0, checkId);
     s.addAnswer.bindValue(1, static_cast<qlonglong>(i));
-    s.addAnswer.bindValue(2, QByteArray(box.typed.data(), static_cast<qsizetype>(box.typed.size())));
+    s.addAnswer.bindValue(2,
+                          QByteArray(box.typed.data(), static_cast<qsizetype>(box.typed.size())));
     s.addAnswer.bindValue(3, box.read);
     s.addAnswer.bindValue(4, box.right ? 1 : 0);
     ok = s.addAnswer.exec();
@@ -814,12 +831,12 @@ std::vector<StoredCheck> ProgressStore::Checks() const {
   if (!connected_) return checks;
   QSqlQuery query(QSqlDatabase::database(connectionName_, false));
   query.setForwardOnly(true);
-  if (!query.exec(QStringLiteral(
-                      "SELECT c.id, c.checked_at, p.exercise, c.problem, c.attempt, c.right_count, "
-                      "c.boxes, c.score, c.solution_seen, %1 FROM checks c "
-                      "JOIN problems p ON p.number = c.problem ORDER BY c.id")
-                      .arg(version_ >= 2 ? QStringLiteral("c.problem_code")
-                                         : QStringLiteral("NULL"))))
+  if (!query.exec(
+          QStringLiteral(
+              "SELECT c.id, c.checked_at, p.exercise, c.problem, c.attempt, c.right_count, "
+              "c.boxes, c.score, c.solution_seen, %1 FROM checks c "
+              "JOIN problems p ON p.number = c.problem ORDER BY c.id")
+              .arg(version_ >= 2 ? QStringLiteral("c.problem_code") : QStringLiteral("NULL"))))
     return checks;
   while (query.next()) {
     StoredCheck check;
@@ -881,11 +898,12 @@ bool ProgressStore::ReadExerciseFigures(ProgressFigures& figures) const {
     const std::optional<Circuit> circuit = CircuitFromKey(query.value(0).toString());
     const int problems = query.value(1).toInt();
     if (!circuit || problems <= 0) continue;
-    figures.exercises.push_back({*circuit, problems, query.value(2).toDouble() / problems, 0,
-                                 query.value(3).toDouble()});
+    figures.exercises.push_back(
+        {*circuit, problems, query.value(2).toDouble() / problems, 0, query.value(3).toDouble()});
   }
-  std::sort(figures.exercises.begin(), figures.exercises.end(),
-            [](const ExerciseFigures& a, const ExerciseFigures& b) { return a.circuit < b.circuit; });
+  std::sort(
+      figures.exercises.begin(), figures.exercises.end(),
+      [](const ExerciseFigures& a, const ExerciseFigures& b) { return a.circuit < b.circuit; });
   QSqlQuery lastTen(db);
   lastTen.setForwardOnly(true);
   if (!lastTen.prepare(QStringLiteral("SELECT score FROM first_tries WHERE exercise = ? "
@@ -908,8 +926,8 @@ bool ProgressStore::ReadExerciseFigures(ProgressFigures& figures) const {
 bool ProgressStore::ReadWeakSpots(ProgressFigures& figures) const {
   QSqlQuery query(QSqlDatabase::database(connectionName_, false));
   query.setForwardOnly(true);
-  if (!query.exec(QStringLiteral(
-          "SELECT exercise, box, right, tries FROM box_totals WHERE tries >= 3")))
+  if (!query.exec(
+          QStringLiteral("SELECT exercise, box, right, tries FROM box_totals WHERE tries >= 3")))
     return false;
   while (query.next()) {
     const std::optional<Circuit> circuit = CircuitFromKey(query.value(0).toString());
@@ -962,9 +980,9 @@ QString ProgressStore::Learner() const {
 bool ProgressStore::SetLearner(const QString& name) {
   if (state_ != State::Writable) return false;
   QSqlQuery query(QSqlDatabase::database(connectionName_, false));
-  query.prepare(QStringLiteral(
-      "INSERT INTO settings (key, value) VALUES ('learner', ?) "
-      "ON CONFLICT (key) DO UPDATE SET value = excluded.value"));
+  query.prepare(
+      QStringLiteral("INSERT INTO settings (key, value) VALUES ('learner', ?) "
+                     "ON CONFLICT (key) DO UPDATE SET value = excluded.value"));
   query.addBindValue(name);
   if (query.exec()) return true;
   if (notice_)
@@ -981,12 +999,11 @@ bool ProgressStore::WriteCsv(QIODevice& out) const {
   const QByteArray learner = Learner().toUtf8();
   QSqlQuery query(QSqlDatabase::database(connectionName_, false));
   query.setForwardOnly(true);
-  if (!query.exec(QStringLiteral(
-                      "SELECT c.checked_at, p.exercise, c.problem, c.attempt, c.right_count, "
-                      "c.boxes, c.score, c.solution_seen, %1 FROM checks c "
-                      "JOIN problems p ON p.number = c.problem ORDER BY c.id")
-                      .arg(version_ >= 2 ? QStringLiteral("c.problem_code")
-                                         : QStringLiteral("NULL"))))
+  if (!query.exec(
+          QStringLiteral("SELECT c.checked_at, p.exercise, c.problem, c.attempt, c.right_count, "
+                         "c.boxes, c.score, c.solution_seen, %1 FROM checks c "
+                         "JOIN problems p ON p.number = c.problem ORDER BY c.id")
+              .arg(version_ >= 2 ? QStringLiteral("c.problem_code") : QStringLiteral("NULL"))))
     return false;
   // Rows go out in blocks, so that a long history is never held in memory whole.
   constexpr qsizetype kBlock = 64 * 1024;
@@ -1020,14 +1037,14 @@ std::optional<QString> ProgressStore::MoveAside() {
 
 bool ExportCsvFile(const QString& historyPath, const QString& target, QString& error) {
   QString unused;
-  const QByteArray history = !historyPath.isEmpty() && historyPath == ProgressStore::DefaultPath(&unused)
-                                 ? ProgressStore::DefaultNativePath()
-                                 : QFile::encodeName(historyPath);
+  const QByteArray history =
+      !historyPath.isEmpty() && historyPath == ProgressStore::DefaultPath(&unused)
+          ? ProgressStore::DefaultNativePath()
+          : QFile::encodeName(historyPath);
   return ExportCsvFileNative(history, QFile::encodeName(target), error);
 }
 
-bool ExportCsvFileNative(const QByteArray& historyPath, const QByteArray& target,
-                         QString& error) {
+bool ExportCsvFileNative(const QByteArray& historyPath, const QByteArray& target, QString& error) {
   ProgressStore store;
   if (!store.OpenReadOnlyNative(historyPath, &error)) return false;
   return ExportFile::Write(

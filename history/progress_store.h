@@ -188,7 +188,8 @@ class ProgressStore {
   std::uint64_t device_ = 0;
   std::uint64_t inode_ = 0;
   bool connected_ = false;
-  int version_ = 0;  // of the file read; an older one read-only lacks the newer columns
+  int version_ = 0;            // of the file read; an older one read-only lacks the newer columns
+  bool retryWriting_ = false;  // read-only only because it could not be written when opened
 };
 
 // The export of the history at `historyPath` to `target` ("-" for standard output), as the
