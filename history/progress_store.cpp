@@ -81,10 +81,13 @@ constexpr const char* kVersion1[] = {
 // figures cost the same at any size.
 constexpr const char* kTotalsTables[] = {
     "CREATE TABLE totals (checks INTEGER NOT NULL)",
-    // The first check of each problem, in the order they were kept (check_id).
+    // The first check of each problem, in the order they were kept (check_id); seq counts them
+    // within the exercise from 1, and score_total sums the scores up to this one, so that the
+    // mean of any run of them takes two rows.
     "CREATE TABLE first_tries (check_id INTEGER PRIMARY KEY, exercise TEXT NOT NULL,"
-    " checked_at_ms INTEGER NOT NULL, score REAL NOT NULL)",
-    "CREATE INDEX first_tries_by_exercise ON first_tries (exercise, check_id)",
+    " seq INTEGER NOT NULL, checked_at_ms INTEGER NOT NULL, score REAL NOT NULL,"
+    " score_total REAL NOT NULL)",
+    "CREATE UNIQUE INDEX first_tries_by_exercise ON first_tries (exercise, seq)",
     "CREATE TABLE exercise_totals (exercise TEXT PRIMARY KEY, problems INTEGER NOT NULL,"
     " score_sum REAL NOT NULL, best REAL NOT NULL) WITHOUT ROWID",
     "CREATE TABLE box_totals (exercise TEXT NOT NULL, box INTEGER NOT NULL,"
@@ -94,11 +97,13 @@ constexpr const char* kTotalsTables[] = {
 // The totals of the checks already kept: run once, when a history gains the totals.
 constexpr const char* kTotalsFilled[] = {
     "INSERT INTO totals (checks) SELECT count(*) FROM checks",
-    "INSERT INTO first_tries (check_id, exercise, checked_at_ms, score)"
-    " SELECT c.id, p.exercise,"
-    " CAST(round((julianday(c.checked_at) - 2440587.5) * 86400000) AS INTEGER),"
-    " CASE WHEN c.boxes > 0 THEN CAST(c.right_count AS REAL) / c.boxes ELSE 0 END"
-    " FROM checks c JOIN problems p ON p.number = c.problem WHERE c.attempt = 1 ORDER BY c.id",
+    "INSERT INTO first_tries (check_id, exercise, seq, checked_at_ms, score, score_total)"
+    " SELECT id, exercise, row_number() OVER run, at_ms, score, sum(score) OVER run FROM"
+    " (SELECT c.id, p.exercise,"
+    " CAST(round((julianday(c.checked_at) - 2440587.5) * 86400000) AS INTEGER) AS at_ms,"
+    " CASE WHEN c.boxes > 0 THEN CAST(c.right_count AS REAL) / c.boxes ELSE 0 END AS score"
+    " FROM checks c JOIN problems p ON p.number = c.problem WHERE c.attempt = 1)"
+    " WINDOW run AS (PARTITION BY exercise ORDER BY id ROWS UNBOUNDED PRECEDING) ORDER BY id",
     "INSERT INTO exercise_totals (exercise, problems, score_sum, best)"
     " SELECT exercise, count(*), sum(score), max(score) FROM first_tries GROUP BY exercise",
     "INSERT INTO box_totals (exercise, box, right, tries)"
@@ -404,36 +409,10 @@ bool ProgressStore::CheckWhatIsThere() {
 bool ProgressStore::LookReadOnly(Look& look) {
   const bool unclean = EntryAt(nativePath_ + "-wal").exists;
   QString fault;
-  if (!OpenConnection("ro", false, &fault) && !OpenConnection("ro", true, &fault)) {
+  if (!OpenConnection("ro", false, &fault) && !OpenConnection("ro", true, &fault))
     look.fault = fault;
-  } else {
-    QSqlQuery query(QSqlDatabase::database(connectionName_, false));
-    const auto failed = [&](const QSqlError& error) {
-      (IsDamage(error) ? look.damage : look.fault) = ErrorText(error);
-    };
-    if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !query.next()) {
-      failed(query.lastError());
-    } else if (query.value(0).toInt() > 0) {
-      if (!query.exec(QStringLiteral("SELECT max(version) FROM schema_version")) || !query.next()) {
-        if (IsDamage(query.lastError()) ||
-            query.lastError().databaseText().contains(QLatin1String("no such table")))
-          look.damage = QStringLiteral("no progress history in it");
-        else
-          look.fault = ErrorText(query.lastError());
-      } else {
-        look.version = query.value(0).toInt();
-        struct stat info {};
-        const bool small =
-            ::stat(nativePath_.constData(), &info) == 0 && info.st_size <= kCheckedSizeLimit;
-        if (unclean && small && look.version <= kSchemaVersion) {
-          if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next())
-            failed(query.lastError());
-          else if (query.value(0).toString() != QLatin1String("ok"))
-            look.damage = QStringLiteral("damaged: %1").arg(query.value(0).toString());
-        }
-      }
-    }
-  }
+  else
+    ReadLook(look, unclean);
   Close();
   if (!look.fault.isEmpty()) {
     TurnOff(QStringLiteral("The progress history %1 cannot be read now (%2); it is left as it "
@@ -448,6 +427,37 @@ bool ProgressStore::LookReadOnly(Look& look) {
     return false;
   }
   return true;
+}
+
+// The version, and only SQLite's own verdict on the bytes as damage: a locked or unreadable file
+// is left where it is. The integrity check runs only after an unclean end.
+void ProgressStore::ReadLook(Look& look, bool unclean) const {
+  QSqlQuery query(QSqlDatabase::database(connectionName_, false));
+  const auto failed = [&](const QSqlError& error) {
+    (IsDamage(error) ? look.damage : look.fault) = ErrorText(error);
+  };
+  if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !query.next()) {
+    failed(query.lastError());
+    return;
+  }
+  if (query.value(0).toInt() == 0) return;  // empty: a new history
+  if (!query.exec(QStringLiteral("SELECT max(version) FROM schema_version")) || !query.next()) {
+    if (IsDamage(query.lastError()) ||
+        query.lastError().databaseText().contains(QLatin1String("no such table")))
+      look.damage = QStringLiteral("no progress history in it");
+    else
+      look.fault = ErrorText(query.lastError());
+    return;
+  }
+  look.version = query.value(0).toInt();
+  struct stat info {};
+  const bool small =
+      ::stat(nativePath_.constData(), &info) == 0 && info.st_size <= kCheckedSizeLimit;
+  if (!unclean || !small || look.version > kSchemaVersion) return;
+  if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next())
+    failed(query.lastError());
+  else if (query.value(0).toString() != QLatin1String("ok"))
+    look.damage = QStringLiteral("damaged: %1").arg(query.value(0).toString());
 }
 
 // `mode` is SQLite's "ro" or "rwc"; `immutable` reads without any lock or log, for a file on a
@@ -586,12 +596,13 @@ bool ProgressStore::PrepareStatements() {
                          "VALUES (?, ?, ?, ?, ?)")) &&
       s.countCheck.prepare(QStringLiteral("UPDATE totals SET checks = checks + 1")) &&
       s.addFirstTry.prepare(
-          QStringLiteral("INSERT INTO first_tries (check_id, exercise, checked_at_ms, score) "
-                         "VALUES (?, ?, ?, ?)")) &&
+          QStringLiteral("INSERT INTO first_tries (check_id, exercise, seq, checked_at_ms, score, "
+                         "score_total) VALUES (?, ?, ?, ?, ?, ?)")) &&
       s.addExercise.prepare(QStringLiteral(
           "INSERT INTO exercise_totals (exercise, problems, score_sum, best) VALUES (?, 1, ?, ?) "
           "ON CONFLICT (exercise) DO UPDATE SET problems = problems + 1, "
-          "score_sum = score_sum + excluded.score_sum, best = max(best, excluded.best)")) &&
+          "score_sum = score_sum + excluded.score_sum, best = max(best, excluded.best) "
+          "RETURNING problems, score_sum")) &&
       s.addBox.prepare(QStringLiteral(
           "INSERT INTO box_totals (exercise, box, right, tries) VALUES (?, ?, ?, 1) "
           "ON CONFLICT (exercise, box) DO UPDATE SET right = right + excluded.right, "
@@ -645,52 +656,64 @@ bool ProgressStore::OpenReadOnlyNative(const QByteArray& nativePath, QString* er
     return refuse(QStringLiteral("The progress history %1 is not a regular file; it is left as "
                                  "it is.")
                       .arg(Shown(nativePath_)));
-  // A history at rest (no log beside it) is read as it lies, so that reading leaves no log
-  // behind; one in use is read with SQLite's locks, and failing that (a read-only mount, a file
-  // another program holds) as it lies.
   QString fault;
-  const bool atRest = !Exists(nativePath_ + "-wal");
-  const bool opened =
-      atRest ? OpenConnection("ro", true, &fault)
-             : (OpenConnection("ro", false, &fault) || OpenConnection("ro", true, &fault));
-  if (!opened)
+  int version = 0;
+  if (!ConnectForReading(&fault) || !ReadVersion(&version, &fault))
     return refuse(QStringLiteral("The progress history %1 cannot be read (%2).")
                       .arg(Shown(nativePath_), fault));
-  QSqlQuery query(QSqlDatabase::database(connectionName_, false));
-  int version = 0;
-  if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !query.next())
-    return refuse(QStringLiteral("The progress history %1 cannot be read (%2).")
-                      .arg(Shown(nativePath_), ErrorText(query)));
-  if (query.value(0).toInt() > 0) {
-    if (!query.exec(QStringLiteral("SELECT max(version) FROM schema_version")) || !query.next())
-      return refuse(QStringLiteral("The progress history %1 cannot be read (%2).")
-                        .arg(Shown(nativePath_), ErrorText(query)));
-    version = query.value(0).toInt();
-  }
   if (version > kSchemaVersion)
     return refuse(QStringLiteral("The progress history %1 is from a newer version of Ohmira; it "
                                  "is left as it is.")
                       .arg(Shown(nativePath_)));
-  if (version < 2) {
-    // An older history has no totals in the file: they are made in memory for this connection.
-    bool ok = true;
-    for (const char* statement : kTotalsTables)
-      ok = ok &&
-           query.exec(
-               QString::fromLatin1(statement)
-                   .replace(QLatin1String("CREATE TABLE "), QLatin1String("CREATE TEMP TABLE "))
-                   .replace(QLatin1String("CREATE INDEX first_tries_by_exercise ON "),
-                            QLatin1String("CREATE INDEX temp.first_tries_by_exercise ON ")));
-    if (version == 1)
-      for (const char* statement : kTotalsFilled)
-        ok = ok && query.exec(QString::fromLatin1(statement));
-    if (!ok)
-      return refuse(QStringLiteral("The progress history %1 cannot be read (%2).")
-                        .arg(Shown(nativePath_), ErrorText(query)));
-  }
+  if (version < 2 && !TotalsInMemory(version, &fault))
+    return refuse(QStringLiteral("The progress history %1 cannot be read (%2).")
+                      .arg(Shown(nativePath_), fault));
   version_ = version;
   state_ = State::ReadOnly;
   return true;
+}
+
+// A history at rest (no log beside it) is read as it lies, so that reading leaves no log behind;
+// one in use is read with SQLite's locks, and failing that (a read-only mount, a file another
+// program holds) as it lies.
+bool ProgressStore::ConnectForReading(QString* fault) {
+  if (!Exists(nativePath_ + "-wal")) return OpenConnection("ro", true, fault);
+  return OpenConnection("ro", false, fault) || OpenConnection("ro", true, fault);
+}
+
+// The schema version of the open file; 0 for an empty one.
+bool ProgressStore::ReadVersion(int* version, QString* fault) const {
+  QSqlQuery query(QSqlDatabase::database(connectionName_, false));
+  *version = 0;
+  if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !query.next()) {
+    *fault = ErrorText(query);
+    return false;
+  }
+  if (query.value(0).toInt() == 0) return true;
+  if (!query.exec(QStringLiteral("SELECT max(version) FROM schema_version")) || !query.next()) {
+    *fault = ErrorText(query);
+    return false;
+  }
+  *version = query.value(0).toInt();
+  return true;
+}
+
+// An older history read-only has no totals in the file: they are made in memory for this
+// connection, under the same names, so the figures read them alike.
+bool ProgressStore::TotalsInMemory(int version, QString* fault) {
+  QSqlQuery query(QSqlDatabase::database(connectionName_, false));
+  bool ok = true;
+  for (const char* statement : kTotalsTables)
+    ok = ok &&
+         query.exec(
+             QString::fromLatin1(statement)
+                 .replace(QLatin1String("CREATE TABLE "), QLatin1String("CREATE TEMP TABLE "))
+                 .replace(QLatin1String("CREATE INDEX "), QLatin1String("CREATE INDEX temp.")));
+  if (version == 1)
+    for (const char* statement : kTotalsFilled)
+      ok = ok && query.exec(QString::fromLatin1(statement));
+  if (!ok) *fault = ErrorText(query);
+  return ok;
 }
 
 bool ProgressStore::Record(const CheckRecord& check, const QDateTime& checkedAt) {
@@ -714,55 +737,65 @@ bool ProgressStore::Record(const CheckRecord& check, const QDateTime& checkedAt)
 bool ProgressStore::WriteCheck(const CheckRecord& check, const QDateTime& checkedAt,
                                QString* fault) {
   Statements& s = *statements_;
-  if (!s.plain.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-    *fault = ErrorText(s.plain);
+  writeFault_.clear();
+  if (!Exec(s.plain, "BEGIN IMMEDIATE")) {
+    *fault = writeFault_;
     return false;
   }
   qlonglong problem = 0;
   qlonglong attempt = 1;
-  QSqlQuery* failed = &s.findProblem;
-  bool ok = ProblemOf(check, &problem, &attempt);
-  if (ok) {
-    failed = &s.addCheck;
-    s.addCheck.bindValue(0, checkedAt.toUTC().toString(Qt::ISODateWithMs));
-    s.addCheck.bindValue(1, problem);
-    s.addCheck.bindValue(2, attempt);
-    s.addCheck.bindValue(3, check.right);
-    s.addCheck.bindValue(4, check.boxCount);
-    s.addCheck.bindValue(5, QString::fromStdString(check.score));
-    s.addCheck.bindValue(6, check.solutionSeen ? 1 : 0);
-    s.addCheck.bindValue(7, AnswerBits(check.boxes));
-    s.addCheck.bindValue(8, check.problemCode.empty()
-                                ? QVariant(QMetaType(QMetaType::QString))
-                                : QVariant(QString::fromStdString(check.problemCode)));
-    ok = s.addCheck.exec();
-  }
-  const qlonglong checkId = ok ? s.addCheck.lastInsertId().toLongLong() : 0;
-  for (std::size_t i = 0; ok && i < check.boxes.size(); ++i) {
-    const CheckedBox& box = check.boxes[i];
-    failed = &s.addAnswer;
-    s.addAnswer.bindValue(0, checkId);
-    s.addAnswer.bindValue(1, static_cast<qlonglong>(i));
-    s.addAnswer.bindValue(2,
-                          QByteArray(box.typed.data(), static_cast<qsizetype>(box.typed.size())));
-    s.addAnswer.bindValue(3, box.read);
-    s.addAnswer.bindValue(4, box.right ? 1 : 0);
-    ok = s.addAnswer.exec();
-  }
-  if (ok) {
-    failed = &s.addExercise;
-    ok = AddTallies(check, checkId, attempt, checkedAt);
-  }
-  if (ok) {
-    failed = &s.plain;
-    ok = s.plain.exec(QStringLiteral("COMMIT"));
-  }
+  qlonglong checkId = 0;
+  const bool ok = ProblemOf(check, &problem, &attempt) &&
+                  InsertCheck(check, checkedAt, problem, attempt, &checkId) &&
+                  InsertAnswers(check, checkId) && AddTallies(check, checkId, attempt, checkedAt) &&
+                  Exec(s.plain, "COMMIT");
   if (!ok) {
-    *fault = ErrorText(*failed);
-    if (fault->isEmpty()) *fault = ErrorText(s.plain);
+    *fault = writeFault_;
     s.plain.exec(QStringLiteral("ROLLBACK"));
   }
   return ok;
+}
+
+// Runs one statement of a write (prepared when `text` is null), keeping why it failed.
+bool ProgressStore::Exec(QSqlQuery& query, const char* text) {
+  if (text != nullptr ? query.exec(QString::fromLatin1(text)) : query.exec()) return true;
+  writeFault_ = ErrorText(query);
+  return false;
+}
+
+bool ProgressStore::InsertCheck(const CheckRecord& check, const QDateTime& checkedAt,
+                                qlonglong problem, qlonglong attempt, qlonglong* checkId) {
+  QSqlQuery& add = statements_->addCheck;
+  const QVariant code = check.problemCode.empty()
+                            ? QVariant(QMetaType(QMetaType::QString))  // NULL: no code
+                            : QVariant(QString::fromStdString(check.problemCode));
+  const QVariant values[] = {checkedAt.toUTC().toString(Qt::ISODateWithMs),
+                             problem,
+                             attempt,
+                             check.right,
+                             check.boxCount,
+                             QString::fromStdString(check.score),
+                             check.solutionSeen ? 1 : 0,
+                             AnswerBits(check.boxes),
+                             code};
+  for (int i = 0; i < static_cast<int>(std::size(values)); ++i) add.bindValue(i, values[i]);
+  if (!Exec(add)) return false;
+  *checkId = add.lastInsertId().toLongLong();
+  return true;
+}
+
+bool ProgressStore::InsertAnswers(const CheckRecord& check, qlonglong checkId) {
+  QSqlQuery& add = statements_->addAnswer;
+  for (std::size_t i = 0; i < check.boxes.size(); ++i) {
+    const CheckedBox& box = check.boxes[i];
+    add.bindValue(0, checkId);
+    add.bindValue(1, static_cast<qlonglong>(i));
+    add.bindValue(2, QByteArray(box.typed.data(), static_cast<qsizetype>(box.typed.size())));
+    add.bindValue(3, box.read);
+    add.bindValue(4, box.right ? 1 : 0);
+    if (!Exec(add)) return false;
+  }
+  return true;
 }
 
 // The problem's number and the check's attempt: the next attempt of a known key, or attempt 1 of
@@ -771,18 +804,18 @@ bool ProgressStore::ProblemOf(const CheckRecord& check, qlonglong* problem, qlon
   Statements& s = *statements_;
   const QString key = QString::fromStdString(check.problemKey);
   s.findProblem.bindValue(0, key);
-  if (!s.findProblem.exec()) return false;
+  if (!Exec(s.findProblem)) return false;
   if (s.findProblem.next()) {
     *problem = s.findProblem.value(0).toLongLong();
     s.findProblem.finish();
     s.nextAttempt.bindValue(0, *problem);
-    const bool ok = s.nextAttempt.exec() && s.nextAttempt.next();
+    const bool ok = Exec(s.nextAttempt) && s.nextAttempt.next();
     if (ok) *attempt = s.nextAttempt.value(0).toLongLong();
     s.nextAttempt.finish();
     return ok;
   }
   s.findProblem.finish();
-  if (!s.nextProblem.exec() || !s.nextProblem.next()) return false;
+  if (!Exec(s.nextProblem) || !s.nextProblem.next()) return false;
   *problem = s.nextProblem.value(0).toLongLong();
   s.nextProblem.finish();
   *attempt = 1;
@@ -797,7 +830,7 @@ bool ProgressStore::ProblemOf(const CheckRecord& check, qlonglong* problem, qlon
                              static_cast<double>(check.problem.R5)};
   for (int i = 0; i < static_cast<int>(std::size(values)); ++i)
     s.addProblem.bindValue(i, values[i]);
-  return s.addProblem.exec();
+  return Exec(s.addProblem);
 }
 
 // The totals the figures read: the count of checks, and for a first try its score, its
@@ -805,23 +838,26 @@ bool ProgressStore::ProblemOf(const CheckRecord& check, qlonglong* problem, qlon
 bool ProgressStore::AddTallies(const CheckRecord& check, qlonglong checkId, qlonglong attempt,
                                const QDateTime& checkedAt) {
   Statements& s = *statements_;
-  if (!s.countCheck.exec()) return false;
+  if (!Exec(s.countCheck)) return false;
   if (attempt != 1) return true;
   const QString exercise = KeyText(check.circuit);
   const double score = Score(check.right, check.boxCount);
-  s.addFirstTry.bindValue(0, checkId);
-  s.addFirstTry.bindValue(1, exercise);
-  s.addFirstTry.bindValue(2, checkedAt.toMSecsSinceEpoch());
-  s.addFirstTry.bindValue(3, score);
   s.addExercise.bindValue(0, exercise);
   s.addExercise.bindValue(1, score);
   s.addExercise.bindValue(2, score);
-  if (!s.addFirstTry.exec() || !s.addExercise.exec()) return false;
+  if (!Exec(s.addExercise) || !s.addExercise.next()) return false;
+  const QVariant seq = s.addExercise.value(0);
+  const QVariant total = s.addExercise.value(1);
+  s.addExercise.finish();
+  const QVariant values[] = {checkId, exercise, seq, checkedAt.toMSecsSinceEpoch(), score, total};
+  for (int i = 0; i < static_cast<int>(std::size(values)); ++i)
+    s.addFirstTry.bindValue(i, values[i]);
+  if (!Exec(s.addFirstTry)) return false;
   for (std::size_t b = 0; b < check.boxes.size() && b < kBitBoxes; ++b) {
     s.addBox.bindValue(0, exercise);
     s.addBox.bindValue(1, static_cast<qlonglong>(b));
     s.addBox.bindValue(2, check.boxes[b].right ? 1 : 0);
-    if (!s.addBox.exec()) return false;
+    if (!Exec(s.addBox)) return false;
   }
   return true;
 }
@@ -872,7 +908,9 @@ std::vector<CheckedBox> ProgressStore::Boxes(std::int64_t checkId) const {
   return boxes;
 }
 
-ProgressFigures ProgressStore::Figures() const {
+ProgressFigures ProgressStore::Figures() const { return Figures(0); }
+
+ProgressFigures ProgressStore::Figures(std::size_t mostPoints) const {
   ProgressFigures figures;
   if (!connected_) return figures;
   QSqlQuery query(QSqlDatabase::database(connectionName_, false));
@@ -882,7 +920,15 @@ ProgressFigures ProgressStore::Figures() const {
   if (figures.checks == 0) return figures;
   ReadExerciseFigures(figures);
   ReadWeakSpots(figures);
-  ReadFirstTries(figures);
+  const bool fewEnough = std::all_of(
+      figures.exercises.begin(), figures.exercises.end(), [mostPoints](const ExerciseFigures& row) {
+        return static_cast<std::size_t>(row.problemsDone) <= mostPoints;
+      });
+  if (mostPoints == 0 || fewEnough) {
+    ReadFirstTries(figures);
+  } else {
+    for (ExerciseFigures& row : figures.exercises) ReadFirstTryRuns(row, mostPoints, figures);
+  }
   return figures;
 }
 
@@ -907,7 +953,7 @@ bool ProgressStore::ReadExerciseFigures(ProgressFigures& figures) const {
   QSqlQuery lastTen(db);
   lastTen.setForwardOnly(true);
   if (!lastTen.prepare(QStringLiteral("SELECT score FROM first_tries WHERE exercise = ? "
-                                      "ORDER BY check_id DESC LIMIT 10")))
+                                      "ORDER BY seq DESC LIMIT 10")))
     return false;
   for (ExerciseFigures& row : figures.exercises) {
     lastTen.bindValue(0, KeyText(row.circuit));
@@ -964,6 +1010,43 @@ bool ProgressStore::ReadFirstTries(ProgressFigures& figures) const {
         {kCircuits[static_cast<std::size_t>(known - keys.begin())],
          QDateTime::fromMSecsSinceEpoch(query.value(1).toLongLong(), Qt::UTC),
          query.value(2).toDouble()});
+  }
+  return true;
+}
+
+// The exercise's first tries as the means of runs of equally many consecutive ones (the last run
+// may be shorter), at most `mostPoints` of them, each at the middle of its run's first and last
+// time: two rows of the running totals per run, however long the history.
+bool ProgressStore::ReadFirstTryRuns(ExerciseFigures& row, std::size_t mostPoints,
+                                     ProgressFigures& figures) const {
+  const auto problems = static_cast<std::size_t>(row.problemsDone);
+  const std::size_t run = std::max<std::size_t>(1, (problems + mostPoints - 1) / mostPoints);
+  row.problemsPerPoint = static_cast<int>(run);
+  QSqlQuery at(QSqlDatabase::database(connectionName_, false));
+  at.setForwardOnly(true);
+  if (!at.prepare(QStringLiteral("SELECT checked_at_ms, score_total FROM first_tries "
+                                 "WHERE exercise = ? AND seq = ?")))
+    return false;
+  const QString exercise = KeyText(row.circuit);
+  const auto read = [&](std::size_t seq, qint64* time, double* total) {
+    at.bindValue(0, exercise);
+    at.bindValue(1, static_cast<qlonglong>(seq));
+    if (!at.exec() || !at.next()) return false;
+    *time = at.value(0).toLongLong();
+    *total = at.value(1).toDouble();
+    at.finish();
+    return true;
+  };
+  double before = 0;  // the running total before the run
+  for (std::size_t first = 1; first <= problems; first += run) {
+    const std::size_t last = std::min(first + run - 1, problems);
+    qint64 from = 0, to = 0;
+    double unused = 0, total = 0;
+    if (!read(first, &from, &unused) || !read(last, &to, &total)) return false;
+    figures.firstTries.push_back({row.circuit,
+                                  QDateTime::fromMSecsSinceEpoch(from + (to - from) / 2, Qt::UTC),
+                                  (total - before) / static_cast<double>(last - first + 1)});
+    before = total;
   }
   return true;
 }

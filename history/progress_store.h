@@ -18,6 +18,7 @@
 #include "shell/recorder.h"
 
 class QIODevice;
+class QSqlQuery;
 
 namespace ohmira {
 
@@ -42,6 +43,9 @@ struct ExerciseFigures {
   double meanFirstTry = 0;
   double meanLastTenFirstTries = 0;  // the ten latest problems, or all when fewer
   double bestFirstTry = 0;
+  // How many first tries each of ProgressFigures::firstTries' points of this exercise stands
+  // for: 1 unless Figures(mostPoints) gave the means of runs.
+  int problemsPerPoint = 1;
 };
 
 // One answer box of one exercise, over the first tries of its problems.
@@ -134,8 +138,13 @@ class ProgressStore {
 
   std::vector<StoredCheck> Checks() const;                    // in the order they were kept
   std::vector<CheckedBox> Boxes(std::int64_t checkId) const;  // in marking order
-  // From totals kept as checks are written: quick at any size.
+  // From totals kept as checks are written. Figures() gives every first try as a point, in the
+  // order they were kept; Figures(mostPoints) gives, for an exercise with more first tries than
+  // `mostPoints`, the means of runs of equally many consecutive ones instead (the last run may be
+  // shorter; ExerciseFigures::problemsPerPoint says how many), exercise by exercise: quick at
+  // any size.
   ProgressFigures Figures() const;
+  ProgressFigures Figures(std::size_t mostPoints) const;
 
   // The learner's name as the history keeps it for reports; empty until set. SetLearner needs a
   // writable history.
@@ -160,6 +169,10 @@ class ProgressStore {
   bool OpenWritable();
   bool CheckWhatIsThere();
   bool LookReadOnly(Look& look);
+  void ReadLook(Look& look, bool unclean) const;
+  bool ConnectForReading(QString* fault);
+  bool ReadVersion(int* version, QString* fault) const;
+  bool TotalsInMemory(int version, QString* fault);
   bool OpenConnection(const char* mode, bool immutable, QString* fault);
   bool Migrate(QString* fault);
   bool PrepareStatements();
@@ -172,8 +185,14 @@ class ProgressStore {
   bool ReadFirstTries(ProgressFigures& figures) const;
   bool ReadExerciseFigures(ProgressFigures& figures) const;
   bool ReadWeakSpots(ProgressFigures& figures) const;
+  bool ReadFirstTryRuns(ExerciseFigures& row, std::size_t mostPoints,
+                        ProgressFigures& figures) const;
   bool WriteCheck(const CheckRecord& check, const QDateTime& checkedAt, QString* fault);
   bool ProblemOf(const CheckRecord& check, qlonglong* problem, qlonglong* attempt);
+  bool InsertCheck(const CheckRecord& check, const QDateTime& checkedAt, qlonglong problem,
+                   qlonglong attempt, qlonglong* checkId);
+  bool InsertAnswers(const CheckRecord& check, qlonglong checkId);
+  bool Exec(QSqlQuery& query, const char* text = nullptr);
   bool AddTallies(const CheckRecord& check, qlonglong checkId, qlonglong attempt,
                   const QDateTime& checkedAt);
 
@@ -188,8 +207,10 @@ class ProgressStore {
   std::uint64_t device_ = 0;
   std::uint64_t inode_ = 0;
   bool connected_ = false;
-  int version_ = 0;            // of the file read; an older one read-only lacks the newer columns
-  bool retryWriting_ = false;  // read-only only because it could not be written when opened
+  int version_ = 0;  // of the file read; an older one read-only lacks the newer columns
+  bool retryWriting_ = false;
+  QString writeFault_;  // why the last statement of a write failed  // read-only only because it
+                        // could not be written when opened
 };
 
 // The export of the history at `historyPath` to `target` ("-" for standard output), as the

@@ -721,7 +721,7 @@ TEST_F(ProgressStoreTest, PreviousVersionsHistoryOpensUnchanged) {
   const std::vector<Entry> entries = kFiguresCases[3].history;
   WriteSchema1(Path(), entries);
   if (HasFatalFailure()) return;
-  ProgressFigures want;
+  ProgressFigures want, fresh3;
   {
     ProgressStore fresh;
     ASSERT_TRUE(fresh.Open(Path(QStringLiteral("fresh.sqlite"))));
@@ -730,6 +730,7 @@ TEST_F(ProgressStoreTest, PreviousVersionsHistoryOpensUnchanged) {
       ASSERT_TRUE(fresh.Record(Check(entry.circuit, entry.key, entry.rights, "score"),
                                kStart.addSecs(second++)));
     want = fresh.Figures();
+    fresh3 = fresh.Figures(3);
   }
   const QByteArray before = FileBytes(Path());
   QByteArray csv;
@@ -752,6 +753,7 @@ TEST_F(ProgressStoreTest, PreviousVersionsHistoryOpensUnchanged) {
   ASSERT_TRUE(noted.store.Open(Path()));
   EXPECT_TRUE(noted.notices.empty());
   ExpectSameFigures(noted.store.Figures(), want);
+  ExpectSameFigures(noted.store.Figures(3), fresh3);
   EXPECT_EQ(CsvOf(noted.store), csv);
   EXPECT_EQ(noted.store.Boxes(noted.store.Checks().at(2).id).size(), 7u);
   ASSERT_TRUE(noted.store.Record(Check(SP, "c0", {T, T}), kStart.addSecs(100)));
@@ -963,6 +965,47 @@ TEST_F(ProgressStoreTest, ExportsFromAReadOnlyMountToAFileNamedInBytes) {
   EXPECT_TRUE(csv.startsWith(ProgressStore::CsvHeader()));
   EXPECT_EQ(csv.count("\r\n"), 5);
   ::unlink(target.constData());
+}
+
+// A long history's chart points come as the means of runs of first tries, as many per point as
+// keeps each exercise within the number asked for.
+TEST_F(ProgressStoreTest, ChartPointsAsMeansOfRuns) {
+  ProgressStore store;
+  ASSERT_TRUE(store.Open(Path()));
+  // Seven series problems with scores 0, 1/2, 1, 0, 1/2, 1, 0 (a retry between), three parallel.
+  const std::vector<bool> rights[] = {{F, F}, {T, F}, {T, T}};
+  int second = 0;
+  for (int i = 0; i < 7; ++i) {
+    ASSERT_TRUE(store.Record(Check(S, "s" + std::to_string(i), rights[i % 3]),
+                             kStart.addSecs(second += 10)));
+    ASSERT_TRUE(store.Record(Check(S, "s" + std::to_string(i), {T, T}), kStart.addSecs(++second)));
+  }
+  for (int i = 0; i < 3; ++i)
+    ASSERT_TRUE(store.Record(Check(P, "p" + std::to_string(i), {T}), kStart.addSecs(second += 10)));
+
+  const ProgressFigures every = store.Figures();
+  ASSERT_EQ(every.firstTries.size(), 10u);
+  const ProgressFigures runs = store.Figures(3);
+  ASSERT_EQ(runs.exercises.size(), 2u);
+  EXPECT_EQ(runs.exercises[0].problemsPerPoint, 3);
+  EXPECT_EQ(runs.exercises[1].problemsPerPoint, 1);
+  // Series: runs of 3, 3 and 1; parallel: its three tries as they are.
+  const std::vector<std::pair<std::size_t, std::size_t>> spans = {{0, 3}, {3, 6}, {6, 7},
+                                                                  {7, 8}, {8, 9}, {9, 10}};
+  ASSERT_EQ(runs.firstTries.size(), spans.size());
+  for (std::size_t i = 0; i < spans.size(); ++i) {
+    SCOPED_TRACE(i);
+    const auto [from, to] = spans[i];
+    double sum = 0;
+    for (std::size_t k = from; k < to; ++k) sum += every.firstTries[k].score;
+    EXPECT_EQ(runs.firstTries[i].circuit, every.firstTries[from].circuit);
+    EXPECT_NEAR(runs.firstTries[i].score, sum / static_cast<double>(to - from), 1e-12);
+    const qint64 first = every.firstTries[from].checkedAt.toMSecsSinceEpoch();
+    const qint64 last = every.firstTries[to - 1].checkedAt.toMSecsSinceEpoch();
+    EXPECT_EQ(runs.firstTries[i].checkedAt.toMSecsSinceEpoch(), first + (last - first) / 2);
+  }
+  // Asked for enough points, every first try is one.
+  EXPECT_EQ(store.Figures(7).firstTries.size(), 10u);
 }
 
 }  // namespace
