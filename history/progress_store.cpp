@@ -312,6 +312,7 @@ void ProgressStore::TurnOff(const QString& reason) {
 void ProgressStore::Close() {
   statements_.reset();  // the statements go before their connection
   connected_ = false;
+  totalsInMemory_ = false;
   if (QSqlDatabase::contains(connectionName_)) {
     {
       QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
@@ -665,9 +666,6 @@ bool ProgressStore::OpenReadOnlyNative(const QByteArray& nativePath, QString* er
     return refuse(QStringLiteral("The progress history %1 is from a newer version of Ohmira; it "
                                  "is left as it is.")
                       .arg(Shown(nativePath_)));
-  if (version < 2 && !TotalsInMemory(version, &fault))
-    return refuse(QStringLiteral("The progress history %1 cannot be read (%2).")
-                      .arg(Shown(nativePath_), fault));
   version_ = version;
   state_ = State::ReadOnly;
   return true;
@@ -700,19 +698,19 @@ bool ProgressStore::ReadVersion(int* version, QString* fault) const {
 
 // An older history read-only has no totals in the file: they are made in memory for this
 // connection, under the same names, so the figures read them alike.
-bool ProgressStore::TotalsInMemory(int version, QString* fault) {
+// Made at the first Figures(), so that an export, which needs none, holds none.
+bool ProgressStore::TotalsInMemory() const {
+  if (version_ >= 2 || totalsInMemory_) return true;
+  totalsInMemory_ = true;
   QSqlQuery query(QSqlDatabase::database(connectionName_, false));
   bool ok = true;
+  // An index on a temporary table is temporary too.
   for (const char* statement : kTotalsTables)
-    ok = ok &&
-         query.exec(
-             QString::fromLatin1(statement)
-                 .replace(QLatin1String("CREATE TABLE "), QLatin1String("CREATE TEMP TABLE "))
-                 .replace(QLatin1String("CREATE INDEX "), QLatin1String("CREATE INDEX temp.")));
-  if (version == 1)
+    ok = ok && query.exec(QString::fromLatin1(statement).replace(
+                   QLatin1String("CREATE TABLE "), QLatin1String("CREATE TEMP TABLE ")));
+  if (version_ == 1)
     for (const char* statement : kTotalsFilled)
       ok = ok && query.exec(QString::fromLatin1(statement));
-  if (!ok) *fault = ErrorText(query);
   return ok;
 }
 
@@ -912,7 +910,7 @@ ProgressFigures ProgressStore::Figures() const { return Figures(0); }
 
 ProgressFigures ProgressStore::Figures(std::size_t mostPoints) const {
   ProgressFigures figures;
-  if (!connected_) return figures;
+  if (!connected_ || !TotalsInMemory()) return figures;
   QSqlQuery query(QSqlDatabase::database(connectionName_, false));
   query.setForwardOnly(true);
   if (!query.exec(QStringLiteral("SELECT checks FROM totals")) || !query.next()) return figures;

@@ -172,7 +172,7 @@ class ProgressStore {
   void ReadLook(Look& look, bool unclean) const;
   bool ConnectForReading(QString* fault);
   bool ReadVersion(int* version, QString* fault) const;
-  bool TotalsInMemory(int version, QString* fault);
+  bool TotalsInMemory() const;
   bool OpenConnection(const char* mode, bool immutable, QString* fault);
   bool Migrate(QString* fault);
   bool PrepareStatements();
@@ -209,6 +209,7 @@ class ProgressStore {
   bool connected_ = false;
   int version_ = 0;  // of the file read; an older one read-only lacks the newer columns
   bool retryWriting_ = false;
+  mutable bool totalsInMemory_ = false;  // an older history read-only: its totals were made
   QString writeFault_;  // why the last statement of a write failed  // read-only only because it
                         // could not be written when opened
 };
