@@ -107,10 +107,15 @@ constexpr const char* kTotalsFilled[] = {
     "INSERT INTO exercise_totals (exercise, problems, score_sum, best)"
     " SELECT exercise, count(*), sum(score), max(score) FROM first_tries GROUP BY exercise",
     "INSERT INTO box_totals (exercise, box, right, tries)"
-    " WITH RECURSIVE b (n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM b WHERE n < 30)"
-    " SELECT p.exercise, b.n, sum((c.answer_bits >> b.n) & 1), count(*)"
-    " FROM checks c JOIN problems p ON p.number = c.problem JOIN b"
-    " WHERE c.attempt = 1 AND (c.answer_bits >> (31 + b.n)) & 1 GROUP BY p.exercise, b.n",
+    " WITH RECURSIVE b (n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM b"
+    " WHERE n + 1 < min(31, (SELECT coalesce(max(boxes), 0) FROM checks)))"
+    // First tries with the same verdicts counted once, so that each box reads the few distinct
+    // verdict sets rather than every check.
+    " , v (exercise, bits, k) AS (SELECT p.exercise, c.answer_bits, count(*)"
+    " FROM checks c JOIN problems p ON p.number = c.problem WHERE c.attempt = 1"
+    " GROUP BY p.exercise, c.answer_bits)"
+    " SELECT v.exercise, b.n, sum(((v.bits >> b.n) & 1) * v.k), sum(v.k) FROM v JOIN b"
+    " WHERE (v.bits >> (31 + b.n)) & 1 GROUP BY v.exercise, b.n",
 };
 
 constexpr const char* kVersion2[] = {
