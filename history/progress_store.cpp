@@ -534,12 +534,10 @@ bool ProgressStore::OpenWritable() {
     }
   }
   Close();
-  const QString reason = QStringLiteral(
-                             "The progress history %1 cannot be written (%2); the "
-                             "history is off for this run.")
-                             .arg(Shown(nativePath_), fault);
-  if (!newer && FallBackToReading(reason)) return false;
-  TurnOff(reason);
+  if (!newer && FallBackToReading(fault)) return false;
+  TurnOff(QStringLiteral("The progress history %1 cannot be written (%2); the history is off for "
+                         "this run.")
+              .arg(Shown(nativePath_), fault));
   return false;
 }
 
@@ -618,9 +616,14 @@ bool ProgressStore::PrepareStatements() {
 }
 
 // A history that cannot be written now may still be shown and exported.
-bool ProgressStore::FallBackToReading(const QString& reason) {
+bool ProgressStore::FallBackToReading(const QString& fault) {
   QString error;
   if (!Exists(nativePath_) || !OpenReadOnlyNative(nativePath_, &error) || !connected_) return false;
+  const QString reason = QStringLiteral(
+                             "The progress history %1 cannot be written just now "
+                             "(%2). You can still see and export it; checks will be "
+                             "kept again as soon as it can be written.")
+                             .arg(Shown(nativePath_), fault);
   offReason_ = reason;
   retryWriting_ = true;
   if (notice_) notice_(reason);

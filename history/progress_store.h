@@ -178,7 +178,7 @@ class ProgressStore {
   bool PrepareStatements();
   bool StillTheOpenedFile() const;
   void RememberFile();
-  bool FallBackToReading(const QString& reason);
+  bool FallBackToReading(const QString& fault);
   void Close();
   bool SetAside(const QString& suffix, QString* movedTo);
   void TurnOff(const QString& reason);
