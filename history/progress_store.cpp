@@ -317,6 +317,7 @@ void ProgressStore::TurnOff(const QString& reason) {
 void ProgressStore::Close() {
   statements_.reset();  // the statements go before their connection
   connected_ = false;
+  lockless_ = false;
   totalsInMemory_ = false;
   if (QSqlDatabase::contains(connectionName_)) {
     {
@@ -683,8 +684,27 @@ bool ProgressStore::OpenReadOnlyNative(const QByteArray& nativePath, QString* er
 // one in use is read with SQLite's locks, and failing that (a read-only mount, a file another
 // program holds) as it lies.
 bool ProgressStore::ConnectForReading(QString* fault) {
-  if (!Exists(nativePath_ + "-wal")) return OpenConnection("ro", true, fault);
-  return OpenConnection("ro", false, fault) || OpenConnection("ro", true, fault);
+  const bool opened = Exists(nativePath_ + "-wal")
+                          ? OpenConnection("ro", false, fault) || OpenConnection("ro", true, fault)
+                          : OpenConnection("ro", true, fault);
+  // Read without locks, the file must stay as it was while it is read.
+  const Entry entry = EntryAt(nativePath_);
+  lockless_ = opened && QSqlDatabase::database(connectionName_, false)
+                            .databaseName()
+                            .contains(QLatin1String("immutable=1"));
+  readSize_ = entry.info.st_size;
+  readModified_ = entry.info.st_mtim;
+  return opened;
+}
+
+// A file read without locks that another copy wrote to meanwhile (a checkpoint rewrites its
+// pages) may have been read half old, half new.
+bool ProgressStore::ChangedWhileRead() const {
+  if (!lockless_) return false;
+  const Entry entry = EntryAt(nativePath_);
+  return !entry.regular || entry.info.st_size != readSize_ ||
+         entry.info.st_mtim.tv_sec != readModified_.tv_sec ||
+         entry.info.st_mtim.tv_nsec != readModified_.tv_nsec;
 }
 
 // The schema version of the open file; 0 for an empty one.
@@ -1110,7 +1130,7 @@ bool ProgressStore::WriteCsv(QIODevice& out) const {
       csv.resize(0);
     }
   }
-  if (query.lastError().isValid()) return false;
+  if (query.lastError().isValid() || ChangedWhileRead()) return false;
   return out.write(csv) == csv.size();
 }
 
@@ -1140,7 +1160,11 @@ bool ExportCsvFileNative(const QByteArray& historyPath, const QByteArray& target
       target,
       [&store](QIODevice& out, QString& why) {
         if (store.WriteCsv(out)) return true;
-        why = QStringLiteral("The progress history could not be read whole for the export.");
+        why = store.ChangedWhileRead()
+                  ? QStringLiteral(
+                        "The progress history changed while it was exported; export "
+                        "it again.")
+                  : QStringLiteral("The progress history could not be read whole for the export.");
         // A device that failed says why itself.
         const auto* file = qobject_cast<const QFileDevice*>(&out);
         if (file != nullptr && file->error() != QFileDevice::NoError) why.clear();

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <time.h>
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -155,6 +156,9 @@ class ProgressStore {
   // RFC 4180 quoting. Rows are streamed to `out`, never all held at once.
   bool WriteCsv(QIODevice& out) const;
   static QByteArray CsvHeader();
+  // Whether a history read without SQLite's locks (at rest, on a read-only mount) was written by
+  // another copy since it was opened, so that what was read may be mixed; WriteCsv then fails.
+  bool ChangedWhileRead() const;
 
   // Clear History: moves the file aside (progress.sqlite.cleared-<UTC time>, with its -wal and
   // -shm files) and starts an empty one. Returns the path it was moved to, or nothing on failure.
@@ -209,7 +213,10 @@ class ProgressStore {
   bool connected_ = false;
   int version_ = 0;  // of the file read; an older one read-only lacks the newer columns
   bool retryWriting_ = false;
-  mutable bool totalsInMemory_ = false;  // an older history read-only: its totals were made
+  mutable bool totalsInMemory_ = false;
+  bool lockless_ = false;  // read as it lies (immutable), without locks
+  std::int64_t readSize_ = 0;
+  struct timespec readModified_ {};  // an older history read-only: its totals were made
   QString writeFault_;  // why the last statement of a write failed  // read-only only because it
                         // could not be written when opened
 };

@@ -1008,5 +1008,20 @@ TEST_F(ProgressStoreTest, ChartPointsAsMeansOfRuns) {
   EXPECT_EQ(store.Figures(7).firstTries.size(), 10u);
 }
 
+// A history at rest is read without locks; another copy writing to it meanwhile makes the read
+// fail rather than give a mix of old and new.
+TEST_F(ProgressStoreTest, ExportOfAHistoryWrittenMeanwhileFails) {
+  MakeHistory(Path(), 2);
+  ProgressStore reader;
+  ASSERT_TRUE(reader.OpenReadOnly(Path()));
+  EXPECT_FALSE(reader.ChangedWhileRead());
+  EXPECT_EQ(CsvOf(reader).count("\r\n"), 3);
+  MakeHistory(Path(), 3);  // writes and, closing, puts its log into the file
+  EXPECT_TRUE(reader.ChangedWhileRead());
+  QBuffer out;
+  out.open(QIODevice::WriteOnly);
+  EXPECT_FALSE(reader.WriteCsv(out));
+}
+
 }  // namespace
 }  // namespace ohmira
