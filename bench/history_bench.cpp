@@ -3,15 +3,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The progress history's costs: one check's write as "Check Answers" makes it (WAL, one immediate
-// transaction, synced), and the CSV export and the opening of a history of 10,000 checks.
-#include <QBuffer>
+// transaction, synced), and on histories of 10,000 and 1,000,000 checks the Progress window's
+// figures, the CSV export, the opening, and the first opening of a previous version's history
+// (which builds the totals from its rows).
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QIODevice>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -71,54 +78,160 @@ void BM_RecordCheck(benchmark::State& state) {
 }
 BENCHMARK(BM_RecordCheck)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 
-void BM_History10000(benchmark::State& state) {
-  // Filled where syncing is free, to keep the set-up short; the export reads from the cache
-  // either way.
-  QTemporaryDir shm(QStringLiteral("/dev/shm/ohmira-bench-XXXXXX"));
-  QTemporaryDir elsewhere;
-  QTemporaryDir& dir = shm.isValid() ? shm : elsewhere;
+// A history as the previous version left it, `checks` checks of 15 boxes, two per problem, made
+// in bulk (checking a million times through the store would take minutes).
+bool WriteOldHistory(const QString& path, int checks) {
+  bool ok = true;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bulk"));
+    db.setDatabaseName(path);
+    ok = db.open();
+    QSqlQuery query(db);
+    const QString n = QString::number(checks);
+    const QString statements[] = {
+        QStringLiteral("PRAGMA journal_mode=WAL"),
+        QStringLiteral("BEGIN"),
+        QStringLiteral("CREATE TABLE schema_version (version INTEGER NOT NULL)"),
+        QStringLiteral("INSERT INTO schema_version VALUES (1)"),
+        QStringLiteral(
+            "CREATE TABLE problems (number INTEGER PRIMARY KEY, problem_key TEXT NOT NULL UNIQUE,"
+            " exercise TEXT NOT NULL, source_v INTEGER NOT NULL, r1 REAL NOT NULL, r2 REAL NOT "
+            "NULL, r3 REAL NOT NULL, r4 REAL NOT NULL, r5 REAL NOT NULL)"),
+        QStringLiteral(
+            "CREATE TABLE checks (id INTEGER PRIMARY KEY, checked_at TEXT NOT NULL,"
+            " problem INTEGER NOT NULL REFERENCES problems (number), attempt INTEGER NOT NULL,"
+            " right_count INTEGER NOT NULL, boxes INTEGER NOT NULL, score TEXT NOT NULL,"
+            " solution_seen INTEGER NOT NULL, answer_bits INTEGER NOT NULL DEFAULT 0,"
+            " UNIQUE (problem, attempt))"),
+        QStringLiteral("CREATE INDEX checks_first_tries ON checks (attempt, checked_at)"),
+        QStringLiteral(
+            "CREATE TABLE answers (check_id INTEGER NOT NULL REFERENCES checks (id),"
+            " box INTEGER NOT NULL, typed BLOB NOT NULL, read_value REAL, right INTEGER NOT NULL,"
+            " PRIMARY KEY (check_id, box)) WITHOUT ROWID"),
+        QStringLiteral("WITH RECURSIVE p (n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM p WHERE n < "
+                       "(%1 + 1) / 2) INSERT INTO problems SELECT n, 'bench-' || n, "
+                       "CASE n % 3 WHEN 0 THEN 'series' WHEN 1 THEN 'parallel' ELSE "
+                       "'series-parallel' END, 115, 1200, 4700, 3300, 8200, 0 FROM p")
+            .arg(n),
+        // Boxes 0, 3, 6, 9, 12 wrong: bits 31 to 45 answered, the others right.
+        QStringLiteral("WITH RECURSIVE c (n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c WHERE n < "
+                       "%1) INSERT INTO checks SELECT n, strftime('%Y-%m-%dT%H:%M:%fZ', "
+                       "1750000000 + n, 'unixepoch'), (n + 1) / 2, 2 - n % 2, 10, 15, '66.7 %', "
+                       "0, %2 FROM c")
+            .arg(n)
+            .arg((((1LL << 15) - 1) << 31) | 0x6db6),
+        QStringLiteral("WITH RECURSIVE b (n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM b WHERE n < "
+                       "14) INSERT INTO answers SELECT c.id, b.n, CAST('12.5m' AS BLOB), 0.0125, "
+                       "b.n % 3 != 0 FROM checks c JOIN b ORDER BY c.id, b.n"),
+        QStringLiteral("COMMIT"),
+    };
+    for (const QString& statement : statements) ok = ok && query.exec(statement);
+    query.finish();
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("bulk"));
+  return ok;
+}
+
+// One history per size for the whole run, in a folder where syncing is free.
+struct Fixture {
+  QTemporaryDir dir{QFileInfo(QStringLiteral("/dev/shm")).isDir()
+                        ? QStringLiteral("/dev/shm/ohmira-bench-XXXXXX")
+                        : QDir::tempPath() + QStringLiteral("/ohmira-bench-XXXXXX")};
+  QString old;      // the previous version's file, never opened for writing
+  QString current;  // the same, opened once (with its totals)
+  double migrationSeconds = 0;
+};
+
+Fixture* HistoryOf(int checks) {
+  static std::map<int, std::unique_ptr<Fixture>> made;
+  std::unique_ptr<Fixture>& fixture = made[checks];
+  if (fixture) return fixture.get();
+  fixture = std::make_unique<Fixture>();
+  fixture->old = fixture->dir.filePath(QStringLiteral("old.sqlite"));
+  fixture->current = fixture->dir.filePath(QStringLiteral("progress.sqlite"));
+  if (!WriteOldHistory(fixture->old, checks) || !QFile::copy(fixture->old, fixture->current))
+    return nullptr;
+  const auto start = std::chrono::steady_clock::now();
   ProgressStore store;
-  if (!store.Open(dir.filePath(QStringLiteral("progress.sqlite")))) {
+  if (!store.Open(fixture->current) || store.Figures().checks != checks) return nullptr;
+  fixture->migrationSeconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return fixture.get();
+}
+
+// Counts what the export writes and holds none of it.
+class CountingDevice final : public QIODevice {
+ public:
+  qint64 written = 0;
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char*, qint64 size) override {
+    written += size;
+    return size;
+  }
+};
+
+enum What { kFigures, kExport, kOpen, kRecordOnLarge };
+
+void BM_History(benchmark::State& state) {
+  const int checks = static_cast<int>(state.range(0));
+  Fixture* fixture = HistoryOf(checks);
+  if (fixture == nullptr) {
+    state.SkipWithError("the history could not be made");
+    return;
+  }
+  state.counters["first_open_s"] = fixture->migrationSeconds;
+  state.counters["file_MiB"] = static_cast<double>(QFileInfo(fixture->current).size()) / (1 << 20);
+  const auto what = static_cast<What>(state.range(1));
+  ProgressStore store;
+  if (what != kOpen && !store.Open(fixture->current)) {
     state.SkipWithError("the history could not be opened");
     return;
   }
-  for (int i = 0; i < 10000; ++i) store.Record(ParallelCheck(i), QDateTime::currentDateTimeUtc());
-  if (store.Checks().size() != 10000u) {
-    state.SkipWithError("the history did not get its 10,000 checks");
-    return;
-  }
-  if (state.range(0) == 1) {
-    // Opening it as the first check or the Progress window does: the read-only look, the
-    // integrity check and the writable connection.
-    for (auto _ : state) {
-      ProgressStore again;
-      if (!again.Open(dir.filePath(QStringLiteral("progress.sqlite")))) {
-        state.SkipWithError("the history could not be opened again");
-        return;
+  switch (what) {
+    case kFigures:
+      // What the Progress window reads: per exercise, weak spots, the chart's points (at most
+      // 250 per exercise, as the chart draws them).
+      for (auto _ : state) benchmark::DoNotOptimize(store.Figures(250));
+      break;
+    case kExport:
+      for (auto _ : state) {
+        CountingDevice out;
+        out.open(QIODevice::WriteOnly);
+        if (!store.WriteCsv(out)) {
+          state.SkipWithError("the export failed");
+          return;
+        }
+        state.counters["csv_MiB"] = static_cast<double>(out.written) / (1 << 20);
       }
+      break;
+    case kOpen:
+      // Opening it as the first check does after a clean end (no other connection, so no log
+      // beside it): no integrity check.
+      for (auto _ : state) {
+        ProgressStore again;
+        if (!again.Open(fixture->current)) {
+          state.SkipWithError("the history could not be opened again");
+          return;
+        }
+      }
+      break;
+    case kRecordOnLarge: {
+      int n = 0;
+      for (auto _ : state)
+        store.Record(ParallelCheck(2 * checks + 2 * n++), QDateTime::currentDateTimeUtc());
+      break;
     }
-    state.counters["file_MiB"] =
-        static_cast<double>(QFileInfo(dir.filePath(QStringLiteral("progress.sqlite"))).size()) /
-        (1 << 20);
-    return;
-  }
-  if (state.range(0) == 2) {
-    // What the Progress window reads: per exercise, weak spots, the chart's points.
-    for (auto _ : state) benchmark::DoNotOptimize(store.Figures());
-    return;
-  }
-  for (auto _ : state) {
-    QBuffer out;
-    out.open(QIODevice::WriteOnly);
-    if (!store.WriteCsv(out)) {
-      state.SkipWithError("the export failed");
-      return;
-    }
-    benchmark::DoNotOptimize(out.data().size());
   }
 }
-// 0: the CSV export; 1: opening the history; 2: the Progress window's figures.
-BENCHMARK(BM_History10000)->ArgName("what")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+// Arguments: the history's checks, then what is timed (0 figures, 1 export, 2 opening, 3 one
+// more check's write, on a folder where syncing is free).
+BENCHMARK(BM_History)
+    ->ArgNames({"checks", "what"})
+    ->ArgsProduct({{10000, 1000000}, {kFigures, kExport, kOpen, kRecordOnLarge}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ohmira

@@ -61,30 +61,9 @@ std::optional<QString> HistoryRecorder::ClearHistory() {
 }
 
 bool HistoryRecorder::ExportCsv(const QString& path, QString& error) {
-  // Exporting where no history exists yet gives the header alone and makes no file.
-  const QString history = path_.isEmpty() ? ProgressStore::DefaultPath() : path_;
-  const QFileInfo file(history);
-  ProgressStore& store = opened_ || file.exists() || file.isSymLink() ? Store() : store_;
-  if (store.CurrentState() == ProgressStore::State::Off) {
-    error = store.OffReason();
-    return false;
-  }
-  if (path == QLatin1String("-")) {
-    QFile out;
-    if (out.open(stdout, QIODevice::WriteOnly) && store.WriteCsv(out) && out.flush() &&
-        std::fflush(stdout) == 0)
-      return true;
-    error = QStringLiteral("The progress history could not be written to standard output.");
-    return false;
-  }
-  // Written beside the target and renamed over it, so a failed export leaves no half file.
-  QSaveFile out(path);
-  if (!out.open(QIODevice::WriteOnly) || !store.WriteCsv(out) || !out.commit()) {
-    error = QStringLiteral("The progress history could not be written to %1 (%2).")
-                .arg(QDir::toNativeSeparators(path), out.errorString());
-    return false;
-  }
-  return true;
+  // The history is only read: no file is moved, made or migrated, and no history gives the
+  // header alone.
+  return ExportCsvFile(path_.isEmpty() ? ProgressStore::DefaultPath() : path_, path, error);
 }
 
 FormWindow* HistoryRecorder::MakeProgressWindow(Forms& forms, const QString& name) {

@@ -4,11 +4,14 @@
 
 #pragma once
 
+#include <time.h>
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -16,6 +19,7 @@
 #include "shell/recorder.h"
 
 class QIODevice;
+class QSqlQuery;
 
 namespace ohmira {
 
@@ -30,6 +34,7 @@ struct StoredCheck {
   int boxes = 0;
   std::string score;
   bool solutionSeen = false;
+  std::string problemCode;  // empty when the check had none
 };
 
 // Per exercise, from the first check of each problem only (scores are right / boxes, 0 to 1).
@@ -39,6 +44,9 @@ struct ExerciseFigures {
   double meanFirstTry = 0;
   double meanLastTenFirstTries = 0;  // the ten latest problems, or all when fewer
   double bestFirstTry = 0;
+  // How many first tries each of ProgressFigures::firstTries' points of this exercise stands
+  // for: 1 unless Figures(mostPoints) gave the means of runs.
+  int problemsPerPoint = 1;
 };
 
 // One answer box of one exercise, over the first tries of its problems.
@@ -60,14 +68,16 @@ struct ProgressFigures {
   // At most five boxes with at least three first tries, lowest rate of right first, ties by
   // more tries.
   std::vector<WeakSpot> weakSpots;
-  std::vector<FirstTryPoint> firstTries;  // oldest first
+  std::vector<FirstTryPoint> firstTries;  // in the order they were kept, oldest first
   int checks = 0;
   bool Empty() const { return checks == 0; }
 };
 
 // The progress history: one SQLite file, opened by one object with its own connection. Every
 // fault gives one line through `notice` and leaves the program running; nothing already stored
-// is deleted.
+// is deleted. Nothing outside the history's own folder is renamed, replaced or created, and a
+// symlink at the history's path (or its -wal or -shm) is never written through. The object and
+// its connection belong to the thread that made them: make and use it on one thread.
 class ProgressStore {
  public:
   using NoticeSink = std::function<void(const QString& line)>;
@@ -75,6 +85,8 @@ class ProgressStore {
   enum class State {
     Closed,    // not opened, or moved aside and not reopened
     Writable,  // checks are kept
+    ReadOnly,  // the history can be read (shown, exported) but no check is kept; OffReason() says
+               // why when it was meant to be written
     Off,       // off for this run; OffReason() says why
   };
 
@@ -83,48 +95,138 @@ class ProgressStore {
   ProgressStore(const ProgressStore&) = delete;
   ProgressStore& operator=(const ProgressStore&) = delete;
 
-  // progress.sqlite in the user's data folder (QStandardPaths::AppDataLocation).
-  static QString DefaultPath();
+  // progress.sqlite in the user's data folder: $XDG_DATA_HOME/Ohmira when that is an absolute
+  // path, else $HOME/.local/share/Ohmira. Empty when there is no HOME either, `why` then saying
+  // so in one line. DefaultNativePath gives the path as the file system's bytes, as the
+  // environment holds them, for a path that is no valid text.
+  static QString DefaultPath(QString* why = nullptr);
+  static QByteArray DefaultNativePath(QString* why = nullptr);
 
   // Opens the history at `path`, creating it and its folder if need be. A damaged file, or
-  // anything at the path that is not a regular file, is moved aside with its -wal and -shm files
-  // and a new history started. A history from a newer version is left untouched and the history
-  // is off, as it is when the folder cannot be written. True when checks can be written.
+  // anything at the path that is not a regular file (a symlink included: the link itself is
+  // moved, never what it points to), is moved aside with its -wal and -shm files and a new
+  // history started. A history from a newer version is left untouched and the history is off,
+  // as it is when the folder cannot be written. A history that cannot be written now (locked,
+  // read-only) but can be read is opened read-only. True when checks can be written. An empty
+  // path (no data folder) turns the history off with a notice. Open(QString) takes the path's
+  // bytes from the file name's text, except that DefaultPath()'s text stands for
+  // DefaultNativePath()'s bytes.
   bool Open(const QString& path);
+  bool OpenNative(const QByteArray& nativePath);
+  // The default history, from DefaultNativePath().
+  bool OpenDefault();
+
+  // Opens the history for reading only (the export, a history shown but not written): never
+  // moves, creates, migrates or writes a file. A history that is not there reads as empty
+  // (State::ReadOnly, no checks). False, with `error` set to one line, when what is at the path
+  // cannot be read as a history (not a regular file, damaged, from a newer version).
+  bool OpenReadOnly(const QString& path, QString* error = nullptr);
+  bool OpenReadOnlyNative(const QByteArray& nativePath, QString* error = nullptr);
+
   State CurrentState() const { return state_; }
+  // Whether Checks(), Figures() and WriteCsv() can read a history (written or read-only).
+  bool Readable() const { return state_ == State::Writable || state_ == State::ReadOnly; }
+  bool ReadOnly() const { return state_ == State::ReadOnly; }
   const QString& OffReason() const { return offReason_; }
   const QString& Path() const { return path_; }
+  const QByteArray& NativePath() const { return nativePath_; }
 
   // Stores one check in one immediate transaction; when this returns true the check is on
-  // disk. False (with a notice) when it could not be written.
+  // disk. False (with a notice) when it could not be written. When the file at the path is no
+  // longer the one opened (another copy cleared the history), or the history was only readable,
+  // it is opened again first.
   bool Record(const CheckRecord& check, const QDateTime& checkedAt);
 
-  std::vector<StoredCheck> Checks() const;                    // oldest first
+  std::vector<StoredCheck> Checks() const;                    // in the order they were kept
   std::vector<CheckedBox> Boxes(std::int64_t checkId) const;  // in marking order
+  // From totals kept as checks are written. Figures() gives every first try as a point, in the
+  // order they were kept; Figures(mostPoints) gives, for an exercise with more first tries than
+  // `mostPoints`, the means of runs of equally many consecutive ones instead (the last run may be
+  // shorter; ExerciseFigures::problemsPerPoint says how many), exercise by exercise: quick at
+  // any size.
   ProgressFigures Figures() const;
+  ProgressFigures Figures(std::size_t mostPoints) const;
 
-  // The CSV of every check: a header line, then one row per check, RFC 4180 quoting.
+  // The learner's name as the history keeps it for reports; empty until set. SetLearner needs a
+  // writable history.
+  QString Learner() const;
+  bool SetLearner(const QString& name);
+
+  // The CSV of every check: a header line, then one row per check in the order they were kept,
+  // RFC 4180 quoting. Rows are streamed to `out`, never all held at once.
   bool WriteCsv(QIODevice& out) const;
+  static QByteArray CsvHeader();
+  // Whether a history read without SQLite's locks (at rest, on a read-only mount) was written by
+  // another copy since it was opened, so that what was read may be mixed; WriteCsv then fails.
+  bool ChangedWhileRead() const;
 
   // Clear History: moves the file aside (progress.sqlite.cleared-<UTC time>, with its -wal and
   // -shm files) and starts an empty one. Returns the path it was moved to, or nothing on failure.
   std::optional<QString> MoveAside();
 
   // The schema version this build writes.
-  static constexpr int kSchemaVersion = 1;
+  static constexpr int kSchemaVersion = 2;
 
  private:
-  struct Connection;
+  struct Statements;
+  struct Look;
   bool OpenWritable();
+  bool CheckWhatIsThere();
+  bool LookReadOnly(Look& look);
+  void ReadLook(Look& look, bool unclean) const;
+  bool ConnectForReading(QString* fault);
+  bool ReadVersion(int* version, QString* fault) const;
+  bool TotalsInMemory() const;
+  bool OpenConnection(const char* mode, bool immutable, QString* fault);
+  bool Migrate(QString* fault);
+  bool PrepareStatements();
+  bool StillTheOpenedFile() const;
+  void RememberFile();
+  bool FallBackToReading(const QString& fault);
   void Close();
   bool SetAside(const QString& suffix, QString* movedTo);
   void TurnOff(const QString& reason);
+  bool ReadFirstTries(ProgressFigures& figures) const;
+  bool ReadExerciseFigures(ProgressFigures& figures) const;
+  bool ReadWeakSpots(ProgressFigures& figures) const;
+  bool ReadFirstTryRuns(ExerciseFigures& row, std::size_t mostPoints,
+                        ProgressFigures& figures) const;
+  bool WriteCheck(const CheckRecord& check, const QDateTime& checkedAt, QString* fault);
+  bool ProblemOf(const CheckRecord& check, qlonglong* problem, qlonglong* attempt);
+  bool InsertCheck(const CheckRecord& check, const QDateTime& checkedAt, qlonglong problem,
+                   qlonglong attempt, qlonglong* checkId);
+  bool InsertAnswers(const CheckRecord& check, qlonglong checkId);
+  bool Exec(QSqlQuery& query, const char* text = nullptr);
+  bool AddTallies(const CheckRecord& check, qlonglong checkId, qlonglong attempt,
+                  const QDateTime& checkedAt);
 
   NoticeSink notice_;
   QString path_;
+  QByteArray nativePath_;
   State state_ = State::Closed;
   QString offReason_;
   QString connectionName_;
+  std::unique_ptr<Statements> statements_;
+  // The file opened, so that a write notices another copy putting a new file in its place.
+  std::uint64_t device_ = 0;
+  std::uint64_t inode_ = 0;
+  bool connected_ = false;
+  int version_ = 0;  // of the file read; an older one read-only lacks the newer columns
+  bool retryWriting_ = false;
+  mutable bool totalsInMemory_ = false;
+  bool lockless_ = false;  // read as it lies (immutable), without locks
+  std::int64_t readSize_ = 0;
+  struct timespec readModified_ {};  // an older history read-only: its totals were made
+  QString writeFault_;  // why the last statement of a write failed  // read-only only because it
+                        // could not be written when opened
 };
+
+// The export of the history at `historyPath` to `target` ("-" for standard output), as the
+// command line and the Progress window make it: the history only read (ProgressStore::
+// OpenReadOnly), the file written as ExportFile does. False with `error` set to one line. The
+// native form takes both paths as the file system's bytes; in the text form DefaultPath()'s text
+// stands for DefaultNativePath()'s bytes.
+bool ExportCsvFile(const QString& historyPath, const QString& target, QString& error);
+bool ExportCsvFileNative(const QByteArray& historyPath, const QByteArray& target, QString& error);
 
 }  // namespace ohmira

@@ -37,6 +37,8 @@ struct CheckRecord {
   // runs and copies of the program: the first check with a new key gets the next problem number,
   // each later one the next attempt number of that problem. Forms fills it in.
   std::string problemKey;
+  // The problem's code when the problem came from one; empty when it did not.
+  std::string problemCode;
 };
 
 // The progress history as the windows see it. The program holds one through Forms; the history

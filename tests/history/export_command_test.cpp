@@ -4,6 +4,7 @@
 
 // `ohmira --export-progress FILE`, run as a teacher would: without a display, on the history in
 // the data folder.
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <map>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -20,7 +23,7 @@ namespace ohmira {
 namespace {
 
 constexpr char kHeader[] =
-    "checked_at,exercise,problem,attempt,right,boxes,score,solution_seen\r\n";
+    "checked_at,exercise,problem,attempt,right,boxes,score,solution_seen,problem_code,learner\r\n";
 
 struct Outcome {
   int status = -1;
@@ -133,7 +136,7 @@ TEST_F(ExportCommandTest, NewerHistoryIsNotExported) {
     ASSERT_TRUE(db.open());
     QSqlQuery query(db);
     ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE schema_version (version INTEGER)")));
-    ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO schema_version VALUES (2)")));
+    ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO schema_version VALUES (99)")));
     query.finish();
     db.close();
   }
@@ -143,6 +146,126 @@ TEST_F(ExportCommandTest, NewerHistoryIsNotExported) {
   EXPECT_TRUE(run.out.isEmpty());
   EXPECT_TRUE(run.err.contains("newer")) << run.err.toStdString();
   EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+}
+
+// What is in the data folder, name by name with each file's bytes (links as their targets).
+std::map<QString, QByteArray> FolderState(const QString& folder) {
+  std::map<QString, QByteArray> state;
+  const QDir dir(folder);
+  for (const QFileInfo& entry :
+       dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+    QFile file(entry.filePath());
+    // Only a regular file is read: opening a FIFO would wait for a writer.
+    state[entry.fileName()] = entry.isSymLink() ? "-> " + entry.symLinkTarget().toUtf8()
+                              : !entry.isFile() ? QByteArray("(not a regular file)")
+                              : file.open(QIODevice::ReadOnly) ? file.readAll()
+                                                               : QByteArray("?");
+  }
+  return state;
+}
+
+TEST_F(ExportCommandTest, OnlyReadsTheHistory) {
+  Seed(2);
+  const QString folder = QFileInfo(history_).absolutePath();
+  const auto before = FolderState(folder);
+  const Outcome run = Export({QStringLiteral("--export-progress"), QStringLiteral("-")});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_EQ(run.out.count("\r\n"), 3);
+  EXPECT_EQ(FolderState(folder), before) << "the export made, moved or changed a file";
+}
+
+// A symlinked history exports nothing and changes nothing: neither the link nor the file it
+// points to is renamed, replaced or written.
+TEST_F(ExportCommandTest, SymlinkedHistoryIsNotFollowed) {
+  const QString elsewhere = dir_.filePath(QStringLiteral("bashrc"));
+  {
+    QFile file(elsewhere);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("alias ll='ls -l'\n");
+  }
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(history_).absolutePath()));
+  ASSERT_TRUE(QFile::link(elsewhere, history_));
+  const auto outside = FolderState(dir_.path());
+  const auto inside = FolderState(QFileInfo(history_).absolutePath());
+  const Outcome run = Export({QStringLiteral("--export-progress"), QStringLiteral("-")});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(run.err.contains("not a regular file")) << run.err.toStdString();
+  EXPECT_EQ(FolderState(dir_.path()), outside);
+  EXPECT_EQ(FolderState(QFileInfo(history_).absolutePath()), inside);
+}
+
+// A history another program holds still exports, whole.
+TEST_F(ExportCommandTest, HeldHistoryStillExports) {
+  Seed(3);
+  QProcess holder;
+  holder.start(QStringLiteral(OHMIRA_STORE_WRITER),
+               {history_, QStringLiteral("0"), QStringLiteral("k"), QStringLiteral("--lock")});
+  ASSERT_TRUE(holder.waitForReadyRead(30000)) << holder.readAllStandardError().toStdString();
+  ASSERT_EQ(holder.readLine().trimmed(), "locked");
+  const Outcome run = Export({QStringLiteral("--export-progress"), QStringLiteral("-")});
+  holder.kill();
+  holder.waitForFinished(10000);
+  EXPECT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_EQ(run.out.count("\r\n"), 4);
+}
+
+// Where the export goes: a regular file is replaced whole, keeping its mode; anything else is
+// written into as a shell redirection would; a link to a regular file is refused.
+TEST_F(ExportCommandTest, WritesEachKindOfTargetAsItIs) {
+  Seed(2);
+  const Outcome reference = Export({QStringLiteral("--export-progress"), QStringLiteral("-")});
+  ASSERT_EQ(reference.status, 0);
+
+  // A regular file with its own mode.
+  const QString kept = dir_.filePath(QStringLiteral("kept.csv"));
+  {
+    QFile file(kept);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("old");
+  }
+  ASSERT_EQ(::chmod(QFile::encodeName(kept).constData(), 0640), 0);
+  Outcome run = Export({QStringLiteral("--export-progress"), kept});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_EQ(FolderState(dir_.path())[QStringLiteral("kept.csv")], reference.out);
+  struct stat info {};
+  ASSERT_EQ(::stat(QFile::encodeName(kept).constData(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+
+  // /dev/stdout on a pipe (QProcess reads the program's output through one).
+  run = Export({QStringLiteral("--export-progress"), QStringLiteral("/dev/stdout")});
+  EXPECT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_EQ(run.out, reference.out);
+
+  // A character device stays one.
+  run = Export({QStringLiteral("--export-progress"), QStringLiteral("/dev/null")});
+  EXPECT_EQ(run.status, 0) << run.err.toStdString();
+  ASSERT_EQ(::stat("/dev/null", &info), 0);
+  EXPECT_TRUE(S_ISCHR(info.st_mode));
+
+  // A FIFO: read while the program writes, and still a FIFO after.
+  const QString fifo = dir_.filePath(QStringLiteral("pipe"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  QByteArray fromFifo;
+  std::thread reader([&] {
+    QFile in(fifo);
+    if (in.open(QIODevice::ReadOnly)) fromFifo = in.readAll();
+  });
+  run = Export({QStringLiteral("--export-progress"), fifo});
+  reader.join();
+  EXPECT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_EQ(fromFifo, reference.out);
+  ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+
+  // A symlink to a regular file: refused, the link and its target as they were.
+  const QString link = dir_.filePath(QStringLiteral("link.csv"));
+  ASSERT_TRUE(QFile::link(kept, link));
+  const auto before = FolderState(dir_.path());
+  run = Export({QStringLiteral("--export-progress"), link});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(run.err.contains("symbolic link")) << run.err.toStdString();
+  EXPECT_EQ(run.err.count('\n'), 1);
+  EXPECT_EQ(FolderState(dir_.path()), before);
 }
 
 }  // namespace

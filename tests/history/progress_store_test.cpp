@@ -4,9 +4,13 @@
 
 #include "history/progress_store.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -22,6 +26,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -51,6 +56,11 @@ CheckRecord Check(Circuit circuit, const std::string& key, const std::vector<boo
 }
 
 // A store that keeps every notice it gives.
+QString KeyTextForTest(Circuit circuit) {
+  return QString::fromLatin1(CircuitKey(circuit).data(),
+                             static_cast<qsizetype>(CircuitKey(circuit).size()));
+}
+
 struct NotedStore {
   std::vector<QString> notices;
   ProgressStore store{[this](const QString& line) { notices.push_back(line); }};
@@ -256,22 +266,32 @@ INSTANTIATE_TEST_SUITE_P(Histories, FiguresTest, ::testing::ValuesIn(kFiguresCas
 TEST_F(ProgressStoreTest, CsvQuotesWhatNeedsIt) {
   ProgressStore store;
   ASSERT_TRUE(store.Open(Path()));
+  EXPECT_EQ(store.Learner(), QString());
+  ASSERT_TRUE(store.SetLearner(QStringLiteral("Ana \"Bo\", 10b")));
   const char* scores[] = {"8 of 13", "1,5 %", "say \"hi\"", "two\r\nlines"};
+  const char* codes[] = {"", "S-7KQ2", "", "P,1"};
   const Circuit circuits[] = {S, P, SP, S};
   for (int i = 0; i < 4; ++i) {
     CheckRecord check = Check(circuits[i], "k" + std::to_string(i % 3), {T, F}, scores[i]);
     check.solutionSeen = i == 1;
+    check.problemCode = codes[i];
     ASSERT_TRUE(store.Record(check, kStart.addSecs(i)));
   }
+  EXPECT_EQ(store.Learner(), QStringLiteral("Ana \"Bo\", 10b"));
+  EXPECT_EQ(store.Checks().at(1).problemCode, "S-7KQ2");
   QBuffer out;
   out.open(QIODevice::WriteOnly);
   ASSERT_TRUE(store.WriteCsv(out));
-  EXPECT_EQ(out.data().toStdString(),
-            "checked_at,exercise,problem,attempt,right,boxes,score,solution_seen\r\n"
-            "2026-01-02T03:04:05.006Z,series,1,1,1,2,8 of 13,0\r\n"
-            "2026-01-02T03:04:06.006Z,parallel,2,1,1,2,\"1,5 %\",1\r\n"
-            "2026-01-02T03:04:07.006Z,series-parallel,3,1,1,2,\"say \"\"hi\"\"\",0\r\n"
-            "2026-01-02T03:04:08.006Z,series,1,2,1,2,\"two\r\nlines\",0\r\n");
+  EXPECT_EQ(
+      out.data().toStdString(),
+      "checked_at,exercise,problem,attempt,right,boxes,score,solution_seen,problem_code,"
+      "learner\r\n"
+      "2026-01-02T03:04:05.006Z,series,1,1,1,2,8 of 13,0,,\"Ana \"\"Bo\"\", 10b\"\r\n"
+      "2026-01-02T03:04:06.006Z,parallel,2,1,1,2,\"1,5 %\",1,S-7KQ2,\"Ana \"\"Bo\"\", 10b\"\r\n"
+      "2026-01-02T03:04:07.006Z,series-parallel,3,1,1,2,\"say \"\"hi\"\"\",0,,\"Ana \"\"Bo\"\", "
+      "10b\"\r\n"
+      "2026-01-02T03:04:08.006Z,series,1,2,1,2,\"two\r\nlines\",0,\"P,1\",\"Ana \"\"Bo\"\", "
+      "10b\"\r\n");
 
   QFile full(QStringLiteral("/dev/full"));
   ASSERT_TRUE(full.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
@@ -425,20 +445,55 @@ TEST_F(ProgressStoreTest, NewerHistoryIsLeftUntouched) {
   EXPECT_EQ(Named(dir_.path(), QStringLiteral("progress.sqlite")), QStringList{"progress.sqlite"});
 }
 
-TEST_F(ProgressStoreTest, SymlinkedHistoryIsFollowed) {
-  const QString target = Path(QStringLiteral("elsewhere/real.sqlite"));
-  ASSERT_TRUE(QDir().mkpath(Path(QStringLiteral("elsewhere"))));
-  MakeHistory(target, 2);
-  ASSERT_TRUE(QFile::link(target, Path()));
-  NotedStore noted;
-  ASSERT_TRUE(noted.store.Open(Path()));
-  EXPECT_TRUE(noted.notices.empty());
-  ASSERT_TRUE(noted.store.Record(Check(P, "more", {T}), kStart));
-  EXPECT_EQ(noted.store.Checks().size(), 3u);
-  EXPECT_TRUE(QFileInfo(Path()).isSymLink());
-  ProgressStore direct;
-  ASSERT_TRUE(direct.Open(target));
-  EXPECT_EQ(direct.Checks().size(), 3u);
+// A symlink at the history's path, or at its log or index, is never written through: the link
+// itself is moved aside and a new history started, and what it points to stays as it was.
+TEST_F(ProgressStoreTest, SymlinkIsMovedAsideAndItsTargetLeftAlone) {
+  struct Case {
+    const char* name;
+    const char* linked;  // which of the history's names is the link
+    bool toHistory;      // the link points to a sound history rather than to a text file
+  };
+  const Case cases[] = {{"history linked to a text file", "", false},
+                        {"history linked to another history", "", true},
+                        {"log linked to a text file", "-wal", false},
+                        {"index linked to a text file", "-shm", false}};
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    QTemporaryDir dir;
+    const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    const QString target = elsewhere + QStringLiteral("/target");
+    if (row.toHistory)
+      MakeHistory(target, 2);
+    else
+      WriteBytes(target, "export PATH=$HOME/bin:$PATH\n");
+    const QByteArray before = FileBytes(target);
+    const QString path = dir.filePath(QStringLiteral("home/progress.sqlite"));
+    if (*row.linked != '\0') MakeHistory(path, 1);
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("home"))));
+    ASSERT_TRUE(QFile::link(target, path + QLatin1String(row.linked)));
+
+    NotedStore noted;
+    ASSERT_TRUE(noted.store.Open(path));
+    ASSERT_TRUE(noted.store.Record(Check(P, "more", {T}), kStart));
+    EXPECT_EQ(noted.store.Checks().size(), 1u);
+    ASSERT_EQ(noted.notices.size(), 1u);
+    EXPECT_TRUE(noted.notices[0].contains(QStringLiteral("not a regular file")))
+        << noted.notices[0].toStdString();
+    EXPECT_FALSE(QFileInfo(path).isSymLink());
+    EXPECT_FALSE(QFileInfo(path + "-wal").isSymLink());
+    EXPECT_FALSE(QFileInfo(path + "-shm").isSymLink());
+    // The link went aside as a link; its target kept its name and bytes, with nothing beside it.
+    const QStringList aside =
+        Named(dir.filePath(QStringLiteral("home")), QStringLiteral("progress.sqlite.damaged-"));
+    ASSERT_FALSE(aside.isEmpty());
+    const QString movedLink =
+        dir.filePath(QStringLiteral("home/")) + aside[0] + QLatin1String(row.linked);
+    EXPECT_TRUE(QFileInfo(movedLink).isSymLink()) << movedLink.toStdString();
+    EXPECT_EQ(QFileInfo(movedLink).symLinkTarget(), target);
+    EXPECT_EQ(FileBytes(target), before);
+    EXPECT_EQ(Named(elsewhere, QString()), QStringList{"target"});
+  }
 }
 
 TEST_F(ProgressStoreTest, ClearingMovesTheFileAsideAndStartsAnew) {
@@ -482,26 +537,30 @@ TEST_F(ProgressStoreTest, TwoProgramsWriteAtOnce) {
   for (const auto& [problem, list] : attempts) EXPECT_EQ(list, (std::vector<int>{1, 2})) << problem;
 }
 
-TEST_F(ProgressStoreTest, LockedHistoryIsLeftAloneAndTheHistoryOff) {
+TEST_F(ProgressStoreTest, LockedHistoryIsReadOnlyUntilItIsFree) {
   MakeHistory(Path(), 2);
   QProcess holder;
   holder.start(WriterProgram(),
                {Path(), QStringLiteral("0"), QStringLiteral("k"), QStringLiteral("--lock")});
   ASSERT_TRUE(holder.waitForReadyRead(30000)) << holder.readAllStandardError().toStdString();
   ASSERT_EQ(holder.readLine().trimmed(), "locked");
-  {
-    // Waits out the busy timeout, then gives up without calling the file damaged.
-    NotedStore noted;
-    EXPECT_FALSE(noted.store.Open(Path()));
-    EXPECT_EQ(noted.store.CurrentState(), ProgressStore::State::Off);
-    EXPECT_EQ(noted.notices.size(), 1u);
-    EXPECT_TRUE(Named(dir_.path(), QStringLiteral("progress.sqlite.damaged-")).isEmpty());
-  }
+  // Waits out the busy timeout, then gives up writing without calling the file damaged; what
+  // it holds can still be shown and exported.
+  NotedStore noted;
+  EXPECT_FALSE(noted.store.Open(Path()));
+  EXPECT_EQ(noted.store.CurrentState(), ProgressStore::State::ReadOnly);
+  EXPECT_TRUE(noted.store.Readable());
+  EXPECT_EQ(noted.notices.size(), 1u);
+  EXPECT_EQ(noted.store.OffReason(), noted.notices.at(0));
+  EXPECT_TRUE(Named(dir_.path(), QStringLiteral("progress.sqlite.damaged-")).isEmpty());
+  EXPECT_EQ(noted.store.Checks().size(), 2u);
+  EXPECT_EQ(noted.store.Figures().checks, 2);
   holder.kill();
   ASSERT_TRUE(holder.waitForFinished(10000));
-  ProgressStore store;
-  ASSERT_TRUE(store.Open(Path()));
-  EXPECT_EQ(store.Checks().size(), 2u);
+  // Once the lock is gone, the next check is kept.
+  EXPECT_TRUE(noted.store.Record(Check(S, "later", {T}), kStart));
+  EXPECT_EQ(noted.store.CurrentState(), ProgressStore::State::Writable);
+  EXPECT_EQ(noted.store.Checks().size(), 3u);
 }
 
 TEST_F(ProgressStoreTest, CheckSurvivesKillRightAfter) {
@@ -549,6 +608,419 @@ TEST_F(ProgressStoreTest, FullDiskKeepsWhatWasStored) {
   ProgressStore reopened;
   ASSERT_TRUE(reopened.Open(folder + QStringLiteral("/progress.sqlite")));
   EXPECT_EQ(reopened.Checks().size(), static_cast<std::size_t>(kept));
+}
+
+// The history as the previous version wrote it (schema 1), built here as that version's
+// statements did, check by check.
+void WriteSchema1(const QString& path, const std::vector<Entry>& entries) {
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("v1"));
+    db.setDatabaseName(path);
+    ASSERT_TRUE(db.open());
+    QSqlQuery query(db);
+    for (const char* statement :
+         {"PRAGMA journal_mode=WAL", "CREATE TABLE schema_version (version INTEGER NOT NULL)",
+          "INSERT INTO schema_version VALUES (1)",
+          "CREATE TABLE problems (number INTEGER PRIMARY KEY, problem_key TEXT NOT NULL UNIQUE,"
+          " exercise TEXT NOT NULL, source_v INTEGER NOT NULL, r1 REAL NOT NULL, r2 REAL NOT NULL,"
+          " r3 REAL NOT NULL, r4 REAL NOT NULL, r5 REAL NOT NULL)",
+          "CREATE TABLE checks (id INTEGER PRIMARY KEY, checked_at TEXT NOT NULL,"
+          " problem INTEGER NOT NULL REFERENCES problems (number), attempt INTEGER NOT NULL,"
+          " right_count INTEGER NOT NULL, boxes INTEGER NOT NULL, score TEXT NOT NULL,"
+          " solution_seen INTEGER NOT NULL, answer_bits INTEGER NOT NULL DEFAULT 0,"
+          " UNIQUE (problem, attempt))",
+          "CREATE INDEX checks_first_tries ON checks (attempt, checked_at)",
+          "CREATE TABLE answers (check_id INTEGER NOT NULL REFERENCES checks (id),"
+          " box INTEGER NOT NULL, typed BLOB NOT NULL, read_value REAL, right INTEGER NOT NULL,"
+          " PRIMARY KEY (check_id, box)) WITHOUT ROWID"})
+      ASSERT_TRUE(query.exec(QString::fromLatin1(statement))) << statement;
+    std::map<std::string, std::pair<int, int>> problems;  // key: number, attempts so far
+    int second = 0;
+    for (const Entry& entry : entries) {
+      auto [known, added] =
+          problems.try_emplace(entry.key, static_cast<int>(problems.size()) + 1, 0);
+      const int number = known->second.first;
+      const int attempt = ++known->second.second;
+      if (added) {
+        query.prepare(QStringLiteral("INSERT INTO problems VALUES (?, ?, ?, 115, 1, 2, 3, 4, 0)"));
+        query.addBindValue(number);
+        query.addBindValue(QString::fromStdString(entry.key));
+        query.addBindValue(KeyTextForTest(entry.circuit));
+        ASSERT_TRUE(query.exec());
+      }
+      qlonglong bits = 0;
+      int right = 0;
+      for (std::size_t b = 0; b < entry.rights.size(); ++b) {
+        bits |= (qlonglong{1} << (31 + b)) | (entry.rights[b] ? qlonglong{1} << b : 0);
+        right += entry.rights[b] ? 1 : 0;
+      }
+      query.prepare(
+          QStringLiteral("INSERT INTO checks (checked_at, problem, attempt, right_count,"
+                         " boxes, score, solution_seen, answer_bits)"
+                         " VALUES (?, ?, ?, ?, ?, 'score', 0, ?)"));
+      query.addBindValue(kStart.addSecs(second++).toString(Qt::ISODateWithMs));
+      query.addBindValue(number);
+      query.addBindValue(attempt);
+      query.addBindValue(right);
+      query.addBindValue(static_cast<int>(entry.rights.size()));
+      query.addBindValue(bits);
+      ASSERT_TRUE(query.exec());
+      const qlonglong id = query.lastInsertId().toLongLong();
+      for (std::size_t b = 0; b < entry.rights.size(); ++b) {
+        query.prepare(QStringLiteral("INSERT INTO answers VALUES (?, ?, ?, ?, ?)"));
+        query.addBindValue(id);
+        query.addBindValue(static_cast<int>(b));
+        query.addBindValue(QByteArray(entry.rights[b] ? "1" : "2"));
+        query.addBindValue(entry.rights[b] ? 1.0 : 2.0);
+        query.addBindValue(entry.rights[b] ? 1 : 0);
+        ASSERT_TRUE(query.exec());
+      }
+    }
+    query.finish();
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("v1"));
+}
+
+QByteArray CsvOf(const ProgressStore& store) {
+  QBuffer out;
+  out.open(QIODevice::WriteOnly);
+  EXPECT_TRUE(store.WriteCsv(out));
+  return out.data();
+}
+
+void ExpectSameFigures(const ProgressFigures& got, const ProgressFigures& want) {
+  EXPECT_EQ(got.checks, want.checks);
+  ASSERT_EQ(got.exercises.size(), want.exercises.size());
+  for (std::size_t i = 0; i < want.exercises.size(); ++i) {
+    EXPECT_EQ(got.exercises[i].circuit, want.exercises[i].circuit);
+    EXPECT_EQ(got.exercises[i].problemsDone, want.exercises[i].problemsDone);
+    EXPECT_NEAR(got.exercises[i].meanFirstTry, want.exercises[i].meanFirstTry, 1e-12);
+    EXPECT_NEAR(got.exercises[i].meanLastTenFirstTries, want.exercises[i].meanLastTenFirstTries,
+                1e-12);
+    EXPECT_NEAR(got.exercises[i].bestFirstTry, want.exercises[i].bestFirstTry, 1e-12);
+  }
+  ASSERT_EQ(got.weakSpots.size(), want.weakSpots.size());
+  for (std::size_t i = 0; i < want.weakSpots.size(); ++i) {
+    EXPECT_EQ(got.weakSpots[i].circuit, want.weakSpots[i].circuit);
+    EXPECT_EQ(got.weakSpots[i].markingIndex, want.weakSpots[i].markingIndex);
+    EXPECT_EQ(got.weakSpots[i].right, want.weakSpots[i].right);
+    EXPECT_EQ(got.weakSpots[i].tries, want.weakSpots[i].tries);
+  }
+  ASSERT_EQ(got.firstTries.size(), want.firstTries.size());
+  for (std::size_t i = 0; i < want.firstTries.size(); ++i) {
+    EXPECT_EQ(got.firstTries[i].circuit, want.firstTries[i].circuit);
+    EXPECT_EQ(got.firstTries[i].checkedAt, want.firstTries[i].checkedAt);
+    EXPECT_DOUBLE_EQ(got.firstTries[i].score, want.firstTries[i].score);
+  }
+}
+
+// The previous version's history reads, shows and exports as before, read-only without a change
+// to the file, and opened for writing it gains the totals from its rows and goes on numbering.
+TEST_F(ProgressStoreTest, PreviousVersionsHistoryOpensUnchanged) {
+  const std::vector<Entry> entries = kFiguresCases[3].history;
+  WriteSchema1(Path(), entries);
+  if (HasFatalFailure()) return;
+  ProgressFigures want, fresh3;
+  {
+    ProgressStore fresh;
+    ASSERT_TRUE(fresh.Open(Path(QStringLiteral("fresh.sqlite"))));
+    int second = 0;
+    for (const Entry& entry : entries)
+      ASSERT_TRUE(fresh.Record(Check(entry.circuit, entry.key, entry.rights, "score"),
+                               kStart.addSecs(second++)));
+    want = fresh.Figures();
+    fresh3 = fresh.Figures(3);
+  }
+  const QByteArray before = FileBytes(Path());
+  QByteArray csv;
+  {
+    ProgressStore reader;
+    ASSERT_TRUE(reader.OpenReadOnly(Path()));
+    EXPECT_TRUE(reader.ReadOnly());
+    ExpectSameFigures(reader.Figures(), want);
+    csv = CsvOf(reader);
+    EXPECT_EQ(reader.Learner(), QString());
+    EXPECT_FALSE(reader.Record(Check(S, "k", {T}), kStart)) << "a read-only history was written";
+  }
+  EXPECT_EQ(FileBytes(Path()), before) << "reading changed the file";
+  EXPECT_EQ(Named(dir_.path(), QStringLiteral("progress.sqlite")), QStringList{"progress.sqlite"});
+  EXPECT_EQ(csv.count("\r\n"), static_cast<qsizetype>(entries.size()) + 1);
+  EXPECT_TRUE(csv.contains("\r\n2026-01-02T03:04:05.006Z,series,1,1,0,1,score,0,,\r\n"))
+      << csv.toStdString();
+
+  NotedStore noted;
+  ASSERT_TRUE(noted.store.Open(Path()));
+  EXPECT_TRUE(noted.notices.empty());
+  ExpectSameFigures(noted.store.Figures(), want);
+  ExpectSameFigures(noted.store.Figures(3), fresh3);
+  EXPECT_EQ(CsvOf(noted.store), csv);
+  EXPECT_EQ(noted.store.Boxes(noted.store.Checks().at(2).id).size(), 7u);
+  ASSERT_TRUE(noted.store.Record(Check(SP, "c0", {T, T}), kStart.addSecs(100)));
+  EXPECT_EQ(noted.store.Checks().back().problem, 7);
+  EXPECT_EQ(noted.store.Checks().back().attempt, 2);
+  EXPECT_EQ(noted.store.Figures().checks, static_cast<int>(entries.size()) + 1);
+}
+
+// The export's read leaves everything as it was: no file made, moved or changed, nothing at all
+// where there is no history, and a symlink is refused, not followed.
+TEST_F(ProgressStoreTest, ReadOnlyOpenTouchesNothing) {
+  MakeHistory(Path(), 3);
+  const QByteArray before = FileBytes(Path());
+  {
+    ProgressStore store;
+    ASSERT_TRUE(store.OpenReadOnly(Path()));
+    EXPECT_EQ(store.CurrentState(), ProgressStore::State::ReadOnly);
+    EXPECT_EQ(store.Checks().size(), 3u);
+    EXPECT_EQ(store.Figures().firstTries.size(), 3u);
+    EXPECT_FALSE(store.SetLearner(QStringLiteral("x")));
+  }
+  EXPECT_EQ(FileBytes(Path()), before);
+  EXPECT_EQ(Named(dir_.path(), QString()), QStringList{"progress.sqlite"});
+
+  ProgressStore missing;
+  ASSERT_TRUE(missing.OpenReadOnly(Path(QStringLiteral("no/such/progress.sqlite"))));
+  EXPECT_EQ(CsvOf(missing), ProgressStore::CsvHeader());
+  EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("no"))));
+
+  ASSERT_TRUE(QFile::link(Path(), Path(QStringLiteral("link.sqlite"))));
+  ProgressStore linked;
+  QString error;
+  EXPECT_FALSE(linked.OpenReadOnly(Path(QStringLiteral("link.sqlite")), &error));
+  EXPECT_TRUE(error.contains(QStringLiteral("not a regular file"))) << error.toStdString();
+  EXPECT_TRUE(QFileInfo(Path(QStringLiteral("link.sqlite"))).isSymLink());
+  EXPECT_EQ(FileBytes(Path()), before);
+}
+
+// Copy A clears the history while copy B is open: B's next check goes into the new file, not
+// into A's archive.
+TEST_F(ProgressStoreTest, AnotherCopysClearingIsNoticed) {
+  ProgressStore a, b;
+  ASSERT_TRUE(a.Open(Path()));
+  ASSERT_TRUE(b.Open(Path()));
+  ASSERT_TRUE(b.Record(Check(S, "before", {T}), kStart));
+  const std::optional<QString> archive = a.MoveAside();
+  ASSERT_TRUE(archive.has_value());
+  ASSERT_TRUE(b.Record(Check(S, "after", {T}), kStart.addSecs(1)));
+  ASSERT_EQ(a.Checks().size(), 1u);
+  EXPECT_EQ(a.Checks()[0].problem, 1);
+  EXPECT_EQ(b.Checks().size(), 1u);
+  ProgressStore old;
+  ASSERT_TRUE(old.OpenReadOnly(*archive));
+  EXPECT_EQ(old.Checks().size(), 1u);
+}
+
+// A clock set back moves nothing: the chart, the last ten and the export follow the order the
+// checks were kept in.
+TEST_F(ProgressStoreTest, OrderIsTheOrderOfKeeping) {
+  ProgressStore store;
+  ASSERT_TRUE(store.Open(Path()));
+  // Ten right first tries, then a clock set back a year, then two wrong ones.
+  for (int i = 0; i < 10; ++i)
+    ASSERT_TRUE(store.Record(Check(S, "r" + std::to_string(i), {T}), kStart.addSecs(i)));
+  for (int i = 0; i < 2; ++i)
+    ASSERT_TRUE(
+        store.Record(Check(S, "w" + std::to_string(i), {F}), kStart.addYears(-1).addSecs(i)));
+  const ProgressFigures figures = store.Figures();
+  ASSERT_EQ(figures.firstTries.size(), 12u);
+  EXPECT_EQ(figures.firstTries.back().score, 0.0);
+  EXPECT_EQ(figures.firstTries.back().checkedAt, kStart.addYears(-1).addSecs(1));
+  ASSERT_EQ(figures.exercises.size(), 1u);
+  EXPECT_NEAR(figures.exercises[0].meanLastTenFirstTries, 0.8, 1e-12);
+  const std::vector<StoredCheck> checks = store.Checks();
+  EXPECT_EQ(checks.back().checkedAt, kStart.addYears(-1).addSecs(1));
+  EXPECT_TRUE(CsvOf(store).endsWith(",series,12,1,0,1,score,0,,\r\n"));
+}
+
+// The store lives on the thread that made it, as the history's writer does.
+TEST_F(ProgressStoreTest, WorksOnAThreadOfItsOwn) {
+  std::size_t kept = 0;
+  int figured = 0;
+  std::thread worker([&] {
+    ProgressStore store;
+    if (!store.Open(Path())) return;
+    for (int i = 0; i < 5; ++i) store.Record(Check(P, "t" + std::to_string(i), {T, F}), kStart);
+    kept = store.Checks().size();
+    figured = store.Figures().checks;
+  });
+  worker.join();
+  EXPECT_EQ(kept, 5u);
+  EXPECT_EQ(figured, 5);
+  ProgressStore store;
+  ASSERT_TRUE(store.Open(Path()));
+  EXPECT_EQ(store.Checks().size(), 5u);
+}
+
+// Sets an environment variable for one scope; a null value removes it.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value)
+      : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+    if (value == nullptr)
+      qunsetenv(name);
+    else
+      qputenv(name, value);
+  }
+  ~ScopedEnv() {
+    if (had_)
+      qputenv(name_, old_);
+    else
+      qunsetenv(name_);
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  bool had_;
+  QByteArray old_;
+};
+
+TEST(DefaultPathTest, FollowsTheXdgRules) {
+  struct Case {
+    const char* name;
+    const char* xdg;
+    const char* home;
+    const char* path;  // empty: no history
+  };
+  const Case cases[] = {
+      {"absolute data home", "/data/x", "/home/ana", "/data/x/"},
+      {"relative data home is ignored", "rel/data", "/home/ana", "/home/ana/.local/share/"},
+      {"empty data home", "", "/home/ana/", "/home/ana/.local/share/"},
+      {"no data home", nullptr, "/home/ana", "/home/ana/.local/share/"},
+      {"no home", nullptr, nullptr, ""},
+      {"no home and a relative data home", "rel", "", ""},
+      {"bytes that are no text", "/data/\xff\xfe", "/home/ana", "/data/\xff\xfe/"},
+  };
+  const QByteArray program = QFile::encodeName(QCoreApplication::applicationName());
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    ScopedEnv xdg("XDG_DATA_HOME", row.xdg);
+    ScopedEnv home("HOME", row.home);
+    QString why;
+    const QByteArray path = ProgressStore::DefaultNativePath(&why);
+    if (*row.path == '\0') {
+      EXPECT_TRUE(path.isEmpty()) << path.toStdString();
+      EXPECT_TRUE(why.contains(QStringLiteral("HOME"))) << why.toStdString();
+      NotedStore noted;
+      EXPECT_FALSE(noted.store.Open(ProgressStore::DefaultPath()));
+      EXPECT_EQ(noted.store.CurrentState(), ProgressStore::State::Off);
+      ASSERT_EQ(noted.notices.size(), 1u);
+      EXPECT_EQ(noted.notices[0], why);
+    } else {
+      EXPECT_EQ(path, QByteArray(row.path) + program + "/progress.sqlite");
+      EXPECT_TRUE(why.isEmpty());
+    }
+  }
+}
+
+// A data folder whose name is no valid text is used as its bytes, not with replaced characters.
+TEST_F(ProgressStoreTest, DataFolderNamedInBytesThatAreNoText) {
+  const QByteArray data = QFile::encodeName(dir_.path()) + "/d\xff\xfe";
+  ScopedEnv xdg("XDG_DATA_HOME", data.constData());
+  NotedStore noted;
+  ASSERT_TRUE(noted.store.Open(ProgressStore::DefaultPath())) << noted.notices.size();
+  ASSERT_TRUE(noted.store.Record(Check(S, "k", {T}), kStart));
+  const QByteArray file =
+      data + '/' + QFile::encodeName(QCoreApplication::applicationName()) + "/progress.sqlite";
+  struct stat info {};
+  EXPECT_EQ(::lstat(file.constData(), &info), 0) << file.toStdString();
+  EXPECT_TRUE(S_ISREG(info.st_mode));
+  // Nothing went to a name with the bytes replaced: the folder holds the one entry.
+  std::vector<std::string> names;
+  if (DIR* folder = ::opendir(QFile::encodeName(dir_.path()).constData())) {
+    while (const dirent* entry = ::readdir(folder))
+      if (std::string_view(entry->d_name) != "." && std::string_view(entry->d_name) != "..")
+        names.emplace_back(entry->d_name);
+    ::closedir(folder);
+  }
+  EXPECT_EQ(names, std::vector<std::string>{"d\xff\xfe"});
+  noted.store.MoveAside();  // closes the file, so the folder can go
+  // Qt cannot name these files to remove them; the file system's calls can.
+  ::nftw(
+      data.constData(),
+      [](const char* name, const struct stat*, int, FTW*) { return ::remove(name); }, 16,
+      FTW_DEPTH | FTW_PHYS);
+}
+
+// The export reads a history on a read-only mount, and names its file in bytes that are no text.
+TEST_F(ProgressStoreTest, ExportsFromAReadOnlyMountToAFileNamedInBytes) {
+  const QString folder = Path(QStringLiteral("mounted"));
+  Tmpfs mounted(folder, "size=4m");
+  if (!mounted.Mounted())
+    GTEST_SKIP() << "a read-only mount needs a tmpfs, which only root may mount, and this run "
+                    "cannot";
+  const QString history = folder + QStringLiteral("/progress.sqlite");
+  MakeHistory(history, 4);
+  ASSERT_TRUE(mounted.RemountReadOnly());
+  const QByteArray target = QFile::encodeName(dir_.path()) + "/out-\xff.csv";
+  QString error;
+  ASSERT_TRUE(ExportCsvFileNative(QFile::encodeName(history), target, error))
+      << error.toStdString();
+  QFile written;
+  const int fd = ::open(target.constData(), O_RDONLY);
+  ASSERT_GE(fd, 0) << "the file was not written under its own name";
+  ASSERT_TRUE(written.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+  const QByteArray csv = written.readAll();
+  EXPECT_TRUE(csv.startsWith(ProgressStore::CsvHeader()));
+  EXPECT_EQ(csv.count("\r\n"), 5);
+  ::unlink(target.constData());
+}
+
+// A long history's chart points come as the means of runs of first tries, as many per point as
+// keeps each exercise within the number asked for.
+TEST_F(ProgressStoreTest, ChartPointsAsMeansOfRuns) {
+  ProgressStore store;
+  ASSERT_TRUE(store.Open(Path()));
+  // Seven series problems with scores 0, 1/2, 1, 0, 1/2, 1, 0 (a retry between), three parallel.
+  const std::vector<bool> rights[] = {{F, F}, {T, F}, {T, T}};
+  int second = 0;
+  for (int i = 0; i < 7; ++i) {
+    ASSERT_TRUE(store.Record(Check(S, "s" + std::to_string(i), rights[i % 3]),
+                             kStart.addSecs(second += 10)));
+    ASSERT_TRUE(store.Record(Check(S, "s" + std::to_string(i), {T, T}), kStart.addSecs(++second)));
+  }
+  for (int i = 0; i < 3; ++i)
+    ASSERT_TRUE(store.Record(Check(P, "p" + std::to_string(i), {T}), kStart.addSecs(second += 10)));
+
+  const ProgressFigures every = store.Figures();
+  ASSERT_EQ(every.firstTries.size(), 10u);
+  const ProgressFigures runs = store.Figures(3);
+  ASSERT_EQ(runs.exercises.size(), 2u);
+  EXPECT_EQ(runs.exercises[0].problemsPerPoint, 3);
+  EXPECT_EQ(runs.exercises[1].problemsPerPoint, 1);
+  // Series: runs of 3, 3 and 1; parallel: its three tries as they are.
+  const std::vector<std::pair<std::size_t, std::size_t>> spans = {{0, 3}, {3, 6}, {6, 7},
+                                                                  {7, 8}, {8, 9}, {9, 10}};
+  ASSERT_EQ(runs.firstTries.size(), spans.size());
+  for (std::size_t i = 0; i < spans.size(); ++i) {
+    SCOPED_TRACE(i);
+    const auto [from, to] = spans[i];
+    double sum = 0;
+    for (std::size_t k = from; k < to; ++k) sum += every.firstTries[k].score;
+    EXPECT_EQ(runs.firstTries[i].circuit, every.firstTries[from].circuit);
+    EXPECT_NEAR(runs.firstTries[i].score, sum / static_cast<double>(to - from), 1e-12);
+    const qint64 first = every.firstTries[from].checkedAt.toMSecsSinceEpoch();
+    const qint64 last = every.firstTries[to - 1].checkedAt.toMSecsSinceEpoch();
+    EXPECT_EQ(runs.firstTries[i].checkedAt.toMSecsSinceEpoch(), first + (last - first) / 2);
+  }
+  // Asked for enough points, every first try is one.
+  EXPECT_EQ(store.Figures(7).firstTries.size(), 10u);
+}
+
+// A history at rest is read without locks; another copy writing to it meanwhile makes the read
+// fail rather than give a mix of old and new.
+TEST_F(ProgressStoreTest, ExportOfAHistoryWrittenMeanwhileFails) {
+  MakeHistory(Path(), 2);
+  ProgressStore reader;
+  ASSERT_TRUE(reader.OpenReadOnly(Path()));
+  EXPECT_FALSE(reader.ChangedWhileRead());
+  EXPECT_EQ(CsvOf(reader).count("\r\n"), 3);
+  MakeHistory(Path(), 3);  // writes and, closing, puts its log into the file
+  EXPECT_TRUE(reader.ChangedWhileRead());
+  QBuffer out;
+  out.open(QIODevice::WriteOnly);
+  EXPECT_FALSE(reader.WriteCsv(out));
 }
 
 }  // namespace

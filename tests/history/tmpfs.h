@@ -26,6 +26,12 @@ class Tmpfs {
   Tmpfs(const Tmpfs&) = delete;
   Tmpfs& operator=(const Tmpfs&) = delete;
   bool Mounted() const { return mounted_; }
+  // Makes the mounted file system read-only from now on, as a read-only mount of a school's
+  // shared folder would be.
+  bool RemountReadOnly() {
+    return mounted_ &&
+           mount("tmpfs", folder_.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+  }
 
  private:
   QByteArray folder_;
