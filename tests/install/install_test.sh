@@ -72,9 +72,9 @@ layout() {
     share/man/man1/ohmira.1.gz
     share/doc/ohmira/copyright
     share/doc/ohmira/changelog.gz
-    # The progress history's module and the Progress window's, in the library folder the build
-    # chose.
-    "$(cd "$prefix" && find lib* -path '*/ohmira/libohmira_history.so' 2>/dev/null | head -1)"
+    # The program's shared library and the Progress window's plugin, in the library folder the
+    # build chose.
+    "$(cd "$prefix" && find lib* -path '*/ohmira/libohmira_gui.so' 2>/dev/null | head -1)"
     "$(cd "$prefix" && find lib* -path '*/ohmira/libohmira_progress.so' 2>/dev/null | head -1)"
   )
   local size page
@@ -157,7 +157,8 @@ layout() {
       --help) [[ "$out" == "Usage: ohmira "* ]] || fail "ohmira --help printed '$out'" ;;
     esac
   done
-  # The installed program finds its history module: the export runs without a display.
+  # The installed program finds its shared library and its history: the export runs without a
+  # display.
   local data
   data=$(mktemp -d)
   out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= XDG_DATA_HOME="$data" \
