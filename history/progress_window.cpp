@@ -4,6 +4,7 @@
 
 #include "history/progress_window.h"
 
+#include <malloc.h>
 #include <QChart>
 #include <QChartView>
 #include <QDate>
@@ -16,6 +17,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "history/history_recorder.h"
@@ -79,6 +81,12 @@ ProgressWindow::ProgressWindow(Forms& forms, const QString& name, HistoryRecorde
   // The history's notices, on this window's own line as well.
   connect(&forms_, &Forms::HistoryNotice, this, &ProgressWindow::Tell);
   resize(780, 620);
+}
+
+ProgressWindow::~ProgressWindow() {
+  // The allocator keeps freed memory for the process; a large history's figures and chart would
+  // stay held after the window closed. Trimmed once the widgets are gone too.
+  QTimer::singleShot(0, [] { malloc_trim(0); });
 }
 
 void ProgressWindow::BuildFigures() {
