@@ -16,17 +16,18 @@ namespace ohmira {
 
 HistoryRecorder::HistoryRecorder(ProgressStore::NoticeSink notice, QString path)
     : notice_(std::move(notice)),
-      path_(path.isEmpty() ? ProgressStore::DefaultPath() : std::move(path)),
-      thread_([this] { Run(); }) {}
+      path_(path.isEmpty() ? ProgressStore::DefaultPath() : std::move(path)) {}
 
 HistoryRecorder::~HistoryRecorder() {
   std::size_t unwritten = 0;
-  {
-    std::lock_guard lock(mutex_);
-    stopping_ = true;
+  if (thread_.joinable()) {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
   }
-  wake_.notify_one();
-  thread_.join();
   unwritten = waiting_.size();
   if (unwritten > 0 && notice_)
     notice_(unwritten == 1
@@ -41,7 +42,13 @@ void HistoryRecorder::Store(const CheckRecord& check) {
     waiting_.push_back({check, QDateTime::currentDateTimeUtc()});
     checkGiven_ = true;
   }
+  Start();
   wake_.notify_one();
+}
+
+void HistoryRecorder::Start() {
+  // At the first use, not at start-up: a run that checks nothing starts no thread.
+  if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
 }
 
 void HistoryRecorder::Post(std::function<void(ProgressStore&)> task) {
@@ -49,6 +56,7 @@ void HistoryRecorder::Post(std::function<void(ProgressStore&)> task) {
     std::lock_guard lock(mutex_);
     tasks_.push_back(std::move(task));
   }
+  Start();
   wake_.notify_one();
 }
 

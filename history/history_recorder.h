@@ -77,6 +77,8 @@ class HistoryRecorder final : public QObject, public Recorder {
   template <class Task>
   auto Call(Task task) -> decltype(task(std::declval<ProgressStore&>()));
   void Post(std::function<void(ProgressStore&)> task);
+  // Starts the history's thread if it is not running; the recorder's own thread only.
+  void Start();
   void Run();
   // Opens the store if it is not writable; the history's thread only.
   void Open(ProgressStore& store);
@@ -95,7 +97,7 @@ class HistoryRecorder final : public QObject, public Recorder {
   std::deque<std::function<void(ProgressStore&)>> tasks_;
   bool checkGiven_ = false;  // a check came since the last round: the waiting ones are tried
   bool stopping_ = false;
-  std::thread thread_;
+  std::thread thread_;  // started at the first check or call
 };
 
 template <class Task>
