@@ -216,6 +216,7 @@ run() {
   (cd "$work/elsewhere" &&
     exec env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_ENABLE_HIGHDPI_SCALING \
       -u QT_STYLE_OVERRIDE -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
+      XDG_DATA_HOME="$work/data" \
       LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$suppressions" \
       "$prefix/bin/ohmira" >"$work/ohmira.log" 2>&1) &
   app_pid=$!
@@ -252,6 +253,15 @@ run() {
   done
   echo "help window: shows the installed introduction page, every pixel alike"
 
+  # The Progress window comes from its installed plugin, beside the program's library.
+  local progress
+  timeout 5 xdotool windowfocus --sync "$menu"
+  xdotool key ctrl+r
+  progress=$(window_titled Progress 10) || true
+  [[ -n "$progress" ]] ||
+    fail "Ctrl+R in the main menu opened no window titled Progress: $(cat "$work/ohmira.log")"
+  echo "progress window: made by the installed plugin"
+
   # End is the fourth button in the tab order, after the three circuits; the main menu opens with
   # the first of them focused.
   timeout 5 xdotool windowfocus --sync "$menu"
@@ -270,7 +280,8 @@ run() {
   wait "$app_pid" || status=$?
   app_pid=""
   ((status == 0)) || fail "the program exited with status $status: $(cat "$work/ohmira.log")"
-  echo "run: F1 opened the page, End and Good-Bye ended the program with status 0"
+  echo "run: F1 opened the page, Ctrl+R the Progress window, End and Good-Bye ended the program" \
+    "with status 0"
 }
 
 case "${1:-}" in
