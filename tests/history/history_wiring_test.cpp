@@ -143,6 +143,9 @@ TEST_F(HistoryWiringTest, HistoryThatCannotBeKeptLeavesTheScoreAndSaysSoOnceWith
   Start();
   testing::Settle();
   const QSize clientBefore = Series()->centralWidget()->size();
+  ASSERT_EQ(Series()->findChild<QLabel*>(QStringLiteral("HistoryNotice")), nullptr);
+  program_.Show(window_names::kProgress);  // open beside the exercise: its own line tells it too
+  program_.Show(window_names::kOhmiraSeries);
   for (int i = 0; i < 2; ++i) {
     Click("Command1");
     // Marked and scored at once, as ever: nothing right of 13 boxes.
@@ -160,6 +163,10 @@ TEST_F(HistoryWiringTest, HistoryThatCannotBeKeptLeavesTheScoreAndSaysSoOnceWith
   EXPECT_EQ(Series()->menuBar()->cornerWidget(Qt::TopRightCorner), shown);
   EXPECT_EQ(testing::Spoken(shown, QAccessible::Name), notices_[0]);
   EXPECT_EQ(Series()->centralWidget()->size(), clientBefore);
+  auto* progressLine =
+      Control<QLabel>(program_.Window(window_names::kProgress), QStringLiteral("Outcome"));
+  ASSERT_NE(progressLine, nullptr);
+  EXPECT_EQ(progressLine->text(), notices_[0]);
 }
 
 TEST_F(HistoryWiringTest, FullDiskIsToldOncePerRun) {
