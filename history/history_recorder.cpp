@@ -149,6 +149,14 @@ ProgressFigures HistoryRecorder::Figures() {
   });
 }
 
+HistoryRecorder::Reading HistoryRecorder::Read() {
+  return Call([this](ProgressStore& store) {
+    Open(store);
+    const bool on = store.CurrentState() == ProgressStore::State::Writable;
+    return Reading{on, on ? QString() : store.OffReason(), store.Figures()};
+  });
+}
+
 bool HistoryRecorder::WriteCsv(QIODevice& out) {
   return Call([this, &out](ProgressStore& store) {
     Open(store);

@@ -55,6 +55,13 @@ class HistoryRecorder final : public QObject, public Recorder {
   QString OffReason();
   QString Path();
   ProgressFigures Figures();
+  // All three at once, as the Progress window shows them.
+  struct Reading {
+    bool on = false;
+    QString offReason;
+    ProgressFigures figures;
+  };
+  Reading Read();
   // The CSV of every check into `out` (see ProgressStore::WriteCsv).
   bool WriteCsv(QIODevice& out);
   // Writes the CSV of every check to `path` ("-" for standard output). False with `error` set

@@ -19,6 +19,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "history/history_recorder.h"
 #include "history/progress_chart.h"
@@ -172,9 +173,11 @@ void ProgressWindow::Load() {
 void ProgressWindow::ShownAgain() { Refresh(); }
 
 void ProgressWindow::Refresh() {
-  const bool on = history_.HistoryOn();  // opens the history on first use
-  const QString offReason = history_.OffReason();
-  figures_ = history_.Figures();
+  // One visit to the history's thread, which opens the history on first use.
+  HistoryRecorder::Reading reading = history_.Read();
+  const bool on = reading.on;
+  const QString offReason = std::move(reading.offReason);
+  figures_ = std::move(reading.figures);
   outcome_->clear();
   outcome_->setVisible(false);
 
