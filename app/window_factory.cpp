@@ -4,9 +4,13 @@
 
 #include "app/window_factory.h"
 
+#include <QCoreApplication>
+#include <QDir>
+
 #include "calculator/calculator_window.h"
 #include "exercises/exercise_window.h"
 #include "exercises/worked_solution_window.h"
+#include "history/progress_module.h"
 #include "shell/form_window.h"
 #include "shell/forms.h"
 #include "shell/help_window.h"
@@ -16,7 +20,7 @@
 
 namespace ohmira {
 
-FormWindow* MakeWindow(Forms& forms, const QString& name) {
+FormWindow* ProgramWindows::Make(Forms& forms, const QString& name) const {
   using namespace window_names;
   if (name == QLatin1String(kOhmiraIntro)) return new MainMenuWindow(forms, name);
   if (name == QLatin1String(kOhmiraSeries))
@@ -35,10 +39,21 @@ FormWindow* MakeWindow(Forms& forms, const QString& name) {
         return new WorkedSolutionWindow(forms, *owner);
     return nullptr;
   }
-  // Made by the history module, which holds the window and its chart.
   if (name == QLatin1String(kProgress))
-    return forms.History() != nullptr ? forms.History()->MakeProgressWindow(forms, name) : nullptr;
+    return history != nullptr && progress != nullptr ? progress->NewWindow(forms, name, *history)
+                                                     : nullptr;
   return nullptr;
+}
+
+std::vector<QString> ProgramWindows::ProgressPluginPaths() {
+  const QString folder = QCoreApplication::applicationDirPath();
+  const QString file = QLatin1String(ProgressModule::kFileName);
+  return {folder + QLatin1Char('/') + file,
+          QDir::cleanPath(folder + QStringLiteral("/" OHMIRA_MODULE_FROM_BIN "/") + file)};
+}
+
+FormWindow* MakeWindow(Forms& forms, const QString& name) {
+  return ProgramWindows{}.Make(forms, name);
 }
 
 }  // namespace ohmira

@@ -23,6 +23,7 @@
 
 #include "app/window_factory.h"
 #include "history/history_recorder.h"
+#include "history/progress_module.h"
 #include "shell/form_window.h"
 #include "shell/forms.h"
 #include "shell/message_boxes.h"
@@ -118,11 +119,14 @@ void BM_ProgressWindowFirstPaint(benchmark::State& state, bool opened) {
     return;
   }
   SilentMessageBoxes messages;
+  ProgressModule plugin({QStringLiteral(OHMIRA_PROGRESS_PLUGIN)}, {});
+  ProgramWindows windows;
   Forms forms(
-      NumberSettings{}, messages, [] {}, MakeWindow);
-  auto history = std::make_unique<HistoryRecorder>(ProgressStore::NoticeSink{}, NewProgressWindow,
-                                                   HistoryPath());
-  if (opened) history->Store();
+      NumberSettings{}, messages, [] {},
+      [&windows](Forms& model, const QString& name) { return windows.Make(model, name); });
+  auto history = std::make_unique<HistoryRecorder>(ProgressStore::NoticeSink{}, HistoryPath());
+  if (opened) history->HistoryOn();
+  windows = {history.get(), &plugin};
   forms.SetHistory(history.get());
   forms.Show(QString::fromLatin1(window_names::kOhmiraIntro));
   Settle();
@@ -142,10 +146,10 @@ void BM_ProgressWindowFirstPaint(benchmark::State& state, bool opened) {
     state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     forms.Unload(QString::fromLatin1(window_names::kProgress));
     Settle();
-    checks = history->Store().Figures().checks;
+    checks = history->Figures().checks;
     if (!opened) {  // a history not yet opened for the next run
-      history = std::make_unique<HistoryRecorder>(ProgressStore::NoticeSink{}, NewProgressWindow,
-                                                  HistoryPath());
+      history = std::make_unique<HistoryRecorder>(ProgressStore::NoticeSink{}, HistoryPath());
+      windows.history = history.get();
       forms.SetHistory(history.get());
     }
   }

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "app/run.h"
 #include "bench/first_paint_probe.h"
 #include "shell/form_window.h"
 #include "shell/forms.h"
@@ -116,3 +117,6 @@ void WatchStartup(Forms& forms) {
 }
 
 }  // namespace ohmira::bench
+
+// The bench build of the program: the program itself, watched from its main menu's first paint.
+int main(int argc, char** argv) { return ohmira::Run(argc, argv, ohmira::bench::WatchStartup); }

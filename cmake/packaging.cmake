@@ -63,8 +63,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The layout is drawn for Liberation Sans, narrowed where a box is small, and for TeX Gyre's
 # roman and geometric faces in the banner and the farewell line: without them texts are cut off.
-# The progress history's module links Qt SQL and Qt Charts, which dpkg-shlibdeps finds in it; the
-# SQLite driver is a plugin that Qt SQL loads at run time, so it is named here.
+# The program's library links Qt SQL and the Progress window's plugin Qt Charts, which
+# dpkg-shlibdeps finds in them; the SQLite driver is a plugin that Qt SQL loads at run time, so it
+# is named here.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, fonts-liberation2, fonts-texgyre, libqt6sql6-sqlite, libqt6charts6")
 # Further stand-ins, for when those faces are missing after all.

@@ -86,12 +86,6 @@ constexpr const char* kMarkingOrder[] = {
     "TP2", "TVR3", "TI3", "TP3",  "TVR4", "TI4", "TP4",
 };
 
-std::vector<double> ExpectedInMarkingOrder(const Problem& problem) {
-  const SeriesParallelSolution s = SolveSeriesParallel(problem);
-  return {s.RT,  s.IT,  s.PT,  s.VR1, s.IR1, s.PR1, s.VR2, s.IR2,
-          s.PR2, s.VR3, s.IR3, s.PR3, s.VR4, s.IR4, s.PR4};
-}
-
 constexpr GivenValueBox kGivenValues[] = {
     {"TR1", GivenField::R1}, {"TR2", GivenField::R2},      {"Tr3", GivenField::R3},
     {"TR4", GivenField::R4}, {"TV1", GivenField::SourceV},
@@ -141,7 +135,8 @@ const ExerciseDescription kCombined{
     .controls = layout::kControls,
     .tabOrder = kTabOrder,
     .markingOrder = kMarkingOrder,
-    .solve = ExpectedInMarkingOrder,
+    .solve =
+        [](const Problem& problem) { return ExpectedValues(Circuit::SeriesParallel, problem); },
     .givenValues = kGivenValues,
     .instructionsBox = "Text1",
     .loadShowsInstructions = true,

@@ -104,6 +104,7 @@ ExerciseWindow::ExerciseWindow(Forms& forms, const ExerciseDescription& descript
   SetClientArea(description.restoredLeft, description.restoredTop, description.restoredWidth,
                 description.restoredHeight, false);
   setWindowState(Qt::WindowMaximized);
+  connect(&forms_, &Forms::HistoryNotice, this, &ExerciseWindow::ShowHistoryNotice);
 }
 
 void ExerciseWindow::BuildHelpMenu() {
@@ -290,41 +291,57 @@ void ExerciseWindow::Load() {
 
 void ExerciseWindow::CheckAnswers() {
   instructions_->hide();
-  const std::vector<double> expected = description_.solve(forms_.CurrentProblem());
   std::vector<std::string> typed;
   typed.reserve(answers_.size());
   for (const QLineEdit* box : answers_) typed.push_back(box->text().toStdString());
-  const Marking marking = MarkAnswers(typed, expected);
+  CheckRecord check = MakeCheckRecord(description_.circuit, forms_.CurrentProblem(), typed,
+                                      forms_.Settings(), description_.scorePicture);
   std::optional<double> reciprocalSum;
   if (description_.reciprocalSlipBox != nullptr)
     reciprocalSum = ReciprocalSum(forms_.CurrentProblem());
   for (std::size_t i = 0; i < answers_.size(); ++i) {
-    SetBase(answers_[i], marking.right[i] ? kRightGreen : kWrongRed);
+    const CheckedBox& box = check.boxes[i];
+    SetBase(answers_[i], box.right ? kRightGreen : kWrongRed);
     // The verdict in words as well as in colour.
     const bool reciprocalBox = description_.reciprocalSlipBox != nullptr &&
                                answers_[i] == Named(description_.reciprocalSlipBox);
     SetHint(answers_[i],
-            VerdictHint(typed[i], expected[i], reciprocalBox ? reciprocalSum : std::nullopt,
+            VerdictHint(box.typed, box.expected, reciprocalBox ? reciprocalSum : std::nullopt,
                         forms_.Settings()));
-    marks_[i] = marking.right[i];
+    marks_[i] = box.right;
   }
-  const QString score =
-      QString::fromStdString(ScoreText(marking.count, static_cast<int>(answers_.size()),
-                                       description_.scorePicture, forms_.Settings()));
+  const QString score = QString::fromStdString(check.score);
   scoreBox_->setText(score);
   scoreBox_->setCursorPosition(0);
   scoreBox_->show();
   // The score box is not a tab stop, so a screen reader would not come to it: the score and the
   // count are said at every check, an unchanged score included, and the focus stays put.
   Announcer::Of(this).Announce(
-      score + QStringLiteral(". %1 of %2 right.").arg(marking.count).arg(answers_.size()));
-  // What this check saw, for the worked solution (open now or later) and the history.
-  forms_.RecordCheck(
-      {description_.circuit, std::move(typed), score.toStdString(), marking.right, marking.count});
+      score + QStringLiteral(". %1 of %2 right.").arg(check.right).arg(answers_.size()));
   workedSolutionItem_->setEnabled(true);
-  // Kept in the progress history, last, so that a notice about the history comes over a window
-  // that is already up to date; whether that works changes nothing on screen.
-  forms_.KeepInHistory();
+  // Kept for the worked solution (open now or later) and the history, which writes it later:
+  // the check never waits on the disk.
+  forms_.KeepCheck(std::move(check));
+}
+
+// A notice about the history, told without a box: in the menu bar's right-hand corner, where it
+// covers no control and leaves the laid-out client area as it is, and to a screen reader.
+void ExerciseWindow::ShowHistoryNotice(const QString& line) {
+  if (historyNotice_ == nullptr) {
+    const int height = menuBar()->sizeHint().height();
+    historyNotice_ = new QLabel(menuBar());
+    historyNotice_->setObjectName(QStringLiteral("HistoryNotice"));
+    historyNotice_->setTextFormat(Qt::PlainText);
+    historyNotice_->setFixedHeight(height);  // the menu bar keeps its height
+    historyNotice_->setContentsMargins(8, 0, 8, 0);
+    menuBar()->setCornerWidget(historyNotice_, Qt::TopRightCorner);
+  }
+  // A short line in the bar; the whole notice in its tooltip and for the screen reader.
+  historyNotice_->setText(QStringLiteral("History problem: point here to read it"));
+  historyNotice_->setToolTip(line);
+  historyNotice_->setAccessibleName(line);
+  historyNotice_->show();
+  Announcer::Of(this).Announce(line);
 }
 
 // The tooltip follows the typing. Until the first check it tells how the text will be read.

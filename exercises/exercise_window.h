@@ -16,6 +16,8 @@
 class QAction;
 class QLineEdit;
 
+class QLabel;
+
 namespace ohmira {
 
 // The series, parallel and series-parallel exercise windows: one class, built and run from the
@@ -46,6 +48,7 @@ class ExerciseWindow final : public FormWindow {
   void ShowCalculator();
   void OpenHelp();
   void ShowTypingHint(std::size_t answer);
+  void ShowHistoryNotice(const QString& line);
 
   const ExerciseDescription& description_;
   QHash<QString, QWidget*> controls_;
@@ -57,6 +60,7 @@ class ExerciseWindow final : public FormWindow {
   QLineEdit* scoreBox_ = nullptr;
   QAction* helpItem_ = nullptr;
   QAction* workedSolutionItem_ = nullptr;
+  QLabel* historyNotice_ = nullptr;  // made at the first notice about the history
 };
 
 }  // namespace ohmira

@@ -88,11 +88,6 @@ constexpr const char* kMarkingOrder[] = {
     "TRP2", "TRV3", "TRi3", "TRp3", "TRV4", "TRI4", "TRP4",
 };
 
-std::vector<double> ExpectedInMarkingOrder(const Problem& problem) {
-  const ParallelSolution s = SolveParallel(problem);
-  return {s.RT, s.IT, s.PT, s.V1, s.I1, s.P1, s.V2, s.I2, s.P2, s.V3, s.I3, s.P3, s.V4, s.I4, s.P4};
-}
-
 constexpr GivenValueBox kGivenValues[] = {
     {"TR1", GivenField::R1}, {"TR2", GivenField::R2},      {"TR3", GivenField::R3},
     {"TR4", GivenField::R4}, {"TV1", GivenField::SourceV},
@@ -148,7 +143,7 @@ const ExerciseDescription kParallel{
     .controls = layout::kControls,
     .tabOrder = kTabOrder,
     .markingOrder = kMarkingOrder,
-    .solve = ExpectedInMarkingOrder,
+    .solve = [](const Problem& problem) { return ExpectedValues(Circuit::Parallel, problem); },
     .givenValues = kGivenValues,
     .instructionsBox = "Text1",
     .loadShowsInstructions = true,

@@ -85,11 +85,6 @@ constexpr const char* kMarkingOrder[] = {
     "Text8", "Text9", "Text10", "Text11", "Text12", "Text13",
 };
 
-std::vector<double> ExpectedInMarkingOrder(const Problem& problem) {
-  const SeriesSolution s = SolveSeries(problem);
-  return {s.RT, s.I, s.V1, s.I1, s.V2, s.I2, s.V3, s.I3, s.V4, s.I4, s.V5, s.I5, s.TP};
-}
-
 constexpr GivenValueBox kGivenValues[] = {
     {"R1", GivenField::R1}, {"R2", GivenField::R2}, {"R3", GivenField::R3},
     {"R4", GivenField::R4}, {"R5", GivenField::R5}, {"TV1", GivenField::SourceV},
@@ -139,7 +134,7 @@ const ExerciseDescription kSeries{
     .controls = layout::kControls,
     .tabOrder = kTabOrder,
     .markingOrder = kMarkingOrder,
-    .solve = ExpectedInMarkingOrder,
+    .solve = [](const Problem& problem) { return ExpectedValues(Circuit::Series, problem); },
     .givenValues = kGivenValues,
     .instructionsBox = "Instrs",
     .loadShowsInstructions = false,

@@ -145,18 +145,18 @@ void WorkedSolutionWindow::Refresh() {
 }
 
 QString WorkedSolutionWindow::Html() {
-  const std::optional<CheckedAnswers>& check = forms_.LastCheck();
+  const std::optional<CheckRecord>& check = forms_.LastCheck();
   if (!check) {
     summary_ = QStringLiteral("Check your answers first.");
     return Paragraph(summary_);
   }
-  const WorkedSolution solution =
-      BuildWorkedSolution(check->circuit, forms_.CurrentProblem(), check->typed, forms_.Settings());
+  // Worked out once, when the answers were checked.
+  const WorkedSolution& solution = check->worked;
   summary_ = QString::fromStdString(SummaryLine(solution));
 
   const QString right = VerdictColour(true, view_->palette()).name();
   const QString wrong = VerdictColour(false, view_->palette()).name();
-  QString html = Paragraph(QStringLiteral("<b>%1</b>").arg(Escaped(check->scoreText))) +
+  QString html = Paragraph(QStringLiteral("<b>%1</b>").arg(Escaped(check->score))) +
                  Paragraph(summary_.toHtmlEscaped());
   for (const WorkedStep& step : solution.steps) {
     html += QStringLiteral("<h3>%1: %2</h3>").arg(Escaped(step.symbol), Escaped(step.quantityName));

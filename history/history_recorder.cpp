@@ -4,58 +4,166 @@
 
 #include "history/history_recorder.h"
 
-#include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <cstdio>
+#include <QMetaObject>
 #include <utility>
 
 namespace ohmira {
 
-HistoryRecorder::HistoryRecorder(ProgressStore::NoticeSink notice, WindowMaker makeWindow,
-                                 QString path)
+HistoryRecorder::HistoryRecorder(ProgressStore::NoticeSink notice, QString path)
     : notice_(std::move(notice)),
-      makeWindow_(std::move(makeWindow)),
-      path_(std::move(path)),
-      // A failed write is told once per run; every other fault once when it happens.
-      store_([this](const QString& line) {
-        if (recording_) {
-          if (toldWriteFailure_) return;
-          toldWriteFailure_ = true;
-        }
-        if (notice_) notice_(line);
-      }) {}
+      path_(path.isEmpty() ? ProgressStore::DefaultPath() : std::move(path)) {}
 
-ProgressStore& HistoryRecorder::Store() {
-  if (!opened_) {
-    opened_ = true;
-    store_.Open(path_.isEmpty() ? ProgressStore::DefaultPath() : path_);
+HistoryRecorder::~HistoryRecorder() {
+  std::size_t unwritten = 0;
+  if (thread_.joinable()) {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
   }
-  return store_;
+  unwritten = waiting_.size();
+  if (unwritten > 0 && notice_)
+    notice_(unwritten == 1
+                ? QStringLiteral("1 check of this run could not be kept in the progress history.")
+                : QStringLiteral("%1 checks of this run could not be kept in the progress history.")
+                      .arg(unwritten));
 }
 
-bool HistoryRecorder::RecordCheck(const CheckRecord& check) {
-  ProgressStore& store = Store();
-  recording_ = true;
-  const bool kept = store.Record(check, QDateTime::currentDateTimeUtc());
-  recording_ = false;
-  if (kept) Q_EMIT Changed();
-  return kept;
+void HistoryRecorder::Store(const CheckRecord& check) {
+  {
+    std::lock_guard lock(mutex_);
+    waiting_.push_back({check, QDateTime::currentDateTimeUtc()});
+    checkGiven_ = true;
+  }
+  Start();
+  wake_.notify_one();
+}
+
+void HistoryRecorder::Start() {
+  // At the first use, not at start-up: a run that checks nothing starts no thread.
+  if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+}
+
+void HistoryRecorder::Post(std::function<void(ProgressStore&)> task) {
+  {
+    std::lock_guard lock(mutex_);
+    tasks_.push_back(std::move(task));
+  }
+  Start();
+  wake_.notify_one();
+}
+
+void HistoryRecorder::Run() {
+  // Made, used and closed on this thread only: its connection belongs to it.
+  ProgressStore store([this](const QString& line) {
+    QMetaObject::invokeMethod(
+        this, [this, line] { Tell(line); }, Qt::QueuedConnection);
+  });
+  for (;;) {
+    std::deque<std::function<void(ProgressStore&)>> tasks;
+    bool tryWrites = false;
+    bool stop = false;
+    {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [this] { return stopping_ || checkGiven_ || !tasks_.empty(); });
+      tasks.swap(tasks_);
+      tryWrites = checkGiven_ || stopping_;
+      checkGiven_ = false;
+      stop = stopping_;
+    }
+    // The checks given before a task go in before it runs, so that it sees them.
+    if (tryWrites) WriteWaiting(store);
+    for (auto& task : tasks) task(store);
+    if (stop) return;
+  }
+}
+
+void HistoryRecorder::Open(ProgressStore& store) {
+  if (store.CurrentState() != ProgressStore::State::Writable) store.Open(path_);
+}
+
+void HistoryRecorder::WriteWaiting(ProgressStore& store) {
+  {
+    std::lock_guard lock(mutex_);
+    if (waiting_.empty()) return;  // nothing to write: nothing is opened or made
+  }
+  Open(store);
+  bool wrote = false;
+  for (;;) {
+    Given* next = nullptr;
+    {
+      std::lock_guard lock(mutex_);
+      if (waiting_.empty()) break;
+      next = &waiting_.front();  // only this thread takes from the front
+    }
+    if (!store.Record(next->check, next->checkedAt)) break;  // tried again at the next check
+    std::lock_guard lock(mutex_);
+    waiting_.pop_front();
+    wrote = true;
+  }
+  if (wrote)
+    QMetaObject::invokeMethod(
+        this, [this] { Q_EMIT Changed(); }, Qt::QueuedConnection);
+}
+
+void HistoryRecorder::Tell(const QString& line) {
+  if (told_.contains(line)) return;
+  told_.insert(line);
+  if (notice_) notice_(line);
+}
+
+bool HistoryRecorder::WaitForWrites() {
+  return Call([this](ProgressStore&) {
+    std::lock_guard lock(mutex_);
+    return waiting_.empty();
+  });
 }
 
 bool HistoryRecorder::HistoryOn() {
-  return Store().CurrentState() == ProgressStore::State::Writable;
+  return Call([this](ProgressStore& store) {
+    Open(store);
+    return store.CurrentState() == ProgressStore::State::Writable;
+  });
 }
 
 QString HistoryRecorder::OffReason() {
-  ProgressStore& store = Store();
-  return store.CurrentState() == ProgressStore::State::Writable ? QString() : store.OffReason();
+  return Call([this](ProgressStore& store) {
+    Open(store);
+    return store.CurrentState() == ProgressStore::State::Writable ? QString() : store.OffReason();
+  });
+}
+
+QString HistoryRecorder::Path() { return path_; }
+
+ProgressFigures HistoryRecorder::Figures() {
+  return Call([this](ProgressStore& store) {
+    Open(store);
+    return store.Figures();
+  });
+}
+
+HistoryRecorder::Reading HistoryRecorder::Read() {
+  return Call([this](ProgressStore& store) {
+    Open(store);
+    const bool on = store.CurrentState() == ProgressStore::State::Writable;
+    return Reading{on, on ? QString() : store.OffReason(), store.Figures()};
+  });
+}
+
+bool HistoryRecorder::WriteCsv(QIODevice& out) {
+  return Call([this, &out](ProgressStore& store) {
+    Open(store);
+    return store.WriteCsv(out);
+  });
 }
 
 std::optional<QString> HistoryRecorder::ClearHistory() {
-  std::optional<QString> movedTo = Store().MoveAside();
+  std::optional<QString> movedTo = Call([this](ProgressStore& store) {
+    Open(store);
+    return store.MoveAside();
+  });
   Q_EMIT Changed();
   return movedTo;
 }
@@ -64,10 +172,6 @@ bool HistoryRecorder::ExportCsv(const QString& path, QString& error) {
   // The history is only read: no file is moved, made or migrated, and no history gives the
   // header alone.
   return ExportCsvFile(path_.isEmpty() ? ProgressStore::DefaultPath() : path_, path, error);
-}
-
-FormWindow* HistoryRecorder::MakeProgressWindow(Forms& forms, const QString& name) {
-  return makeWindow_ ? makeWindow_(forms, name, *this) : nullptr;
 }
 
 }  // namespace ohmira

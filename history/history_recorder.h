@@ -4,58 +4,126 @@
 
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
+#include <QSet>
 #include <QString>
+#include <condition_variable>
+#include <deque>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
+#include <utility>
 
 #include "history/progress_store.h"
 #include "shell/recorder.h"
 
+class QIODevice;
+
 namespace ohmira {
 
-// The module's recorder: the store at the user's data folder, opened at its first use. A write
-// that fails is told to the learner once per run.
+// The program's progress history: the store at the user's data folder, made, opened and used on
+// a thread of its own with its one connection, so that no click waits on the disk. Checks are
+// written there in the order given; one that cannot be written yet (a file another program holds
+// locked, a full disk) stays in memory and is tried again at the next check, and what is still
+// unwritten when the recorder goes is told once. Every notice is told once per run, on the
+// thread that made the recorder.
 class HistoryRecorder final : public QObject, public Recorder {
   Q_OBJECT
 
  public:
-  // Makes the Progress window over `history`, or returns nullptr when it cannot.
-  using WindowMaker =
-      std::function<FormWindow*(Forms& forms, const QString& name, HistoryRecorder& history)>;
+  // `notice` tells one line to the learner; `path` empty means ProgressStore::DefaultPath().
+  explicit HistoryRecorder(ProgressStore::NoticeSink notice, QString path = {});
+  // Tries the checks not yet written once more, then tells what could not be written.
+  ~HistoryRecorder() override;
+  HistoryRecorder(const HistoryRecorder&) = delete;
+  HistoryRecorder& operator=(const HistoryRecorder&) = delete;
 
-  // `notice` shows one line to the learner; `path` empty means ProgressStore::DefaultPath().
-  // The Progress window, with its chart, comes from `makeWindow`, so that the recorder can be
-  // loaded without Qt Charts.
-  HistoryRecorder(ProgressStore::NoticeSink notice, WindowMaker makeWindow, QString path = {});
+  // Returns at once; the check is written on the history's thread.
+  void Store(const CheckRecord& check) override;
 
-  bool RecordCheck(const CheckRecord& check) override;
-  bool HistoryOn() override;
-  QString OffReason() override;
-  bool ExportCsv(const QString& path, QString& error) override;
-  FormWindow* MakeProgressWindow(Forms& forms, const QString& name) override;
+  // The calls below wait for the history's thread, which first writes what it can of the checks
+  // given before. They open the history on first use.
 
-  // The store, opened if it was not yet.
-  ProgressStore& Store();
+  // True when every check given so far is on disk.
+  bool WaitForWrites();
+  // Whether checks are being kept.
+  bool HistoryOn();
+  // Why the history is off, in one line for the learner; empty while it is on.
+  QString OffReason();
+  QString Path();
+  ProgressFigures Figures();
+  // All three at once, as the Progress window shows them.
+  struct Reading {
+    bool on = false;
+    QString offReason;
+    ProgressFigures figures;
+  };
+  Reading Read();
+  // The CSV of every check into `out` (see ProgressStore::WriteCsv).
+  bool WriteCsv(QIODevice& out);
+  // Writes the CSV of every check to `path` ("-" for standard output). False with `error` set
+  // to one line when it cannot.
+  bool ExportCsv(const QString& path, QString& error);
   // Clear History: the file is moved aside and an empty one started; returns where it went.
   std::optional<QString> ClearHistory();
 
  Q_SIGNALS:
-  // After a check was stored and after the history was cleared: the Progress window reads again.
+  // After checks were stored and after the history was cleared: the Progress window reads again.
   void Changed();
 
  private:
+  struct Given {
+    CheckRecord check;
+    QDateTime checkedAt;  // UTC, when the learner checked
+  };
+
+  // Runs `task` with the store on the history's thread and waits for its result.
+  template <class Task>
+  auto Call(Task task) -> decltype(task(std::declval<ProgressStore&>()));
+  void Post(std::function<void(ProgressStore&)> task);
+  // Starts the history's thread if it is not running; the recorder's own thread only.
+  void Start();
+  void Run();
+  // Opens the store if it is not writable; the history's thread only.
+  void Open(ProgressStore& store);
+  // Writes the waiting checks in order until one fails; the history's thread only.
+  void WriteWaiting(ProgressStore& store);
+  // Tells `line` once per run, on the recorder's own thread.
+  void Tell(const QString& line);
+
   ProgressStore::NoticeSink notice_;
-  WindowMaker makeWindow_;
   QString path_;
-  ProgressStore store_;
-  bool opened_ = false;
-  bool recording_ = false;
-  bool toldWriteFailure_ = false;
+  QSet<QString> told_;  // the recorder's thread only
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<Given> waiting_;  // given and not yet written, oldest first
+  std::deque<std::function<void(ProgressStore&)>> tasks_;
+  bool checkGiven_ = false;  // a check came since the last round: the waiting ones are tried
+  bool stopping_ = false;
+  std::thread thread_;  // started at the first check or call
 };
 
-// The Progress window over `history`, defined with the window (progress_window.cpp), which the
-// program loads as a module of its own.
-FormWindow* NewProgressWindow(Forms& forms, const QString& name, HistoryRecorder& history);
+template <class Task>
+auto HistoryRecorder::Call(Task task) -> decltype(task(std::declval<ProgressStore&>())) {
+  using Result = decltype(task(std::declval<ProgressStore&>()));
+  std::mutex done;
+  std::condition_variable finished;
+  bool ready = false;
+  std::optional<Result> result;
+  Post([&](ProgressStore& store) {
+    Result value = task(store);
+    std::lock_guard lock(done);
+    result.emplace(std::move(value));
+    ready = true;
+    finished.notify_one();
+  });
+  std::unique_lock lock(done);
+  finished.wait(lock, [&] { return ready; });
+  return std::move(*result);
+}
 
 }  // namespace ohmira

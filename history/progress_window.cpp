@@ -4,6 +4,7 @@
 
 #include "history/progress_window.h"
 
+#include <malloc.h>
 #include <QChart>
 #include <QChartView>
 #include <QDate>
@@ -16,7 +17,9 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "history/history_recorder.h"
 #include "history/progress_chart.h"
@@ -33,10 +36,6 @@ namespace {
 const QString kTitle = QStringLiteral("Progress");
 
 }  // namespace
-
-FormWindow* NewProgressWindow(Forms& forms, const QString& name, HistoryRecorder& history) {
-  return new ProgressWindow(forms, name, history);
-}
 
 ProgressWindow::ProgressWindow(Forms& forms, const QString& name, HistoryRecorder& history)
     : FormWindow(forms, name), history_(history) {
@@ -80,7 +79,15 @@ ProgressWindow::ProgressWindow(Forms& forms, const QString& name, HistoryRecorde
   for (std::size_t i = 1; i < std::size(chain); ++i) setTabOrder(chain[i - 1], chain[i]);
 
   connect(&history_, &HistoryRecorder::Changed, this, &ProgressWindow::Refresh);
+  // The history's notices, on this window's own line as well.
+  connect(&forms_, &Forms::HistoryNotice, this, &ProgressWindow::Tell);
   resize(780, 620);
+}
+
+ProgressWindow::~ProgressWindow() {
+  // The allocator keeps freed memory for the process; a large history's figures and chart would
+  // stay held after the window closed. Trimmed once the widgets are gone too.
+  QTimer::singleShot(0, [] { malloc_trim(0); });
 }
 
 void ProgressWindow::BuildFigures() {
@@ -166,9 +173,11 @@ void ProgressWindow::Load() {
 void ProgressWindow::ShownAgain() { Refresh(); }
 
 void ProgressWindow::Refresh() {
-  const bool on = history_.HistoryOn();  // opens the history on first use
-  const QString offReason = history_.OffReason();
-  figures_ = history_.Store().Figures();
+  // One visit to the history's thread, which opens the history on first use.
+  HistoryRecorder::Reading reading = history_.Read();
+  const bool on = reading.on;
+  const QString offReason = std::move(reading.offReason);
+  figures_ = std::move(reading.figures);
   outcome_->clear();
   outcome_->setVisible(false);
 
@@ -234,9 +243,8 @@ void ProgressWindow::Tell(const QString& text) {
   Announcer::Of(this).Announce(text);  // the focus stays on the button
 }
 
-void ProgressWindow::Complain(const QString& text) {
-  forms_.Messages().Show(this, text, kTitle, MessageBoxes::Icon::Exclamation);
-}
+// A fault is told on the window's own line, without a box over it.
+void ProgressWindow::Complain(const QString& text) { Tell(text); }
 
 void ProgressWindow::ExportCsv() {
   const QString path = forms_.Messages().SaveFileName(this, QStringLiteral("Export CSV"),
@@ -245,7 +253,7 @@ void ProgressWindow::ExportCsv() {
   if (path.isEmpty()) return;
   const QString shown = QDir::toNativeSeparators(path);
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || !history_.Store().WriteCsv(file) || !file.commit()) {
+  if (!file.open(QIODevice::WriteOnly) || !history_.WriteCsv(file) || !file.commit()) {
     const QString why = file.errorString();
     file.cancelWriting();
     Complain(QStringLiteral("The history could not be exported to %1: %2").arg(shown, why));

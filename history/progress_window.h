@@ -29,6 +29,8 @@ class ProgressWindow final : public FormWindow {
 
  public:
   ProgressWindow(Forms& forms, const QString& name, HistoryRecorder& history);
+  // What the window held (figures, chart, table) is given back to the system once it is gone.
+  ~ProgressWindow() override;
   void Load() override;
   void ShownAgain() override;
 

@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "numtext/number_text.h"
 #include "shell/form_window.h"
 #include "shell/window_names.h"
 
@@ -112,29 +111,15 @@ void Forms::DrawNewProblem(bool withR5) {
   ++problemCount_;
 }
 
-bool Forms::KeepInHistory() {
-  if (history_ == nullptr || !lastCheck_) return false;
-  CheckRecord check;
-  check.circuit = lastCheck_->circuit;
-  check.problem = problem_;
-  for (std::size_t i = 0; i < lastCheck_->typed.size(); ++i) {
-    const std::string& typed = lastCheck_->typed[i];
-    check.boxes.push_back({typed, ReadLeadingNumber(typed), lastCheck_->right[i]});
-  }
-  check.right = lastCheck_->rightCount;
-  check.boxCount = static_cast<int>(lastCheck_->typed.size());
-  check.score = lastCheck_->scoreText;
+void Forms::KeepCheck(CheckRecord check) {
   // Random per run, so that two runs, or two copies at once, never share a problem's key.
   if (runKey_.empty())
     runKey_ = QString::number(QRandomGenerator::system()->generate64(), 36).toStdString();
   check.problemKey = runKey_ + '-' + std::to_string(problemCount_);
   check.solutionSeen = workedSolutionSeen_;
-  return history_->RecordCheck(check);
-}
-
-void Forms::RecordCheck(CheckedAnswers check) {
   lastCheck_ = std::move(check);
   Q_EMIT AnswersChecked();
+  if (history_ != nullptr) history_->Store(*lastCheck_);
 }
 
 FormWindow* Forms::Loaded(const QString& name) const {

@@ -21,7 +21,6 @@
 
 #include "calculator/calculator_engine.h"
 #include "engine/problem.h"
-#include "engine/worked_solution.h"
 #include "numtext/number_settings.h"
 #include "shell/message_boxes.h"
 #include "shell/recorder.h"
@@ -29,15 +28,6 @@
 namespace ohmira {
 
 class FormWindow;
-
-// What the last "Check Answers" of the current problem saw.
-struct CheckedAnswers {
-  Circuit circuit = Circuit::Series;
-  std::vector<std::string> typed;  // the answer texts, in marking order
-  std::string scoreText;           // as the score box shows it
-  std::vector<bool> right;         // the marking's verdicts, in marking order
-  int rightCount = 0;              // as the score counts
-};
 
 // The program's window model and the owner of its program-wide state.
 class Forms : public QObject {
@@ -81,26 +71,26 @@ class Forms : public QObject {
   // worked solution was opened: both belonged to the problem before.
   void DrawNewProblem(bool withR5);
   // Empty until the current problem has been checked.
-  const std::optional<CheckedAnswers>& LastCheck() const { return lastCheck_; }
-  // Keeps what a check saw, then tells AnswersChecked.
-  void RecordCheck(CheckedAnswers check);
+  const std::optional<CheckRecord>& LastCheck() const { return lastCheck_; }
+  // Keeps a check of the current problem, with the problem's key and whether its worked solution
+  // was seen, tells AnswersChecked, then gives it to the history (which returns at once).
+  void KeepCheck(CheckRecord check);
   // Whether the worked solution has been opened for the current problem.
   bool WorkedSolutionSeen() const { return workedSolutionSeen_; }
   void SetWorkedSolutionSeen() { workedSolutionSeen_ = true; }
   // The progress history, which the program gives once it is built; null for none.
   void SetHistory(Recorder* history) { history_ = history; }
-  Recorder* History() const { return history_; }
-  // Keeps the last check of the current problem in the history, with the problem's key and
-  // whether its worked solution was seen. False when there is none, no history, or it could not
-  // keep it.
-  bool KeepInHistory();
+  // Tells every window that shows the history's notices one line about the history.
+  void TellHistoryNotice(const QString& line) { Q_EMIT HistoryNotice(line); }
   const NumberSettings& Settings() const { return settings_; }
   MessageBoxes& Messages() { return messages_; }
 
  Q_SIGNALS:
   void WindowsChanged();
-  // A check was recorded; LastCheck() holds it.
+  // A check was kept; LastCheck() holds it.
   void AnswersChecked();
+  // One line about the progress history, for a non-modal place and a screen reader.
+  void HistoryNotice(const QString& line);
 
  private:
   void ApplyEndRule();
@@ -117,7 +107,7 @@ class Forms : public QObject {
   std::unique_ptr<RandomSource> random_;
   std::int16_t helpTopic_ = 0;
   CalculatorEngine calculator_;
-  std::optional<CheckedAnswers> lastCheck_;
+  std::optional<CheckRecord> lastCheck_;
   bool workedSolutionSeen_ = false;
   Recorder* history_ = nullptr;
   std::string runKey_;              // this run's own part of every problem key, made at first use

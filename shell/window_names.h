@@ -16,7 +16,7 @@ inline constexpr char kMyHelp[] = "My_Help";
 inline constexpr char kThanks[] = "Thanks";
 // A tool window of the exercise on show, unloaded with it.
 inline constexpr char kWorkedSolution[] = "WorkedSolution";
-// The learner's history of checks; made by the history module, which the program loads.
+// The learner's history of checks; made from the Progress window's plugin, loaded when it opens.
 inline constexpr char kProgress[] = "Progress";
 
 }  // namespace ohmira::window_names

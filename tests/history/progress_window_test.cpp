@@ -34,6 +34,7 @@
 
 #include "history/history_recorder.h"
 #include "history/progress_chart.h"
+#include "history/progress_module.h"
 #include "numtext/number_text.h"
 #include "shell/window_names.h"
 #include "tests/exercises/exercise_answers.h"
@@ -88,7 +89,8 @@ class ProgressWindowTest : public ::testing::Test {
   void UseDataFolder(const QString& folder) {
     qputenv("XDG_DATA_HOME", QFile::encodeName(folder));
     history_ = std::make_unique<HistoryRecorder>(
-        [this](const QString& line) { notices_.push_back(line); }, NewProgressWindow);
+        [this](const QString& line) { notices_.push_back(line); });
+    program_.windows = {history_.get(), &plugin_};
     program_.forms->SetHistory(history_.get());
     program_.Show(kOhmiraIntro);
   }
@@ -106,9 +108,14 @@ class ProgressWindowTest : public ::testing::Test {
     return Control<T>(Progress(), QString::fromLatin1(name));
   }
 
-  void Record(const CheckRecord& check) { ASSERT_TRUE(history_->RecordCheck(check)); }
+  // Stores the check and waits until it is on disk and the window has heard of it.
+  void Record(const CheckRecord& check) {
+    history_->Store(check);
+    ASSERT_TRUE(history_->WaitForWrites());
+    Settle();
+  }
 
-  QString DatabasePath() const { return history_->Store().Path(); }
+  QString DatabasePath() const { return history_->Path(); }
 
   // Every cell of the summary, row by row: the exercise, then its four figures.
   std::vector<QStringList> SummaryCells() {
@@ -143,6 +150,8 @@ class ProgressWindowTest : public ::testing::Test {
   QTemporaryDir saved_;  // where the file dialogs save to
   TestProgram program_;
   std::vector<QString> notices_;
+  ProgressModule plugin_{{QStringLiteral(OHMIRA_PROGRESS_PLUGIN)},
+                         [this](const QString& line) { notices_.push_back(line); }};
   std::unique_ptr<HistoryRecorder> history_;
 };
 
@@ -230,7 +239,12 @@ TEST_F(ProgressWindowTest, FollowsEachCheckOfAnExerciseWhileOpen) {
   Settle();
   FormWindow* series = program_.Window(kOhmiraSeries);
   ASSERT_NE(series, nullptr);
-  const auto check = [&] { Control<QPushButton>(series, QStringLiteral("Command1"))->click(); };
+  const auto check = [&] {
+    Control<QPushButton>(series, QStringLiteral("Command1"))->click();
+    // The check is written on the history's thread; the window reads again when it lands.
+    ASSERT_TRUE(history_->WaitForWrites());
+    Settle();
+  };
 
   check();
   EXPECT_FALSE(InProgress<QLabel>("Notice")->isVisible());
@@ -400,11 +414,13 @@ TEST_F(ProgressWindowTest, ExportsTheCsvWhereTheDialogSays) {
     ASSERT_EQ(messages.saves.size(), 1u);
     EXPECT_TRUE(messages.saves[0].suggested.endsWith(QStringLiteral(".csv")));
     EXPECT_EQ(QFileInfo::exists(row.saveTo), row.written);
-    ASSERT_EQ(messages.shown.size(), row.complains ? 1u : 0u);
+    // A fault is told on the window's own line, never in a box.
+    EXPECT_TRUE(messages.shown.empty());
     if (row.complains) {
-      EXPECT_EQ(messages.shown[0].title, QStringLiteral("Progress"));
-      EXPECT_EQ(messages.shown[0].icon, MessageBoxes::Icon::Exclamation);
-      EXPECT_TRUE(messages.shown[0].text.contains(QDir::toNativeSeparators(row.saveTo)));
+      auto* outcome = InProgress<QLabel>("Outcome");
+      EXPECT_TRUE(outcome->isVisible());
+      EXPECT_TRUE(outcome->text().contains(QDir::toNativeSeparators(row.saveTo)))
+          << outcome->text().toStdString();
     }
     if (row.written) {
       QFile csv(row.saveTo);
@@ -424,9 +440,14 @@ TEST_F(ProgressWindowTest, ExportsTheCsvWhereTheDialogSays) {
 TEST_F(ProgressWindowTest, SavesAOnePageReportWithItsChart) {
   // A problem a day, so that the line runs across the chart.
   const QDateTime start = QDateTime::currentDateTimeUtc().addDays(-6);
-  for (int p = 0; p < 6; ++p)
-    ASSERT_TRUE(history_->Store().Record(
-        Check(Circuit::Series, "s" + std::to_string(p), RightFirst(4 + p, 13)), start.addDays(p)));
+  {
+    ProgressStore store;  // written as another copy of the program would
+    ASSERT_TRUE(store.Open(DatabasePath()));
+    for (int p = 0; p < 6; ++p)
+      ASSERT_TRUE(
+          store.Record(Check(Circuit::Series, "s" + std::to_string(p), RightFirst(4 + p, 13)),
+                       start.addDays(p)));
+  }
   OpenProgress();
   const QString pdf = saved_.filePath(QStringLiteral("report.pdf"));
   program_.messages.saveTo = pdf;
@@ -474,8 +495,8 @@ TEST_F(ProgressWindowTest, SavesAOnePageReportWithItsChart) {
   // A file that cannot be written is told, and nothing is left behind.
   program_.messages.saveTo = saved_.filePath(QStringLiteral("no/such/folder/report.pdf"));
   InProgress<QPushButton>("SaveReport")->click();
-  ASSERT_EQ(program_.messages.shown.size(), 1u);
-  EXPECT_TRUE(program_.messages.shown[0].text.startsWith(
+  EXPECT_TRUE(program_.messages.shown.empty());
+  EXPECT_TRUE(InProgress<QLabel>("Outcome")->text().startsWith(
       QStringLiteral("The report could not be saved: ")));
   EXPECT_FALSE(QFileInfo::exists(program_.messages.saveTo));
 }

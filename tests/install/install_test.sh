@@ -72,9 +72,9 @@ layout() {
     share/man/man1/ohmira.1.gz
     share/doc/ohmira/copyright
     share/doc/ohmira/changelog.gz
-    # The progress history's module and the Progress window's, in the library folder the build
-    # chose.
-    "$(cd "$prefix" && find lib* -path '*/ohmira/libohmira_history.so' 2>/dev/null | head -1)"
+    # The program's shared library and the Progress window's plugin, in the library folder the
+    # build chose.
+    "$(cd "$prefix" && find lib* -path '*/ohmira/libohmira_gui.so' 2>/dev/null | head -1)"
     "$(cd "$prefix" && find lib* -path '*/ohmira/libohmira_progress.so' 2>/dev/null | head -1)"
   )
   local size page
@@ -157,7 +157,8 @@ layout() {
       --help) [[ "$out" == "Usage: ohmira "* ]] || fail "ohmira --help printed '$out'" ;;
     esac
   done
-  # The installed program finds its history module: the export runs without a display.
+  # The installed program finds its shared library and its history: the export runs without a
+  # display.
   local data
   data=$(mktemp -d)
   out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= XDG_DATA_HOME="$data" \
@@ -215,6 +216,7 @@ run() {
   (cd "$work/elsewhere" &&
     exec env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_ENABLE_HIGHDPI_SCALING \
       -u QT_STYLE_OVERRIDE -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
+      XDG_DATA_HOME="$work/data" \
       LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$suppressions" \
       "$prefix/bin/ohmira" >"$work/ohmira.log" 2>&1) &
   app_pid=$!
@@ -251,6 +253,15 @@ run() {
   done
   echo "help window: shows the installed introduction page, every pixel alike"
 
+  # The Progress window comes from its installed plugin, beside the program's library.
+  local progress
+  timeout 5 xdotool windowfocus --sync "$menu"
+  xdotool key ctrl+r
+  progress=$(window_titled Progress 10) || true
+  [[ -n "$progress" ]] ||
+    fail "Ctrl+R in the main menu opened no window titled Progress: $(cat "$work/ohmira.log")"
+  echo "progress window: made by the installed plugin"
+
   # End is the fourth button in the tab order, after the three circuits; the main menu opens with
   # the first of them focused.
   timeout 5 xdotool windowfocus --sync "$menu"
@@ -269,7 +280,8 @@ run() {
   wait "$app_pid" || status=$?
   app_pid=""
   ((status == 0)) || fail "the program exited with status $status: $(cat "$work/ohmira.log")"
-  echo "run: F1 opened the page, End and Good-Bye ended the program with status 0"
+  echo "run: F1 opened the page, Ctrl+R the Progress window, End and Good-Bye ended the program" \
+    "with status 0"
 }
 
 case "${1:-}" in

@@ -4,8 +4,6 @@
 
 #include "tests/support/gui_test_support.h"
 
-#include "app/window_factory.h"
-
 #include <QCoreApplication>
 #include <QEvent>
 
@@ -13,7 +11,8 @@ namespace ohmira::testing {
 
 TestProgram::TestProgram(NumberSettings settings)
     : forms(std::make_unique<Forms>(
-          std::move(settings), messages, [this] { ++quits; }, MakeWindow)) {}
+          std::move(settings), messages, [this] { ++quits; },
+          [this](Forms& model, const QString& name) { return windows.Make(model, name); })) {}
 
 void Settle() {
   for (int round = 0; round < 3; ++round) {

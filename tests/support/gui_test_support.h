@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/window_factory.h"
 #include "numtext/number_settings.h"
 #include "shell/form_window.h"
 #include "shell/forms.h"
@@ -62,11 +63,13 @@ class RecordingMessageBoxes final : public MessageBoxes {
   std::vector<SaveAsked> saves;
 };
 
-// The whole program as main() builds it, with a recorded quit and recorded message boxes.
+// The whole program as main() builds it, with a recorded quit and recorded message boxes. Its
+// windows are made by `windows`, which has no history until a test gives it one.
 struct TestProgram {
   explicit TestProgram(NumberSettings settings = {});
   RecordingMessageBoxes messages;
   int quits = 0;
+  ProgramWindows windows;
   std::unique_ptr<Forms> forms;
 
   FormWindow* Window(const char* name) const { return forms->Loaded(QString::fromLatin1(name)); }

@@ -1,0 +1,124 @@
+// SPDX-FileCopyrightText: 2026 The Ohmira developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/run.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <cstdio>
+#include <string_view>
+
+#include "app/program_names.h"
+#include "app/window_factory.h"
+#include "history/history_recorder.h"
+#include "history/progress_module.h"
+#include "shell/fonts.h"
+#include "shell/forms.h"
+#include "shell/message_boxes.h"
+#include "shell/program_icon.h"
+#include "shell/system_number_settings.h"
+#include "shell/window_names.h"
+
+namespace ohmira {
+
+namespace {
+
+// The two arguments the program answers itself, as desktop programs do; every other one is left
+// to Qt (-platform, -style and the like). The answer is the line to print, or null to start.
+const char* InformationAsked(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--version") return "ohmira " OHMIRA_VERSION "\n";
+    if (argument == "--help")
+      return "Usage: ohmira [--help | --version | --export-progress FILE|-] [Qt options]\n";
+  }
+  return nullptr;
+}
+
+// The file named after --export-progress; null when the option is not given, empty when its
+// file is missing.
+const char* ExportAsked(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--export-progress") return i + 1 < argc ? argv[i + 1] : "";
+  }
+  return nullptr;
+}
+
+void PrintNotice(const QString& line) {
+  if (line.isEmpty()) return;
+  std::fprintf(stderr, "ohmira: %s\n", line.toLocal8Bit().constData());
+}
+
+// Writes the progress history's CSV and ends, without a display: only a QCoreApplication, with
+// the same names as the window program, so the same data folder is read.
+int ExportProgress(int argc, char** argv, const char* file) {
+  if (*file == '\0') {
+    std::fputs("ohmira: --export-progress needs a file name, or - for standard output\n", stderr);
+    return 2;
+  }
+  QCoreApplication app(argc, argv);
+  SetProgramNames();
+  // Each fault is told once, though it may come both as a notice and as the export's error.
+  QStringList notices;
+  QString error;
+  bool written = false;
+  {
+    HistoryRecorder history([&notices](const QString& line) {
+      if (!notices.contains(line)) notices.append(line);
+    });
+    written = history.ExportCsv(QString::fromLocal8Bit(file), error);
+    // The history's notices come from its own thread, through the event queue.
+    QCoreApplication::sendPostedEvents();
+  }
+  if (!written && !notices.contains(error)) notices.append(error);
+  for (const QString& line : notices) PrintNotice(line);
+  return written ? 0 : 1;
+}
+
+}  // namespace
+
+int Run(int argc, char** argv, const std::function<void(Forms&)>& started) {
+  if (const char* line = InformationAsked(argc, argv)) {
+    // A line that cannot be written (a closed or full output) is a failure, as it is for any tool.
+    return std::fputs(line, stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
+  }
+  if (const char* file = ExportAsked(argc, argv)) return ExportProgress(argc, argv, file);
+  QApplication app(argc, argv);
+  SetProgramNames();
+  // Names the installed desktop entry, by which Wayland desktops find the program's icon.
+  QApplication::setDesktopFileName(QStringLiteral(OHMIRA_APP_ID));
+  QApplication::setWindowIcon(ProgramIcon());
+  // One face for everything, message boxes and menus included, so no second face is opened.
+  QApplication::setFont(DialogFont());
+  // The window model decides when the program ends.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  const NumberSettings settings = SystemNumberSettings();
+  QtMessageBoxes messages;
+  // A notice about the history goes to standard error and, while the windows exist, to the
+  // windows that show it without a box. Nothing is opened or read here: the history opens on
+  // its own thread at its first use, the Progress window's plugin when that window first opens.
+  QPointer<Forms> windows;
+  auto notice = [&windows](const QString& line) {
+    PrintNotice(line);
+    if (windows) windows->TellHistoryNotice(line);
+  };
+  // Declared before the window model, so that they outlive every window that uses them.
+  HistoryRecorder history(notice);
+  ProgressModule progress(ProgramWindows::ProgressPluginPaths(), notice);
+  const ProgramWindows factory{&history, &progress};
+  Forms forms(
+      settings, messages, [] { QCoreApplication::exit(0); },
+      [factory](Forms& model, const QString& name) { return factory.Make(model, name); });
+  windows = &forms;
+  forms.SetHistory(&history);
+  forms.Show(QString::fromLatin1(window_names::kOhmiraIntro));
+  if (started) started(forms);
+  return QApplication::exec();
+}
+
+}  // namespace ohmira
