@@ -88,6 +88,13 @@ void SetHint(QWidget* box, const std::string& hint) {
   box->setAccessibleDescription(text);
 }
 
+// A unit label's face at the factor its window draws at: narrowed only where the caption would
+// not otherwise fit the label ("Watts" in 25 pixels).
+QFont FitCaption(const QWidget& control, const QFont& scaled) {
+  const auto& label = static_cast<const QLabel&>(control);
+  return CaptionFace(scaled, label.text(), label.contentsRect());
+}
+
 }  // namespace
 
 ExerciseWindow::ExerciseWindow(Forms& forms, const ExerciseDescription& description)
@@ -144,7 +151,8 @@ void ExerciseWindow::BuildControls() {
     control->setObjectName(QString::fromLatin1(row.name));
     // Inside the picture, places are measured from inside its border, which does not scale.
     const int border = inside ? picture->frameWidth() : 0;
-    Place(control, TwipsRect(row.left, row.top, row.width, row.height), QPoint(border, border));
+    Place(control, TwipsRect(row.left, row.top, row.width, row.height), QPoint(border, border),
+          row.kind == ControlKind::Label ? FontFit(FitCaption) : FontFit());
     if (row.placement == Placement::OverPicture) control->raise();
     if (row.background)
       SetBase(control, QColor(row.background->red, row.background->green, row.background->blue));
@@ -180,10 +188,8 @@ QWidget* ExerciseWindow::MakeControl(const ControlSpec& row, QWidget* parent) {
     case ControlKind::Label: {
       auto* label = new QLabel(text, parent);
       label->setTextFormat(Qt::PlainText);
-      // The units under the symbols are narrowed to fit the narrowest labels ("Watts" in 25
-      // pixels), alike in every exercise.
-      label->setFont(Narrowed(label->font(), kNarrowStretch));
-      // Narrower than its caption: the caption breaks at its spaces, symbol above unit.
+      // Narrower than its caption: the caption breaks at its spaces, symbol above unit, in the
+      // face that FitCaption chooses for it at each factor.
       label->setWordWrap(true);
       if (row.alignment == Alignment::Centre) label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
       return label;
