@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QRegion>
 #include <QTextDocument>
 #include <cstring>
 #include <string>
@@ -107,6 +108,8 @@ ExerciseWindow::ExerciseWindow(Forms& forms, const ExerciseDescription& descript
   BuildHelpMenu();
   BuildWorkedSolutionItem();
   BuildControls();
+  UncoverLabels();
+  connect(this, &FormWindow::ScaleChanged, this, &ExerciseWindow::UncoverLabels);
   SetTabOrder();
   SetClientArea(description.restoredLeft, description.restoredTop, description.restoredWidth,
                 description.restoredHeight, false);
@@ -247,6 +250,26 @@ QWidget* ExerciseWindow::MakeControl(const ControlSpec& row, QWidget* parent) {
       return new SchematicBox(description_.schematic, parent);
   }
   return new QWidget(parent);
+}
+
+// A unit label reaches a pixel or so under its answer box (120 + 495 twips against a box at
+// 600). It is painted only where no box covers it, so that a box's repaint, as at every check,
+// does not repaint its label too; what the box covers of it is the client's ground in any case.
+void ExerciseWindow::UncoverLabels() {
+  for (QWidget* control : controls_) {
+    auto* label = qobject_cast<QLabel*>(control);
+    if (label == nullptr) continue;
+    QRegion uncovered(label->rect());
+    for (const QLineEdit* box : answers_) {
+      if (box->parentWidget() == label->parentWidget() &&
+          box->geometry().intersects(label->geometry()))
+        uncovered -= box->geometry().translated(-label->pos());
+    }
+    if (uncovered == QRegion(label->rect()))
+      label->clearMask();
+    else
+      label->setMask(uncovered);
+  }
 }
 
 void ExerciseWindow::SetTabOrder() {
