@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QEvent>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include <QSet>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include <charconv>
 #include <chrono>
@@ -90,7 +92,13 @@ class PaintWatch final : public QObject {
 
   // Runs event-loop passes until everything watched has painted; false when it never does.
   bool Wait() {
-    for (int pass = 0; pass < 1000 && !Done(); ++pass) QCoreApplication::processEvents();
+    // On a display server the paint waits for the server's expose and the window's update, so
+    // the loop sleeps until an event comes; a timer wakes it to give up after two seconds.
+    const QDeadlineTimer deadline(2000);
+    QTimer wake;
+    wake.start(10);
+    while (!Done() && !deadline.hasExpired())
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return Done();
   }
   // Every widget's paint seen while watching.

@@ -6,8 +6,6 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
-#include <QTextLayout>
-#include <QTextOption>
 #include <algorithm>
 
 namespace ohmira {
@@ -59,46 +57,33 @@ QFont Narrowed(QFont font, int stretch) {
   return font;
 }
 
-QStringList WrappedLines(const QFont& font, const QString& text, qreal width) {
-  // As QPainter::drawText breaks a text with Qt::TextWordWrap, which a label uses.
-  QTextLayout layout(text, font);
-  QTextOption option;
-  option.setWrapMode(QTextOption::WordWrap);
-  layout.setTextOption(option);
-  QStringList lines;
-  layout.beginLayout();
-  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-    line.setLineWidth(width);
-    lines.append(text.mid(line.textStart(), line.textLength()));
-  }
-  layout.endLayout();
-  return lines;
-}
-
 namespace {
 
 struct CaptionLayout {
-  bool fits = false;         // every line within the room's width, all lines within its height
-  bool symbolAbove = false;  // the first line is the symbol, the rest the unit
+  bool fits = false;         // every line within the room's width, both lines within its height
+  bool symbolAbove = false;  // wrapping puts the symbol on the first line and the unit below it
 };
 
+// A caption of a symbol and a unit, as a label that wraps at word boundaries lays it out: the
+// whole caption on one line where it fits, else the symbol (with the spaces before it) on the
+// first line and the unit on the second. Spaces at a line's end hang past it.
 CaptionLayout LayOutCaption(const QFont& font, const QString& caption, const QRect& room) {
-  const QStringList lines = WrappedLines(font, caption, room.width());
-  const QFontMetricsF metrics(font);
-  qreal widest = 0;
-  for (QString line : lines) {
-    // Spaces at a line's end hang past it; those at its start take room.
-    while (line.endsWith(QLatin1Char(' '))) line.chop(1);
-    widest = std::max(widest, metrics.horizontalAdvance(line));
-  }
-  // The last line ends at its descent, not at the leading below it.
-  const qreal height = (lines.size() - 1) * metrics.lineSpacing() + metrics.height();
-  const QStringList words = caption.split(QLatin1Char(' '), Qt::SkipEmptyParts);
   CaptionLayout result;
-  result.fits = widest <= room.width() && height <= room.height();
-  result.symbolAbove =
-      words.size() >= 2 && lines.size() >= 2 && lines.front().trimmed() == words.front() &&
-      lines.mid(1).join(QString()).simplified() == words.mid(1).join(QLatin1Char(' '));
+  const QString shown = caption.trimmed();
+  const qsizetype gap = shown.indexOf(QLatin1Char(' '));
+  if (gap < 0) return result;
+  const qsizetype start = caption.indexOf(shown);
+  const QFontMetricsF metrics(font);
+  const qreal width = room.width();
+  const qreal whole = metrics.horizontalAdvance(caption.left(start + shown.size()));
+  const bool oneLine = whole <= width;
+  const qreal widest = oneLine ? whole
+                               : std::max(metrics.horizontalAdvance(caption.left(start + gap)),
+                                          metrics.horizontalAdvance(shown.mid(gap).trimmed()));
+  // The last line ends at its descent, not at the leading below it.
+  const qreal height = (oneLine ? 0 : metrics.lineSpacing()) + metrics.height();
+  result.fits = widest <= width && height <= room.height();
+  result.symbolAbove = !oneLine;
   return result;
 }
 

@@ -31,10 +31,6 @@ inline constexpr int kRunningTextStretch = 90;
 // `font` drawn at `stretch` per cent of its width.
 QFont Narrowed(QFont font, int stretch);
 
-// The lines into which a label that wraps at word boundaries breaks `text` in `font` on lines
-// `width` pixels wide, each with the spaces at its end.
-QStringList WrappedLines(const QFont& font, const QString& text, qreal width);
-
 // The face for a unit label's caption, its symbol and unit apart ("RT Ohms", "   I     Amps"),
 // in a label whose text has `room`: `face` itself where the caption, wrapping, breaks there,
 // symbol above unit, and is nowhere cut off; else `face` narrowed to kNarrowStretch where that
