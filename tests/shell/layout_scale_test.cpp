@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -295,6 +297,35 @@ TEST_P(LayoutScaleTest, RightToLeftKeepsTheLayoutAnchoredAtTheTopLeft) {
   EXPECT_EQ(window_->Client()->mapTo(Scroller()->viewport(), QPoint(0, 0)), QPoint(0, 0));
   for (const LaidOut& row : layout_)
     ExpectScaled(Named(row.name)->geometry(), row.rect, window_->ScaleFactor(), Border(row));
+}
+
+// Counts the paints of every label.
+class LabelPaints final : public QObject {
+ public:
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && qobject_cast<QLabel*>(watched) != nullptr) ++count;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+// A check repaints every answer box: the labels beside them, which the layout has reach a pixel
+// or so under them, are not repainted with them, at factor 1 or scaled.
+TEST_P(LayoutScaleTest, RepaintingTheAnswerBoxesRepaintsNoLabel) {
+  const QList<QLineEdit*> boxes = window_->Client()->findChildren<QLineEdit*>();
+  if (boxes.empty()) GTEST_SKIP() << "no answer boxes in this window";
+  for (const QSize area : {extent_, QSize(1916, 1040)}) {
+    ResizeClientArea(area);
+    SCOPED_TRACE("at factor " + std::to_string(window_->ScaleFactor()));
+    LabelPaints paints;
+    qApp->installEventFilter(&paints);
+    for (QLineEdit* box : boxes) box->update();
+    Settle();
+    qApp->removeEventFilter(&paints);
+    EXPECT_EQ(paints.count, 0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(MaximisedWindows, LayoutScaleTest, ::testing::ValuesIn(kCases),
