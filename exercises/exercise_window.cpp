@@ -254,7 +254,7 @@ QWidget* ExerciseWindow::MakeControl(const ControlSpec& row, QWidget* parent) {
 
 // A unit label reaches a pixel or so under its answer box (120 + 495 twips against a box at
 // 600). It is painted only where no box covers it, so that a box's repaint, as at every check,
-// does not repaint its label too; what the box covers of it is the client's ground in any case.
+// does not repaint its label too; what the box covers of it does not show in any case.
 void ExerciseWindow::UncoverLabels() {
   for (QWidget* control : controls_) {
     auto* label = qobject_cast<QLabel*>(control);

@@ -36,8 +36,9 @@ struct PlacedControl {
 // How a window's controls are placed on its client area.
 enum class LayoutScale {
   Fixed,  // at their laid-out places and sizes, whatever the window's size
-  // At one factor for the whole layout: the largest at which the layout fits the client area, but
-  // never below 1; a client area too small for the layout at 1 scrolls.
+  // At one factor for the whole layout: the largest whole step (LayoutScroller::kScaleStep) at
+  // which the layout fits the client area, but never below 1; a client area too small for the
+  // layout at 1 scrolls.
   ToFit,
 };
 
