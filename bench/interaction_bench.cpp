@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QEvent>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include <QSet>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include <charconv>
 #include <chrono>
@@ -32,6 +34,7 @@
 
 #include "app/window_factory.h"
 #include "exercises/exercise_description.h"
+#include "shell/fonts.h"
 #include "shell/form_window.h"
 #include "shell/forms.h"
 #include "shell/message_boxes.h"
@@ -89,13 +92,22 @@ class PaintWatch final : public QObject {
 
   // Runs event-loop passes until everything watched has painted; false when it never does.
   bool Wait() {
-    for (int pass = 0; pass < 1000 && !Done(); ++pass) QCoreApplication::processEvents();
+    // On a display server the paint waits for the server's expose and the window's update, so
+    // the loop sleeps until an event comes; a timer wakes it to give up after two seconds.
+    const QDeadlineTimer deadline(2000);
+    QTimer wake;
+    wake.start(10);
+    while (!Done() && !deadline.hasExpired())
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return Done();
   }
+  // Every widget's paint seen while watching.
+  int Paints() const { return paints_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint) {
+      ++paints_;
       waiting_.remove(watched);
       if (!windowSeen_ && watched->isWidgetType() &&
           static_cast<QWidget*>(watched)->window()->objectName() == windowName_)
@@ -110,6 +122,7 @@ class PaintWatch final : public QObject {
   QSet<const QObject*> waiting_;
   QString windowName_;
   bool windowSeen_ = false;
+  int paints_ = 0;
 };
 
 void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
@@ -235,6 +248,7 @@ void CheckAnswersIn(benchmark::State& state, Program& program, const char* menuB
   Click(check);  // the first check also hides the instructions and shows the score box
   Settle();
   bool right = true;
+  int paints = 0;
   for (auto _ : state) {
     type(right);
     Settle();
@@ -243,6 +257,7 @@ void CheckAnswersIn(benchmark::State& state, Program& program, const char* menuB
     Click(check);
     const bool painted = watch.Wait();
     const Clock::time_point end = Clock::now();
+    paints += watch.Paints();
     const QColor base = answers.front()->palette().color(QPalette::Base);
     if (!painted || base != (right ? QColor(0, 128, 0) : QColor(128, 0, 0))) {
       state.SkipWithError("the answers were not marked and repainted");
@@ -252,6 +267,10 @@ void CheckAnswersIn(benchmark::State& state, Program& program, const char* menuB
     right = !right;
   }
   state.counters["boxes"] = static_cast<double>(answers.size());
+  // Widgets painted per check: each box, the score box, the button pressed and what lies under
+  // them.
+  state.counters["paints"] =
+      benchmark::Counter(static_cast<double>(paints), benchmark::Counter::kAvgIterations);
 }
 
 void BM_CheckAnswers(benchmark::State& state, const char* menuButton,
@@ -441,6 +460,8 @@ BENCHMARK(BM_HelpPageSwitch)->UseManualTime()->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // The face the program sets for the whole application, as main() does.
+  QApplication::setFont(DialogFont());
   QApplication::setQuitOnLastWindowClosed(false);
   // The help window looks in the current directory first: the pages made beside the program.
   QDir::setCurrent(QStringLiteral(OHMIRA_HELP_PAGE_DIR));

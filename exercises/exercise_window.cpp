@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QRegion>
 #include <QTextDocument>
 #include <cstring>
 #include <string>
@@ -88,6 +89,13 @@ void SetHint(QWidget* box, const std::string& hint) {
   box->setAccessibleDescription(text);
 }
 
+// A unit label's face at the factor its window draws at: narrowed only where the caption would
+// not otherwise fit the label ("Watts" in 25 pixels).
+QFont FitCaption(const QWidget& control, const QFont& scaled) {
+  const auto& label = static_cast<const QLabel&>(control);
+  return CaptionFace(scaled, label.text(), label.contentsRect());
+}
+
 }  // namespace
 
 ExerciseWindow::ExerciseWindow(Forms& forms, const ExerciseDescription& description)
@@ -100,6 +108,8 @@ ExerciseWindow::ExerciseWindow(Forms& forms, const ExerciseDescription& descript
   BuildHelpMenu();
   BuildWorkedSolutionItem();
   BuildControls();
+  UncoverLabels();
+  connect(this, &FormWindow::ScaleChanged, this, &ExerciseWindow::UncoverLabels);
   SetTabOrder();
   SetClientArea(description.restoredLeft, description.restoredTop, description.restoredWidth,
                 description.restoredHeight, false);
@@ -145,7 +155,8 @@ void ExerciseWindow::BuildControls() {
     control->setObjectName(QString::fromLatin1(row.name));
     // Inside the picture, places are measured from inside its border, which does not scale.
     const int border = inside ? picture->frameWidth() : 0;
-    Place(control, TwipsRect(row.left, row.top, row.width, row.height), QPoint(border, border));
+    Place(control, TwipsRect(row.left, row.top, row.width, row.height), QPoint(border, border),
+          row.kind == ControlKind::Label ? FontFit(FitCaption) : FontFit());
     if (row.placement == Placement::OverPicture) control->raise();
     if (row.background)
       SetBase(control, QColor(row.background->red, row.background->green, row.background->blue));
@@ -181,10 +192,8 @@ QWidget* ExerciseWindow::MakeControl(const ControlSpec& row, QWidget* parent) {
     case ControlKind::Label: {
       auto* label = new QLabel(text, parent);
       label->setTextFormat(Qt::PlainText);
-      // The units under the symbols are narrowed to fit the narrowest labels ("Watts" in 25
-      // pixels), alike in every exercise.
-      label->setFont(Narrowed(label->font(), kNarrowStretch));
-      // Narrower than its caption: the caption breaks at its spaces, symbol above unit.
+      // Narrower than its caption: the caption breaks at its spaces, symbol above unit, in the
+      // face that FitCaption chooses for it at each factor.
       label->setWordWrap(true);
       if (row.alignment == Alignment::Centre) label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
       return label;
@@ -242,6 +251,26 @@ QWidget* ExerciseWindow::MakeControl(const ControlSpec& row, QWidget* parent) {
       return new SchematicBox(description_.schematic, parent);
   }
   return new QWidget(parent);
+}
+
+// A unit label reaches a pixel or so under its answer box (120 + 495 twips against a box at
+// 600). It is painted only where no box covers it, so that a box's repaint, as at every check,
+// does not repaint its label too; what the box covers of it does not show in any case.
+void ExerciseWindow::UncoverLabels() {
+  for (QWidget* control : controls_) {
+    auto* label = qobject_cast<QLabel*>(control);
+    if (label == nullptr) continue;
+    QRegion uncovered(label->rect());
+    for (const QLineEdit* box : answers_) {
+      if (box->parentWidget() == label->parentWidget() &&
+          box->geometry().intersects(label->geometry()))
+        uncovered -= box->geometry().translated(-label->pos());
+    }
+    if (uncovered == QRegion(label->rect()))
+      label->clearMask();
+    else
+      label->setMask(uncovered);
+  }
 }
 
 void ExerciseWindow::SetTabOrder() {

@@ -36,6 +36,7 @@ class ExerciseWindow final : public FormWindow {
 
  private:
   void BuildControls();
+  void UncoverLabels();
   QWidget* MakeControl(const ControlSpec& row, QWidget* parent);
   void BuildHelpMenu();
   void BuildWorkedSolutionItem();

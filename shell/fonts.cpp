@@ -5,6 +5,8 @@
 #include "shell/fonts.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
+#include <algorithm>
 
 namespace ohmira {
 
@@ -53,6 +55,50 @@ QFont DialogFont(qreal pointSize, bool bold) {
 QFont Narrowed(QFont font, int stretch) {
   font.setStretch(stretch);
   return font;
+}
+
+namespace {
+
+struct CaptionLayout {
+  bool fits = false;         // every line within the room's width, both lines within its height
+  bool symbolAbove = false;  // wrapping puts the symbol on the first line and the unit below it
+};
+
+// A caption of a symbol and a unit, as a label that wraps at word boundaries lays it out: the
+// whole caption on one line where it fits, else the symbol (with the spaces before it) on the
+// first line and the unit on the second. Spaces at a line's end hang past it.
+CaptionLayout LayOutCaption(const QFont& font, const QString& caption, const QRect& room) {
+  CaptionLayout result;
+  const QString shown = caption.trimmed();
+  const qsizetype gap = shown.indexOf(QLatin1Char(' '));
+  if (gap < 0) return result;
+  const qsizetype start = caption.indexOf(shown);
+  const QFontMetricsF metrics(font);
+  const qreal width = room.width();
+  const qreal whole = metrics.horizontalAdvance(caption.left(start + shown.size()));
+  const bool oneLine = whole <= width;
+  const qreal widest = oneLine ? whole
+                               : std::max(metrics.horizontalAdvance(caption.left(start + gap)),
+                                          metrics.horizontalAdvance(shown.mid(gap).trimmed()));
+  // The last line ends at its descent, not at the leading below it.
+  const qreal height = (oneLine ? 0 : metrics.lineSpacing()) + metrics.height();
+  result.fits = widest <= width && height <= room.height();
+  result.symbolAbove = !oneLine;
+  return result;
+}
+
+}  // namespace
+
+QFont CaptionFace(const QFont& face, const QString& caption, const QRect& room) {
+  const QFont candidates[] = {Narrowed(face, QFont::Unstretched), Narrowed(face, kNarrowStretch)};
+  for (const QFont& candidate : candidates) {
+    const CaptionLayout layout = LayOutCaption(candidate, caption, room);
+    if (layout.fits && layout.symbolAbove) return candidate;
+  }
+  for (const QFont& candidate : candidates) {
+    if (LayOutCaption(candidate, caption, room).fits) return candidate;
+  }
+  return candidates[1];
 }
 
 }  // namespace ohmira

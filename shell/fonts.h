@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QFont>
+#include <QRect>
+#include <QString>
 #include <QStringList>
 
 namespace ohmira {
@@ -28,5 +30,11 @@ inline constexpr int kRunningTextStretch = 90;
 
 // `font` drawn at `stretch` per cent of its width.
 QFont Narrowed(QFont font, int stretch);
+
+// The face for a unit label's caption, its symbol and unit apart ("RT Ohms", "   I     Amps"),
+// in a label whose text has `room`: `face` itself where the caption, wrapping, breaks there,
+// symbol above unit, and is nowhere cut off; else `face` narrowed to kNarrowStretch where that
+// does; else whichever of the two cuts nothing off, the narrowed one last.
+QFont CaptionFace(const QFont& face, const QString& caption, const QRect& room);
 
 }  // namespace ohmira

@@ -11,19 +11,34 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <vector>
-
-class QScrollArea;
 
 namespace ohmira {
 
 class Forms;
+class LayoutScroller;
+
+// The font a placed control takes at the factor its window draws at: given the control, at its
+// place and size there, and its font as laid out scaled by the factor. A caption that must break
+// in a given way within its control chooses its face here.
+using FontFit = std::function<QFont(const QWidget& control, const QFont& scaled)>;
+
+// A control where the layout puts it: in pixels at factor 1, in its parent's coordinates, and the
+// unscaled frame of a parent that holds it inside its border, added after scaling.
+struct PlacedControl {
+  QPointer<QWidget> control;
+  QRect laidOut;
+  QPoint border;
+  FontFit fit;
+};
 
 // How a window's controls are placed on its client area.
 enum class LayoutScale {
   Fixed,  // at their laid-out places and sizes, whatever the window's size
-  // At one factor for the whole layout: the largest at which the layout fits the client area, but
-  // never below 1; a client area too small for the layout at 1 scrolls.
+  // At one factor for the whole layout: the largest whole step (LayoutScroller::kScaleStep) at
+  // which the layout fits the client area, but never below 1; a client area too small for the
+  // layout at 1 scrolls.
   ToFit,
 };
 
@@ -40,14 +55,16 @@ class FormWindow : public QMainWindow {
   virtual void Load() {}
   // Runs when Show finds the window loaded already; the load handler does not run again.
   virtual void ShownAgain() {}
-  // The parent of the window's controls. In a window that scales to fit it lies inside a scroll
-  // area, the window's central widget, which is the client area itself.
+  // The parent of the window's controls. In a window that scales to fit it lies inside a
+  // LayoutScroller, the window's central widget, which is the client area itself.
   QWidget* Client() const { return client_; }
   // The factor the layout is drawn at: 1 at the laid-out places and sizes.
-  qreal ScaleFactor() const { return scale_; }
+  qreal ScaleFactor() const;
   // The layout's extent at factor 1: the union of the rectangles placed on Client(), plus the
   // smallest left and top margins again on the right and at the bottom.
   QSize LayoutExtent() const;
+  // Every control placed, in the order placed.
+  const std::vector<PlacedControl>& Placed() const { return placed_; }
 
  Q_SIGNALS:
   // The layout is now drawn at `factor`; a control that paints a drawing scales it with this.
@@ -59,36 +76,19 @@ class FormWindow : public QMainWindow {
   // window by its frame. A fixed window cannot be resized and has no maximise button.
   void SetClientArea(int left, int top, int width, int height, bool fixed);
   // Puts a control at its laid-out rectangle, in pixels at factor 1 in its parent's coordinates,
-  // and keeps it there at the window's factor, its font scaled with it. `border` is added after
-  // scaling: the unscaled frame of a parent that holds the control inside its border.
-  void Place(QWidget* control, const QRect& laidOut, QPoint border = {});
+  // and keeps it there at the window's factor, its font scaled with it (and then fitted by `fit`,
+  // where given). `border` is added after scaling: the unscaled frame of a parent that holds the
+  // control inside its border.
+  void Place(QWidget* control, const QRect& laidOut, QPoint border = {}, FontFit fit = {});
   void closeEvent(QCloseEvent* event) override;
-  void changeEvent(QEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
   Forms& forms_;
 
  private:
-  struct Placed {
-    QPointer<QWidget> control;
-    QRect laidOut;
-    QPoint border;
-    QFont font;  // as laid out, taken when the factor first leaves 1
-    bool fontTaken = false;
-  };
-  void Rescale();
-  void ApplyScale(Placed& placed) const;
-  void BringIntoView(QWidget* focused);
-  void SetScrollBars(Qt::ScrollBarPolicy policy);
-
   QString name_;
   QWidget* client_ = nullptr;
-  QScrollArea* scroller_ = nullptr;  // only in a window that scales to fit
-  std::vector<Placed> placed_;
-  qreal scale_ = 1;
-  QSize barsWaitAt_;  // while valid, the scroll bars wait for the window to leave this size
+  LayoutScroller* scroller_ = nullptr;  // only in a window that scales to fit
+  std::vector<PlacedControl> placed_;
 };
 
 }  // namespace ohmira

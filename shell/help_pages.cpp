@@ -137,8 +137,11 @@ Opened ReadRegularFile(const QString& path, qint64 limit, QByteArray& bytes) {
     ::close(fd);
     return Opened::Unreadable;
   }
-  // Read what the file holds, plus one byte to notice a file that grew past the limit since.
-  bytes = file.read(limit + 1);
+  // Read what the file holds as opened, plus one byte to notice a file that has grown since; a
+  // file that has grown is read on, up to one byte past the limit.
+  const qint64 held = status.st_size;
+  bytes = file.read(held + 1);
+  if (bytes.size() > held) bytes += file.read(limit + 1 - bytes.size());
   return bytes.size() > limit ? Opened::Unreadable : Opened::Read;
 }
 

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -28,6 +30,7 @@
 #include "app/window_factory.h"
 #include "exercises/exercise_description.h"
 #include "exercises/schematic_box.h"
+#include "shell/layout_scroller.h"
 #include "shell/twips.h"
 #include "shell/window_names.h"
 #include "tests/support/gui_test_support.h"
@@ -163,7 +166,8 @@ TEST_P(LayoutScaleTest, AtFactorOneEveryControlIsExactlyAsLaidOut) {
 }
 
 TEST_P(LayoutScaleTest, ALargerClientAreaScalesTheWholeLayoutByTheLargestFactorThatFits) {
-  // Wider than high, higher than wide, a full-HD screen and a factor just short of 2.
+  // Wider than high, higher than wide, a full-HD screen, and room just short of factor 2, which
+  // is drawn a step below it.
   const QSize areas[] = {
       {2000, 600}, {800, 1400}, {1920, 1040}, {extent_.width() * 2 - 1, extent_.height() * 2}};
   // Every control's font as laid out, in a copy of the window that was never shown.
@@ -177,8 +181,11 @@ TEST_P(LayoutScaleTest, ALargerClientAreaScalesTheWholeLayoutByTheLargestFactorT
   for (const QSize area : areas) {
     SCOPED_TRACE(std::to_string(area.width()) + "x" + std::to_string(area.height()));
     ResizeClientArea(area);
-    const qreal factor = std::min(static_cast<qreal>(area.width()) / extent_.width(),
-                                  static_cast<qreal>(area.height()) / extent_.height());
+    const qreal fit = std::min(static_cast<qreal>(area.width()) / extent_.width(),
+                               static_cast<qreal>(area.height()) / extent_.height());
+    // The largest whole step that fits.
+    const qreal step = LayoutScroller::kScaleStep;
+    const qreal factor = std::floor(fit / step) * step;
     EXPECT_NEAR(window_->ScaleFactor(), factor, 1e-9);
     for (const LaidOut& row : layout_) {
       SCOPED_TRACE(row.name.toStdString());
@@ -194,11 +201,11 @@ TEST_P(LayoutScaleTest, ALargerClientAreaScalesTheWholeLayoutByTheLargestFactorT
     if (auto* picture = window_->findChild<SchematicBox*>(QStringLiteral("Picture1"))) {
       EXPECT_EQ(picture->Scale(), window_->ScaleFactor());
     }
-    // Nothing to scroll to, and the factor fills one side of the client area.
+    // Nothing to scroll to, and one step more would not fit on one side of the client area.
     EXPECT_FALSE(Scroller()->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(Scroller()->verticalScrollBar()->isVisible());
-    EXPECT_TRUE(std::abs(extent_.width() * factor - area.width()) < 1 ||
-                std::abs(extent_.height() * factor - area.height()) < 1);
+    EXPECT_TRUE(extent_.width() * (factor + step) > area.width() ||
+                extent_.height() * (factor + step) > area.height());
   }
 }
 
@@ -290,6 +297,35 @@ TEST_P(LayoutScaleTest, RightToLeftKeepsTheLayoutAnchoredAtTheTopLeft) {
   EXPECT_EQ(window_->Client()->mapTo(Scroller()->viewport(), QPoint(0, 0)), QPoint(0, 0));
   for (const LaidOut& row : layout_)
     ExpectScaled(Named(row.name)->geometry(), row.rect, window_->ScaleFactor(), Border(row));
+}
+
+// Counts the paints of every label.
+class LabelPaints final : public QObject {
+ public:
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && qobject_cast<QLabel*>(watched) != nullptr) ++count;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+// A check repaints every answer box: the labels beside them, which the layout has reach a pixel
+// or so under them, are not repainted with them, at factor 1 or scaled.
+TEST_P(LayoutScaleTest, RepaintingTheAnswerBoxesRepaintsNoLabel) {
+  const QList<QLineEdit*> boxes = window_->Client()->findChildren<QLineEdit*>();
+  if (boxes.empty()) GTEST_SKIP() << "no answer boxes in this window";
+  for (const QSize area : {extent_, QSize(1916, 1040)}) {
+    ResizeClientArea(area);
+    SCOPED_TRACE("at factor " + std::to_string(window_->ScaleFactor()));
+    LabelPaints paints;
+    qApp->installEventFilter(&paints);
+    for (QLineEdit* box : boxes) box->update();
+    Settle();
+    qApp->removeEventFilter(&paints);
+    EXPECT_EQ(paints.count, 0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(MaximisedWindows, LayoutScaleTest, ::testing::ValuesIn(kCases),

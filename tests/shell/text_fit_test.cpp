@@ -15,6 +15,8 @@
 #include <QStyleOptionFrame>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QtMath>
 #include <cfloat>
 #include <optional>
@@ -28,6 +30,7 @@
 #include "engine/problem.h"
 #include "exercises/exercise_description.h"
 #include "numtext/number_text.h"
+#include "shell/form_window.h"
 #include "shell/window_names.h"
 #include "shell/wrapping_button.h"
 #include "tests/support/gui_test_support.h"
@@ -205,6 +208,80 @@ TEST_P(TextFitTest, EveryTextFitsItsBoxAtFactorOne) {
 
 INSTANTIATE_TEST_SUITE_P(NumberSettings, TextFitTest, ::testing::ValuesIn(kSettings),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// The lines a word-wrapping label paints its caption in: Qt's word wrap, as QPainter::drawText
+// breaks a text with Qt::TextWordWrap, each line without the spaces that hang at its end.
+QStringList PaintedLines(const QLabel& label) {
+  QTextLayout layout(label.text(), label.font(), &label);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WordWrap);
+  layout.setTextOption(option);
+  QStringList lines;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(label.contentsRect().width());
+    lines.append(label.text().mid(line.textStart(), line.textLength()));
+  }
+  layout.endLayout();
+  return lines;
+}
+
+// A client area of `size` below the menu bar, or the layout's own extent when `size` is empty.
+void PlaceClientArea(FormWindow& window, QSize size) {
+  window.showNormal();
+  const int menu = window.height() - window.centralWidget()->height();
+  window.resize((size.isEmpty() ? window.LayoutExtent() : size) + QSize(0, menu));
+  Settle();
+}
+
+// Every unit label of the three exercises wraps its caption within the label, the symbol alone
+// on the first line and the unit below it, and nothing of it is cut off: at factor 1, on a small
+// and a full-HD screen.
+TEST(UnitCaptionTest, EveryCaptionBreaksWithTheSymbolAboveTheUnit) {
+  TestProgram program;
+  const ExerciseDescription* exercises[] = {
+      &SeriesWindowDescription(), &ParallelWindowDescription(), &CombinedWindowDescription()};
+  const QSize areas[] = {{}, {1024, 560}, {1916, 1040}};
+  for (const ExerciseDescription* exercise : exercises) {
+    program.Show(exercise->name);
+    FormWindow* window = program.Window(exercise->name);
+    ASSERT_NE(window, nullptr);
+    for (const QSize area : areas) {
+      PlaceClientArea(*window, area);
+      SCOPED_TRACE(std::string(exercise->name) + " at factor " +
+                   std::to_string(window->ScaleFactor()));
+      EXPECT_EQ(window->ScaleFactor() > 1.0, !area.isEmpty());
+      int labels = 0;
+      for (const ControlSpec& row : exercise->controls) {
+        if (row.kind != ControlKind::Label) continue;
+        ++labels;
+        auto* label = window->findChild<QLabel*>(QString::fromLatin1(row.name));
+        ASSERT_NE(label, nullptr) << row.name;
+        const QString caption = label->text();
+        ASSERT_EQ(caption, QString::fromUtf8(row.text)) << row.name;
+        const QStringList words = caption.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        ASSERT_EQ(words.size(), 2) << row.name;
+        const QStringList lines = PaintedLines(*label);
+        // As many lines as the painter's own measure of the wrapped caption holds.
+        const QFontMetricsF metrics(label->font());
+        const QRectF painted =
+            metrics.boundingRect(QRectF(label->contentsRect()),
+                                 static_cast<int>(label->alignment()) | Qt::TextWordWrap, caption);
+        EXPECT_EQ(qRound(painted.height() / metrics.lineSpacing()), lines.size()) << row.name;
+        ASSERT_EQ(lines.size(), 2) << row.name << " \"" << caption.toStdString() << "\" in "
+                                   << label->width() << " pixels";
+        EXPECT_EQ(lines[0].trimmed(), words[0]) << row.name;
+        EXPECT_EQ(lines[1].trimmed(), words[1]) << row.name;
+        const std::optional<std::string> misfit = Misfit(label, caption);
+        EXPECT_FALSE(misfit) << row.name << " \"" << caption.toStdString() << "\" "
+                             << misfit.value_or("");
+      }
+      EXPECT_EQ(labels, static_cast<int>(exercise->markingOrder.size()));
+    }
+    // One exercise at a time; the next one is shown before the end rule could run.
+    program.forms->Unload(QString::fromLatin1(exercise->name));
+  }
+}
 
 }  // namespace
 }  // namespace ohmira
