@@ -37,6 +37,7 @@ class ExerciseWindow final : public FormWindow {
   QWidget* MakeControl(const ControlSpec& row, QWidget* parent);
   void BuildHelpMenu();
   void BuildWorkedSolutionItem();
+  void BuildProblemMenu();
   void SetTabOrder();
   QWidget* Named(const char* name) const;
 
@@ -57,6 +58,7 @@ class ExerciseWindow final : public FormWindow {
   QLineEdit* scoreBox_ = nullptr;
   QAction* helpItem_ = nullptr;
   QAction* workedSolutionItem_ = nullptr;
+  QAction* codeItem_ = nullptr;  // shows the current problem's code
 };
 
 }  // namespace ohmira

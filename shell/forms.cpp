@@ -105,11 +105,31 @@ void Forms::EndProgram() {
   quit_();
 }
 
-void Forms::DrawNewProblem(bool withR5) {
-  DrawProblem(problem_, withR5, *random_);
+void Forms::DrawNewProblem(Circuit exercise) {
+  ProblemCode code{exercise, Level::Classic, 0};
+  if (askedCode_ && askedCode_->exercise == exercise) {
+    code = *askedCode_;
+    DrawProblem(problem_, code);
+  } else {
+    DrawProblem(problem_, DrawsR5(exercise), *random_);
+    code.seed = random_->Seed();
+  }
+  askedCode_.reset();
+  problemCode_ = ProblemCodeText(code);
   lastCheck_.reset();
   workedSolutionSeen_ = false;
   ++problemCount_;
+}
+
+void Forms::OpenProblem(const ProblemCode& code) {
+  using namespace window_names;
+  const char* exercise = code.exercise == Circuit::Series     ? kOhmiraSeries
+                         : code.exercise == Circuit::Parallel ? kParallel
+                                                              : kCombined;
+  for (const char* other : {kOhmiraIntro, kOhmiraSeries, kParallel, kCombined})
+    Unload(QString::fromLatin1(other));
+  askedCode_ = code;
+  Show(QString::fromLatin1(exercise));
 }
 
 bool Forms::KeepInHistory() {

@@ -19,4 +19,8 @@ inline constexpr char kWorkedSolution[] = "WorkedSolution";
 // The learner's history of checks; made by the history module, which the program loads.
 inline constexpr char kProgress[] = "Progress";
 
+// The classroom's dialogs: open a problem by its code; print worksheets.
+inline constexpr char kOpenByCode[] = "OpenByCode";
+inline constexpr char kWorksheets[] = "Worksheets";
+
 }  // namespace ohmira::window_names
