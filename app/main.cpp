@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "app/classroom_commands.h"
 #include "app/history_loader.h"
 #include "app/program_names.h"
 #include "app/window_factory.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
     return std::fputs(line, stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
   }
   if (const char* file = ExportAsked(argc, argv)) return ExportProgress(argc, argv, file);
+  if (const auto status = ohmira::RunClassroomCommand(argc, argv)) return *status;
   QApplication app(argc, argv);
   ohmira::SetProgramNames();
   // Names the installed desktop entry, by which Wayland desktops find the program's icon.
@@ -102,7 +104,7 @@ int main(int argc, char** argv) {
   ohmira::Forms forms(
       settings, messages, [] { QCoreApplication::exit(0); }, ohmira::MakeWindow);
   forms.SetHistory(&history);
-  forms.Show(QString::fromLatin1(ohmira::window_names::kOhmiraIntro));
+  ohmira::ShowFirstWindow(forms, argc, argv);
 #ifdef OHMIRA_STARTUP_PROBE
   ohmira::bench::WatchStartup(forms);
 #endif

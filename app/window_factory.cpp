@@ -5,6 +5,7 @@
 #include "app/window_factory.h"
 
 #include "calculator/calculator_window.h"
+#include "classroom/open_code_window.h"
 #include "exercises/exercise_window.h"
 #include "exercises/worked_solution_window.h"
 #include "shell/form_window.h"
@@ -28,6 +29,7 @@ FormWindow* MakeWindow(Forms& forms, const QString& name) {
   if (name == QLatin1String(kCalculator)) return new CalculatorWindow(forms, name);
   if (name == QLatin1String(kMyHelp)) return new HelpWindow(forms);
   if (name == QLatin1String(kThanks)) return new ThanksWindow(forms, name);
+  if (name == QLatin1String(kOpenByCode)) return new OpenCodeWindow(forms);
   if (name == QLatin1String(kWorkedSolution)) {
     // A tool window of the exercise on show; without one there is nothing to work through.
     for (const char* exercise : {kOhmiraSeries, kParallel, kCombined})
