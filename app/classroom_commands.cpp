@@ -29,7 +29,7 @@
 namespace ohmira {
 namespace {
 
-constexpr qint64 kMaxNamesFile = 64 * 1024;
+constexpr qint64 kMaxNamesFile = 1024 * 1024;
 
 const ExerciseDescription& DescriptionOf(Circuit exercise) {
   switch (exercise) {
@@ -259,8 +259,6 @@ std::optional<ProblemCode> CodeFrom(const QString& text, QString& error) {
 
 int WriteOutput(const Command& command) {
   QString error;
-  // Checked before any work, so a wrong folder is told at once.
-  if (!CanWriteChosenFile(command.target, error)) return Fail(error), 2;
   const NumberSettings settings = SystemNumberSettings();
   QByteArray bytes;
   if (command.output == Output::Report) {
@@ -305,6 +303,9 @@ std::optional<int> RunClassroomCommand(int argc, char** argv) {
              2;
   }
   if (command.output == Output::None) return std::nullopt;
+  // Checked before any work, so a wrong folder is told at once.
+  QString error;
+  if (!CanWriteChosenFile(command.target, error)) return Fail(error), 2;
   // Painting needs fonts, not a screen.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   int qtArgc = 1;
