@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QStringDecoder>
 #include <charconv>
 #include <cstdio>
 #include <string>
@@ -28,8 +27,6 @@
 
 namespace ohmira {
 namespace {
-
-constexpr qint64 kMaxNamesFile = 1024 * 1024;
 
 const ExerciseDescription& DescriptionOf(Circuit exercise) {
   switch (exercise) {
@@ -113,37 +110,8 @@ bool ReadWhole(std::string_view text, std::uint64_t& value) {
 }
 
 bool ReadNames(const QString& path, std::vector<QString>& names) {
-  const QFileInfo info(path);
-  if (!info.exists()) return Fail(QStringLiteral("the names file %1 does not exist").arg(path));
-  if (!info.isFile()) return Fail(QStringLiteral("the names file %1 is not a file").arg(path));
-  if (info.size() > kMaxNamesFile)
-    return Fail(QStringLiteral("the names file %1 is too large for a class list").arg(path));
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    return Fail(
-        QStringLiteral("the names file %1 cannot be read: %2").arg(path, file.errorString()));
-  const QByteArray bytes = file.read(kMaxNamesFile + 1);
-  QStringDecoder utf8(QStringDecoder::Utf8);
-  const QString text = utf8(bytes);
-  if (utf8.hasError())
-    return Fail(QStringLiteral("the names file %1 is not text in UTF-8").arg(path));
-  int lineNumber = 0;
-  for (QString line : text.split(QLatin1Char('\n'))) {
-    ++lineNumber;
-    line = line.trimmed();
-    if (line.isEmpty()) continue;
-    if (line.size() > 80)
-      return Fail(QStringLiteral("line %1 of %2 is too long for a name").arg(lineNumber).arg(path));
-    names.push_back(line);
-  }
-  if (names.empty()) return Fail(QStringLiteral("the names file %1 holds no names").arg(path));
-  if (names.size() > static_cast<std::size_t>(kMaxClassSet)) {
-    return Fail(QStringLiteral("the names file %1 holds %2 names; a class set has at most %3")
-                    .arg(path)
-                    .arg(names.size())
-                    .arg(kMaxClassSet));
-  }
-  return true;
+  QString error;
+  return ReadNamesFile(path, names, error) || Fail(error);
 }
 
 enum class Output { None, Worksheet, Moodle, Report };

@@ -4,6 +4,9 @@
 
 #include "classroom/class_set.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
 #include <algorithm>
 
 #include "numtext/quantity_text.h"
@@ -83,6 +86,46 @@ std::vector<std::string> GivenValueLines(Circuit exercise, const Problem& proble
       "R4 = " + OhmsText(problem.R4, settings)};
   if (DrawsR5(exercise)) lines.push_back("R5 = " + OhmsText(problem.R5, settings));
   return lines;
+}
+
+bool ReadNamesFile(const QString& path, std::vector<QString>& names, QString& error) {
+  constexpr qint64 kMaxNamesFile = 1024 * 1024;
+  const auto fail = [&error](const QString& why) {
+    error = why;
+    return false;
+  };
+  names.clear();
+  const QFileInfo info(path);
+  if (!info.exists()) return fail(QStringLiteral("the names file %1 does not exist").arg(path));
+  if (!info.isFile()) return fail(QStringLiteral("the names file %1 is not a file").arg(path));
+  if (info.size() > kMaxNamesFile)
+    return fail(QStringLiteral("the names file %1 is too large for a class list").arg(path));
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    return fail(
+        QStringLiteral("the names file %1 cannot be read: %2").arg(path, file.errorString()));
+  const QByteArray bytes = file.read(kMaxNamesFile + 1);
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  const QString text = utf8(bytes);
+  if (utf8.hasError() || bytes.contains('\0'))
+    return fail(QStringLiteral("the names file %1 is not text in UTF-8").arg(path));
+  int lineNumber = 0;
+  for (QString line : text.split(QLatin1Char('\n'))) {
+    ++lineNumber;
+    line = line.trimmed();
+    if (line.isEmpty()) continue;
+    if (line.size() > 80)
+      return fail(QStringLiteral("line %1 of %2 is too long for a name").arg(lineNumber).arg(path));
+    names.push_back(line);
+  }
+  if (names.empty()) return fail(QStringLiteral("the names file %1 holds no names").arg(path));
+  if (names.size() > static_cast<std::size_t>(kMaxClassSet)) {
+    return fail(QStringLiteral("the names file %1 holds %2 names; a class set has at most %3")
+                    .arg(path)
+                    .arg(names.size())
+                    .arg(kMaxClassSet));
+  }
+  return true;
 }
 
 std::optional<ExerciseChoice> ExerciseChoiceFromKey(const QString& key) {

@@ -69,6 +69,10 @@ std::vector<std::string> GivenValueLines(Circuit exercise, const Problem& proble
 using PaintProblemPicture =
     std::function<QSize(QPainter& painter, Circuit exercise, const Problem& problem)>;
 
+// A class list: one learner a line, blank lines left out. False with `error` in plain words for
+// a file that is missing, no text, or more than a class set holds.
+bool ReadNamesFile(const QString& path, std::vector<QString>& names, QString& error);
+
 // "series", "parallel", "series-parallel" or "mixed"; nullopt for any other text.
 std::optional<ExerciseChoice> ExerciseChoiceFromKey(const QString& key);
 QString ExerciseChoiceName(ExerciseChoice choice);  // "Series circuit", ..., "Mixed circuits"

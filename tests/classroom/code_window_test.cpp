@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <string>
 
@@ -203,6 +205,48 @@ TEST(ProblemMenu, TheProblemOptionStartsInItsExercise) {
   char* none[] = {program_name.data(), nullptr};
   ShowFirstWindow(*plain.forms, 1, none);
   EXPECT_NE(plain.Window(kOhmiraIntro), nullptr);
+}
+
+TEST(WorksheetsWindow, SavesTheChosenWorksheetAwayFromTheInterface) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  TestProgram program;
+  program.Show(kOhmiraIntro);
+  Item(program.Window(kOhmiraIntro), "Worksheets")->trigger();
+  Settle();
+  FormWindow* window = program.Window(kWorksheets);
+  ASSERT_NE(window, nullptr);
+  EXPECT_NE(program.Window(kOhmiraIntro), nullptr);
+  auto* status = window->findChild<QLabel*>(QStringLiteral("Status"));
+  auto* save = window->findChild<QPushButton*>(QStringLiteral("SaveWorksheet"));
+
+  // A seed that is no number is told on the status line, before any file is asked for.
+  QTest::keyClicks(window->findChild<QLineEdit*>(QStringLiteral("Seed")), QStringLiteral("12x"));
+  QTest::mouseClick(save, Qt::LeftButton);
+  EXPECT_TRUE(status->text().contains(QStringLiteral("whole number")));
+  EXPECT_TRUE(program.messages.saves.empty());
+
+  window->findChild<QLineEdit*>(QStringLiteral("Seed"))->setText(QStringLiteral("77"));
+  window->findChild<QSpinBox*>(QStringLiteral("Count"))->setValue(3);
+  program.messages.saveTo = dir.filePath(QStringLiteral("lesson.pdf"));
+  QTest::mouseClick(save, Qt::LeftButton);
+  ASSERT_EQ(program.messages.saves.size(), 1u);
+  QTRY_VERIFY_WITH_TIMEOUT(status->text().startsWith(QStringLiteral("Saved 3 problems")), 20000);
+  QFile pdf(program.messages.saveTo);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+
+  // A quiz file the same way; cancelling the file dialog writes nothing.
+  program.messages.saveTo = dir.filePath(QStringLiteral("quiz.xml"));
+  QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("SaveQuiz")), Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(status->text().startsWith(QStringLiteral("Saved 3 problems")) &&
+                               status->text().contains(QStringLiteral("quiz.xml")),
+                           20000);
+  EXPECT_TRUE(QFile::exists(program.messages.saveTo));
+  program.messages.saveTo.clear();
+  const QString before = status->text();
+  QTest::mouseClick(save, Qt::LeftButton);
+  EXPECT_EQ(status->text(), before);
 }
 
 }  // namespace

@@ -254,6 +254,34 @@ TEST_F(CommandsTest, AQuizFileReadsBackAsTheSolutions) {
   }
 }
 
+TEST_F(CommandsTest, AClassReportFromTheLearnersFiles) {
+  const QByteArray header =
+      "checked_at,exercise,problem,attempt,right,boxes,score,solution_seen\r\n";
+  QFile ada(Path("Ada.csv"));
+  ASSERT_TRUE(ada.open(QIODevice::WriteOnly));
+  ada.write(header + "2026-01-05T10:00:00Z,series,k-1,1,13,13,100 %,0\r\n");
+  ada.close();
+  QFile broken(Path("broken.csv"));
+  ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+  broken.write(header + "2026-01-05T10:00:00Z,series,\"k-1,1,13,13,100 %,0\r\n");
+  broken.close();
+  for (const char* out : {"class.csv", "class.pdf"}) {
+    const Outcome run = Run({QStringLiteral("--class-report"), Path(out), ada.fileName()});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    QFile report(Path(out));
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    const QByteArray bytes = report.readAll();
+    EXPECT_TRUE(bytes.startsWith(QByteArray(out).endsWith(".csv") ? "learner," : "%PDF")) << out;
+  }
+  EXPECT_TRUE(PdfText(Path("class.pdf")).contains(QStringLiteral("Ada")));
+  const Outcome bad =
+      Run({QStringLiteral("--class-report"), Path("bad.csv"), ada.fileName(), broken.fileName()});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_TRUE(bad.err.contains(QStringLiteral("broken.csv, line 2: a quote is opened")))
+      << bad.err.toStdString();
+  EXPECT_FALSE(QFile::exists(Path("bad.csv")));
+}
+
 TEST_F(CommandsTest, EveryBadValueIsOneLineAndExitTwoWithNothingWritten) {
   QFile many(Path("many.txt"));
   ASSERT_TRUE(many.open(QIODevice::WriteOnly));
