@@ -53,10 +53,13 @@ QByteArray PicturePng(const ClassSetProblem& item, const PaintProblemPicture& pa
     painter.scale(2, 2);
     paintPicture(painter, item.code.exercise, item.problem);
   }
+  // Eight bits a pixel: a schematic has a handful of colours, and the file is smaller and quicker.
+  image = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
+  // Light compression: the picture is mostly white, and the file stays small without the cost.
+  image.save(&buffer, "PNG", 20);
   return png;
 }
 
