@@ -6,6 +6,7 @@
 
 #include "app/classroom_commands.h"
 #include "calculator/calculator_window.h"
+#include "classroom/class_report_window.h"
 #include "classroom/open_code_window.h"
 #include "classroom/worksheets_window.h"
 #include "exercises/exercise_window.h"
@@ -32,6 +33,7 @@ FormWindow* MakeWindow(Forms& forms, const QString& name) {
   if (name == QLatin1String(kMyHelp)) return new HelpWindow(forms);
   if (name == QLatin1String(kThanks)) return new ThanksWindow(forms, name);
   if (name == QLatin1String(kOpenByCode)) return new OpenCodeWindow(forms);
+  if (name == QLatin1String(kClassReport)) return new ClassReportWindow(forms);
   if (name == QLatin1String(kWorksheets))
     return new WorksheetsWindow(forms, ProblemPicturePainter(forms.Settings()));
   if (name == QLatin1String(kWorkedSolution)) {

@@ -19,8 +19,9 @@ inline constexpr char kWorkedSolution[] = "WorkedSolution";
 // The learner's history of checks; made by the history module, which the program loads.
 inline constexpr char kProgress[] = "Progress";
 
-// The classroom's dialogs: open a problem by its code; print worksheets.
+// The classroom's dialogs: open a problem by its code; print worksheets; the class report.
 inline constexpr char kOpenByCode[] = "OpenByCode";
 inline constexpr char kWorksheets[] = "Worksheets";
+inline constexpr char kClassReport[] = "ClassReport";
 
 }  // namespace ohmira::window_names

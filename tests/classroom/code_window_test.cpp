@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <string>
 
 #include "app/classroom_commands.h"
+#include "classroom/class_report_window.h"
 #include "engine/problem_code.h"
 #include "exercises/exercise_description.h"
 #include "shell/form_window.h"
@@ -247,6 +249,43 @@ TEST(WorksheetsWindow, SavesTheChosenWorksheetAwayFromTheInterface) {
   const QString before = status->text();
   QTest::mouseClick(save, Qt::LeftButton);
   EXPECT_EQ(status->text(), before);
+}
+
+TEST(ClassReportWindow, SumsUpTheChosenFilesOrSaysWhichOneIsNoExport) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const auto write = [&dir](const char* name, const QByteArray& bytes) {
+    QFile file(dir.filePath(QString::fromLatin1(name)));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return file.fileName();
+  };
+  const QString ada = write("Ada.csv",
+                            "checked_at,exercise,problem,attempt,right,boxes,score,solution_seen\n"
+                            "2026-01-05T10:00:00Z,series,k-1,1,13,13,100 %,0\n");
+  const QString other = write("marks.csv", "name,mark\nAda,7\n");
+  TestProgram program;
+  program.Show(kClassReport);
+  auto* window = qobject_cast<ClassReportWindow*>(program.Window(kClassReport));
+  ASSERT_NE(window, nullptr);
+  auto* status = window->findChild<QLabel*>(QStringLiteral("Status"));
+  auto* save = window->findChild<QPushButton*>(QStringLiteral("SaveReport"));
+  program.messages.saveTo = dir.filePath(QStringLiteral("class.csv"));
+  window->AddFiles({ada, other});
+  QTest::mouseClick(save, Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(status->text().contains(QStringLiteral("Nothing was written")), 20000);
+  EXPECT_TRUE(status->text().startsWith(other + QStringLiteral(", line 1")))
+      << status->text().toStdString();
+  EXPECT_FALSE(QFile::exists(program.messages.saveTo));
+
+  QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("RemoveFiles")), Qt::LeftButton);
+  window->AddFiles({ada, ada});
+  QTest::mouseClick(save, Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(
+      status->text().startsWith(QStringLiteral("Saved the report on 1 learners")), 20000);
+  QFile report(program.messages.saveTo);
+  ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(report.readAll().contains("\r\nAda,1,100.0,,,"));
 }
 
 }  // namespace
