@@ -5,6 +5,7 @@
 #include "classroom/chosen_file.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -24,6 +25,8 @@ bool CanWriteChosenFile(const QString& path, QString& error) {
     error = QStringLiteral("%1 is a folder, not a file").arg(path);
     return false;
   }
+  // A FIFO or device is written into, so its folder need not take new files.
+  if (info.exists() && !info.isFile()) return true;
   const QFileInfo folder(info.absolutePath());
   if (!folder.isDir()) {
     error = QStringLiteral("the folder of %1 does not exist").arg(path);
@@ -38,8 +41,18 @@ bool CanWriteChosenFile(const QString& path, QString& error) {
 
 bool WriteChosenFile(const QString& path, const QByteArray& bytes, QString& error) {
   if (!CanWriteChosenFile(path, error)) return false;
+  const QFileInfo info(path);
+  if (info.exists() && !info.isFile()) {
+    // A FIFO or a device cannot be replaced: it is written into as it is.
+    QFile direct(path);
+    if (!direct.open(QIODevice::WriteOnly) || direct.write(bytes) != bytes.size()) {
+      error = QStringLiteral("%1 could not be written: %2").arg(path, direct.errorString());
+      return false;
+    }
+    return true;
+  }
   QSaveFile file(path);
-  // Straight into a FIFO or device, which cannot be replaced; a regular file never.
+  // A regular file is only ever replaced whole.
   file.setDirectWriteFallback(false);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
     error = QStringLiteral("%1 could not be written: %2").arg(path, file.errorString());

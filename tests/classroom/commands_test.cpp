@@ -147,6 +147,9 @@ TEST_F(CommandsTest, AWorksheetHoldsTheWindowsProblemsAndTheSolutionsKey) {
     }
   }
 
+  // A device is written into as it is, not replaced.
+  EXPECT_EQ(Run({QStringLiteral("--worksheet"), QStringLiteral("/dev/null")}).status, 0);
+
   // The same seed, the same problems; --no-answers leaves the key out.
   const QString again = Path("again.pdf");
   ASSERT_EQ(
