@@ -28,6 +28,8 @@ OpenCodeWindow::OpenCodeWindow(Forms& forms)
   why_ = new QLabel(Client());
   why_->setObjectName(QStringLiteral("CodeWhy"));
   why_->setWordWrap(true);
+  // Room for the longest reason, so the window need not change its size to say it.
+  why_->setMinimumHeight(why_->fontMetrics().lineSpacing() * 3);
   auto* open = new QPushButton(QStringLiteral("&Open"), Client());
   open->setObjectName(QStringLiteral("OpenCode"));
   auto* cancel = new QPushButton(QStringLiteral("Cancel"), Client());
