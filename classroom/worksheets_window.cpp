@@ -98,12 +98,7 @@ void WorksheetsWindow::SaveClicked(Kind kind) {
     status_->setText(QStringLiteral("The seed must be a whole number, such as 2026."));
     return;
   }
-  QString error;
-  if (!names_->text().trimmed().isEmpty() &&
-      !ReadNamesFile(names_->text().trimmed(), choices.names, error)) {
-    status_->setText(error);
-    return;
-  }
+  const QString namesFile = names_->text().trimmed();
   const bool quiz = kind == Kind::Quiz;
   const QString file = forms_.Messages().SaveFileName(
       this, quiz ? QStringLiteral("Save Quiz File") : QStringLiteral("Save Worksheet"),
@@ -114,16 +109,20 @@ void WorksheetsWindow::SaveClicked(Kind kind) {
   SetBusy(true);
   // The work runs on a thread of its own; the window, if still open, hears how it went.
   auto outcome = std::make_shared<QString>();
-  QThread* worker = QThread::create(
-      [choices, quiz, file, outcome, paint = paintPicture_, settings = forms_.Settings()] {
-        const std::vector<ClassSetProblem> problems = DrawClassSet(choices);
-        const QByteArray bytes = quiz ? MoodleQuizXml(problems, choices, paint, settings)
-                                      : WorksheetPdf(problems, choices, paint, settings);
-        QString error;
-        *outcome = WriteChosenFile(file, bytes, error)
-                       ? QStringLiteral("Saved %1 problems to %2.").arg(problems.size()).arg(file)
-                       : error;
-      });
+  QThread* worker = QThread::create([choices, namesFile, quiz, file, outcome, paint = paintPicture_,
+                                     settings = forms_.Settings()]() mutable {
+    QString error;
+    if (!namesFile.isEmpty() && !ReadNamesFile(namesFile, choices.names, error)) {
+      *outcome = error + QStringLiteral(". Nothing was written.");
+      return;
+    }
+    const std::vector<ClassSetProblem> problems = DrawClassSet(choices);
+    const QByteArray bytes = quiz ? MoodleQuizXml(problems, choices, paint, settings)
+                                  : WorksheetPdf(problems, choices, paint, settings);
+    *outcome = WriteChosenFile(file, bytes, error)
+                   ? QStringLiteral("Saved %1 problems to %2.").arg(problems.size()).arg(file)
+                   : error;
+  });
   connect(worker, &QThread::finished, worker, &QObject::deleteLater);
   connect(worker, &QThread::finished, this, [this, outcome] {
     status_->setText(*outcome);

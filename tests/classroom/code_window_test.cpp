@@ -238,6 +238,16 @@ TEST(WorksheetsWindow, SavesTheChosenWorksheetAwayFromTheInterface) {
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
 
+  // A class list that is missing is told, and nothing is written.
+  window->findChild<QLineEdit*>(QStringLiteral("NamesFile"))
+      ->setText(dir.filePath(QStringLiteral("nobody.txt")));
+  program.messages.saveTo = dir.filePath(QStringLiteral("named.pdf"));
+  QTest::mouseClick(save, Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(status->text().contains(QStringLiteral("Nothing was written")), 20000);
+  EXPECT_TRUE(status->text().contains(QStringLiteral("does not exist")));
+  EXPECT_FALSE(QFile::exists(program.messages.saveTo));
+  window->findChild<QLineEdit*>(QStringLiteral("NamesFile"))->clear();
+
   // A quiz file the same way; cancelling the file dialog writes nothing.
   program.messages.saveTo = dir.filePath(QStringLiteral("quiz.xml"));
   QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("SaveQuiz")), Qt::LeftButton);
