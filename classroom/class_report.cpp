@@ -206,9 +206,11 @@ bool ReadClassResults(const QStringList& files, ClassResults& results, QString& 
   std::vector<ReportCheck> all;
   for (const QString& path : files)
     if (!ReadOne(path, all, error)) return false;
-  std::set<std::tuple<QString, QString, QString, int>> seen;
+  // A problem's key is drawn at random for each run, so the same check in two files is the same
+  // learner's, whatever the files are called.
+  std::set<std::tuple<QString, QString, int>> seen;
   for (ReportCheck& check : all) {
-    if (!seen.emplace(check.learner, check.checkedAt, check.problem, check.attempt).second) {
+    if (!seen.emplace(check.checkedAt, check.problem, check.attempt).second) {
       ++results.duplicates;
       continue;
     }

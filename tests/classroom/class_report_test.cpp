@@ -46,9 +46,12 @@ TEST_F(ClassReportTest, SumsUpEachLearnerAndTheClass) {
   }() : QByteArray());
   ClassResults results;
   QString error;
-  ASSERT_TRUE(ReadClassResults({ada, ben, adaAgain}, results, error)) << error.toStdString();
+  const QString benAgain = Write(
+      "ben (1).csv", QByteArray(kHeader) + "\n2026-01-06T08:10:00Z,series,x-2,1,0,13,0 %,1\n");
+  ASSERT_TRUE(ReadClassResults({ada, ben, adaAgain, benAgain}, results, error))
+      << error.toStdString();
   EXPECT_EQ(results.checks.size(), 5u);
-  EXPECT_EQ(results.duplicates, 3);
+  EXPECT_EQ(results.duplicates, 4);
   const ClassSummary summary = SummariseClass(results);
   ASSERT_EQ(summary.learners.size(), 2u);
   const LearnerSummary& first = summary.learners[0];
