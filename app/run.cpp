@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "app/classroom_commands.h"
 #include "app/program_names.h"
 #include "app/window_factory.h"
 #include "history/history_recorder.h"
@@ -34,7 +35,10 @@ const char* InformationAsked(int argc, char** argv) {
     const std::string_view argument = argv[i];
     if (argument == "--version") return "ohmira " OHMIRA_VERSION "\n";
     if (argument == "--help")
-      return "Usage: ohmira [--help | --version | --export-progress FILE|-] [Qt options]\n";
+      return "Usage: ohmira [--help | --version | --export-progress FILE|- | --problem CODE |"
+             " --worksheet FILE.pdf | --moodle-xml FILE.xml | --class-report OUT FILE.csv...]"
+             " [--exercise series|parallel|series-parallel|mixed] [--count N] [--seed N]"
+             " [--level L] [--names FILE] [--no-answers] [Qt options]\n";
   }
   return nullptr;
 }
@@ -87,6 +91,7 @@ int Run(int argc, char** argv, const std::function<void(Forms&)>& started) {
     return std::fputs(line, stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
   }
   if (const char* file = ExportAsked(argc, argv)) return ExportProgress(argc, argv, file);
+  if (const auto status = RunClassroomCommand(argc, argv)) return *status;
   QApplication app(argc, argv);
   SetProgramNames();
   // Names the installed desktop entry, by which Wayland desktops find the program's icon.
@@ -116,7 +121,7 @@ int Run(int argc, char** argv, const std::function<void(Forms&)>& started) {
       [factory](Forms& model, const QString& name) { return factory.Make(model, name); });
   windows = &forms;
   forms.SetHistory(&history);
-  forms.Show(QString::fromLatin1(window_names::kOhmiraIntro));
+  ShowFirstWindow(forms, argc, argv);
   if (started) started(forms);
   return QApplication::exec();
 }

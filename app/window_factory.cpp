@@ -7,7 +7,11 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "app/classroom_commands.h"
 #include "calculator/calculator_window.h"
+#include "classroom/class_report_window.h"
+#include "classroom/open_code_window.h"
+#include "classroom/worksheets_window.h"
 #include "exercises/exercise_window.h"
 #include "exercises/worked_solution_window.h"
 #include "history/progress_module.h"
@@ -32,6 +36,10 @@ FormWindow* ProgramWindows::Make(Forms& forms, const QString& name) const {
   if (name == QLatin1String(kCalculator)) return new CalculatorWindow(forms, name);
   if (name == QLatin1String(kMyHelp)) return new HelpWindow(forms);
   if (name == QLatin1String(kThanks)) return new ThanksWindow(forms, name);
+  if (name == QLatin1String(kOpenByCode)) return new OpenCodeWindow(forms);
+  if (name == QLatin1String(kClassReport)) return new ClassReportWindow(forms);
+  if (name == QLatin1String(kWorksheets))
+    return new WorksheetsWindow(forms, ProblemPicturePainter(forms.Settings()));
   if (name == QLatin1String(kWorkedSolution)) {
     // A tool window of the exercise on show; without one there is nothing to work through.
     for (const char* exercise : {kOhmiraSeries, kParallel, kCombined})

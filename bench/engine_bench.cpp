@@ -16,6 +16,7 @@
 
 #include "engine/marking.h"
 #include "engine/problem.h"
+#include "engine/problem_code.h"
 #include "engine/solutions.h"
 #include "engine/worked_solution.h"
 
@@ -88,5 +89,38 @@ void BM_SeriesParallelWorkedSolution(benchmark::State& state) {
 BENCHMARK(BM_SeriesWorkedSolution);
 BENCHMARK(BM_ParallelWorkedSolution);
 BENCHMARK(BM_SeriesParallelWorkedSolution);
+
+}  // namespace
+
+namespace {
+
+// A problem drawn from a typed code, read and drawn as the code dialog does, for each exercise
+// and level; and the clock's draw with its code made, as each window load does.
+void BM_DrawFromCode(benchmark::State& state) {
+  const auto exercise = static_cast<Circuit>(state.range(0));
+  const auto level = static_cast<Level>(state.range(1));
+  const std::string text = ProblemCodeText({exercise, level, 0x5EED1234u});
+  Problem problem;
+  for (auto _ : state) {
+    const ProblemCodeReading read = ReadProblemCode(text);
+    DrawProblem(problem, *read.code);
+    benchmark::DoNotOptimize(problem);
+  }
+}
+BENCHMARK(BM_DrawFromCode)
+    ->ArgsProduct({{static_cast<int>(Circuit::Series), static_cast<int>(Circuit::Parallel),
+                    static_cast<int>(Circuit::SeriesParallel)},
+                   {static_cast<int>(Level::Classic)}});
+
+void BM_ClockDrawWithCode(benchmark::State& state) {
+  ClockRandomSource random;
+  Problem problem;
+  for (auto _ : state) {
+    DrawProblem(problem, true, random);
+    std::string code = ProblemCodeText({Circuit::Series, Level::Classic, random.Seed()});
+    benchmark::DoNotOptimize(code);
+  }
+}
+BENCHMARK(BM_ClockDrawWithCode);
 
 }  // namespace

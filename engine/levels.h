@@ -13,10 +13,6 @@
 
 namespace ohmira {
 
-// How a problem's values are drawn. Classic is the program's own draw, the default; the others
-// take real resistor values from the E series.
-enum class Level { Classic, Starter, Standard, Advanced };
-
 // Every level, Classic first, then from the easiest.
 std::span<const Level> Levels();
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "engine/levels.h"
 #include "numtext/picture_format.h"
 
 namespace ohmira {
@@ -22,23 +23,38 @@ std::uint64_t Mix(std::uint64_t z) {
 
 constexpr std::uint64_t kGolden = 0x9E3779B97F4A7C15ull;
 
-}  // namespace
-
-ClockRandomSource::ClockRandomSource() { Reseed(); }
-
-void ClockRandomSource::Reseed() {
-  // The counter keeps two reseeds within one clock tick apart: each one gets its own seed.
-  ++reseeds_;
-  const auto ticks = static_cast<std::uint64_t>(
-      std::chrono::high_resolution_clock::now().time_since_epoch().count());
-  state_ = Mix(ticks) ^ Mix(reseeds_ * kGolden);
+// A one-to-one scramble of 32 bits (a murmur3-style finaliser: each step can be undone), so that
+// seeds which follow each other in time share no visible pattern.
+std::uint32_t Scramble(std::uint32_t z) {
+  z = (z ^ (z >> 16)) * 0x7FEB352Du;
+  z = (z ^ (z >> 15)) * 0x846CA68Bu;
+  return z ^ (z >> 16);
 }
 
-float ClockRandomSource::Next() {
+}  // namespace
+
+SeededRandomSource::SeededRandomSource(std::uint32_t seed) : seed_(seed) { Reseed(); }
+
+void SeededRandomSource::Reseed() { state_ = Mix(static_cast<std::uint64_t>(seed_) * kGolden); }
+
+float SeededRandomSource::Next() {
   state_ += kGolden;
   // 24 random bits fill a float's significand exactly, so the largest value is 1 - 2^-24.
   return static_cast<float>(Mix(state_) >> 40) * 0x1p-24f;
 }
+
+ClockRandomSource::ClockRandomSource() { Reseed(); }
+
+void ClockRandomSource::Reseed() {
+  // Nanoseconds plus the count of reseeds only ever grow, so within one wrap of 32 bits (about
+  // four seconds) no two reseeds share a seed, even within one clock tick.
+  ++reseeds_;
+  const auto ticks = static_cast<std::uint64_t>(
+      std::chrono::high_resolution_clock::now().time_since_epoch().count());
+  seeded_ = SeededRandomSource(Scramble(static_cast<std::uint32_t>(ticks) + reseeds_));
+}
+
+float ClockRandomSource::Next() { return seeded_.Next(); }
 
 void DrawProblem(Problem& problem, bool withR5, RandomSource& random) {
   random.Reseed();
@@ -53,6 +69,11 @@ void DrawProblem(Problem& problem, bool withR5, RandomSource& random) {
   problem.R3 = resistance();
   problem.R4 = resistance();
   if (withR5) problem.R5 = static_cast<float>(resistance());
+}
+
+void DrawProblem(Problem& problem, bool withR5, Level level, std::uint32_t seed) {
+  SeededRandomSource random(seed);
+  DrawLevelProblem(problem, withR5, level, random);
 }
 
 std::string OhmsText(double ohms, const NumberSettings& settings) {

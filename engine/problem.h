@@ -26,20 +26,45 @@ class RandomSource {
   virtual float Next() = 0;
 };
 
-// The program's generator, reseeded from the clock at every draw.
+// How a problem's values are drawn. Classic is the program's own draw, the default; the others
+// take real resistor values from the E series (engine/levels.h). The numbers go into problem
+// codes: never renumber them.
+enum class Level : std::uint8_t { Classic = 0, Starter = 1, Standard = 2, Advanced = 3 };
+
+// The program's generator started from one 32-bit seed: the same seed gives the same numbers,
+// so a problem's seed is enough to draw it again.
+class SeededRandomSource final : public RandomSource {
+ public:
+  explicit SeededRandomSource(std::uint32_t seed);
+  // Starts again from the seed.
+  void Reseed() override;
+  float Next() override;
+  std::uint32_t Seed() const { return seed_; }
+
+ private:
+  std::uint32_t seed_;
+  std::uint64_t state_ = 0;
+};
+
+// The program's generator: every reseed takes a new seed from the clock, then draws from it as
+// SeededRandomSource does.
 class ClockRandomSource final : public RandomSource {
  public:
   ClockRandomSource();
   void Reseed() override;
   float Next() override;
+  // The seed of the last reseed.
+  std::uint32_t Seed() const { return seeded_.Seed(); }
 
  private:
-  std::uint64_t state_ = 0;
-  std::uint64_t reseeds_ = 0;
+  std::uint32_t reseeds_ = 0;
+  SeededRandomSource seeded_{0};
 };
 
 // Reseeds `random` and draws SourceV, R1..R4 and, when withR5, R5, in that order.
 void DrawProblem(Problem& problem, bool withR5, RandomSource& random);
+// The problem that a draw at `level` from `seed` gives, always the same.
+void DrawProblem(Problem& problem, bool withR5, Level level, std::uint32_t seed);
 
 std::string OhmsText(double ohms, const NumberSettings&);
 std::string OhmsText(float ohms, const NumberSettings&);

@@ -6,8 +6,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QColor>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -107,6 +109,7 @@ ExerciseWindow::ExerciseWindow(Forms& forms, const ExerciseDescription& descript
   setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
   BuildHelpMenu();
   BuildWorkedSolutionItem();
+  BuildProblemMenu();
   BuildControls();
   UncoverLabels();
   connect(this, &FormWindow::ScaleChanged, this, &ExerciseWindow::UncoverLabels);
@@ -139,6 +142,24 @@ void ExerciseWindow::BuildWorkedSolutionItem() {
   workedSolutionItem_->setEnabled(false);
   connect(workedSolutionItem_, &QAction::triggered, this,
           [this] { forms_.Show(QString::fromLatin1(window_names::kWorkedSolution)); });
+}
+
+// Right of "Worked Solution": the problem's code, to give to others, and a way to open one.
+void ExerciseWindow::BuildProblemMenu() {
+  QMenu* menu = menuBar()->addMenu(QStringLiteral("&Problem"));
+  menu->setObjectName(QStringLiteral("Problem"));
+  codeItem_ = menu->addAction(QString());
+  codeItem_->setObjectName(QStringLiteral("ProblemCode"));
+  codeItem_->setEnabled(false);
+  QAction* copy = menu->addAction(QStringLiteral("&Copy Code"));
+  copy->setObjectName(QStringLiteral("CopyCode"));
+  connect(copy, &QAction::triggered, this, [this] {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(forms_.CurrentProblemCode()));
+  });
+  QAction* open = menu->addAction(QStringLiteral("&Open by Code..."));
+  open->setObjectName(QStringLiteral("OpenByCode"));
+  connect(open, &QAction::triggered, this,
+          [this] { forms_.Show(QString::fromLatin1(window_names::kOpenByCode)); });
 }
 
 bool ExerciseWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -298,7 +319,8 @@ QWidget* ExerciseWindow::Named(const char* name) const {
 
 void ExerciseWindow::Load() {
   Problem& problem = forms_.CurrentProblem();
-  forms_.DrawNewProblem(description_.withR5);
+  forms_.DrawNewProblem(description_.circuit);
+  codeItem_->setText(QStringLiteral("Code ") + QString::fromStdString(forms_.CurrentProblemCode()));
   if (description_.loadShowsInstructions) instructions_->show();
   for (const GivenValueBox& given : description_.givenValues) {
     auto* box = qobject_cast<QLineEdit*>(Named(given.name));

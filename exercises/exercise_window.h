@@ -40,6 +40,7 @@ class ExerciseWindow final : public FormWindow {
   QWidget* MakeControl(const ControlSpec& row, QWidget* parent);
   void BuildHelpMenu();
   void BuildWorkedSolutionItem();
+  void BuildProblemMenu();
   void SetTabOrder();
   QWidget* Named(const char* name) const;
 
@@ -62,6 +63,7 @@ class ExerciseWindow final : public FormWindow {
   QAction* helpItem_ = nullptr;
   QAction* workedSolutionItem_ = nullptr;
   QLabel* historyNotice_ = nullptr;  // made at the first notice about the history
+  QAction* codeItem_ = nullptr;  // shows the current problem's code
 };
 
 }  // namespace ohmira

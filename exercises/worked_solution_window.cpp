@@ -158,6 +158,7 @@ QString WorkedSolutionWindow::Html() {
   const QString wrong = VerdictColour(false, view_->palette()).name();
   QString html = Paragraph(QStringLiteral("<b>%1</b>").arg(Escaped(check->score))) +
                  Paragraph(summary_.toHtmlEscaped());
+  html += Paragraph(QStringLiteral("Problem code: %1").arg(Escaped(forms_.CurrentProblemCode())));
   for (const WorkedStep& step : solution.steps) {
     html += QStringLiteral("<h3>%1: %2</h3>").arg(Escaped(step.symbol), Escaped(step.quantityName));
     if (step.startHere) html += Paragraph(QStringLiteral("<b>Start here</b>"));

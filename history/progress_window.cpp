@@ -28,6 +28,7 @@
 #include "shell/announcer.h"
 #include "shell/fonts.h"
 #include "shell/forms.h"
+#include "shell/window_names.h"
 
 namespace ohmira {
 
@@ -57,6 +58,12 @@ ProgressWindow::ProgressWindow(Forms& forms, const QString& name, HistoryRecorde
   BuildButtons();
   auto* buttons = new QHBoxLayout;
   for (QPushButton* button : {export_, report_, clear_}) buttons->addWidget(button);
+  // The class's files, summed up by the classroom's own window.
+  auto* classReport = new QPushButton(QStringLiteral("Class Report..."), Client());
+  classReport->setObjectName(QStringLiteral("ClassReport"));
+  connect(classReport, &QPushButton::clicked, this,
+          [this] { forms_.Show(QString::fromLatin1(window_names::kClassReport)); });
+  buttons->addWidget(classReport);
   buttons->addStretch(1);
   auto* close = new QPushButton(QStringLiteral("Close"), Client());
   close->setObjectName(QStringLiteral("Close"));

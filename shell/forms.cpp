@@ -104,11 +104,31 @@ void Forms::EndProgram() {
   quit_();
 }
 
-void Forms::DrawNewProblem(bool withR5) {
-  DrawProblem(problem_, withR5, *random_);
+void Forms::DrawNewProblem(Circuit exercise) {
+  ProblemCode code{exercise, Level::Classic, 0};
+  if (askedCode_ && askedCode_->exercise == exercise) {
+    code = *askedCode_;
+    DrawProblem(problem_, code);
+  } else {
+    DrawProblem(problem_, DrawsR5(exercise), *random_);
+    code.seed = random_->Seed();
+  }
+  askedCode_.reset();
+  problemCode_ = ProblemCodeText(code);
   lastCheck_.reset();
   workedSolutionSeen_ = false;
   ++problemCount_;
+}
+
+void Forms::OpenProblem(const ProblemCode& code) {
+  using namespace window_names;
+  const char* exercise = code.exercise == Circuit::Series     ? kOhmiraSeries
+                         : code.exercise == Circuit::Parallel ? kParallel
+                                                              : kCombined;
+  for (const char* other : {kOhmiraIntro, kOhmiraSeries, kParallel, kCombined})
+    Unload(QString::fromLatin1(other));
+  askedCode_ = code;
+  Show(QString::fromLatin1(exercise));
 }
 
 void Forms::KeepCheck(CheckRecord check) {
@@ -117,6 +137,7 @@ void Forms::KeepCheck(CheckRecord check) {
     runKey_ = QString::number(QRandomGenerator::system()->generate64(), 36).toStdString();
   check.problemKey = runKey_ + '-' + std::to_string(problemCount_);
   check.solutionSeen = workedSolutionSeen_;
+  check.problemCode = problemCode_;
   lastCheck_ = std::move(check);
   Q_EMIT AnswersChecked();
   if (history_ != nullptr) history_->Store(*lastCheck_);

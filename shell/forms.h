@@ -21,6 +21,7 @@
 
 #include "calculator/calculator_engine.h"
 #include "engine/problem.h"
+#include "engine/problem_code.h"
 #include "numtext/number_settings.h"
 #include "shell/message_boxes.h"
 #include "shell/recorder.h"
@@ -67,9 +68,15 @@ class Forms : public QObject {
   std::int16_t HelpTopic() const { return helpTopic_; }
   void SetHelpTopic(std::int16_t topic) { helpTopic_ = topic; }
   CalculatorEngine& Calculator() { return calculator_; }
-  // Draws the next problem into CurrentProblem() and forgets the last check and whether the
-  // worked solution was opened: both belonged to the problem before.
-  void DrawNewProblem(bool withR5);
+  // Draws the exercise's next problem into CurrentProblem() and forgets the last check and
+  // whether the worked solution was opened: both belonged to the problem before. The problem is
+  // the one OpenProblem asked for, or else one drawn from a seed the clock gives.
+  void DrawNewProblem(Circuit exercise);
+  // The current problem's code, "7K2Q-9XMDA"; empty before the first draw.
+  const std::string& CurrentProblemCode() const { return problemCode_; }
+  // Opens the code's exercise with the code's problem, as the main menu's buttons open an
+  // exercise: the main menu and any other exercise are unloaded.
+  void OpenProblem(const ProblemCode& code);
   // Empty until the current problem has been checked.
   const std::optional<CheckRecord>& LastCheck() const { return lastCheck_; }
   // Keeps a check of the current problem, with the problem's key and whether its worked solution
@@ -104,7 +111,9 @@ class Forms : public QObject {
   bool endRuleQueued_ = false;
 
   Problem problem_;
-  std::unique_ptr<RandomSource> random_;
+  std::unique_ptr<ClockRandomSource> random_;
+  std::string problemCode_;
+  std::optional<ProblemCode> askedCode_;  // the problem OpenProblem asked for, until drawn
   std::int16_t helpTopic_ = 0;
   CalculatorEngine calculator_;
   std::optional<CheckRecord> lastCheck_;

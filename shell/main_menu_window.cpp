@@ -66,6 +66,13 @@ void MainMenuWindow::BuildMenus() {
   QAction* progress = AddItem(file, "Progress", QStringLiteral("P&rogress..."));
   progress->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   connect(progress, &QAction::triggered, this, &MainMenuWindow::ProgressChosen);
+  // "&C" is the Combined exercise's, "&P" the Parallel one's.
+  QAction* byCode = AddItem(file, "OpenByCode", QStringLiteral("Open Problem by Co&de..."));
+  byCode->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  connect(byCode, &QAction::triggered, this,
+          [this] { forms_.Show(QString::fromLatin1(window_names::kOpenByCode)); });
+  connect(AddItem(file, "Worksheets", QStringLiteral("Print &Worksheets...")), &QAction::triggered,
+          this, [this] { forms_.Show(QString::fromLatin1(window_names::kWorksheets)); });
   file->addSeparator()->setObjectName(QStringLiteral("Bar"));
   connect(AddItem(file, "Exit", QStringLiteral("E&xit")), &QAction::triggered, this,
           &MainMenuWindow::EndClicked);

@@ -19,4 +19,9 @@ inline constexpr char kWorkedSolution[] = "WorkedSolution";
 // The learner's history of checks; made from the Progress window's plugin, loaded when it opens.
 inline constexpr char kProgress[] = "Progress";
 
+// The classroom's dialogs: open a problem by its code; print worksheets; the class report.
+inline constexpr char kOpenByCode[] = "OpenByCode";
+inline constexpr char kWorksheets[] = "Worksheets";
+inline constexpr char kClassReport[] = "ClassReport";
+
 }  // namespace ohmira::window_names

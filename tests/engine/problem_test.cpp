@@ -220,3 +220,39 @@ TEST(GivenValueTexts, TheSmallestDrawShows100Ohms) {
 
 }  // namespace
 }  // namespace ohmira
+
+namespace ohmira {
+namespace {
+
+TEST(SeededRandomSource, TheSameSeedGivesTheSameNumbersAfterEveryReseed) {
+  SeededRandomSource a(12345);
+  SeededRandomSource b(12345);
+  SeededRandomSource other(12346);
+  std::vector<float> first;
+  for (int i = 0; i < 1000; ++i) {
+    const float r = a.Next();
+    ASSERT_GE(r, 0.0f);
+    ASSERT_LT(r, 1.0f);
+    ASSERT_EQ(r, b.Next());
+    first.push_back(r);
+  }
+  a.Reseed();
+  for (const float r : first) ASSERT_EQ(a.Next(), r);
+  int same = 0;
+  for (const float r : first) same += other.Next() == r ? 1 : 0;
+  EXPECT_LT(same, 5);
+}
+
+TEST(ClockRandomSource, EachReseedTakesANewSeedThatDrawsTheSameNumbers) {
+  ClockRandomSource clock;
+  std::set<std::uint32_t> seeds;
+  for (int i = 0; i < 10000; ++i) {
+    clock.Reseed();
+    ASSERT_TRUE(seeds.insert(clock.Seed()).second) << "seed " << clock.Seed() << " came twice";
+    SeededRandomSource again(clock.Seed());
+    for (int n = 0; n < 6; ++n) ASSERT_EQ(clock.Next(), again.Next());
+  }
+}
+
+}  // namespace
+}  // namespace ohmira

@@ -168,9 +168,10 @@ class WorkedSolutionWindowTest : public ::testing::TestWithParam<WindowCase> {
 TEST_P(WorkedSolutionWindowTest, TheMenuBarItemWaitsForACheckOfTheProblemOnShow) {
   QMenuBar* bar = Exercise()->menuBar();
   const QList<QAction*> entries = bar->actions();
-  ASSERT_EQ(entries.size(), 2);
+  ASSERT_EQ(entries.size(), 3);
   EXPECT_NE(entries[0]->menu(), nullptr);  // Help
   EXPECT_EQ(entries[1], Item());
+  EXPECT_EQ(entries[2]->text(), QStringLiteral("&Problem"));
   EXPECT_EQ(Item()->text(), QStringLiteral("&Worked Solution"));
   EXPECT_EQ(Item()->menu(), nullptr);
   EXPECT_EQ(Item()->shortcut(), QKeySequence(Qt::Key_F2));
@@ -252,9 +253,11 @@ TEST_P(WorkedSolutionWindowTest, FollowsEveryCheckWhileOpen) {
     }
     Check();
     const Page page = Read();
-    ASSERT_EQ(page.top.size(), 2);
+    ASSERT_EQ(page.top.size(), 3);
     EXPECT_EQ(page.top[0], Box("Scorebox")->text());
     EXPECT_EQ(page.top[1], QStringLiteral("%1 of %2 right.").arg(allRight ? boxes : 0).arg(boxes));
+    EXPECT_EQ(page.top[2], QStringLiteral("Problem code: ") +
+                               QString::fromStdString(program_.forms->CurrentProblemCode()));
     ASSERT_EQ(page.blocks.size(), Expected().size());
     for (const Block& block : page.blocks)
       EXPECT_EQ(block.verdict, allRight ? QStringLiteral("Right") : QStringLiteral("Wrong"))
@@ -329,7 +332,7 @@ class WorkedSolutionBlocksTest : public WorkedSolutionWindowTest {
 
   void ExpectEveryBlock(QChar decimal) {
     const Answers answers = Expected();
-    ASSERT_EQ(page_.top.size(), 2);
+    ASSERT_EQ(page_.top.size(), 3);
     EXPECT_EQ(page_.top[0], Box("Scorebox")->text());
     EXPECT_EQ(page_.top[1].toStdString(), SummaryLine(solution_));
     ASSERT_EQ(page_.blocks.size(), solution_.steps.size());

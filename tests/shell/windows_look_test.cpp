@@ -204,6 +204,8 @@ TEST_F(WindowsLookTest, MenusHoldTheirItemsWithAccessKeys) {
         {"Parr", "&Parallel Circuit"},
         {"Comb", "&Combined Circuit"},
         {"Progress", "P&rogress..."},
+        {"OpenByCode", "Open Problem by Co&de..."},
+        {"Worksheets", "Print &Worksheets..."},
         {"Bar", nullptr},
         {"Exit", "E&xit"}}},
       {"Help", "&Help", {{"OLH", "&Help"}, {"About", "&About"}}},

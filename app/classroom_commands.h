@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The Ohmira developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QSize>
+#include <optional>
+
+#include "classroom/class_set.h"
+
+namespace ohmira {
+
+class Forms;
+
+// The classroom's command-line options: --worksheet, --moodle-xml and --class-report write their
+// file without a window or a display and end; --problem CODE starts in the code's exercise. The
+// exit status when the arguments ask for a file or hold a bad value, nullopt when the program is
+// to start as usual.
+std::optional<int> RunClassroomCommand(int argc, char** argv);
+
+// Opens the first window: --problem's exercise with its problem, else the main menu.
+void ShowFirstWindow(Forms& forms, int argc, char** argv);
+
+// The exercise's schematic with its given values as its window shows them, for paper and quiz.
+PaintProblemPicture ProblemPicturePainter(const NumberSettings& settings);
+
+}  // namespace ohmira

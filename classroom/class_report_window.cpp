@@ -1,0 +1,104 @@
+// SPDX-FileCopyrightText: 2026 The Ohmira developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "classroom/class_report_window.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QThread>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "classroom/chosen_file.h"
+#include "classroom/class_report.h"
+#include "shell/forms.h"
+#include "shell/window_names.h"
+
+namespace ohmira {
+
+ClassReportWindow::ClassReportWindow(Forms& forms)
+    : FormWindow(forms, QString::fromLatin1(window_names::kClassReport)) {
+  setWindowTitle(QStringLiteral("Class Report"));
+  auto* layout = new QVBoxLayout(Client());
+  auto* prompt = new QLabel(QStringLiteral("The learners' exported CSV &files:"), Client());
+  files_ = new QListWidget(Client());
+  files_->setObjectName(QStringLiteral("ReportFiles"));
+  prompt->setBuddy(files_);
+  status_ = new QLabel(Client());
+  status_->setObjectName(QStringLiteral("Status"));
+  status_->setWordWrap(true);
+  auto* add = new QPushButton(QStringLiteral("&Add Files..."), Client());
+  add->setObjectName(QStringLiteral("AddFiles"));
+  auto* clear = new QPushButton(QStringLiteral("&Remove All"), Client());
+  clear->setObjectName(QStringLiteral("RemoveFiles"));
+  save_ = new QPushButton(QStringLiteral("&Save Report..."), Client());
+  save_->setObjectName(QStringLiteral("SaveReport"));
+  auto* close = new QPushButton(QStringLiteral("Close"), Client());
+  close->setObjectName(QStringLiteral("CloseReport"));
+  auto* buttons = new QHBoxLayout;
+  for (QPushButton* button : {add, clear}) buttons->addWidget(button);
+  buttons->addStretch();
+  for (QPushButton* button : {save_, close}) buttons->addWidget(button);
+  layout->addWidget(prompt);
+  layout->addWidget(files_, 1);
+  layout->addWidget(status_);
+  layout->addLayout(buttons);
+  connect(add, &QPushButton::clicked, this, [this] {
+    AddFiles(QFileDialog::getOpenFileNames(this, QStringLiteral("Learners' Files"), QString(),
+                                           QStringLiteral("CSV files (*.csv)")));
+  });
+  connect(clear, &QPushButton::clicked, files_, &QListWidget::clear);
+  connect(save_, &QPushButton::clicked, this, &ClassReportWindow::SaveClicked);
+  connect(close, &QPushButton::clicked, this, [this] { forms_.Unload(Name()); });
+  resize(520, 360);
+}
+
+void ClassReportWindow::AddFiles(const QStringList& files) {
+  for (const QString& file : files)
+    if (files_->findItems(file, Qt::MatchExactly).isEmpty()) files_->addItem(file);
+}
+
+void ClassReportWindow::SaveClicked() {
+  QStringList files;
+  for (int i = 0; i < files_->count(); ++i) files << files_->item(i)->text();
+  if (files.isEmpty()) {
+    status_->setText(QStringLiteral("Add the learners' files first."));
+    return;
+  }
+  const QString out = forms_.Messages().SaveFileName(
+      this, QStringLiteral("Save Class Report"), QStringLiteral("class-report.pdf"),
+      QStringLiteral("PDF files (*.pdf);;CSV files (*.csv)"));
+  if (out.isEmpty()) return;
+  status_->setText(QStringLiteral("Reading %1 files...").arg(files.size()));
+  save_->setEnabled(false);
+  auto outcome = std::make_shared<QString>();
+  QThread* worker = QThread::create([files, out, outcome] {
+    ClassResults results;
+    QString error;
+    if (!ReadClassResults(files, results, error)) {
+      *outcome = error + QStringLiteral(". Nothing was written.");
+      return;
+    }
+    const ClassSummary summary = SummariseClass(results);
+    const QByteArray bytes = out.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)
+                                 ? ClassReportCsv(summary)
+                                 : ClassReportPdf(summary);
+    *outcome = WriteChosenFile(out, bytes, error)
+                   ? QStringLiteral("Saved the report on %1 learners to %2.")
+                         .arg(summary.learners.size())
+                         .arg(out)
+                   : error;
+  });
+  connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+  connect(worker, &QThread::finished, this, [this, outcome] {
+    status_->setText(*outcome);
+    save_->setEnabled(true);
+  });
+  worker->start();
+}
+
+}  // namespace ohmira
