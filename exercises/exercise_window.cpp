@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QColor>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,13 +17,20 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
 #include <QTextDocument>
+#include <QTimer>
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <utility>
 
 #include "engine/answer_hints.h"
 #include "engine/marking.h"
+#include "engine/speech_text.h"
+#include "engine/worked_solution.h"
 #include "exercises/schematic_box.h"
 #include "exercises/verdict_colours.h"
 #include "shell/announcer.h"
@@ -101,6 +110,7 @@ ExerciseWindow::ExerciseWindow(Forms& forms, const ExerciseDescription& descript
   BuildWorkedSolutionItem();
   BuildControls();
   SetTabOrder();
+  BuildSpeechItems();
   SetClientArea(description.restoredLeft, description.restoredTop, description.restoredWidth,
                 description.restoredHeight, false);
   setWindowState(Qt::WindowMaximized);
@@ -114,7 +124,7 @@ void ExerciseWindow::BuildHelpMenu() {
   helpItem_->setShortcut(QKeySequence(Qt::Key_F1));
   // The help opener belongs to the menu: opening it by mouse or Alt+H runs it, and so does F1,
   // which fires the item without opening the menu. Choosing the item itself does nothing more.
-  connect(menu, &QMenu::aboutToShow, this, &ExerciseWindow::OpenHelp);
+  connect(menu, &QMenu::aboutToShow, this, [this, menu] { HelpMenuOpened(menu); });
   helpItem_->installEventFilter(this);
 }
 
@@ -131,6 +141,7 @@ void ExerciseWindow::BuildWorkedSolutionItem() {
 }
 
 bool ExerciseWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (SpeechEvent(watched, event)) return true;
   if (watched == helpItem_ && event->type() == QEvent::Shortcut) OpenHelp();
   return FormWindow::eventFilter(watched, event);
 }
@@ -286,6 +297,7 @@ void ExerciseWindow::Load() {
     }
     Named(row.name)->setAccessibleDescription(spoken);
   }
+  AnnounceProblem();
 }
 
 void ExerciseWindow::CheckAnswers() {
@@ -314,10 +326,7 @@ void ExerciseWindow::CheckAnswers() {
   scoreBox_->setText(score);
   scoreBox_->setCursorPosition(0);
   scoreBox_->show();
-  // The score box is not a tab stop, so a screen reader would not come to it: the score and the
-  // count are said at every check, an unchanged score included, and the focus stays put.
-  Announcer::Of(this).Announce(
-      score + QStringLiteral(". %1 of %2 right.").arg(marking.count).arg(answers_.size()));
+  AnnounceCheck(typed);
   // What this check saw, for the worked solution (open now or later) and the history.
   forms_.RecordCheck(
       {description_.circuit, std::move(typed), score.toStdString(), marking.right, marking.count});
@@ -354,12 +363,187 @@ void ExerciseWindow::MainMenu() {
 }
 
 void ExerciseWindow::ShowCalculator() {
+  // Coming back from the calculator, the focus goes back to the answer box it left.
+  QWidget* focus = focusWidget();
+  if (auto* box = qobject_cast<QLineEdit*>(focus); box != nullptr && IsAnswerBox(box))
+    returnTo_ = box;
+  else
+    returnTo_ = beforeCalculatorButton_;
   forms_.Show(QString::fromLatin1(window_names::kCalculator));
 }
 
 void ExerciseWindow::OpenHelp() {
   forms_.SetHelpTopic(description_.helpTopic);
   forms_.Show(QString::fromLatin1(window_names::kMyHelp));
+}
+
+// Beside "Help", items that name the keys a learner who cannot see the colours works with; their
+// keys work without the menu, which opens help as it opens.
+void ExerciseWindow::BuildSpeechItems() {
+  auto* menu = menuBar()->findChild<QMenu*>(QString::fromLatin1(description_.helpTitleName));
+  menu->addSeparator();
+  struct Item {
+    const char* name;
+    const char* caption;
+    QKeySequence keys;
+    std::function<void()> run;
+  };
+  const Item items[] = {
+      {"SayScore", "Say Score Again", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+       [this] { SayCheckAgain(); }},
+      {"NextWrong", "Next Wrong Box", QKeySequence(Qt::Key_F8), [this] { FocusWrongBox(1); }},
+      {"PreviousWrong", "Previous Wrong Box", QKeySequence(Qt::SHIFT | Qt::Key_F8),
+       [this] { FocusWrongBox(-1); }},
+  };
+  for (const Item& item : items) {
+    QAction* action = menu->addAction(QString::fromLatin1(item.caption));
+    action->setObjectName(QString::fromLatin1(item.name));
+    action->setShortcut(item.keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, item.run);
+  }
+  // Menu items say their keys too.
+  for (QAction* action : menu->actions())
+    if (!action->shortcut().isEmpty())
+      action->setToolTip(
+          QStringLiteral("%1 (%2)").arg(action->text().remove(QLatin1Char('&')),
+                                        action->shortcut().toString(QKeySequence::NativeText)));
+  menuBar()->installEventFilter(this);
+
+  // F2 before the first check says why nothing opens; the item's own shortcut takes over once it
+  // is enabled.
+  unavailableF2_ = new QShortcut(QKeySequence(Qt::Key_F2), this);
+  connect(unavailableF2_, &QShortcut::activated, this, [this] {
+    Announcer::Of(this).Announce(
+        QStringLiteral("Worked Solution, unavailable until you check your answers"));
+  });
+  auto followItem = [this] {
+    unavailableF2_->setEnabled(!workedSolutionItem_->isEnabled());
+    workedSolutionItem_->setToolTip(
+        workedSolutionItem_->isEnabled()
+            ? QStringLiteral("Worked Solution (F2)")
+            : QStringLiteral("Worked Solution, unavailable until you check your answers"));
+    workedSolutionItem_->setStatusTip(workedSolutionItem_->toolTip());
+  };
+  connect(workedSolutionItem_, &QAction::changed, this, followItem);
+  followItem();
+
+  for (QLineEdit* box : answers_) box->installEventFilter(this);
+  // Alt+C gives the calculator button the focus before it opens the calculator: the box the focus
+  // came from is where it goes back to.
+  auto* calculatorButton = findChild<QPushButton*>(QStringLiteral("Command4"));
+  connect(qApp, &QApplication::focusChanged, this,
+          [this, calculatorButton](QWidget* old, QWidget* now) {
+            if (now == calculatorButton && now != nullptr)
+              beforeCalculatorButton_ = IsAnswerBox(old) ? qobject_cast<QLineEdit*>(old) : nullptr;
+          });
+  installEventFilter(this);
+}
+
+bool ExerciseWindow::IsAnswerBox(const QObject* object) const {
+  return object != nullptr && std::find(answers_.begin(), answers_.end(), object) != answers_.end();
+}
+
+void ExerciseWindow::AnnounceCheck(const std::vector<std::string>& typed) {
+  // The score box is not a tab stop, so a screen reader would not come to it: the score, the
+  // wrong boxes by name and what follows from earlier answers are said at every check, an
+  // unchanged score included, and the focus stays put.
+  const WorkedSolution solution =
+      BuildWorkedSolution(description_.circuit, forms_.CurrentProblem(), typed, forms_.Settings());
+  checkSaid_ = QString::fromStdString(CheckAnnouncement(solution, forms_.Settings()));
+  Announcer::Of(this).Announce(checkSaid_);
+}
+
+void ExerciseWindow::SayCheckAgain() {
+  Announcer::Of(this).Announce(checkSaid_.isEmpty()
+                                   ? QStringLiteral("No score yet: check your answers first.")
+                                   : checkSaid_);
+}
+
+// The next (1) or previous (-1) red box in working order after the focused one, round the end.
+void ExerciseWindow::FocusWrongBox(int direction) {
+  const std::optional<CheckedAnswers>& check = forms_.LastCheck();
+  if (!check || checkSaid_.isEmpty()) {
+    Announcer::Of(this).Announce(QStringLiteral("No boxes marked yet: check your answers first."));
+    return;
+  }
+  const WorkedSolution solution = BuildWorkedSolution(description_.circuit, forms_.CurrentProblem(),
+                                                      check->typed, forms_.Settings());
+  std::vector<QLineEdit*> wrong;
+  for (const WorkedStep& step : solution.steps)
+    if (!step.right) wrong.push_back(answers_[step.markingIndex]);
+  if (wrong.empty()) {
+    Announcer::Of(this).Announce(QStringLiteral("No wrong boxes."));
+    return;
+  }
+  const auto at = std::find(wrong.begin(), wrong.end(), focusWidget());
+  const int count = static_cast<int>(wrong.size());
+  int next = direction > 0 ? 0 : count - 1;
+  if (at != wrong.end()) next = (static_cast<int>(at - wrong.begin()) + direction + count) % count;
+  wrong[static_cast<std::size_t>(next)]->setFocus(Qt::OtherFocusReason);
+}
+
+// The problem is said as the window comes up, so the learner hears the values without tabbing.
+void ExerciseWindow::AnnounceProblem() {
+  for (const ControlSpec& row : description_.controls) {
+    if (row.kind != ControlKind::PictureBox) continue;
+    QString problem = Named(row.name)->accessibleDescription();
+    if (!problem.isEmpty()) problem[0] = problem[0].toLower();
+    Announcer::Of(this).Announce(QStringLiteral("New problem: ") + problem);
+    return;
+  }
+}
+
+void ExerciseWindow::HelpMenuOpened(QMenu* menu) {
+  OpenHelp();
+  const bool byMouse = menuByMouse_;
+  menuByMouse_ = false;
+  if (byMouse) return;
+  // From the keyboard the open menu would keep the keys while the help window is active: it
+  // closes, and the help window, its page with the focus, comes to the front again.
+  QTimer::singleShot(0, this, [this, menu] {
+    menu->close();
+    forms_.Show(QString::fromLatin1(window_names::kMyHelp));
+  });
+}
+
+bool ExerciseWindow::SpeechEvent(QObject* watched, QEvent* event) {
+  if (watched == menuBar() && event->type() == QEvent::MouseButtonPress) menuByMouse_ = true;
+  if (watched == this && event->type() == QEvent::WindowActivate && returnTo_) {
+    QPointer<QLineEdit> box = returnTo_;
+    returnTo_ = nullptr;
+    QTimer::singleShot(0, this, [box] {
+      if (box && box->window()->isActiveWindow()) box->setFocus(Qt::OtherFocusReason);
+    });
+    return false;
+  }
+  if (!IsAnswerBox(watched)) return false;
+  auto* box = static_cast<QLineEdit*>(watched);
+  if (event->type() == QEvent::FocusIn) {
+    // Tab would select the box's text, which a screen reader says as "selected" and, typed over,
+    // as "selection deleted": the caret goes to the end instead, after the single space.
+    auto* focus = static_cast<QFocusEvent*>(event);
+    const Qt::FocusReason reason = focus->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+        reason == Qt::ShortcutFocusReason) {
+      QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+      QCoreApplication::sendEvent(box, &plain);
+      box->deselect();
+      box->end(false);
+      return true;
+    }
+    return false;
+  }
+  if (event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+    QTimer::singleShot(0, box, [this, box] { SayPasted(box); });
+  }
+  return false;
+}
+
+void ExerciseWindow::SayPasted(QLineEdit* box) {
+  Announcer::Of(this).Announce(
+      QStringLiteral("%1: %2").arg(box->accessibleName(), box->text().trimmed()));
 }
 
 }  // namespace ohmira

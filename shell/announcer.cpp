@@ -9,6 +9,8 @@
 #include <QEvent>
 #include <QTimer>
 
+#include "engine/speech_text.h"
+
 namespace ohmira {
 
 namespace {
@@ -45,7 +47,8 @@ Announcer::Announcer(QWidget* window) : QWidget(window) {
 }
 
 void Announcer::Announce(const QString& text) {
-  text_ = text;
+  // Said in its speech form: units, symbols and E notation in words.
+  text_ = QString::fromStdString(SpeechText(text.toStdString()));
   waiting_ = !window()->isActiveWindow();
   if (!waiting_) Appear();
 }

@@ -18,8 +18,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
+#include <algorithm>
 #include <charconv>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -96,9 +98,9 @@ const WindowCase kCases[] = {
       {"Instrs", "Instructions", nullptr},
       {"Picture1", "Schematic of the series circuit", nullptr}},
      [](const Problem& p) {
-       return "A source of " + Volts(p) + " drives R1 of " + Ohms(p.R1) + ", R2 of " + Ohms(p.R2) +
-              ", R3 of " + Ohms(p.R3) + ", R4 of " + Ohms(p.R4) + " and R5 of " + Ohms(p.R5) +
-              " in one series loop.";
+       return "A source of " + Volts(p) + " drives five resistors in series: R1 " + Ohms(p.R1) +
+              ", R2 " + Ohms(p.R2) + ", R3 " + Ohms(p.R3) + ", R4 " + Ohms(p.R4) + ", R5 " +
+              Ohms(p.R5) + ".";
      },
      SeriesAnswers,
      false},
@@ -113,9 +115,8 @@ const WindowCase kCases[] = {
       {"Command3", "Return to Main Menu", "Closes this exercise and opens the main menu"},
       {"Picture1", "Schematic of the parallel circuit", nullptr}},
      [](const Problem& p) {
-       return "A source of " + Volts(p) + " drives R1 of " + Ohms(p.R1) + ", R2 of " + Ohms(p.R2) +
-              ", R3 of " + Ohms(p.R3) + " and R4 of " + Ohms(p.R4) +
-              ", side by side between two rails.";
+       return "A source of " + Volts(p) + " drives four resistors in parallel: R1 " + Ohms(p.R1) +
+              ", R2 " + Ohms(p.R2) + ", R3 " + Ohms(p.R3) + ", R4 " + Ohms(p.R4) + ".";
      },
      ParallelAnswers,
      true},
@@ -130,9 +131,9 @@ const WindowCase kCases[] = {
       {"Scorebox", "Score", nullptr},
       {"Picture1", "Schematic of the series-parallel circuit", nullptr}},
      [](const Problem& p) {
-       return "A source of " + Volts(p) + " drives R1 of " + Ohms(p.R1) + " in series with R2 of " +
-              Ohms(p.R2) + ", which is in parallel with R3 of " + Ohms(p.R3) +
-              " in series with R4 of " + Ohms(p.R4) + ".";
+       return "A source of " + Volts(p) + " drives R1 " + Ohms(p.R1) +
+              " in series with the rest: R2 " + Ohms(p.R2) + " in parallel with the branch of R3 " +
+              Ohms(p.R3) + " and R4 " + Ohms(p.R4) + " in series.";
      },
      CombinedAnswers,
      false},
@@ -260,10 +261,10 @@ TEST_P(AccessibilityTest, WrongAnswersNameOnlyTheirSlip) {
   }
 }
 
-// The score box is no tab stop: every check says the score and the count, an unchanged score
-// again too, with the focus left on the button. The box keeps its name, and its text is the
-// score, so a learner who clicks into it hears both.
-TEST_P(AccessibilityTest, EveryCheckSaysTheScoreAndTheCount) {
+// The score box is no tab stop: every check says the score in words, the wrong boxes by name and
+// what follows, an unchanged score again too, with the focus left on the button. Ctrl+Shift+S
+// says it again without checking; F8 and Shift+F8 go round the wrong boxes.
+TEST_P(AccessibilityTest, EveryCheckSaysTheScoreAndTheWrongBoxes) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
   UseFixedProblem();
   testing::Announcements announcements;
@@ -272,16 +273,66 @@ TEST_P(AccessibilityTest, EveryCheckSaysTheScoreAndTheCount) {
   const QString boxes = QString::number(AnswerBoxes().size());
   QLineEdit* score = Box("Scorebox");
   QTest::keyClick(check, Qt::Key_Space);
-  const QString none =
-      score->text() + QStringLiteral(". 0 of ") + boxes + QStringLiteral(" right.");
+  const QString none = QStringLiteral("Your score is 0 percent: 0 of ") + boxes +
+                       QStringLiteral(" right. Wrong: every box.");
   EXPECT_EQ(score->text(), QStringLiteral("Your Final Score is . %"));
   QTest::keyClick(check, Qt::Key_Space);
   Type(FirstAnswer(), QString::number(Expected().front(), 'g', 6));
   QTest::keyClick(check, Qt::Key_Space);
-  const QString one = score->text() + QStringLiteral(". 1 of ") + boxes + QStringLiteral(" right.");
-  EXPECT_EQ(announcements.From(Window()->objectName()), (std::vector<QString>{none, none, one}));
+  const std::vector<QString> said = announcements.From(Window()->objectName());
+  ASSERT_EQ(said.size(), 3u);
+  EXPECT_EQ(said[0], none);
+  EXPECT_EQ(said[1], none);
+  const QString one = said[2];
+  EXPECT_TRUE(one.startsWith(
+      QStringLiteral("Your score is ") +
+      (boxes == QLatin1String("13") ? QStringLiteral("7.7") : QStringLiteral("6.7")) +
+      QStringLiteral(" percent: 1 of ") + boxes + QStringLiteral(" right. Wrong: ")))
+      << one.toStdString();
+  EXPECT_FALSE(one.contains(QStringLiteral("total resistance"))) << one.toStdString();
+  EXPECT_TRUE(one.contains(QStringLiteral("voltage across R3; "))) << one.toStdString();
   EXPECT_EQ(QApplication::focusWidget(), check);
   EXPECT_EQ(Name(score), QStringLiteral("Score"));
+
+  // Said again without a check: an edit since is not marked, and nothing is recorded.
+  Type(FirstAnswer(), QStringLiteral("1"));
+  QTest::keyClick(FirstAnswer(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(announcements.From(Window()->objectName()).back(), one);
+  EXPECT_EQ(program_.forms->LastCheck()->rightCount, 1);
+  EXPECT_EQ(program_.forms->LastCheck()->typed.front(),
+            QString::number(Expected().front(), 'g', 6).toStdString());
+
+  // F8 goes round every wrong box once, and Shift+F8 back.
+  std::vector<QWidget*> visited;
+  for (std::size_t i = 0; i + 1 < AnswerBoxes().size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
+    visited.push_back(QApplication::focusWidget());
+  }
+  EXPECT_EQ(std::set<QWidget*>(visited.begin(), visited.end()).size(), AnswerBoxes().size() - 1);
+  EXPECT_EQ(std::count(visited.begin(), visited.end(), FirstAnswer()), 0);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
+  EXPECT_EQ(QApplication::focusWidget(), visited.front());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), visited.back());
+}
+
+// The problem is said as the window opens (a new problem opens it afresh), in words.
+TEST_P(AccessibilityTest, ANewProblemIsSaid) {
+  testing::Announcements announcements;
+  for (int problem = 0; problem < 2; ++problem) {
+    QTest::mouseClick(Control<QPushButton>(Window(), "Command2"), Qt::LeftButton);
+    Settle();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
+    const QString name = Window()->objectName();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return announcements.From(name).size() == 1u; }, 2000));
+    // The schematic's description, its units said in small letters.
+    QString wanted = QString::fromStdString(GetParam().schematic(program_.forms->CurrentProblem()));
+    wanted[0] = QLatin1Char('a');
+    wanted.replace(QStringLiteral("Ohms"), QStringLiteral("ohms"))
+        .replace(QStringLiteral("Volts"), QStringLiteral("volts"));
+    EXPECT_EQ(announcements.From(name).front(), QStringLiteral("New problem: ") + wanted);
+    announcements.heard.clear();
+  }
 }
 
 // A learner without a mouse: Tab through the boxes in the window's order, type each answer, F1
