@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QShortcutEvent>
 #include <QTextDocument>
 #include <QTimer>
 #include <algorithm>
@@ -428,7 +429,9 @@ void ExerciseWindow::BuildSpeechItems() {
   connect(workedSolutionItem_, &QAction::changed, this, followItem);
   followItem();
 
-  for (QLineEdit* box : answers_) box->installEventFilter(this);
+  // Every text box: the answer boxes, the given values and the score.
+  for (QWidget* control : controls_)
+    if (qobject_cast<QLineEdit*>(control) != nullptr) control->installEventFilter(this);
   // Alt+C gives the calculator button the focus before it opens the calculator: the box the focus
   // came from is where it goes back to.
   auto* calculatorButton = findChild<QPushButton*>(QStringLiteral("Command4"));
@@ -503,12 +506,22 @@ void ExerciseWindow::HelpMenuOpened(QMenu* menu) {
   // closes, and the help window, its page with the focus, comes to the front again.
   QTimer::singleShot(0, this, [this, menu] {
     menu->close();
+    // The menu bar would still take the keys, its title highlighted, until Escape.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(menuBar(), &escape);
     forms_.Show(QString::fromLatin1(window_names::kMyHelp));
   });
 }
 
 bool ExerciseWindow::SpeechEvent(QObject* watched, QEvent* event) {
   if (watched == menuBar() && event->type() == QEvent::MouseButtonPress) menuByMouse_ = true;
+  // Alt+H opens help as F1 does, without the menu, which would keep the keys from the help window.
+  if (watched == menuBar() && event->type() == QEvent::Shortcut &&
+      static_cast<QShortcutEvent*>(event)->key() ==
+          QKeySequence::mnemonic(QString::fromUtf8(description_.helpTitleCaption))) {
+    OpenHelp();
+    return true;
+  }
   if (watched == this && event->type() == QEvent::WindowActivate && returnTo_) {
     QPointer<QLineEdit> box = returnTo_;
     returnTo_ = nullptr;
@@ -517,24 +530,24 @@ bool ExerciseWindow::SpeechEvent(QObject* watched, QEvent* event) {
     });
     return false;
   }
-  if (!IsAnswerBox(watched)) return false;
-  auto* box = static_cast<QLineEdit*>(watched);
+  auto* box = qobject_cast<QLineEdit*>(watched);
+  if (box == nullptr || !controls_.contains(box->objectName())) return false;
   if (event->type() == QEvent::FocusIn) {
     // Tab would select the box's text, which a screen reader says as "selected" and, typed over,
-    // as "selection deleted": the caret goes to the end instead, after the single space.
+    // as "selection deleted": the caret stays put instead, before the single space at first, so
+    // that what is typed goes in front of it (where it reads as nothing).
     auto* focus = static_cast<QFocusEvent*>(event);
     const Qt::FocusReason reason = focus->reason();
     if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
         reason == Qt::ShortcutFocusReason) {
+      // The caret stays where it was, moved now it would be told before the focus.
       QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
       QCoreApplication::sendEvent(box, &plain);
-      box->deselect();
-      box->end(false);
       return true;
     }
     return false;
   }
-  if (event->type() == QEvent::KeyPress &&
+  if (event->type() == QEvent::KeyPress && IsAnswerBox(box) &&
       static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
     QTimer::singleShot(0, box, [this, box] { SayPasted(box); });
   }

@@ -15,6 +15,8 @@ namespace ohmira {
 
 namespace {
 
+constexpr int kAfterActivation = 700;  // milliseconds
+
 // Qt has no way to set a widget's role, so the announcer is given its own accessible face.
 QAccessibleInterface* AnnouncerFace(const QString& /*className*/, QObject* object) {
   if (auto* announcer = qobject_cast<Announcer*>(object))
@@ -64,8 +66,10 @@ void Announcer::Appear() {
 bool Announcer::eventFilter(QObject* watched, QEvent* event) {
   if (watched == window() && event->type() == QEvent::WindowActivate && waiting_) {
     waiting_ = false;
-    // After the activation has been told, so the text follows the window's title.
-    QTimer::singleShot(0, this, &Announcer::Appear);
+    // After the activation has been told, and after the burst of events a window that has just
+    // come up sends, in which a screen reader may drop it: the text follows the window's title
+    // and its focus.
+    QTimer::singleShot(kAfterActivation, this, &Announcer::Appear);
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -29,6 +29,7 @@
 
 #include "engine/problem.h"
 #include "engine/solutions.h"
+#include "shell/announcer.h"
 #include "shell/window_names.h"
 #include "tests/exercises/exercise_answers.h"
 #include "tests/screenreader/announcements.h"
@@ -485,8 +486,10 @@ TEST(EveryWindow, EveryControlHasAnAccessibleName) {
     for (QWidget* control : window->findChildren<QWidget*>()) {
       const QString id = control->objectName();
       // The toolkit's own parts and the client area below the menu bar are not controls.
+      // An announcer that has not spoken yet has nothing to say, and is hidden.
       if (id.isEmpty() || id.startsWith(QLatin1String("qt_")) || control == window->Client() ||
-          qobject_cast<QMenu*>(control) != nullptr)
+          qobject_cast<QMenu*>(control) != nullptr ||
+          (qobject_cast<Announcer*>(control) != nullptr && control->isHidden()))
         continue;
       ++controls;
       EXPECT_FALSE(Name(control).trimmed().isEmpty()) << id.toStdString();
@@ -502,6 +505,49 @@ TEST(EveryWindow, EveryControlHasAnAccessibleName) {
         EXPECT_TRUE(item->isSeparator() || !item->text().isEmpty())
             << item->objectName().toStdString();
   }
+}
+
+}  // namespace
+}  // namespace ohmira
+
+namespace ohmira {
+namespace {
+
+// Alt+C from an answer box and back: the focus is in that box again, and a paste into it says the
+// box's new value.
+TEST(CalculatorRoundTrip, TheFocusComesBackToTheBoxItLeft) {
+  TestProgram program;
+  program.Show(window_names::kOhmiraSeries);
+  Settle();
+  FormWindow* series = program.Window(window_names::kOhmiraSeries);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(series));
+  auto* current = Control<QLineEdit>(series, "Text2");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), current);
+  QTest::keyClick(current, Qt::Key_C, Qt::AltModifier);
+  const QString calculatorName = QString::fromLatin1(window_names::kCalculator);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return program.forms->IsShown(calculatorName); }, 2000));
+  FormWindow* calculator = program.Window(window_names::kCalculator);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(calculator));
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("15"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+
+  testing::Announcements announcements;
+  series->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(series));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == current; }, 2000));
+  QTest::keyClick(current, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !announcements.heard.empty(); }, 2000));
+  ASSERT_FALSE(announcements.heard.empty());
+  EXPECT_EQ(announcements.heard.back().text, QStringLiteral("Circuit current in amps: 15"));
+  // Only the one trip: coming back later leaves the focus where the learner put it.
+  Control<QLineEdit>(series, "Text5")->setFocus();
+  calculator->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(calculator));
+  series->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(series));
+  Settle();
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Text5"));
 }
 
 }  // namespace
