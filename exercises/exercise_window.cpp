@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -43,6 +44,10 @@
 
 namespace ohmira {
 namespace {
+
+// How long Alt+H waits for Alt to be let go: kAltWaits times kAltWait milliseconds at most.
+constexpr int kAltWait = 20;
+constexpr int kAltWaits = 25;
 
 void SetBase(QWidget* box, const QColor& colour) {
   QPalette palette = box->palette();
@@ -497,6 +502,20 @@ void ExerciseWindow::AnnounceProblem() {
   }
 }
 
+// Alt let go in the help window would put its own menu bar in the keys' way: help opens once
+// Alt is up, or after half a second in any case.
+void ExerciseWindow::OpenHelpAfterAlt(int waitsLeft) {
+  if (waitsLeft > 0 && (QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier)) {
+    QTimer::singleShot(kAltWait, this, [this, waitsLeft] { OpenHelpAfterAlt(waitsLeft - 1); });
+    return;
+  }
+  if (menuBar()->activeAction() != nullptr) {  // highlighted all the same: let go of it
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(menuBar(), &escape);
+  }
+  OpenHelp();
+}
+
 void ExerciseWindow::HelpMenuOpened(QMenu* menu) {
   OpenHelp();
   const bool byMouse = menuByMouse_;
@@ -519,14 +538,21 @@ bool ExerciseWindow::SpeechEvent(QObject* watched, QEvent* event) {
   if (watched == menuBar() && event->type() == QEvent::Shortcut &&
       static_cast<QShortcutEvent*>(event)->key() ==
           QKeySequence::mnemonic(QString::fromUtf8(description_.helpTitleCaption))) {
-    OpenHelp();
+    // The menu bar saw Alt go down and would take its release for a press of Alt alone, which
+    // highlights its first title: another key, passed by the application's filters, tells it
+    // that Alt went with a key.
+    QObject nobody;
+    QKeyEvent other(QEvent::KeyPress, Qt::Key_unknown, Qt::AltModifier);
+    QCoreApplication::sendEvent(&nobody, &other);
+    OpenHelpAfterAlt(kAltWaits);
     return true;
   }
   if (watched == this && event->type() == QEvent::WindowActivate && returnTo_) {
-    QPointer<QLineEdit> box = returnTo_;
-    returnTo_ = nullptr;
-    QTimer::singleShot(0, this, [box] {
-      if (box && box->window()->isActiveWindow()) box->setFocus(Qt::OtherFocusReason);
+    // Not while the calculator takes the keyboard straight back, after its message box.
+    QTimer::singleShot(0, this, [this] {
+      if (!returnTo_ || !isActiveWindow()) return;
+      returnTo_->setFocus(Qt::OtherFocusReason);
+      returnTo_ = nullptr;
     });
     return false;
   }

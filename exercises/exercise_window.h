@@ -59,6 +59,7 @@ class ExerciseWindow final : public FormWindow {
   void AnnounceProblem();
   // Opened from the keyboard, the Help menu gives way to the help window it opened.
   void HelpMenuOpened(QMenu* menu);
+  void OpenHelpAfterAlt(int waitsLeft);
   bool SpeechEvent(QObject* watched, QEvent* event);
   void SayPasted(QLineEdit* box);
   bool IsAnswerBox(const QObject* object) const;

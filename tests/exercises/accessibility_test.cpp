@@ -388,8 +388,9 @@ TEST_P(AccessibilityTest, AWholeExerciseByKeyboard) {
   Window()->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
-  Settle();
-  EXPECT_TRUE(program_.forms->IsShown(QString::fromLatin1(window_names::kMyHelp)));
+  EXPECT_TRUE(QTest::qWaitFor(
+      [this] { return program_.forms->IsShown(QString::fromLatin1(window_names::kMyHelp)); },
+      2000));
   for (QMenu* menu : Window()->findChildren<QMenu*>()) menu->close();
 }
 

@@ -236,10 +236,14 @@ hear "Check Answers push button."
 keys F8
 hear "Circuit current in amps text."
 
-# The worked solution says its summary as it opens.
+# The worked solution opens on the step to start from, says its summary, and Down reaches the
+# next step; each step is said whole, its symbols and units in words.
 keys F2
 hear "Worked Solution frame."
+hear_start "Start here. I, current: I = V s over R T. "
 hear "notification 1 of 13 right."
+keys Down
+hear_start "V1, voltage across R1: V1 = I times R1. "
 keys Escape
 hear "Calculations for a Series Circuit frame."
 
@@ -255,7 +259,12 @@ keys Tab
 hear "Close push button."
 keys space
 hear "Calculations for a Series Circuit frame."
-hear "Circuit current in amps text."
+
+# F8 again: the focus goes on from the current's box to the next wrong one; the calculator's
+# round trip comes back to it.
+keys F8
+box="Voltage across R1 in volts text."
+hear "$box"
 
 # The calculator says what it computes, not the digits, which Orca echoes as they are typed;
 # its messages are spoken as the message boxes they are.
@@ -276,7 +285,7 @@ keys Return
 # Closed, the calculator gives the focus back to the answer box it was opened from.
 keys alt+F4
 hear "Calculations for a Series Circuit frame."
-hear "Circuit current in amps text."
+hear "$box"
 
 kill -0 "${started[-1]}" 2>/dev/null || fail "the program ended during the test"
 echo "PASS: Orca said every result"
