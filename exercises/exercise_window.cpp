@@ -100,7 +100,8 @@ void SetHint(QWidget* box, const std::string& hint) {
                                                   .arg(text.toHtmlEscaped().replace(
                                                       QLatin1Char('\n'), QStringLiteral("<br>")))
                                             : text);
-  box->setAccessibleDescription(text);
+  // Said in words: "2.291E6" as "2.291 times ten to the 6".
+  box->setAccessibleDescription(QString::fromStdString(SpeechText(hint)));
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 
 #include "engine/problem.h"
 #include "engine/solutions.h"
+#include "engine/speech_text.h"
 #include "shell/announcer.h"
 #include "shell/window_names.h"
 #include "tests/exercises/exercise_answers.h"
@@ -256,7 +257,7 @@ TEST_P(AccessibilityTest, WrongAnswersNameOnlyTheirSlip) {
     Type(Box(row.box), Exact(row.typed));
     Check();
     EXPECT_EQ(Box(row.box)->toolTip().toStdString(), row.tooltip);
-    EXPECT_EQ(Description(Box(row.box)).toStdString(), row.tooltip);
+    EXPECT_EQ(Description(Box(row.box)).toStdString(), SpeechText(row.tooltip));
     // The right value is never told.
     EXPECT_FALSE(Box(row.box)->toolTip().contains(Exact(expected[0])));
   }
@@ -469,7 +470,7 @@ TEST(AnswerBoxTooltip, NamesEachTrapAsTheLearnerTypes) {
     box->selectAll();
     QTest::keyClicks(box, QString::fromLatin1(row.typed));
     EXPECT_EQ(Shown(box->toolTip()).toStdString(), row.hint);
-    EXPECT_EQ(Description(box).toStdString(), row.hint);
+    EXPECT_EQ(Description(box).toStdString(), SpeechText(row.hint));
   }
 }
 
