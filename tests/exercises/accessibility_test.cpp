@@ -318,6 +318,37 @@ TEST_P(AccessibilityTest, EveryCheckSaysTheScoreAndTheWrongBoxes) {
   EXPECT_EQ(QApplication::focusWidget(), visited.back());
 }
 
+// The Help menu names the keys beside "Help", each item with its key in its tooltip; opening the
+// menu still opens help. F2 before a check says why nothing opens.
+TEST_P(AccessibilityTest, TheHelpMenuNamesTheKeys) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
+  QMenu* help = nullptr;
+  for (QMenu* menu : Window()->menuBar()->findChildren<QMenu*>())
+    if (menu->title() == QLatin1String("&Help")) help = menu;
+  ASSERT_NE(help, nullptr);
+  QStringList items;
+  for (QAction* action : help->actions())
+    if (!action->isSeparator())
+      items.append(action->text() + QLatin1Char('|') + action->shortcut().toString() +
+                   QLatin1Char('|') + action->toolTip());
+  EXPECT_EQ(items, (QStringList{QStringLiteral("Help|F1|Help (F1)"),
+                                QStringLiteral("Say Score Again|Ctrl+Shift+S|Say Score Again "
+                                               "(Ctrl+Shift+S)"),
+                                QStringLiteral("Next Wrong Box|F8|Next Wrong Box (F8)"),
+                                QStringLiteral("Previous Wrong Box|Shift+F8|Previous Wrong Box "
+                                               "(Shift+F8)")}));
+  testing::Announcements announcements;
+  QTest::keyClick(FirstAnswer(), Qt::Key_F2);
+  ASSERT_FALSE(announcements.heard.empty());
+  EXPECT_EQ(announcements.heard.back().text,
+            QStringLiteral("Worked Solution, unavailable until you check your answers"));
+  EXPECT_FALSE(program_.forms->IsShown(QString::fromLatin1(window_names::kWorkedSolution)));
+  help->popup(QPoint(0, 0));
+  Settle();
+  EXPECT_TRUE(program_.forms->IsShown(QString::fromLatin1(window_names::kMyHelp)));
+  help->close();
+}
+
 // The problem is said as the window opens (a new problem opens it afresh), in words.
 TEST_P(AccessibilityTest, ANewProblemIsSaid) {
   testing::Announcements announcements;

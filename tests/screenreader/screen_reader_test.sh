@@ -206,6 +206,10 @@ tab_to() {
   fail "${2:-Tab} never reached '$1'"
 }
 
+# Before a check, F2 says why no worked solution opens.
+keys F2
+hear "notification Worked Solution, unavailable until you check your answers."
+
 # Check Answers says the score in words, with the focus left on the button.
 tab_to "Check Answers push button."
 keys space
@@ -259,6 +263,7 @@ keys Tab
 hear "Close push button."
 keys space
 hear "Calculations for a Series Circuit frame."
+hear "Circuit current in amps text."
 
 # F8 again: the focus goes on from the current's box to the next wrong one; the calculator's
 # round trip comes back to it.
