@@ -337,6 +337,13 @@ TEST_P(AccessibilityTest, TheHelpMenuNamesTheKeys) {
                                 QStringLiteral("Next Wrong Box|F8|Next Wrong Box (F8)"),
                                 QStringLiteral("Previous Wrong Box|Shift+F8|Previous Wrong Box "
                                                "(Shift+F8)")}));
+  // The menu bar tells assistive tools each entry's key.
+  QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(Window()->menuBar());
+  ASSERT_NE(bar, nullptr);
+  QStringList keys;
+  for (int i = 0; i < bar->childCount(); ++i)
+    keys.append(bar->child(i)->text(QAccessible::Accelerator));
+  EXPECT_TRUE(keys.contains(QStringLiteral("F2"))) << keys.join(QLatin1Char(' ')).toStdString();
   testing::Announcements announcements;
   QTest::keyClick(FirstAnswer(), Qt::Key_F2);
   ASSERT_FALSE(announcements.heard.empty());
