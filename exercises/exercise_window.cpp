@@ -535,6 +535,7 @@ void ExerciseWindow::HelpMenuOpened(QMenu* menu) {
 
 bool ExerciseWindow::SpeechEvent(QObject* watched, QEvent* event) {
   if (watched == menuBar() && event->type() == QEvent::MouseButtonPress) menuByMouse_ = true;
+  if (watched == menuBar() && event->type() == QEvent::KeyPress) menuByMouse_ = false;
   // Alt+H opens help as F1 does, without the menu, which would keep the keys from the help window.
   if (watched == menuBar() && event->type() == QEvent::Shortcut &&
       static_cast<QShortcutEvent*>(event)->key() ==
@@ -558,7 +559,7 @@ bool ExerciseWindow::SpeechEvent(QObject* watched, QEvent* event) {
     return false;
   }
   auto* box = qobject_cast<QLineEdit*>(watched);
-  if (box == nullptr || !controls_.contains(box->objectName())) return false;
+  if (box == nullptr || controls_.value(box->objectName()) != box) return false;
   if (event->type() == QEvent::FocusIn) {
     // Tab would select the box's text, which a screen reader says as "selected" and, typed over,
     // as "selection deleted": the caret stays put instead, before the single space at first, so
