@@ -88,12 +88,22 @@ ProgressWindow::ProgressWindow(Forms& forms, const QString& name, HistoryRecorde
   // The weak-spot list says its spot as it takes the focus, which it tells only when its current
   // item changes; Escape closes the window.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-    if (now != weakSpots_ || weakSpots_->count() == 0) return;
-    QTimer::singleShot(0, weakSpots_, [this] {
-      const int row = std::max(weakSpots_->currentRow(), 0);
-      weakSpots_->setCurrentRow(-1);
-      weakSpots_->setCurrentRow(row);
-    });
+    if (now == weakSpots_ && weakSpots_->count() > 0) {
+      QTimer::singleShot(0, weakSpots_, [this] {
+        const int row = std::max(weakSpots_->currentRow(), 0);
+        weakSpots_->setCurrentRow(-1);
+        weakSpots_->setCurrentRow(row);
+      });
+    }
+    // The table, likewise, says the figure it is on, the first at first.
+    if (now == summary_ && summary_->rowCount() > 0) {
+      QTimer::singleShot(0, summary_, [this] {
+        const int row = std::max(summary_->currentRow(), 0);
+        const int column = std::max(summary_->currentColumn(), 0);
+        summary_->setCurrentCell(-1, -1);
+        summary_->setCurrentCell(row, column);
+      });
+    }
   });
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, &QWidget::close);

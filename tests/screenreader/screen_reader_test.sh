@@ -292,5 +292,18 @@ keys alt+F4
 hear "Calculations for a Series Circuit frame."
 hear "$box"
 
+# Progress, from a fresh main menu: it opens on its table, whose figures are said with their
+# exercise and heading; Escape closes it.
+tab_to "Return to Main Menu push button."
+keys space
+hear "Ohmira frame."
+keys ctrl+r
+hear "Progress frame."
+hear_start "Series circuit, Problems done: 1"
+keys Right
+hear_start "Series circuit, Mean first try: "
+keys Escape
+hear "Ohmira frame."
+
 kill -0 "${started[-1]}" 2>/dev/null || fail "the program ended during the test"
 echo "PASS: Orca said every result"
