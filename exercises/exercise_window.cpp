@@ -4,6 +4,8 @@
 
 #include "exercises/exercise_window.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QAction>
 #include <QApplication>
 #include <QColor>
@@ -18,11 +20,14 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QRect>
 #include <QShortcut>
 #include <QShortcutEvent>
 #include <QTextDocument>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -384,6 +389,79 @@ void ExerciseWindow::OpenHelp() {
   forms_.Show(QString::fromLatin1(window_names::kMyHelp));
 }
 
+namespace {
+
+constexpr char kUnavailable[] = "Unavailable until you check your answers";
+
+// The worked solution's entry on the menu bar as assistive tools meet it: the toolkit's own face
+// of a menu bar entry, with a description that says why it cannot be chosen yet.
+class WorkedSolutionEntryFace final : public QAccessibleInterface,
+                                      public QAccessibleActionInterface {
+ public:
+  WorkedSolutionEntryFace(QMenuBar* bar, QAction* action) : bar_(bar), action_(action) {}
+
+  bool isValid() const override { return bar_ != nullptr && action_ != nullptr; }
+  QObject* object() const override { return action_; }
+  QWindow* window() const override { return bar_->window()->windowHandle(); }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(bar_.data());
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text which) const override {
+    switch (which) {
+      case QAccessible::Name:
+        return action_->text().remove(QLatin1Char('&'));
+      case QAccessible::Description:
+        return action_->isEnabled() ? QString() : QString::fromLatin1(kUnavailable);
+      case QAccessible::Accelerator:
+        return action_->shortcut().toString(QKeySequence::NativeText);
+      default:
+        return {};
+    }
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    const QRect place = bar_->actionGeometry(action_);
+    return QRect(bar_->mapToGlobal(place.topLeft()), place.size());
+  }
+  QAccessible::Role role() const override { return QAccessible::MenuItem; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.focusable = true;
+    state.disabled = !action_->isEnabled();
+    state.focused = bar_->activeAction() == action_;
+    state.invisible = !bar_->isVisible();
+    return state;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                : nullptr;
+  }
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& name) override {
+    if (name == pressAction() && action_->isEnabled()) action_->trigger();
+  }
+  QStringList keyBindingsForAction(const QString&) const override {
+    return {text(QAccessible::Accelerator)};
+  }
+
+ private:
+  QPointer<QMenuBar> bar_;
+  QPointer<QAction> action_;
+};
+
+QAccessibleInterface* WorkedSolutionEntry(const QString& /*className*/, QObject* object) {
+  auto* action = qobject_cast<QAction*>(object);
+  if (action == nullptr || action->objectName() != QLatin1String("WorkedSolution")) return nullptr;
+  auto* bar = qobject_cast<QMenuBar*>(action->parent());
+  return bar != nullptr ? new WorkedSolutionEntryFace(bar, action) : nullptr;
+}
+
+}  // namespace
+
 // Beside "Help", items that name the keys a learner who cannot see the colours works with; their
 // keys work without the menu, which opens help as it opens.
 void ExerciseWindow::BuildSpeechItems() {
@@ -417,19 +495,24 @@ void ExerciseWindow::BuildSpeechItems() {
                                         action->shortcut().toString(QKeySequence::NativeText)));
   menuBar()->installEventFilter(this);
 
+  static const bool entryFaceInstalled = [] {
+    QAccessible::installFactory(WorkedSolutionEntry);
+    return true;
+  }();
+  (void)entryFaceInstalled;
   // F2 before the first check says why nothing opens; the item's own shortcut takes over once it
   // is enabled.
   unavailableF2_ = new QShortcut(QKeySequence(Qt::Key_F2), this);
   connect(unavailableF2_, &QShortcut::activated, this, [this] {
-    Announcer::Of(this).Announce(
-        QStringLiteral("Worked Solution, unavailable until you check your answers"));
+    Announcer::Of(this).Announce(QStringLiteral("Worked Solution, ") +
+                                 QString::fromLatin1(kUnavailable).toLower());
   });
   auto followItem = [this] {
     unavailableF2_->setEnabled(!workedSolutionItem_->isEnabled());
-    workedSolutionItem_->setToolTip(
-        workedSolutionItem_->isEnabled()
-            ? QStringLiteral("Worked Solution (F2)")
-            : QStringLiteral("Worked Solution, unavailable until you check your answers"));
+    workedSolutionItem_->setToolTip(workedSolutionItem_->isEnabled()
+                                        ? QStringLiteral("Worked Solution (F2)")
+                                        : QStringLiteral("Worked Solution, ") +
+                                              QString::fromLatin1(kUnavailable).toLower());
     workedSolutionItem_->setStatusTip(workedSolutionItem_->toolTip());
   };
   connect(workedSolutionItem_, &QAction::changed, this, followItem);

@@ -344,6 +344,14 @@ TEST_P(AccessibilityTest, TheHelpMenuNamesTheKeys) {
   for (int i = 0; i < bar->childCount(); ++i)
     keys.append(bar->child(i)->text(QAccessible::Accelerator));
   EXPECT_TRUE(keys.contains(QStringLiteral("F2"))) << keys.join(QLatin1Char(' ')).toStdString();
+  // The worked solution's entry says why it cannot be chosen, until a check.
+  const auto entryDescription = [bar] {
+    for (int i = 0; i < bar->childCount(); ++i)
+      if (bar->child(i)->text(QAccessible::Name) == QLatin1String("Worked Solution"))
+        return bar->child(i)->text(QAccessible::Description);
+    return QStringLiteral("(no entry)");
+  };
+  EXPECT_EQ(entryDescription(), QStringLiteral("Unavailable until you check your answers"));
   testing::Announcements announcements;
   QTest::keyClick(FirstAnswer(), Qt::Key_F2);
   ASSERT_FALSE(announcements.heard.empty());
@@ -354,6 +362,8 @@ TEST_P(AccessibilityTest, TheHelpMenuNamesTheKeys) {
   Settle();
   EXPECT_TRUE(program_.forms->IsShown(QString::fromLatin1(window_names::kMyHelp)));
   help->close();
+  Check();
+  EXPECT_EQ(entryDescription(), QString());
 }
 
 // The problem is said as the window opens (a new problem opens it afresh), in words.
