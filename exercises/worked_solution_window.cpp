@@ -111,7 +111,8 @@ WorkedSolutionWindow::WorkedSolutionWindow(Forms& forms, QWidget& exercise)
   steps_->setObjectName(QStringLiteral("Steps"));
   steps_->setAccessibleName(QStringLiteral("Steps"));
   steps_->setAccessibleDescription(
-      QStringLiteral("Each answer box in working order: the arrow keys go from step to step"));
+      QStringLiteral("Each answer box in working order: the arrow keys go from step to step, "
+                     "Escape closes"));
   steps_->setFont(font);
   steps_->setMaximumHeight(steps_->fontMetrics().lineSpacing() * 6 + 8);
   connect(steps_, &QListWidget::currentRowChanged, this, [this](int row) {
