@@ -200,8 +200,13 @@ void CalculatorWindow::CancelClicked() {
 
 void CalculatorWindow::PasteClicked() {
   // The engine refuses a typed number too large to compute, and then the clipboard keeps its text.
-  if (const std::optional<std::string> text = forms_.Calculator().PressPaste())
-    QGuiApplication::clipboard()->setText(QString::fromStdString(*text));
+  if (const std::optional<std::string> text = forms_.Calculator().PressPaste()) {
+    const QString copied = QString::fromStdString(*text);
+    QGuiApplication::clipboard()->setText(copied);
+    // Nothing on screen changes: what went to the clipboard is said.
+    Announcer::Of(this).Announce(
+        QStringLiteral("Copied %1 to the clipboard.").arg(copied.trimmed()));
+  }
   TakeFocusBack(this);
 }
 

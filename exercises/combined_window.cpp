@@ -21,8 +21,8 @@ constexpr Rgb kCyan{0, 255, 255};
 constexpr ControlSpec kControls[] = {
     MakePictureBox("Picture1", 120, 120, 6015, 2895)
         .Spoken("Schematic of the series-parallel circuit",
-                "A source of {V1} drives R1 of {R1} in series with R2 of {R2}, which is in "
-                "parallel with R3 of {R3} in series with R4 of {R4}."),
+                "A source of {V1} drives R1 {R1} in series with the rest: R2 {R2} in parallel "
+                "with the branch of R3 {R3} and R4 {R4} in series."),
     MakeTextBox("TR1", " ", 1560, 840, 1215, 375, OverPicture).Spoken("R1, given resistance"),
     MakeTextBox("TR2", " ", 1920, 1560, 1215, 375, OverPicture).Spoken("R2, given resistance"),
     MakeTextBox("Tr3", " ", 4080, 960, 1215, 375, OverPicture).Spoken("R3, given resistance"),

@@ -4,12 +4,16 @@
 
 #include "exercises/exercise_window.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QColor>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,14 +21,25 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRect>
 #include <QRegion>
+#include <QShortcut>
+#include <QShortcutEvent>
 #include <QTextDocument>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <utility>
 
 #include "engine/answer_hints.h"
 #include "engine/marking.h"
+#include "engine/speech_text.h"
+#include "engine/worked_solution.h"
 #include "exercises/schematic_box.h"
 #include "exercises/verdict_colours.h"
 #include "shell/announcer.h"
@@ -36,6 +51,10 @@
 
 namespace ohmira {
 namespace {
+
+// How long Alt+H waits for Alt to be let go: kAltWaits times kAltWait milliseconds at most.
+constexpr int kAltWait = 20;
+constexpr int kAltWaits = 25;
 
 void SetBase(QWidget* box, const QColor& colour) {
   QPalette palette = box->palette();
@@ -88,7 +107,8 @@ void SetHint(QWidget* box, const std::string& hint) {
                                                   .arg(text.toHtmlEscaped().replace(
                                                       QLatin1Char('\n'), QStringLiteral("<br>")))
                                             : text);
-  box->setAccessibleDescription(text);
+  // Said in words: "2.291E6" as "2.291 times ten to the 6".
+  box->setAccessibleDescription(QString::fromStdString(SpeechText(hint)));
 }
 
 // A unit label's face at the factor its window draws at: narrowed only where the caption would
@@ -114,6 +134,7 @@ ExerciseWindow::ExerciseWindow(Forms& forms, const ExerciseDescription& descript
   UncoverLabels();
   connect(this, &FormWindow::ScaleChanged, this, &ExerciseWindow::UncoverLabels);
   SetTabOrder();
+  BuildSpeechItems();
   SetClientArea(description.restoredLeft, description.restoredTop, description.restoredWidth,
                 description.restoredHeight, false);
   setWindowState(Qt::WindowMaximized);
@@ -128,7 +149,7 @@ void ExerciseWindow::BuildHelpMenu() {
   helpItem_->setShortcut(QKeySequence(Qt::Key_F1));
   // The help opener belongs to the menu: opening it by mouse or Alt+H runs it, and so does F1,
   // which fires the item without opening the menu. Choosing the item itself does nothing more.
-  connect(menu, &QMenu::aboutToShow, this, &ExerciseWindow::OpenHelp);
+  connect(menu, &QMenu::aboutToShow, this, [this, menu] { HelpMenuOpened(menu); });
   helpItem_->installEventFilter(this);
 }
 
@@ -163,6 +184,7 @@ void ExerciseWindow::BuildProblemMenu() {
 }
 
 bool ExerciseWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (SpeechEvent(watched, event)) return true;
   if (watched == helpItem_ && event->type() == QEvent::Shortcut) OpenHelp();
   return FormWindow::eventFilter(watched, event);
 }
@@ -338,6 +360,7 @@ void ExerciseWindow::Load() {
     }
     Named(row.name)->setAccessibleDescription(spoken);
   }
+  AnnounceProblem();
 }
 
 void ExerciseWindow::CheckAnswers() {
@@ -365,10 +388,7 @@ void ExerciseWindow::CheckAnswers() {
   scoreBox_->setText(score);
   scoreBox_->setCursorPosition(0);
   scoreBox_->show();
-  // The score box is not a tab stop, so a screen reader would not come to it: the score and the
-  // count are said at every check, an unchanged score included, and the focus stays put.
-  Announcer::Of(this).Announce(
-      score + QStringLiteral(". %1 of %2 right.").arg(check.right).arg(answers_.size()));
+  AnnounceCheck(check.worked);
   workedSolutionItem_->setEnabled(true);
   // Kept for the worked solution (open now or later) and the history, which writes it later:
   // the check never waits on the disk.
@@ -422,12 +442,295 @@ void ExerciseWindow::MainMenu() {
 }
 
 void ExerciseWindow::ShowCalculator() {
+  // Coming back from the calculator, the focus goes back to the answer box it left.
+  QWidget* focus = focusWidget();
+  if (auto* box = qobject_cast<QLineEdit*>(focus); box != nullptr && IsAnswerBox(box))
+    returnTo_ = box;
+  else
+    returnTo_ = beforeCalculatorButton_;
   forms_.Show(QString::fromLatin1(window_names::kCalculator));
 }
 
 void ExerciseWindow::OpenHelp() {
   forms_.SetHelpTopic(description_.helpTopic);
   forms_.Show(QString::fromLatin1(window_names::kMyHelp));
+}
+
+namespace {
+
+constexpr char kUnavailable[] = "Unavailable until you check your answers";
+
+// The worked solution's entry on the menu bar as assistive tools meet it: the toolkit's own face
+// of a menu bar entry, with a description that says why it cannot be chosen yet.
+class WorkedSolutionEntryFace final : public QAccessibleInterface,
+                                      public QAccessibleActionInterface {
+ public:
+  WorkedSolutionEntryFace(QMenuBar* bar, QAction* action) : bar_(bar), action_(action) {}
+
+  bool isValid() const override { return bar_ != nullptr && action_ != nullptr; }
+  QObject* object() const override { return action_; }
+  QWindow* window() const override { return bar_->window()->windowHandle(); }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(bar_.data());
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text which) const override {
+    switch (which) {
+      case QAccessible::Name:
+        return action_->text().remove(QLatin1Char('&'));
+      case QAccessible::Description:
+        return action_->isEnabled() ? QString() : QString::fromLatin1(kUnavailable);
+      case QAccessible::Accelerator:
+        return action_->shortcut().toString(QKeySequence::NativeText);
+      default:
+        return {};
+    }
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    const QRect place = bar_->actionGeometry(action_);
+    return QRect(bar_->mapToGlobal(place.topLeft()), place.size());
+  }
+  QAccessible::Role role() const override { return QAccessible::MenuItem; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.focusable = true;
+    state.disabled = !action_->isEnabled();
+    state.focused = bar_->activeAction() == action_;
+    state.invisible = !bar_->isVisible();
+    return state;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                : nullptr;
+  }
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& name) override {
+    if (name == pressAction() && action_->isEnabled()) action_->trigger();
+  }
+  QStringList keyBindingsForAction(const QString&) const override {
+    return {text(QAccessible::Accelerator)};
+  }
+
+ private:
+  QPointer<QMenuBar> bar_;
+  QPointer<QAction> action_;
+};
+
+QAccessibleInterface* WorkedSolutionEntry(const QString& /*className*/, QObject* object) {
+  auto* action = qobject_cast<QAction*>(object);
+  if (action == nullptr || action->objectName() != QLatin1String("WorkedSolution")) return nullptr;
+  auto* bar = qobject_cast<QMenuBar*>(action->parent());
+  return bar != nullptr ? new WorkedSolutionEntryFace(bar, action) : nullptr;
+}
+
+}  // namespace
+
+// Beside "Help", items that name the keys a learner who cannot see the colours works with; their
+// keys work without the menu, which opens help as it opens.
+void ExerciseWindow::BuildSpeechItems() {
+  auto* menu = menuBar()->findChild<QMenu*>(QString::fromLatin1(description_.helpTitleName));
+  menu->addSeparator();
+  struct Item {
+    const char* name;
+    const char* caption;
+    QKeySequence keys;
+    std::function<void()> run;
+  };
+  const Item items[] = {
+      {"SayScore", "Say Score Again", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+       [this] { SayCheckAgain(); }},
+      {"NextWrong", "Next Wrong Box", QKeySequence(Qt::Key_F8), [this] { FocusWrongBox(1); }},
+      {"PreviousWrong", "Previous Wrong Box", QKeySequence(Qt::SHIFT | Qt::Key_F8),
+       [this] { FocusWrongBox(-1); }},
+  };
+  for (const Item& item : items) {
+    QAction* action = menu->addAction(QString::fromLatin1(item.caption));
+    action->setObjectName(QString::fromLatin1(item.name));
+    action->setShortcut(item.keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, item.run);
+  }
+  // Menu items say their keys too.
+  for (QAction* action : menu->actions())
+    if (!action->shortcut().isEmpty())
+      action->setToolTip(
+          QStringLiteral("%1 (%2)").arg(action->text().remove(QLatin1Char('&')),
+                                        action->shortcut().toString(QKeySequence::NativeText)));
+  menuBar()->installEventFilter(this);
+
+  static const bool entryFaceInstalled = [] {
+    QAccessible::installFactory(WorkedSolutionEntry);
+    return true;
+  }();
+  (void)entryFaceInstalled;
+  // F2 before the first check says why nothing opens; the item's own shortcut takes over once it
+  // is enabled.
+  unavailableF2_ = new QShortcut(QKeySequence(Qt::Key_F2), this);
+  connect(unavailableF2_, &QShortcut::activated, this, [this] {
+    Announcer::Of(this).Announce(QStringLiteral("Worked Solution, ") +
+                                 QString::fromLatin1(kUnavailable).toLower());
+  });
+  auto followItem = [this] {
+    unavailableF2_->setEnabled(!workedSolutionItem_->isEnabled());
+    workedSolutionItem_->setToolTip(workedSolutionItem_->isEnabled()
+                                        ? QStringLiteral("Worked Solution (F2)")
+                                        : QStringLiteral("Worked Solution, ") +
+                                              QString::fromLatin1(kUnavailable).toLower());
+    workedSolutionItem_->setStatusTip(workedSolutionItem_->toolTip());
+  };
+  connect(workedSolutionItem_, &QAction::changed, this, followItem);
+  followItem();
+
+  // Every text box: the answer boxes, the given values and the score.
+  for (QWidget* control : controls_)
+    if (qobject_cast<QLineEdit*>(control) != nullptr) control->installEventFilter(this);
+  // Alt+C gives the calculator button the focus before it opens the calculator: the box the focus
+  // came from is where it goes back to.
+  auto* calculatorButton = findChild<QPushButton*>(QStringLiteral("Command4"));
+  connect(qApp, &QApplication::focusChanged, this,
+          [this, calculatorButton](QWidget* old, QWidget* now) {
+            if (now == calculatorButton && now != nullptr)
+              beforeCalculatorButton_ = IsAnswerBox(old) ? qobject_cast<QLineEdit*>(old) : nullptr;
+          });
+  installEventFilter(this);
+}
+
+bool ExerciseWindow::IsAnswerBox(const QObject* object) const {
+  return object != nullptr && std::find(answers_.begin(), answers_.end(), object) != answers_.end();
+}
+
+void ExerciseWindow::AnnounceCheck(const WorkedSolution& solution) {
+  // The score box is not a tab stop, so a screen reader would not come to it: the score, the
+  // wrong boxes by name and what follows from earlier answers are said at every check, an
+  // unchanged score included, and the focus stays put.
+  checkSaid_ = QString::fromStdString(CheckAnnouncement(solution, forms_.Settings()));
+  Announcer::Of(this).Announce(checkSaid_);
+}
+
+void ExerciseWindow::SayCheckAgain() {
+  Announcer::Of(this).Announce(checkSaid_.isEmpty()
+                                   ? QStringLiteral("No score yet: check your answers first.")
+                                   : checkSaid_);
+}
+
+// The next (1) or previous (-1) red box in working order after the focused one, round the end.
+void ExerciseWindow::FocusWrongBox(int direction) {
+  const std::optional<CheckRecord>& check = forms_.LastCheck();
+  if (!check || checkSaid_.isEmpty()) {
+    Announcer::Of(this).Announce(QStringLiteral("No boxes marked yet: check your answers first."));
+    return;
+  }
+  std::vector<QLineEdit*> wrong;
+  for (const WorkedStep& step : check->worked.steps)
+    if (!step.right) wrong.push_back(answers_[step.markingIndex]);
+  if (wrong.empty()) {
+    Announcer::Of(this).Announce(QStringLiteral("No wrong boxes."));
+    return;
+  }
+  const auto at = std::find(wrong.begin(), wrong.end(), focusWidget());
+  const int count = static_cast<int>(wrong.size());
+  int next = direction > 0 ? 0 : count - 1;
+  if (at != wrong.end()) next = (static_cast<int>(at - wrong.begin()) + direction + count) % count;
+  wrong[static_cast<std::size_t>(next)]->setFocus(Qt::OtherFocusReason);
+}
+
+// The problem is said as the window comes up, so the learner hears the values without tabbing.
+void ExerciseWindow::AnnounceProblem() {
+  for (const ControlSpec& row : description_.controls) {
+    if (row.kind != ControlKind::PictureBox) continue;
+    QString problem = Named(row.name)->accessibleDescription();
+    if (!problem.isEmpty()) problem[0] = problem[0].toLower();
+    Announcer::Of(this).Announce(QStringLiteral("New problem: ") + problem);
+    return;
+  }
+}
+
+// Alt let go in the help window would put its own menu bar in the keys' way: help opens once
+// Alt is up, or after half a second in any case.
+void ExerciseWindow::OpenHelpAfterAlt(int waitsLeft) {
+  if (waitsLeft > 0 && (QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier)) {
+    QTimer::singleShot(kAltWait, this, [this, waitsLeft] { OpenHelpAfterAlt(waitsLeft - 1); });
+    return;
+  }
+  if (menuBar()->activeAction() != nullptr) {  // highlighted all the same: let go of it
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(menuBar(), &escape);
+  }
+  OpenHelp();
+}
+
+void ExerciseWindow::HelpMenuOpened(QMenu* menu) {
+  OpenHelp();
+  const bool byMouse = menuByMouse_;
+  menuByMouse_ = false;
+  if (byMouse) return;
+  // From the keyboard the open menu would keep the keys while the help window is active: it
+  // closes, and the help window, its page with the focus, comes to the front again.
+  QTimer::singleShot(0, this, [this, menu] {
+    menu->close();
+    // The menu bar would still take the keys, its title highlighted, until Escape.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(menuBar(), &escape);
+    forms_.Show(QString::fromLatin1(window_names::kMyHelp));
+  });
+}
+
+bool ExerciseWindow::SpeechEvent(QObject* watched, QEvent* event) {
+  if (watched == menuBar() && event->type() == QEvent::MouseButtonPress) menuByMouse_ = true;
+  if (watched == menuBar() && event->type() == QEvent::KeyPress) menuByMouse_ = false;
+  // Alt+H opens help as F1 does, without the menu, which would keep the keys from the help window.
+  if (watched == menuBar() && event->type() == QEvent::Shortcut &&
+      static_cast<QShortcutEvent*>(event)->key() ==
+          QKeySequence::mnemonic(QString::fromUtf8(description_.helpTitleCaption))) {
+    // The menu bar saw Alt go down and would take its release for a press of Alt alone, which
+    // highlights its first title: another key, passed by the application's filters, tells it
+    // that Alt went with a key.
+    QObject nobody;
+    QKeyEvent other(QEvent::KeyPress, Qt::Key_unknown, Qt::AltModifier);
+    QCoreApplication::sendEvent(&nobody, &other);
+    OpenHelpAfterAlt(kAltWaits);
+    return true;
+  }
+  if (watched == this && event->type() == QEvent::WindowActivate && returnTo_) {
+    // Not while the calculator takes the keyboard straight back, after its message box.
+    QTimer::singleShot(0, this, [this] {
+      if (!returnTo_ || !isActiveWindow()) return;
+      returnTo_->setFocus(Qt::OtherFocusReason);
+      returnTo_ = nullptr;
+    });
+    return false;
+  }
+  auto* box = qobject_cast<QLineEdit*>(watched);
+  if (box == nullptr || controls_.value(box->objectName()) != box) return false;
+  if (event->type() == QEvent::FocusIn) {
+    // Tab would select the box's text, which a screen reader says as "selected" and, typed over,
+    // as "selection deleted": the caret stays put instead, before the single space at first, so
+    // that what is typed goes in front of it (where it reads as nothing).
+    auto* focus = static_cast<QFocusEvent*>(event);
+    const Qt::FocusReason reason = focus->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+        reason == Qt::ShortcutFocusReason) {
+      // The caret stays where it was, moved now it would be told before the focus.
+      QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+      QCoreApplication::sendEvent(box, &plain);
+      return true;
+    }
+    return false;
+  }
+  if (event->type() == QEvent::KeyPress && IsAnswerBox(box) &&
+      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+    QTimer::singleShot(0, box, [this, box] { SayPasted(box); });
+  }
+  return false;
+}
+
+void ExerciseWindow::SayPasted(QLineEdit* box) {
+  Announcer::Of(this).Announce(
+      QStringLiteral("%1: %2").arg(box->accessibleName(), box->text().trimmed()));
 }
 
 }  // namespace ohmira

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QHash>
+#include <QPointer>
 #include <QString>
 #include <cstddef>
 #include <optional>
@@ -15,6 +16,8 @@
 
 class QAction;
 class QLineEdit;
+class QMenu;
+class QShortcut;
 
 class QLabel;
 
@@ -52,6 +55,20 @@ class ExerciseWindow final : public FormWindow {
   void ShowTypingHint(std::size_t answer);
   void ShowHistoryNotice(const QString& line);
 
+  // For a learner who cannot see the colours: what a check and a new problem say, the keys that
+  // say the check again and move among the wrong boxes, and where the focus goes.
+  void BuildSpeechItems();
+  void AnnounceCheck(const WorkedSolution& solution);
+  void SayCheckAgain();
+  void FocusWrongBox(int direction);
+  void AnnounceProblem();
+  // Opened from the keyboard, the Help menu gives way to the help window it opened.
+  void HelpMenuOpened(QMenu* menu);
+  void OpenHelpAfterAlt(int waitsLeft);
+  bool SpeechEvent(QObject* watched, QEvent* event);
+  void SayPasted(QLineEdit* box);
+  bool IsAnswerBox(const QObject* object) const;
+
   const ExerciseDescription& description_;
   QHash<QString, QWidget*> controls_;
   std::vector<QLineEdit*> answers_;  // in marking order
@@ -64,6 +81,11 @@ class ExerciseWindow final : public FormWindow {
   QAction* workedSolutionItem_ = nullptr;
   QLabel* historyNotice_ = nullptr;  // made at the first notice about the history
   QAction* codeItem_ = nullptr;  // shows the current problem's code
+  QString checkSaid_;                           // what the last check said, for Ctrl+Shift+S
+  QPointer<QLineEdit> returnTo_;                // the answer box the calculator was opened from
+  QPointer<QLineEdit> beforeCalculatorButton_;  // the answer box the focus left for Alt+C
+  QShortcut* unavailableF2_ = nullptr;          // says why while the worked solution cannot open
+  bool menuByMouse_ = false;
 };
 
 }  // namespace ohmira

@@ -21,8 +21,8 @@ constexpr Rgb kCyan{0, 255, 255};
 constexpr ControlSpec kControls[] = {
     MakePictureBox("Picture1", 120, 120, 6495, 2895)
         .Spoken("Schematic of the parallel circuit",
-                "A source of {V1} drives R1 of {R1}, R2 of {R2}, R3 of {R3} and R4 of {R4}, side "
-                "by side between two rails."),
+                "A source of {V1} drives four resistors in parallel: R1 {R1}, R2 {R2}, R3 {R3}, "
+                "R4 {R4}."),
     MakeTextBox("TR1", " ", 960, 720, 1095, 285, InsidePicture).Spoken("R1, given resistance"),
     MakeTextBox("TR2", " ", 2280, 720, 1095, 285, InsidePicture).Spoken("R2, given resistance"),
     MakeTextBox("TR3", " ", 3600, 720, 1095, 285, InsidePicture).Spoken("R3, given resistance"),

@@ -21,8 +21,8 @@ constexpr Rgb kCyan{0, 255, 255};
 constexpr ControlSpec kControls[] = {
     MakePictureBox("Picture1", 120, 120, 4815, 3135)
         .Spoken("Schematic of the series circuit",
-                "A source of {V1} drives R1 of {R1}, R2 of {R2}, R3 of {R3}, R4 of {R4} and R5 of "
-                "{R5} in one series loop."),
+                "A source of {V1} drives five resistors in series: R1 {R1}, R2 {R2}, R3 {R3}, R4 "
+                "{R4}, R5 {R5}."),
     MakeTextBox("R1", " ", 1080, 720, 1215, 285, InsidePicture).Spoken("R1, given resistance"),
     MakeTextBox("TV1", " ", 960, 1320, 1095, 285, InsidePicture).Spoken("V1, given source voltage"),
     MakeTextBox("R2", " ", 3000, 840, 1215, 285, OverPicture).Spoken("R2, given resistance"),

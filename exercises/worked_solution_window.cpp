@@ -6,20 +6,26 @@
 
 #include <QCloseEvent>
 #include <QFont>
+#include <QHBoxLayout>
 #include <QKeySequence>
+#include <QListWidget>
 #include <QPalette>
+#include <QPushButton>
 #include <QRect>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
 
+#include "engine/speech_text.h"
 #include "engine/worked_solution.h"
 #include "exercises/verdict_colours.h"
 #include "shell/announcer.h"
@@ -101,9 +107,34 @@ WorkedSolutionWindow::WorkedSolutionWindow(Forms& forms, QWidget& exercise)
   // Lines of a block close together, blocks apart.
   view_->document()->setDefaultStyleSheet(QStringLiteral(
       "p { margin-top: 0px; margin-bottom: 3px; } h3 { margin-top: 12px; margin-bottom: 4px; }"));
+  steps_ = new QListWidget(Client());
+  steps_->setObjectName(QStringLiteral("Steps"));
+  steps_->setAccessibleName(QStringLiteral("Steps"));
+  steps_->setAccessibleDescription(
+      QStringLiteral("Each answer box in working order: the arrow keys go from step to step, "
+                     "Escape closes"));
+  steps_->setFont(font);
+  steps_->setMaximumHeight(steps_->fontMetrics().lineSpacing() * 6 + 8);
+  connect(steps_, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row >= 0) view_->scrollToAnchor(QStringLiteral("step%1").arg(row));
+  });
+  close_ = new QPushButton(QStringLiteral("Close"), Client());
+  close_->setObjectName(QStringLiteral("Close"));
+  close_->setAccessibleDescription(QStringLiteral("Closes the worked solution; so does Escape"));
+  close_->setAutoDefault(true);  // Enter presses the button that has the focus
+  connect(close_, &QPushButton::clicked, this, &QWidget::close);
   auto* layout = new QVBoxLayout(Client());
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(view_);
+  layout->addWidget(steps_);
+  layout->addWidget(view_, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(close_);
+  buttons->setContentsMargins(4, 4, 4, 4);
+  layout->addLayout(buttons);
+  steps_->installEventFilter(this);
+  setTabOrder(steps_, view_);
+  setTabOrder(view_, close_);
 
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, &QWidget::close);
@@ -113,7 +144,9 @@ WorkedSolutionWindow::WorkedSolutionWindow(Forms& forms, QWidget& exercise)
 void WorkedSolutionWindow::Load() {
   PlaceOverRightOfScreen();
   Refresh();
-  view_->setFocus();
+  // The focus opens on the step to start from, which a screen reader says first.
+  steps_->setCurrentRow(startRow_);
+  steps_->setFocus();
   forms_.SetWorkedSolutionSeen();
   // The summary is said first as the window opens; a refresh at a later check is not, since the
   // learner is in the exercise then and hears the score.
@@ -124,6 +157,21 @@ void WorkedSolutionWindow::closeEvent(QCloseEvent* event) {
   QWidget& exercise = exercise_;
   FormWindow::closeEvent(event);
   exercise.activateWindow();
+}
+
+bool WorkedSolutionWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == steps_ && event->type() == QEvent::FocusIn) {
+    // A screen reader says the list as it takes the focus, not its current step, which is told
+    // only as the current step changes: it is set again once the list has the focus.
+    QTimer::singleShot(0, steps_, [this] {
+      const int row = steps_->currentRow();
+      if (row < 0 || !steps_->hasFocus()) return;
+      const QSignalBlocker still(steps_);  // the page keeps its place
+      steps_->setCurrentRow(-1);
+      steps_->setCurrentRow(row);
+    });
+  }
+  return FormWindow::eventFilter(watched, event);
 }
 
 void WorkedSolutionWindow::PlaceOverRightOfScreen() {
@@ -140,19 +188,27 @@ void WorkedSolutionWindow::PlaceOverRightOfScreen() {
 void WorkedSolutionWindow::Refresh() {
   QScrollBar* scroll = view_->verticalScrollBar();
   const int place = scroll->value();
+  const int row = steps_->currentRow();
   view_->setHtml(Html());
   scroll->setValue(place);
+  if (row >= 0 && row < steps_->count()) {
+    const QSignalBlocker still(steps_);  // the page keeps its place
+    steps_->setCurrentRow(row);
+  }
 }
 
 QString WorkedSolutionWindow::Html() {
   const std::optional<CheckRecord>& check = forms_.LastCheck();
   if (!check) {
     summary_ = QStringLiteral("Check your answers first.");
+    ShowSteps({});
     return Paragraph(summary_);
   }
   // Worked out once, when the answers were checked.
   const WorkedSolution& solution = check->worked;
   summary_ = QString::fromStdString(SummaryLine(solution));
+  startRow_ = ShowSteps(solution);
+  int stepRow = 0;
 
   const QString right = VerdictColour(true, view_->palette()).name();
   const QString wrong = VerdictColour(false, view_->palette()).name();
@@ -160,7 +216,9 @@ QString WorkedSolutionWindow::Html() {
                  Paragraph(summary_.toHtmlEscaped());
   html += Paragraph(QStringLiteral("Problem code: %1").arg(Escaped(forms_.CurrentProblemCode())));
   for (const WorkedStep& step : solution.steps) {
-    html += QStringLiteral("<h3>%1: %2</h3>").arg(Escaped(step.symbol), Escaped(step.quantityName));
+    html += QStringLiteral("<h3><a name=\"step%1\"></a>%2: %3</h3>")
+                .arg(stepRow++)
+                .arg(Escaped(step.symbol), Escaped(step.quantityName));
     if (step.startHere) html += Paragraph(QStringLiteral("<b>Start here</b>"));
     html += Paragraph(Escaped(step.formula));
     html += Paragraph(Escaped(step.formulaWithValues));
@@ -184,6 +242,37 @@ QColor WorkedSolutionWindow::VerdictColour(bool right, const QPalette& page) {
   const double onLight = Contrast(light, background);
   if (std::max(onMarking, onLight) < kReadableContrast) return page.color(QPalette::Text);
   return onMarking >= onLight ? marking : light;
+}
+
+int WorkedSolutionWindow::ShowSteps(const WorkedSolution& solution) {
+  const QSignalBlocker quiet(steps_);
+  steps_->clear();
+  int startRow = 0;
+  for (const WorkedStep& step : solution.steps) {
+    const QString verdict = step.right ? QStringLiteral("Right") : QStringLiteral("Wrong");
+    const QString shown =
+        QStringLiteral("%1: %2, %3%4")
+            .arg(QString::fromStdString(step.symbol), QString::fromStdString(step.quantityName),
+                 verdict, step.startHere ? QStringLiteral(" (start here)") : QString());
+    // The whole step, in words: a screen reader moving through the list hears everything the
+    // page shows for it.
+    std::string said = step.startHere ? "Start here. " : "";
+    said += step.symbol + ", " + step.quantityName + ": " + step.formula + ". ";
+    said += step.formulaWithValues + ". ";
+    const std::string result = step.symbol + " = " + step.exactText;
+    if (result != step.formulaWithValues) said += result + ". ";
+    said += "Your answer: " +
+            (QString::fromStdString(step.typed).trimmed().isEmpty() ? std::string("nothing typed")
+                                                                    : step.typed) +
+            ", " + verdict.toStdString() + ".";
+    if (!step.diagnosisText.empty()) said += " " + step.diagnosisText + ".";
+    if (!step.right && !step.typeAs.empty())
+      said += " " + Sentence(step.typeAs).toStdString() + ".";
+    auto* item = new QListWidgetItem(shown, steps_);
+    item->setData(Qt::AccessibleTextRole, QString::fromStdString(SpeechText(said)));
+    if (step.startHere) startRow = steps_->count() - 1;
+  }
+  return startRow;
 }
 
 }  // namespace ohmira

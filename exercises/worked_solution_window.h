@@ -8,8 +8,11 @@
 #include <QPalette>
 #include <QString>
 
+#include "engine/worked_solution.h"
 #include "shell/form_window.h"
 
+class QListWidget;
+class QPushButton;
 class QTextBrowser;
 
 namespace ohmira {
@@ -42,11 +45,21 @@ class WorkedSolutionWindow final : public FormWindow {
  private:
   // Escape and the close box unload it and give the keyboard back to the exercise.
   void closeEvent(QCloseEvent* event) override;
+  // The steps list, given the focus, has its current step said too.
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void PlaceOverRightOfScreen();
   QString Html();
+  // One entry per step in the steps list, its words for a screen reader in speech form, and the
+  // row of the "Start here" step (0 without one).
+  int ShowSteps(const WorkedSolution& solution);
 
   QWidget& exercise_;
   QTextBrowser* view_ = nullptr;
+  // The steps, one a row, which a screen reader moves through with the arrow keys; choosing one
+  // brings it into view on the page.
+  QListWidget* steps_ = nullptr;
+  QPushButton* close_ = nullptr;
+  int startRow_ = 0;
   QString summary_;
 };
 

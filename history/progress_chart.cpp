@@ -14,6 +14,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 
 #include "history/progress_texts.h"
@@ -62,6 +63,35 @@ std::vector<ChartPoint> ExerciseLine(const ProgressFigures& figures, Circuit cir
                     sum / static_cast<double>(end - first)});
   }
   return line;
+}
+
+QString ChartTrendText(const ProgressFigures& figures) {
+  QStringList parts;
+  for (Circuit circuit : {Circuit::Series, Circuit::Parallel, Circuit::SeriesParallel}) {
+    std::vector<double> scores;
+    for (const FirstTryPoint& point : figures.firstTries)
+      if (point.circuit == circuit) scores.push_back(point.score);
+    if (scores.empty()) continue;
+    const QString name = QString::fromLatin1(CircuitKey(circuit).data(),
+                                             static_cast<qsizetype>(CircuitKey(circuit).size()));
+    const long first = std::lround(scores.front() * 100);
+    const long last = std::lround(scores.back() * 100);
+    if (scores.size() == 1) {
+      parts.append(QStringLiteral("%1 first try: %2 percent over 1 problem").arg(name).arg(first));
+    } else if (first == last) {
+      parts.append(QStringLiteral("%1 first tries stayed at %2 percent over %3 problems")
+                       .arg(name)
+                       .arg(first)
+                       .arg(scores.size()));
+    } else {
+      parts.append(QStringLiteral("%1 first tries %2 from %3 to %4 percent over %5 problems")
+                       .arg(name, last > first ? QStringLiteral("rose") : QStringLiteral("fell"))
+                       .arg(first)
+                       .arg(last)
+                       .arg(scores.size()));
+    }
+  }
+  return parts.join(QStringLiteral("; "));
 }
 
 QChart* NewProgressChart(const ProgressFigures& figures) {

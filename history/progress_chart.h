@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QString>
 #include <vector>
 
 #include "history/progress_store.h"
@@ -25,6 +26,11 @@ struct ChartPoint {
 // `perPoint` tells how many first tries each point stands for (1 for single tries).
 std::vector<ChartPoint> ExerciseLine(const ProgressFigures& figures, Circuit circuit,
                                      std::size_t mostPoints, std::size_t* perPoint);
+
+// The chart in words, an exercise at a time: "series first tries rose from 40 to 85 percent over
+// 12 problems" ("fell", "stayed at"; "1 problem: 40 percent"), joined by "; ". Empty for an empty
+// history.
+QString ChartTrendText(const ProgressFigures& figures);
 
 // A new chart of the first-try scores over time, in per cent, one line per exercise, in the
 // colours of the exercise everywhere it is drawn (window and report). The caller owns it (a

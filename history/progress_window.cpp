@@ -5,20 +5,25 @@
 #include "history/progress_window.h"
 
 #include <malloc.h>
+
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QDate>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 #include "history/history_recorder.h"
@@ -88,6 +93,28 @@ ProgressWindow::ProgressWindow(Forms& forms, const QString& name, HistoryRecorde
   connect(&history_, &HistoryRecorder::Changed, this, &ProgressWindow::Refresh);
   // The history's notices, on this window's own line as well.
   connect(&forms_, &Forms::HistoryNotice, this, &ProgressWindow::Tell);
+  // The weak-spot list says its spot as it takes the focus, which it tells only when its current
+  // item changes; Escape closes the window.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now == weakSpots_ && weakSpots_->count() > 0) {
+      QTimer::singleShot(0, weakSpots_, [this] {
+        const int row = std::max(weakSpots_->currentRow(), 0);
+        weakSpots_->setCurrentRow(-1);
+        weakSpots_->setCurrentRow(row);
+      });
+    }
+    // The table, likewise, says the figure it is on, the first at first.
+    if (now == summary_ && summary_->rowCount() > 0) {
+      QTimer::singleShot(0, summary_, [this] {
+        const int row = std::max(summary_->currentRow(), 0);
+        const int column = std::max(summary_->currentColumn(), 0);
+        summary_->setCurrentCell(-1, -1);
+        summary_->setCurrentCell(row, column);
+      });
+    }
+  });
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
   resize(780, 620);
 }
 
@@ -214,6 +241,10 @@ void ProgressWindow::ShowFigures(const ProgressFigures& figures) {
     exercises.append(rows[r].exercise);
     for (int c = 0; c < rows[r].figures.size(); ++c) {
       auto* cell = new QTableWidgetItem(rows[r].figures[c]);
+      // A screen reader moving along a row hears whose figure it is.
+      cell->setData(Qt::AccessibleTextRole,
+                    QStringLiteral("%1, %2: %3")
+                        .arg(rows[r].exercise, SummaryHeadings().value(c), rows[r].figures[c]));
       cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       summary_->setItem(r, c, cell);
     }
@@ -232,6 +263,8 @@ void ProgressWindow::ShowFigures(const ProgressFigures& figures) {
   for (const SummaryRow& row : rows)
     lines.append(QStringLiteral("%1: %2 problems, mean first try %3, best %4")
                      .arg(row.exercise, row.figures[0], row.figures[1], row.figures[3]));
+  const QString trend = ChartTrendText(figures);
+  if (!trend.isEmpty()) lines.prepend(trend);
   chart_->setAccessibleDescription(lines.join(QStringLiteral("; ")));
 }
 
@@ -247,17 +280,28 @@ QString ProgressWindow::SuggestedPath(const QString& extension) const {
 void ProgressWindow::Tell(const QString& text) {
   outcome_->setText(text);
   outcome_->setVisible(true);
+  BackFromDialog();
   Announcer::Of(this).Announce(text);  // the focus stays on the button
 }
 
+// A dialog closed may leave the keyboard with another window: it comes back here, so that what
+// the button did is said at once.
+void ProgressWindow::BackFromDialog() {
+  raise();
+  activateWindow();
+}
+
 // A fault is told on the window's own line, without a box over it.
-void ProgressWindow::Complain(const QString& text) { Tell(text); }
+void ProgressWindow::Complain(const QString& text) {
+  BackFromDialog();
+  Tell(text);
+}
 
 void ProgressWindow::ExportCsv() {
   const QString path = forms_.Messages().SaveFileName(this, QStringLiteral("Export CSV"),
                                                       SuggestedPath(QStringLiteral("csv")),
                                                       QStringLiteral("CSV files (*.csv)"));
-  if (path.isEmpty()) return;
+  if (path.isEmpty()) return BackFromDialog();
   const QString shown = QDir::toNativeSeparators(path);
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || !history_.WriteCsv(file) || !file.commit()) {
@@ -273,7 +317,7 @@ void ProgressWindow::SaveReport() {
   const QString path = forms_.Messages().SaveFileName(this, QStringLiteral("Save Report as PDF"),
                                                       SuggestedPath(QStringLiteral("pdf")),
                                                       QStringLiteral("PDF files (*.pdf)"));
-  if (path.isEmpty()) return;
+  if (path.isEmpty()) return BackFromDialog();
   const QString failure =
       WriteProgressReport(path, figures_, forms_.Settings(), QDateTime::currentDateTimeUtc());
   if (!failure.isEmpty()) {
@@ -289,7 +333,8 @@ void ProgressWindow::ClearHistory() {
           "Clear the history of %1? The file is moved aside, not deleted, and an empty history "
           "starts.")
           .arg(ChecksText(figures_.checks));
-  if (!forms_.Messages().Ask(this, question, QStringLiteral("Clear History"))) return;
+  if (!forms_.Messages().Ask(this, question, QStringLiteral("Clear History")))
+    return BackFromDialog();
   const std::optional<QString> movedTo = history_.ClearHistory();  // reads again through Changed
   if (!movedTo) {
     const QString why = history_.OffReason();

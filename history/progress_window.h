@@ -50,6 +50,7 @@ class ProgressWindow final : public FormWindow {
   // What a button did, shown below the buttons and said to a screen reader.
   void Tell(const QString& text);
   void Complain(const QString& text);
+  void BackFromDialog();
 
   HistoryRecorder& history_;
   ProgressFigures figures_;

@@ -9,9 +9,13 @@
 #include <QEvent>
 #include <QTimer>
 
+#include "engine/speech_text.h"
+
 namespace ohmira {
 
 namespace {
+
+constexpr int kAfterActivation = 700;  // milliseconds
 
 // Qt has no way to set a widget's role, so the announcer is given its own accessible face.
 QAccessibleInterface* AnnouncerFace(const QString& /*className*/, QObject* object) {
@@ -45,7 +49,8 @@ Announcer::Announcer(QWidget* window) : QWidget(window) {
 }
 
 void Announcer::Announce(const QString& text) {
-  text_ = text;
+  // Said in its speech form: units, symbols and E notation in words.
+  text_ = QString::fromStdString(SpeechText(text.toStdString()));
   waiting_ = !window()->isActiveWindow();
   if (!waiting_) Appear();
 }
@@ -61,8 +66,10 @@ void Announcer::Appear() {
 bool Announcer::eventFilter(QObject* watched, QEvent* event) {
   if (watched == window() && event->type() == QEvent::WindowActivate && waiting_) {
     waiting_ = false;
-    // After the activation has been told, so the text follows the window's title.
-    QTimer::singleShot(0, this, &Announcer::Appear);
+    // After the activation has been told, and after the burst of events a window that has just
+    // come up sends, in which a screen reader may drop it: the text follows the window's title
+    // and its focus.
+    QTimer::singleShot(kAfterActivation, this, &Announcer::Appear);
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -13,7 +13,8 @@ namespace ohmira {
 // that each announcement hides and shows again with the text as its name, which screen readers
 // speak as it appears, the same text twice included. A window gets its announcer at its first
 // announcement. For a window that is not the active one, the latest text waits until the window
-// is activated, so that it comes after what the screen reader says of the window itself.
+// is activated, so that it comes after what the screen reader says of the window itself. Every
+// text is said in its speech form (SpeechText), its units and symbols in words.
 class Announcer final : public QWidget {
   Q_OBJECT
 

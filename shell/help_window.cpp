@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShortcut>
 #include <cstdint>
 #include <utility>
 
@@ -78,6 +79,9 @@ HelpWindow::HelpWindow(Forms& forms, std::vector<HelpPageFolder> folders)
   connect(close, &QPushButton::clicked, this, [this] { forms_.Unload(Name()); });
 
   QWidget::setTabOrder(picture_, close);
+  close->setAccessibleDescription(QStringLiteral("Closes the help; so does Escape"));
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, [this] { forms_.Unload(Name()); });
   SetClientArea(900, 1170, 7620, 5055, false);
 }
 

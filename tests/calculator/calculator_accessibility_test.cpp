@@ -87,7 +87,7 @@ TEST_F(CalculatorAccessibilityTest, KeysThatComputeSayTheReadout) {
       {"Operator(4)", "3.5"}, {"Operator(4)", "3.5"}, {"Operator(2)", "3.5"},
       {"Number(4)", nullptr}, {"Decimal", nullptr},   {"Percent", "0.04"},
       {"CancelEntry", "0."},  {"Number(2)", nullptr}, {"Operator(1)", "7"},
-      {"Cancel", "0."},       {"XPaste", nullptr},
+      {"Cancel", "0."},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.key);
@@ -101,6 +101,10 @@ TEST_F(CalculatorAccessibilityTest, KeysThatComputeSayTheReadout) {
     EXPECT_EQ(announcements.heard.back().text.toStdString(), row.said);
     EXPECT_EQ(announcements.heard.back().text, Readout()->text());
   }
+  // The paste changes nothing on screen, and says what it put on the clipboard.
+  QTest::mouseClick(Control<QPushButton>(window_, QStringLiteral("XPaste")), Qt::LeftButton);
+  EXPECT_EQ(announcements.heard.back().text, QStringLiteral("Copied 0 to the clipboard."));
+  EXPECT_EQ(Readout()->text(), QStringLiteral("0."));
 }
 
 // Tab walks to a key by the name a screen reader says; Space presses it.

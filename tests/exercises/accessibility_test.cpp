@@ -18,8 +18,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
+#include <algorithm>
 #include <charconv>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,8 @@
 
 #include "engine/problem.h"
 #include "engine/solutions.h"
+#include "engine/speech_text.h"
+#include "shell/announcer.h"
 #include "shell/window_names.h"
 #include "tests/exercises/exercise_answers.h"
 #include "tests/screenreader/announcements.h"
@@ -96,9 +100,9 @@ const WindowCase kCases[] = {
       {"Instrs", "Instructions", nullptr},
       {"Picture1", "Schematic of the series circuit", nullptr}},
      [](const Problem& p) {
-       return "A source of " + Volts(p) + " drives R1 of " + Ohms(p.R1) + ", R2 of " + Ohms(p.R2) +
-              ", R3 of " + Ohms(p.R3) + ", R4 of " + Ohms(p.R4) + " and R5 of " + Ohms(p.R5) +
-              " in one series loop.";
+       return "A source of " + Volts(p) + " drives five resistors in series: R1 " + Ohms(p.R1) +
+              ", R2 " + Ohms(p.R2) + ", R3 " + Ohms(p.R3) + ", R4 " + Ohms(p.R4) + ", R5 " +
+              Ohms(p.R5) + ".";
      },
      SeriesAnswers,
      false},
@@ -113,9 +117,8 @@ const WindowCase kCases[] = {
       {"Command3", "Return to Main Menu", "Closes this exercise and opens the main menu"},
       {"Picture1", "Schematic of the parallel circuit", nullptr}},
      [](const Problem& p) {
-       return "A source of " + Volts(p) + " drives R1 of " + Ohms(p.R1) + ", R2 of " + Ohms(p.R2) +
-              ", R3 of " + Ohms(p.R3) + " and R4 of " + Ohms(p.R4) +
-              ", side by side between two rails.";
+       return "A source of " + Volts(p) + " drives four resistors in parallel: R1 " + Ohms(p.R1) +
+              ", R2 " + Ohms(p.R2) + ", R3 " + Ohms(p.R3) + ", R4 " + Ohms(p.R4) + ".";
      },
      ParallelAnswers,
      true},
@@ -130,9 +133,9 @@ const WindowCase kCases[] = {
       {"Scorebox", "Score", nullptr},
       {"Picture1", "Schematic of the series-parallel circuit", nullptr}},
      [](const Problem& p) {
-       return "A source of " + Volts(p) + " drives R1 of " + Ohms(p.R1) + " in series with R2 of " +
-              Ohms(p.R2) + ", which is in parallel with R3 of " + Ohms(p.R3) +
-              " in series with R4 of " + Ohms(p.R4) + ".";
+       return "A source of " + Volts(p) + " drives R1 " + Ohms(p.R1) +
+              " in series with the rest: R2 " + Ohms(p.R2) + " in parallel with the branch of R3 " +
+              Ohms(p.R3) + " and R4 " + Ohms(p.R4) + " in series.";
      },
      CombinedAnswers,
      false},
@@ -254,16 +257,16 @@ TEST_P(AccessibilityTest, WrongAnswersNameOnlyTheirSlip) {
     Type(Box(row.box), Exact(row.typed));
     Check();
     EXPECT_EQ(Box(row.box)->toolTip().toStdString(), row.tooltip);
-    EXPECT_EQ(Description(Box(row.box)).toStdString(), row.tooltip);
+    EXPECT_EQ(Description(Box(row.box)).toStdString(), SpeechText(row.tooltip));
     // The right value is never told.
     EXPECT_FALSE(Box(row.box)->toolTip().contains(Exact(expected[0])));
   }
 }
 
-// The score box is no tab stop: every check says the score and the count, an unchanged score
-// again too, with the focus left on the button. The box keeps its name, and its text is the
-// score, so a learner who clicks into it hears both.
-TEST_P(AccessibilityTest, EveryCheckSaysTheScoreAndTheCount) {
+// The score box is no tab stop: every check says the score in words, the wrong boxes by name and
+// what follows, an unchanged score again too, with the focus left on the button. Ctrl+Shift+S
+// says it again without checking; F8 and Shift+F8 go round the wrong boxes.
+TEST_P(AccessibilityTest, EveryCheckSaysTheScoreAndTheWrongBoxes) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
   UseFixedProblem();
   testing::Announcements announcements;
@@ -272,16 +275,114 @@ TEST_P(AccessibilityTest, EveryCheckSaysTheScoreAndTheCount) {
   const QString boxes = QString::number(AnswerBoxes().size());
   QLineEdit* score = Box("Scorebox");
   QTest::keyClick(check, Qt::Key_Space);
-  const QString none =
-      score->text() + QStringLiteral(". 0 of ") + boxes + QStringLiteral(" right.");
+  const QString none = QStringLiteral("Your score is 0 percent: 0 of ") + boxes +
+                       QStringLiteral(" right. Wrong: every box.");
   EXPECT_EQ(score->text(), QStringLiteral("Your Final Score is . %"));
   QTest::keyClick(check, Qt::Key_Space);
   Type(FirstAnswer(), QString::number(Expected().front(), 'g', 6));
   QTest::keyClick(check, Qt::Key_Space);
-  const QString one = score->text() + QStringLiteral(". 1 of ") + boxes + QStringLiteral(" right.");
-  EXPECT_EQ(announcements.From(Window()->objectName()), (std::vector<QString>{none, none, one}));
+  const std::vector<QString> said = announcements.From(Window()->objectName());
+  ASSERT_EQ(said.size(), 3u);
+  EXPECT_EQ(said[0], none);
+  EXPECT_EQ(said[1], none);
+  const QString one = said[2];
+  EXPECT_TRUE(one.startsWith(
+      QStringLiteral("Your score is ") +
+      (boxes == QLatin1String("13") ? QStringLiteral("7.7") : QStringLiteral("6.7")) +
+      QStringLiteral(" percent: 1 of ") + boxes + QStringLiteral(" right. Wrong: ")))
+      << one.toStdString();
+  EXPECT_FALSE(one.contains(QStringLiteral("total resistance"))) << one.toStdString();
+  EXPECT_TRUE(one.contains(QStringLiteral("voltage across R3; "))) << one.toStdString();
   EXPECT_EQ(QApplication::focusWidget(), check);
   EXPECT_EQ(Name(score), QStringLiteral("Score"));
+
+  // Said again without a check: an edit since is not marked, and nothing is recorded.
+  Type(FirstAnswer(), QStringLiteral("1"));
+  QTest::keyClick(FirstAnswer(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(announcements.From(Window()->objectName()).back(), one);
+  EXPECT_EQ(program_.forms->LastCheck()->right, 1);
+  EXPECT_EQ(program_.forms->LastCheck()->boxes.front().typed,
+            QString::number(Expected().front(), 'g', 6).toStdString());
+
+  // F8 goes round every wrong box once, and Shift+F8 back.
+  std::vector<QWidget*> visited;
+  for (std::size_t i = 0; i + 1 < AnswerBoxes().size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
+    visited.push_back(QApplication::focusWidget());
+  }
+  EXPECT_EQ(std::set<QWidget*>(visited.begin(), visited.end()).size(), AnswerBoxes().size() - 1);
+  EXPECT_EQ(std::count(visited.begin(), visited.end(), FirstAnswer()), 0);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
+  EXPECT_EQ(QApplication::focusWidget(), visited.front());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), visited.back());
+}
+
+// The Help menu names the keys beside "Help", each item with its key in its tooltip; opening the
+// menu still opens help. F2 before a check says why nothing opens.
+TEST_P(AccessibilityTest, TheHelpMenuNamesTheKeys) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
+  QMenu* help = nullptr;
+  for (QMenu* menu : Window()->menuBar()->findChildren<QMenu*>())
+    if (menu->title() == QLatin1String("&Help")) help = menu;
+  ASSERT_NE(help, nullptr);
+  QStringList items;
+  for (QAction* action : help->actions())
+    if (!action->isSeparator())
+      items.append(action->text() + QLatin1Char('|') + action->shortcut().toString() +
+                   QLatin1Char('|') + action->toolTip());
+  EXPECT_EQ(items, (QStringList{QStringLiteral("Help|F1|Help (F1)"),
+                                QStringLiteral("Say Score Again|Ctrl+Shift+S|Say Score Again "
+                                               "(Ctrl+Shift+S)"),
+                                QStringLiteral("Next Wrong Box|F8|Next Wrong Box (F8)"),
+                                QStringLiteral("Previous Wrong Box|Shift+F8|Previous Wrong Box "
+                                               "(Shift+F8)")}));
+  // The menu bar tells assistive tools each entry's key.
+  QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(Window()->menuBar());
+  ASSERT_NE(bar, nullptr);
+  QStringList keys;
+  for (int i = 0; i < bar->childCount(); ++i)
+    keys.append(bar->child(i)->text(QAccessible::Accelerator));
+  EXPECT_TRUE(keys.contains(QStringLiteral("F2"))) << keys.join(QLatin1Char(' ')).toStdString();
+  // The worked solution's entry says why it cannot be chosen, until a check.
+  const auto entryDescription = [bar] {
+    for (int i = 0; i < bar->childCount(); ++i)
+      if (bar->child(i)->text(QAccessible::Name) == QLatin1String("Worked Solution"))
+        return bar->child(i)->text(QAccessible::Description);
+    return QStringLiteral("(no entry)");
+  };
+  EXPECT_EQ(entryDescription(), QStringLiteral("Unavailable until you check your answers"));
+  testing::Announcements announcements;
+  QTest::keyClick(FirstAnswer(), Qt::Key_F2);
+  ASSERT_FALSE(announcements.heard.empty());
+  EXPECT_EQ(announcements.heard.back().text,
+            QStringLiteral("Worked Solution, unavailable until you check your answers"));
+  EXPECT_FALSE(program_.forms->IsShown(QString::fromLatin1(window_names::kWorkedSolution)));
+  help->popup(QPoint(0, 0));
+  Settle();
+  EXPECT_TRUE(program_.forms->IsShown(QString::fromLatin1(window_names::kMyHelp)));
+  help->close();
+  Check();
+  EXPECT_EQ(entryDescription(), QString());
+}
+
+// The problem is said as the window opens (a new problem opens it afresh), in words.
+TEST_P(AccessibilityTest, ANewProblemIsSaid) {
+  testing::Announcements announcements;
+  for (int problem = 0; problem < 2; ++problem) {
+    QTest::mouseClick(Control<QPushButton>(Window(), "Command2"), Qt::LeftButton);
+    Settle();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
+    const QString name = Window()->objectName();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return announcements.From(name).size() == 1u; }, 2000));
+    // The schematic's description, its units said in small letters.
+    QString wanted = QString::fromStdString(GetParam().schematic(program_.forms->CurrentProblem()));
+    wanted[0] = QLatin1Char('a');
+    wanted.replace(QStringLiteral("Ohms"), QStringLiteral("ohms"))
+        .replace(QStringLiteral("Volts"), QStringLiteral("volts"));
+    EXPECT_EQ(announcements.From(name).front(), QStringLiteral("New problem: ") + wanted);
+    announcements.heard.clear();
+  }
 }
 
 // A learner without a mouse: Tab through the boxes in the window's order, type each answer, F1
@@ -336,8 +437,9 @@ TEST_P(AccessibilityTest, AWholeExerciseByKeyboard) {
   Window()->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
-  Settle();
-  EXPECT_TRUE(program_.forms->IsShown(QString::fromLatin1(window_names::kMyHelp)));
+  EXPECT_TRUE(QTest::qWaitFor(
+      [this] { return program_.forms->IsShown(QString::fromLatin1(window_names::kMyHelp)); },
+      2000));
   for (QMenu* menu : Window()->findChildren<QMenu*>()) menu->close();
 }
 
@@ -416,7 +518,7 @@ TEST(AnswerBoxTooltip, NamesEachTrapAsTheLearnerTypes) {
     box->selectAll();
     QTest::keyClicks(box, QString::fromLatin1(row.typed));
     EXPECT_EQ(Shown(box->toolTip()).toStdString(), row.hint);
-    EXPECT_EQ(Description(box).toStdString(), row.hint);
+    EXPECT_EQ(Description(box).toStdString(), SpeechText(row.hint));
   }
 }
 
@@ -434,8 +536,10 @@ TEST(EveryWindow, EveryControlHasAnAccessibleName) {
     for (QWidget* control : window->findChildren<QWidget*>()) {
       const QString id = control->objectName();
       // The toolkit's own parts and the client area below the menu bar are not controls.
+      // An announcer that has not spoken yet has nothing to say, and is hidden.
       if (id.isEmpty() || id.startsWith(QLatin1String("qt_")) || control == window->Client() ||
-          qobject_cast<QMenu*>(control) != nullptr)
+          qobject_cast<QMenu*>(control) != nullptr ||
+          (qobject_cast<Announcer*>(control) != nullptr && control->isHidden()))
         continue;
       ++controls;
       EXPECT_FALSE(Name(control).trimmed().isEmpty()) << id.toStdString();
@@ -451,6 +555,49 @@ TEST(EveryWindow, EveryControlHasAnAccessibleName) {
         EXPECT_TRUE(item->isSeparator() || !item->text().isEmpty())
             << item->objectName().toStdString();
   }
+}
+
+}  // namespace
+}  // namespace ohmira
+
+namespace ohmira {
+namespace {
+
+// Alt+C from an answer box and back: the focus is in that box again, and a paste into it says the
+// box's new value.
+TEST(CalculatorRoundTrip, TheFocusComesBackToTheBoxItLeft) {
+  TestProgram program;
+  program.Show(window_names::kOhmiraSeries);
+  Settle();
+  FormWindow* series = program.Window(window_names::kOhmiraSeries);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(series));
+  auto* current = Control<QLineEdit>(series, "Text2");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), current);
+  QTest::keyClick(current, Qt::Key_C, Qt::AltModifier);
+  const QString calculatorName = QString::fromLatin1(window_names::kCalculator);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return program.forms->IsShown(calculatorName); }, 2000));
+  FormWindow* calculator = program.Window(window_names::kCalculator);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(calculator));
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("15"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+
+  testing::Announcements announcements;
+  series->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(series));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == current; }, 2000));
+  QTest::keyClick(current, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !announcements.heard.empty(); }, 2000));
+  ASSERT_FALSE(announcements.heard.empty());
+  EXPECT_EQ(announcements.heard.back().text, QStringLiteral("Circuit current in amps: 15"));
+  // Only the one trip: coming back later leaves the focus where the learner put it.
+  Control<QLineEdit>(series, "Text5")->setFocus();
+  calculator->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(calculator));
+  series->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(series));
+  Settle();
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Text5"));
 }
 
 }  // namespace

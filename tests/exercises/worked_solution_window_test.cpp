@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPalette>
 #include <QPointer>
@@ -467,11 +468,18 @@ TEST_P(WorkedSolutionWindowTest, WorksFromTheKeyboardAlone) {
   Settle();
   ASSERT_TRUE(Item()->isEnabled());
 
-  // Alt+W, the item's access key, opens it with the focus on the page.
+  // Alt+W, the item's access key, opens it with the focus on the steps, at the first; Down goes
+  // to the next, and Tab to the page.
   QTest::keyClick(Exercise(), Qt::Key_W, Qt::AltModifier);
   Settle();
   ASSERT_NE(Worked(), nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowActive(Worked()));
+  auto* steps = Control<QListWidget>(Worked(), QStringLiteral("Steps"));
+  EXPECT_EQ(QApplication::focusWidget(), steps);
+  EXPECT_EQ(steps->currentRow(), 0);
+  QTest::keyClick(steps, Qt::Key_Down);
+  EXPECT_EQ(steps->currentRow(), 1);
+  QTest::keyClick(steps, Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), View());
 
   // The page scrolls from the keyboard and copies what is selected.
@@ -497,6 +505,53 @@ TEST_P(WorkedSolutionWindowTest, WorksFromTheKeyboardAlone) {
   Settle();
   EXPECT_EQ(Worked(), nullptr);
   EXPECT_TRUE(QTest::qWaitForWindowActive(Exercise()));
+}
+
+// A learner who cannot see the page moves through the steps: the list opens on "Start here", each
+// entry says its whole step in words (units and symbols spelled out), and choosing one brings it
+// into view. Close says that Escape closes too.
+TEST_P(WorkedSolutionWindowTest, StepsToMoveThroughOpenAtStartHere) {
+  TypeAllRight();
+  const Answers answers = Expected();
+  Type(answers[1].box, QStringLiteral("1"));  // the first box stays right
+  Type(answers[2].box, QStringLiteral("2"));
+  Check();
+  PressF2();
+  ASSERT_NE(Worked(), nullptr);
+  auto* steps = Control<QListWidget>(Worked(), QStringLiteral("Steps"));
+  const WorkedSolution core = Core();
+  ASSERT_EQ(steps->count(), static_cast<int>(core.steps.size()));
+  int start = -1;
+  for (std::size_t i = 0; i < core.steps.size(); ++i)
+    if (core.steps[i].startHere && start < 0) start = static_cast<int>(i);
+  ASSERT_GE(start, 0);
+  EXPECT_EQ(steps->currentRow(), start);
+  const QString said = steps->item(start)->data(Qt::AccessibleTextRole).toString();
+  EXPECT_TRUE(said.startsWith(QStringLiteral("Start here. "))) << said.toStdString();
+  EXPECT_TRUE(said.contains(QStringLiteral("Wrong"))) << said.toStdString();
+  EXPECT_TRUE(steps->item(start)->text().contains(QStringLiteral("(start here)")));
+  for (int row = 0; row < steps->count(); ++row) {
+    const QString words = steps->item(row)->data(Qt::AccessibleTextRole).toString();
+    EXPECT_FALSE(words.contains(QChar(0x03A9)) || words.contains(QChar(0x00D7)) ||
+                 words.contains(QChar(0x00B5)))
+        << words.toStdString();
+  }
+  EXPECT_TRUE(
+      steps->item(0)->data(Qt::AccessibleTextRole).toString().contains(QStringLiteral("ohms")));
+
+  // Choosing the last step scrolls the page down to it.
+  QScrollBar* scroll = View()->verticalScrollBar();
+  Worked()->resize(Worked()->width(), 300);
+  Settle();
+  scroll->setValue(0);
+  steps->setCurrentRow(steps->count() - 1);
+  EXPECT_GT(scroll->value(), 0);
+
+  auto* close = Control<QPushButton>(Worked(), QStringLiteral("Close"));
+  EXPECT_TRUE(close->accessibleDescription().contains(QStringLiteral("Escape")));
+  close->click();
+  Settle();
+  EXPECT_EQ(Worked(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllThree, WorkedSolutionWindowTest, ::testing::ValuesIn(kCases),

@@ -553,6 +553,16 @@ TEST_F(HelpWindowTest, CloseUnloadsAndTheNextOpeningReadsHelpTopicAgain) {
   Settle();
   EXPECT_EQ(Help(), nullptr);
   EXPECT_EQ(program_.quits, 0);
+
+  // Escape, which Close's description names, closes it as well.
+  OpenHelp(1);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Help()));
+  EXPECT_TRUE(Control<QPushButton>(Help(), QStringLiteral("Close"))
+                  ->accessibleDescription()
+                  .contains(QStringLiteral("Escape")));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  Settle();
+  EXPECT_EQ(Help(), nullptr);
 }
 
 // The page is a picture: run right to left (-reverse, or a right-to-left language), it is still

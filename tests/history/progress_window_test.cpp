@@ -540,5 +540,40 @@ TEST_F(ProgressWindowTest, ClearHistoryAsksFirstAndMovesTheFileAside) {
   EXPECT_EQ(old.Checks().size(), 1u);
 }
 
+// ----- For a screen reader -----
+
+// Each figure is said with its exercise and heading, the chart with its trend, the weak-spot
+// list with its current spot as it takes the focus; Escape closes the window.
+TEST_F(ProgressWindowTest, AScreenReaderHearsWhoseFiguresAndTheTrend) {
+  Record(Check(Circuit::Series, "a", RightFirst(5, 13)));
+  Record(Check(Circuit::Series, "b", RightFirst(8, 13)));
+  Record(Check(Circuit::Series, "c", RightFirst(11, 13)));
+  Record(Check(Circuit::Parallel, "d", RightFirst(6, 15)));
+  FormWindow* progress = OpenProgress();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(progress));
+  auto* table = InProgress<QTableWidget>("Summary");
+  ASSERT_NE(table, nullptr);
+  ASSERT_GE(table->rowCount(), 1);
+  const QString cell = table->item(0, 0)->data(Qt::AccessibleTextRole).toString();
+  EXPECT_TRUE(cell.startsWith(table->verticalHeaderItem(0)->text() + QStringLiteral(", ")))
+      << cell.toStdString();
+  EXPECT_TRUE(cell.endsWith(QStringLiteral(": ") + table->item(0, 0)->text()))
+      << cell.toStdString();
+  EXPECT_TRUE(Spoken(InProgress<QWidget>("Chart"), QAccessible::Description)
+                  .startsWith(QStringLiteral("series first tries rose from 38 to 85 percent over 3 "
+                                             "problems; parallel first try: 40 percent over 1 "
+                                             "problem; ")));
+
+  auto* spots = InProgress<QListWidget>("WeakSpots");
+  ASSERT_NE(spots, nullptr);
+  spots->setCurrentRow(-1);
+  spots->setFocus(Qt::TabFocusReason);
+  EXPECT_TRUE(QTest::qWaitFor([spots] { return spots->currentRow() == 0; }, 2000));
+
+  QTest::keyClick(spots, Qt::Key_Escape);
+  Settle();
+  EXPECT_EQ(Progress(), nullptr);
+}
+
 }  // namespace
 }  // namespace ohmira

@@ -61,13 +61,14 @@ TEST(Announcer, SaysEveryTextAgainAndLeavesTheFocusAlone) {
   Announcer& announcer = Announcer::Of(plain.box);
   EXPECT_EQ(&Announcer::Of(plain.window.get()), &announcer) << "one announcer per window";
 
-  announcer.Announce(QStringLiteral("Your Final Score is 7.7 %. 1 of 13 right."));
-  announcer.Announce(QStringLiteral("Your Final Score is 7.7 %. 1 of 13 right."));
+  // In its speech form, the same text twice too.
+  announcer.Announce(QStringLiteral("I = 64.00 V / 15.00 k\u03A9 = 4.267E-3 A"));
+  announcer.Announce(QStringLiteral("I = 64.00 V / 15.00 k\u03A9 = 4.267E-3 A"));
   announcer.Announce(QStringLiteral("3.5"));
-  EXPECT_EQ(
-      announcements.From(QStringLiteral("Plain")),
-      (Texts{QStringLiteral("Your Final Score is 7.7 %. 1 of 13 right."),
-             QStringLiteral("Your Final Score is 7.7 %. 1 of 13 right."), QStringLiteral("3.5")}));
+  const QString spoken =
+      QStringLiteral("I = 64.00 volts over 15.00 kilo-ohms = 4.267 times ten to the minus 3 amps");
+  EXPECT_EQ(announcements.From(QStringLiteral("Plain")),
+            (Texts{spoken, spoken, QStringLiteral("3.5")}));
 
   QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&announcer);
   ASSERT_NE(face, nullptr);
@@ -102,12 +103,12 @@ TEST(Announcer, ATextForAWindowInTheBackgroundWaitsUntilItIsActivated) {
   EXPECT_EQ(QApplication::focusWidget(), back.box);
 }
 
-// Announcers are made by the first announcement, so opening a window costs nothing more.
+// Announcers are made by the first announcement, so opening a window costs nothing more. (The
+// exercises say their problem as they open.)
 TEST(Announcer, NoWindowHasOneBeforeItSpeaks) {
   TestProgram program;
   for (const char* name :
-       {window_names::kOhmiraIntro, window_names::kOhmiraSeries, window_names::kParallel,
-        window_names::kCombined, window_names::kCalculator, window_names::kMyHelp}) {
+       {window_names::kOhmiraIntro, window_names::kCalculator, window_names::kMyHelp}) {
     program.Show(name);
     Settle();
   }
@@ -187,7 +188,7 @@ TEST(WorkedSolutionAnnouncement, OpeningSaysTheSummaryAndALaterCheckDoesNot) {
   ASSERT_TRUE(QTest::qWaitFor([series] { return QApplication::activeWindow() == series; }, 2000));
   Control<QLineEdit>(series, QStringLiteral("Text1"))->setText(QStringLiteral("1"));
   check->click();
-  EXPECT_EQ(announcements.From(series->objectName()).size(), 2u);
+  EXPECT_EQ(announcements.From(series->objectName()).size(), 3u);  // the problem, two checks
   solution->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(solution));
   Settle();

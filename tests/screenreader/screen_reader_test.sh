@@ -168,13 +168,33 @@ keys() { xdotool key --delay 120 "$@"; }
 # The first line of a help page's words, as the page's text file beside the program holds it.
 first_words() { head -n 1 "$pages/$1" | tr -d '\r'; }
 
+# hear_start TEXT: waits until Orca says a line that begins with TEXT, and puts it in `heard`.
+hear_start() {
+  local found
+  for ((t = 0; t < step_timeout * 10; t++)); do
+    found=$(spoken_after "$mark" | awk -F '\t' -v want="$1" 'index($2, want) == 1 { print; exit }')
+    if [[ -n "$found" ]]; then
+      mark=${found%%$'\t'*}
+      heard=${found#*$'\t'}
+      echo "heard after ${SECONDS}s: $heard"
+      return
+    fi
+    sleep 0.1
+  done
+  fail "Orca said nothing beginning '$1' within ${step_timeout}s"
+}
+
 hear "Screen reader on."
 start program env QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program"
 hear "Ohmira frame."
 hear "Series Circuit push button."
 keys space
 hear "Calculations for a Series Circuit frame."
-hear "Total resistance in ohms text."
+# The problem is said as the window opens, its values in words.
+hear_start "notification New problem: a source of "
+problem=$heard
+[[ "$problem" == *" volts drives five resistors in series: R1 "*" ohms, "* ]] ||
+  fail "the problem was said as '$problem'"
 
 # tab_to CONTROL [KEY]: presses Tab (or KEY) until Orca names CONTROL as the focus.
 tab_to() {
@@ -186,40 +206,54 @@ tab_to() {
   fail "${2:-Tab} never reached '$1'"
 }
 
-# Check Answers says the score and the count, with the focus left on the button.
+# Before a check, F2 says why no worked solution opens.
+keys F2
+hear "notification Worked Solution, unavailable until you check your answers."
+
+# Check Answers says the score in words, with the focus left on the button.
 tab_to "Check Answers push button."
 keys space
-hear "notification Your Final Score is . %. 0 of 13 right."
+hear "notification Your score is 0 percent: 0 of 13 right. Wrong: every box."
 
-# The total resistance from what the schematic said on the way ("... R1 of 461,246 Ohms, ..."),
-# typed into its box, makes one answer right; the same score is said again at the next check.
-schematic=$(spoken_after 0 | awk -F '\t' '$2 ~ /^A source of / { print $2; exit }')
-[[ -n "$schematic" ]] || fail "Orca did not describe the schematic"
-total=$(grep -oE 'R[1-5] of [0-9,.]+ Ohms' <<<"$schematic" | tr -d , |
-  awk '{ sum += $3 } END { if (NR == 5) printf "%.0f", sum }')
-[[ -n "$total" ]] || fail "no five resistances in '$schematic'"
+# The total resistance from the problem said on opening, typed into its box, makes one answer
+# right; the wrong boxes are then said by name, the same again at the next check and at
+# Ctrl+Shift+S, which does not check.
+total=$(grep -oE 'R[1-5] [0-9,.]+ ohms' <<<"$problem" | tr -d , |
+  awk '{ sum += $2 } END { if (NR == 5) printf "%.0f", sum }')
+[[ -n "$total" ]] || fail "no five resistances in '$problem'"
 tab_to "Total resistance in ohms text."
 xdotool type --delay 120 "$total"
 tab_to "Check Answers push button." shift+Tab
+one="notification Your score is 7.7 percent: 1 of 13 right. Wrong: current; voltage across R1;"
 for check in 1 2; do
   keys space
-  hear "notification Your Final Score is 7.7 %. 1 of 13 right."
+  hear_start "$one"
 done
+keys ctrl+shift+s
+hear_start "$one"
 keys Tab
 hear "Do Another Problem push button."
 keys shift+Tab
 hear "Check Answers push button."
 
-# The worked solution says its summary as it opens.
+# F8 goes to the first wrong box, which is said by its name first.
+keys F8
+hear "Circuit current in amps text."
+
+# The worked solution opens on the step to start from, says its summary, and Down reaches the
+# next step; each step is said whole, its symbols and units in words.
 keys F2
 hear "Worked Solution frame."
+hear_start "Start here. I, current: I = V s over R T. "
 hear "notification 1 of 13 right."
+keys Down
+hear_start "V1, voltage across R1: V1 = I times R1. "
 keys Escape
 hear "Calculations for a Series Circuit frame."
 
-# Help opens on the exercise's page with the focus on the page, which says its words; another
-# page chosen from the help menu says its own.
-keys F1
+# Alt+H opens help as F1 does: the focus on the page, which says its words; another page chosen
+# from the help menu says its own.
+keys alt+h
 hear "Help frame."
 hear "Help page image."
 hear "$(first_words "Series Help.txt")"
@@ -229,6 +263,13 @@ keys Tab
 hear "Close push button."
 keys space
 hear "Calculations for a Series Circuit frame."
+hear "Circuit current in amps text."
+
+# F8 again: the focus goes on from the current's box to the next wrong one; the calculator's
+# round trip comes back to it.
+keys F8
+box="Voltage across R1 in volts text."
+hear "$box"
 
 # The calculator says what it computes, not the digits, which Orca echoes as they are typed;
 # its messages are spoken as the message boxes they are.
@@ -238,11 +279,31 @@ keys 7 slash
 hear "notification 7."
 keys 2 Return
 hear "notification 3.5."
+keys ctrl+c
+hear "notification Copied 3.5 to the clipboard."
 keys 8 slash 0 Return
 hear "alert Calculator."
 hear "Can't divide by zero."
 hear "OK push button."
 keys Return
+
+# Closed, the calculator gives the focus back to the answer box it was opened from.
+keys alt+F4
+hear "Calculations for a Series Circuit frame."
+hear "$box"
+
+# Progress, from a fresh main menu: it opens on its table, whose figures are said with their
+# exercise and heading; Escape closes it.
+tab_to "Return to Main Menu push button."
+keys space
+hear "Ohmira frame."
+keys ctrl+r
+hear "Progress frame."
+hear_start "Series circuit, Problems done: 1"
+keys Right
+hear_start "Series circuit, Mean first try: "
+keys Escape
+hear "Ohmira frame."
 
 kill -0 "${started[-1]}" 2>/dev/null || fail "the program ended during the test"
 echo "PASS: Orca said every result"

@@ -1,0 +1,340 @@
+// SPDX-FileCopyrightText: 2026 The Ohmira developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "engine/speech_text.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace ohmira {
+namespace {
+
+enum class Kind { Number, Word, Space, Other };
+
+struct Token {
+  Kind kind;
+  std::string_view text;
+  std::string_view exponent = {};  // of a number in E notation: "-6", "+308", "6"
+};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// The letters a unit is written with beyond ASCII: µ (U+00B5), μ (U+03BC), Ω (U+03A9, U+2126).
+constexpr std::array<std::string_view, 4> kUnitLetters = {"\xC2\xB5", "\xCE\xBC", "\xCE\xA9",
+                                                          "\xE2\x84\xA6"};
+
+std::size_t UnitLetterAt(std::string_view text, std::size_t at) {
+  for (std::string_view letter : kUnitLetters)
+    if (text.substr(at, letter.size()) == letter) return letter.size();
+  return 0;
+}
+
+// The length of the UTF-8 character that starts at `at`.
+std::size_t CharLength(std::string_view text, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  return std::min(length, text.size() - at);
+}
+
+// Spaces, the no-break space and the narrow no-break space.
+std::size_t SpaceAt(std::string_view text, std::size_t at) {
+  if (text[at] == ' ') return 1;
+  if (text.substr(at, 2) == "\xC2\xA0") return 2;
+  if (text.substr(at, 3) == "\xE2\x80\xAF") return 3;
+  return 0;
+}
+
+std::vector<Token> Tokens(std::string_view text) {
+  std::vector<Token> tokens;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const std::size_t start = i;
+    if (IsDigit(text[i]) || (text[i] == '.' && i + 1 < text.size() && IsDigit(text[i + 1]))) {
+      // Digits, with a decimal mark or thousands separator between digits.
+      ++i;
+      while (i < text.size() && (IsDigit(text[i]) || ((text[i] == '.' || text[i] == ',') &&
+                                                      i + 1 < text.size() && IsDigit(text[i + 1]))))
+        ++i;
+      Token number{Kind::Number, text.substr(start, i - start)};
+      if (i + 1 < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+        std::size_t digits = i + 1;
+        if (text[digits] == '-' || text[digits] == '+') ++digits;
+        std::size_t end = digits;
+        while (end < text.size() && IsDigit(text[end])) ++end;
+        if (end > digits) {
+          number.exponent = text.substr(i + 1, end - i - 1);
+          i = end;
+        }
+      }
+      tokens.push_back(number);
+      continue;
+    }
+    if (IsAsciiLetter(text[i]) || UnitLetterAt(text, i) != 0) {
+      while (i < text.size()) {
+        if (IsAsciiLetter(text[i]) || IsDigit(text[i])) {
+          ++i;
+        } else if (const std::size_t letter = UnitLetterAt(text, i)) {
+          i += letter;
+        } else {
+          break;
+        }
+      }
+      tokens.push_back({Kind::Word, text.substr(start, i - start)});
+      continue;
+    }
+    if (const std::size_t space = SpaceAt(text, i)) {
+      while (i < text.size() && SpaceAt(text, i) != 0) i += SpaceAt(text, i);
+      tokens.push_back({Kind::Space, text.substr(start, i - start)});
+      continue;
+    }
+    i += CharLength(text, i);
+    tokens.push_back({Kind::Other, text.substr(start, i - start)});
+  }
+  return tokens;
+}
+
+// The symbols of the exercises that a speech engine would read as a word or a name.
+bool IsSpelledSymbol(std::string_view word) {
+  static constexpr std::string_view kWhole[] = {"RT", "IT", "It", "PT", "Pt",
+                                                "TP", "Vs", "Rp", "R34"};
+  for (std::string_view symbol : kWhole)
+    if (word == symbol) return true;
+  // VR1 to VR4, IR1 to IR4, PR1 to PR4.
+  return word.size() == 3 && (word[0] == 'V' || word[0] == 'I' || word[0] == 'P') &&
+         word[1] == 'R' && word[2] >= '1' && word[2] <= '5';
+}
+
+// "IR1" as "I R 1", "R34" as "R 34": each letter apart, the digits together.
+std::string Spelled(std::string_view symbol) {
+  // The total current and power, written small in one exercise, are said alike in all three.
+  if (symbol == "It") return "I T";
+  if (symbol == "Pt") return "P T";
+  std::string spelled;
+  for (std::size_t i = 0; i < symbol.size(); ++i) {
+    if (i > 0 && !(IsDigit(symbol[i]) && IsDigit(symbol[i - 1]))) spelled += ' ';
+    spelled += symbol[i];
+  }
+  return spelled;
+}
+
+struct UnitWord {
+  std::string_view symbol, words;
+};
+
+// The units the program writes after a number, with their prefixes.
+std::string_view UnitInWords(std::string_view word) {
+  static constexpr UnitWord kSpecial[] = {
+      {"k\xCE\xA9", "kilo-ohms"},   {"M\xCE\xA9", "megohms"},
+      {"G\xCE\xA9", "gigohms"},     {"k\xE2\x84\xA6", "kilo-ohms"},
+      {"M\xE2\x84\xA6", "megohms"}, {"Ohms", "ohms"},
+      {"Volts", "volts"},           {"Amps", "amps"},
+      {"Watts", "watts"},
+  };
+  for (const UnitWord& unit : kSpecial)
+    if (word == unit.symbol) return unit.words;
+  return {};
+}
+
+std::string PrefixedUnit(std::string_view word) {
+  static constexpr UnitWord kUnits[] = {{"\xCE\xA9", "ohms"},
+                                        {"\xE2\x84\xA6", "ohms"},
+                                        {"A", "amps"},
+                                        {"V", "volts"},
+                                        {"W", "watts"}};
+  static constexpr UnitWord kPrefixes[] = {
+      {"", ""},       {"f", "femto"},        {"p", "pico"},
+      {"n", "nano"},  {"\xC2\xB5", "micro"}, {"\xCE\xBC", "micro"},
+      {"m", "milli"}, {"k", "kilo"},         {"M", "mega"},
+      {"G", "giga"},  {"T", "tera"}};
+  if (const std::string_view special = UnitInWords(word); !special.empty())
+    return std::string(special);
+  for (const UnitWord& prefix : kPrefixes) {
+    if (word.substr(0, prefix.symbol.size()) != prefix.symbol) continue;
+    for (const UnitWord& unit : kUnits)
+      if (word.substr(prefix.symbol.size()) == unit.symbol)
+        return std::string(prefix.words) + std::string(unit.words);
+  }
+  return {};
+}
+
+// Whether the word, standing alone, can only be a unit: it holds an ohm sign.
+bool HoldsOhmSign(std::string_view word) {
+  return word.find("\xCE\xA9") != std::string_view::npos ||
+         word.find("\xE2\x84\xA6") != std::string_view::npos;
+}
+
+class Speaker {
+ public:
+  explicit Speaker(std::vector<Token> tokens) : tokens_(std::move(tokens)) {}
+
+  std::string Speak() {
+    for (i_ = 0; i_ < tokens_.size(); ++i_) {
+      const Token& token = tokens_[i_];
+      switch (token.kind) {
+        case Kind::Number:
+          SayNumber(token);
+          break;
+        case Kind::Word:
+          SayWord(token.text);
+          break;
+        case Kind::Space:
+          out_ += token.text;
+          break;
+        case Kind::Other:
+          SayOther(token.text);
+          break;
+      }
+    }
+    return out_;
+  }
+
+ private:
+  // The token before `i_` that is not a space, and the one after.
+  const Token* Before() const {
+    for (std::size_t j = i_; j-- > 0;)
+      if (tokens_[j].kind != Kind::Space) return &tokens_[j];
+    return nullptr;
+  }
+  const Token* At(std::size_t j) const { return j < tokens_.size() ? &tokens_[j] : nullptr; }
+  const Token* After() const {
+    for (std::size_t j = i_ + 1; j < tokens_.size(); ++j)
+      if (tokens_[j].kind != Kind::Space) return &tokens_[j];
+    return nullptr;
+  }
+
+  // A word between spaces, whatever stood around the symbol it replaces.
+  void SayApart(std::string_view words) {
+    if (!out_.empty() && out_.back() != ' ' && out_.back() != '(') out_ += ' ';
+    out_ += words;
+    const Token* next = At(i_ + 1);
+    if (next != nullptr && (next->kind == Kind::Number || next->kind == Kind::Word ||
+                            next->text == "(" || next->text == "-"))
+      out_ += ' ';
+  }
+
+  void SayNumber(const Token& number) {
+    out_ += number.text;
+    if (number.exponent.empty()) return;
+    std::string_view power = number.exponent;
+    const bool negative = power.front() == '-';
+    if (power.front() == '-' || power.front() == '+') power.remove_prefix(1);
+    while (power.size() > 1 && power.front() == '0') power.remove_prefix(1);
+    out_ += " times ten to the ";
+    if (negative) out_ += "minus ";
+    out_ += power;
+  }
+
+  void SayWord(std::string_view word) {
+    const Token* before = Before();
+    const bool afterNumber = before != nullptr && before->kind == Kind::Number;
+    if (afterNumber || HoldsOhmSign(word)) {
+      if (const std::string unit = PrefixedUnit(word); !unit.empty()) {
+        out_ += unit;
+        return;
+      }
+    }
+    if (IsSpelledSymbol(word) && !StartsSentence(word)) {
+      out_ += Spelled(word);
+      return;
+    }
+    out_ += word;
+  }
+
+  // "It" followed by a word in small letters is the pronoun ("It splits between R2 and ...").
+  bool StartsSentence(std::string_view word) const {
+    if (word != "It") return false;
+    const Token* next = At(i_ + 1);
+    const Token* after = At(i_ + 2);
+    return next != nullptr && next->kind == Kind::Space && after != nullptr &&
+           after->kind == Kind::Word && after->text.front() >= 'a' && after->text.front() <= 'z';
+  }
+
+  bool EndsAnOperand(const Token* token) const {
+    if (token == nullptr) return false;
+    if (token->kind == Kind::Number) return true;
+    if (token->kind == Kind::Other) return token->text == ")";
+    return token->kind == Kind::Word &&
+           (IsSpelledSymbol(token->text) || IsDigit(token->text.back()) ||
+            !PrefixedUnit(token->text).empty());
+  }
+
+  void SayOther(std::string_view other) {
+    const Token* next = At(i_ + 1);
+    if (other == "\xC3\x97") return SayApart("times");       // ×
+    if (other == "\xE2\x88\x92") return SayApart("minus");   // −
+    if (other == "\xC3\xB7") return SayApart("divided by");  // ÷
+    if (other == "/" && EndsAnOperand(Before())) return SayApart("over");
+    if (other == "%" && Before() != nullptr && Before()->kind == Kind::Number)
+      return SayApart("percent");
+    // A minus sign before a number, not a hyphen between words.
+    if (other == "-" && next != nullptr && next->kind == Kind::Number) {
+      const Token* before = i_ > 0 ? At(i_ - 1) : nullptr;
+      if (before == nullptr || before->kind == Kind::Space ||
+          (before->kind == Kind::Other && before->text != "-")) {
+        out_ += "minus ";
+        return;
+      }
+    }
+    out_ += other;
+  }
+
+  std::vector<Token> tokens_;
+  std::size_t i_ = 0;
+  std::string out_;
+};
+
+}  // namespace
+
+std::string SpeechText(std::string_view visible) { return Speaker(Tokens(visible)).Speak(); }
+
+namespace {
+
+// 76.9, 0, 100: one decimal at most, none when it is zero.
+std::string PercentText(int right, int boxes, const NumberSettings& settings) {
+  const double percent = boxes > 0 ? 100.0 * right / boxes : 0.0;
+  std::array<char, 32> buffer{};
+  const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), percent,
+                                     std::chars_format::fixed, 1);
+  std::string text(buffer.data(), written.ptr);
+  if (text.ends_with(".0")) return text.substr(0, text.size() - 2);
+  return text.replace(text.find('.'), 1, settings.DecimalSeparator);
+}
+
+std::string CountText(int count) {
+  std::array<char, 16> buffer{};
+  const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), count);
+  return std::string(buffer.data(), written.ptr);
+}
+
+}  // namespace
+
+std::string CheckAnnouncement(const WorkedSolution& solution, const NumberSettings& settings) {
+  std::string text = "Your score is " + PercentText(solution.right, solution.boxes, settings) +
+                     " percent: " + CountText(solution.right) + " of " + CountText(solution.boxes) +
+                     " right.";
+  std::string wrong;
+  for (const WorkedStep& step : solution.steps) {
+    if (step.right) continue;
+    if (!wrong.empty()) wrong += "; ";
+    wrong += step.quantityName;
+  }
+  if (solution.right == 0 && solution.boxes > 0) {
+    text += " Wrong: every box.";
+  } else if (!wrong.empty()) {
+    text += " Wrong: " + wrong + ".";
+  }
+  if (solution.followsFromOwn == 1) text += " 1 more follows from your earlier answers.";
+  if (solution.followsFromOwn > 1)
+    text += " " + CountText(solution.followsFromOwn) + " more follow from your earlier answers.";
+  return text;
+}
+
+}  // namespace ohmira

@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 The Ohmira developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/worked_solution.h"
+#include "numtext/number_settings.h"
+
+namespace ohmira {
+
+// What a speech engine should be given for a text shown on screen (UTF-8), so that it reads it
+// as a learner would say it: units and their prefixes after a number in words ("526.9 kΩ" as
+// "526.9 kilo-ohms", "218.3 µA" as "218.3 microamps"), "×" as "times", "−" and a minus before a
+// number as "minus", "/" after a number, a symbol or a bracket as "over", a per cent sign after
+// a number as "percent", E notation as "46.98 times ten to the minus 6", and the circuit's
+// symbols spelled letter by letter ("RT" as "R T", "IR1" as "I R 1", "Vs" as "V s") so that they
+// are not read as words. Everything else is left as it is.
+std::string SpeechText(std::string_view visible);
+
+// What a check tells a learner who cannot see the colours: the score in words, the wrong boxes by
+// name in working order, and how many of them follow from earlier answers: "Your score is 76.9
+// percent: 10 of 13 right. Wrong: total resistance; voltage across R3; current through R5. 2 more
+// follow from your earlier answers." The percentage has the settings' decimal separator.
+std::string CheckAnnouncement(const WorkedSolution& solution, const NumberSettings& settings);
+
+}  // namespace ohmira
