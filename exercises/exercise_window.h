@@ -79,8 +79,8 @@ class ExerciseWindow final : public FormWindow {
   QLineEdit* scoreBox_ = nullptr;
   QAction* helpItem_ = nullptr;
   QAction* workedSolutionItem_ = nullptr;
-  QLabel* historyNotice_ = nullptr;  // made at the first notice about the history
-  QAction* codeItem_ = nullptr;  // shows the current problem's code
+  QLabel* historyNotice_ = nullptr;             // made at the first notice about the history
+  QAction* codeItem_ = nullptr;                 // shows the current problem's code
   QString checkSaid_;                           // what the last check said, for Ctrl+Shift+S
   QPointer<QLineEdit> returnTo_;                // the answer box the calculator was opened from
   QPointer<QLineEdit> beforeCalculatorButton_;  // the answer box the focus left for Alt+C
