@@ -29,91 +29,6 @@ bool IsLetter(char c) {
   return (Lower(c) >= 'a' && Lower(c) <= 'z') || byte >= 0x80;
 }
 
-int RadixDigitValue(int c) {
-  if (IsDigit(c)) return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return 99;
-}
-
-// How much of a typed answer ReadLeadingNumber takes: the same shape, walked the same way, so
-// that a hint can tell what is left unread. The number itself always comes from
-// ReadLeadingNumber.
-struct Extent {
-  bool anyDigit = false;
-  bool radix = false;
-  int integerDigits = 0;
-  bool leadingZero = false;
-  bool point = false;
-  bool exponent = false;
-  std::size_t stop = 0;  // the first character left unread, blanks before it passed over
-};
-
-class Cursor {
- public:
-  explicit Cursor(std::string_view text) : text_(text) {}
-  int Peek() {
-    while (at_ < text_.size() && IsBlank(text_[at_])) ++at_;
-    return at_ < text_.size() ? static_cast<unsigned char>(text_[at_]) : -1;
-  }
-  void Advance() { ++at_; }
-  std::size_t Stop() {
-    Peek();
-    return at_;
-  }
-
- private:
-  std::string_view text_;
-  std::size_t at_ = 0;
-};
-
-Extent ScanLeadingNumber(std::string_view text) {
-  Cursor cursor(text);
-  Extent extent;
-  int c = cursor.Peek();
-  if (c == '&') {
-    cursor.Advance();
-    c = cursor.Peek();
-    if (c == 'H' || c == 'h' || c == 'O' || c == 'o') {
-      const int radix = c == 'H' || c == 'h' ? 16 : 8;
-      extent.radix = true;
-      cursor.Advance();
-      for (; RadixDigitValue(cursor.Peek()) < radix; cursor.Advance()) extent.anyDigit = true;
-    }
-    extent.stop = cursor.Stop();
-    return extent;
-  }
-  if (c == '+' || c == '-') {
-    cursor.Advance();
-    c = cursor.Peek();
-  }
-  for (; IsDigit(c); c = cursor.Peek()) {
-    if (extent.integerDigits++ == 0) extent.leadingZero = c == '0';
-    extent.anyDigit = true;
-    cursor.Advance();
-  }
-  if (c == '.') {
-    extent.point = true;
-    cursor.Advance();
-    for (c = cursor.Peek(); IsDigit(c); c = cursor.Peek()) {
-      extent.anyDigit = true;
-      cursor.Advance();
-    }
-  }
-  if (extent.anyDigit && (c == 'E' || c == 'e' || c == 'D' || c == 'd')) {
-    extent.exponent = true;
-    cursor.Advance();
-    c = cursor.Peek();
-    if (c == '+' || c == '-') {
-      cursor.Advance();
-      c = cursor.Peek();
-    }
-    for (; IsDigit(c); c = cursor.Peek()) cursor.Advance();
-  }
-  extent.stop = cursor.Stop();
-  return extent;
-}
-
 std::string_view Trimmed(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
@@ -248,7 +163,7 @@ std::string SeenRest(std::string_view rest) {
 }
 
 // The characters of the number the reader took, blanks not counted.
-std::size_t NumberCharacters(std::string_view text, const Extent& extent) {
+std::size_t NumberCharacters(std::string_view text, const LeadingNumber& extent) {
   std::size_t count = 0;
   for (char c : text.substr(0, extent.stop))
     if (!IsBlank(c)) ++count;
@@ -401,8 +316,8 @@ Trap FindTrap(std::string_view typed, const NumberSettings& settings, const std:
   Trap trap;
   const std::string visible = WithoutInvisibles(typed);
   if (visible.size() != typed.size()) {
-    const Extent original = ScanLeadingNumber(typed);
-    const Extent cleaned = ScanLeadingNumber(visible);
+    const LeadingNumber original = ScanLeadingNumber(typed);
+    const LeadingNumber cleaned = ScanLeadingNumber(visible);
     if (cleaned.anyDigit &&
         NumberCharacters(visible, cleaned) > NumberCharacters(typed, original)) {
       trap.kind = Trap::kCertain;
@@ -414,7 +329,7 @@ Trap FindTrap(std::string_view typed, const NumberSettings& settings, const std:
   }
 
   // A no-break space looks like the blanks that the reading passes over, but ends it.
-  if (const Extent original = ScanLeadingNumber(visible); !original.anyDigit) {
+  if (const LeadingNumber original = ScanLeadingNumber(visible); !original.anyDigit) {
     const std::string spaced = SeenRest(visible);
     if (ScanLeadingNumber(spaced).anyDigit) {
       trap.kind = Trap::kCertain;
@@ -476,10 +391,10 @@ Trap FindTrap(std::string_view typed, const NumberSettings& settings, const std:
 }  // namespace
 
 std::string ReadAsHint(std::string_view typed, const NumberSettings& settings) {
-  const Extent extent = ScanLeadingNumber(typed);
+  const LeadingNumber extent = ScanLeadingNumber(typed);
   const std::string seenRest = SeenRest(typed.substr(extent.stop));
   const std::string rest = WithoutBlanks(seenRest);
-  const double value = ReadLeadingNumber(typed);
+  const double value = extent.value;
   const std::string quoted = Quoted(typed);
   const std::string number = PlainNumberText(value, kFullStop);
 
