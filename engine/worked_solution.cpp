@@ -99,6 +99,13 @@ struct Misconception {
   std::string_view message;
 };
 
+// Formulas that more than one circuit uses.
+double SourceVoltage(const Inputs& x) { return x.vs; }
+template <int k>
+double CurrentFromSource(const Inputs& x) {
+  return x.vs / x.r[k];
+}
+
 // --- Series ---------------------------------------------------------------------------------
 
 template <int k>
@@ -136,15 +143,6 @@ constexpr StepSpec kSeriesSteps[] = {
      {{{"{TP} = {Vs} \xC3\x97 {I}", [](const Inputs& x) { return x.vs * x.box[series::I]; }}}}},
 };
 
-template <int k>
-double SeriesWholeSource(const Inputs& x) {
-  return x.vs;
-}
-template <int k>
-double SeriesCurrentFromSource(const Inputs& x) {
-  return x.vs / x.r[k];
-}
-
 constexpr std::string_view kSeriesShared =
     "The whole source voltage put across one resistor: in series the resistors share it, "
     "each gets I \xC3\x97 its resistance";
@@ -164,30 +162,22 @@ constexpr Misconception kSeriesMisconceptions[] = {
      "Ohm's law upside down: the current is the voltage divided by the resistance, I = Vs / RT"},
     {series::I, [](const Inputs& x) { return x.vs * x.box[series::RT]; },
      "Multiplied instead of divided: I = Vs / RT"},
-    {series::V(1), SeriesWholeSource<1>, kSeriesShared},
-    {series::V(2), SeriesWholeSource<2>, kSeriesShared},
-    {series::V(3), SeriesWholeSource<3>, kSeriesShared},
-    {series::V(4), SeriesWholeSource<4>, kSeriesShared},
-    {series::V(5), SeriesWholeSource<5>, kSeriesShared},
-    {series::Ik(1), SeriesCurrentFromSource<1>, kSeriesOneCurrent},
-    {series::Ik(2), SeriesCurrentFromSource<2>, kSeriesOneCurrent},
-    {series::Ik(3), SeriesCurrentFromSource<3>, kSeriesOneCurrent},
-    {series::Ik(4), SeriesCurrentFromSource<4>, kSeriesOneCurrent},
-    {series::Ik(5), SeriesCurrentFromSource<5>, kSeriesOneCurrent},
+    {series::V(1), SourceVoltage, kSeriesShared},
+    {series::V(2), SourceVoltage, kSeriesShared},
+    {series::V(3), SourceVoltage, kSeriesShared},
+    {series::V(4), SourceVoltage, kSeriesShared},
+    {series::V(5), SourceVoltage, kSeriesShared},
+    {series::Ik(1), CurrentFromSource<1>, kSeriesOneCurrent},
+    {series::Ik(2), CurrentFromSource<2>, kSeriesOneCurrent},
+    {series::Ik(3), CurrentFromSource<3>, kSeriesOneCurrent},
+    {series::Ik(4), CurrentFromSource<4>, kSeriesOneCurrent},
+    {series::Ik(5), CurrentFromSource<5>, kSeriesOneCurrent},
     {series::TP, [](const Inputs& x) { return x.box[series::I] * x.box[series::RT]; },
      "I \xC3\x97 RT is the source voltage, not a power: TP = Vs \xC3\x97 I"},
 };
 
 // --- Parallel -------------------------------------------------------------------------------
 
-template <int k>
-double ParallelVoltage(const Inputs& x) {
-  return x.vs;
-}
-template <int k>
-double ParallelCurrent(const Inputs& x) {
-  return x.vs / x.r[k];
-}
 template <int k>
 double ParallelCurrentFromVoltage(const Inputs& x) {
   return x.box[parallel::V(k)] / x.r[k];
@@ -207,21 +197,21 @@ constexpr StepSpec kParallelSteps[] = {
         [](const Inputs& x) {
           return 1.0 / (1.0 / x.r[1] + 1.0 / x.r[2] + 1.0 / x.r[3] + 1.0 / x.r[4]);
         }}}}},
-    {parallel::V(1), {{{"{V1} = {Vs}", ParallelVoltage<1>}}}},
-    {parallel::V(2), {{{"{V2} = {Vs}", ParallelVoltage<2>}}}},
-    {parallel::V(3), {{{"{V3} = {Vs}", ParallelVoltage<3>}}}},
-    {parallel::V(4), {{{"{V4} = {Vs}", ParallelVoltage<4>}}}},
+    {parallel::V(1), {{{"{V1} = {Vs}", SourceVoltage}}}},
+    {parallel::V(2), {{{"{V2} = {Vs}", SourceVoltage}}}},
+    {parallel::V(3), {{{"{V3} = {Vs}", SourceVoltage}}}},
+    {parallel::V(4), {{{"{V4} = {Vs}", SourceVoltage}}}},
     {parallel::I(1),
-     {{{"{I1} = {Vs} / {R1}", ParallelCurrent<1>},
+     {{{"{I1} = {Vs} / {R1}", CurrentFromSource<1>},
        {"{I1} = {V1} / {R1}", ParallelCurrentFromVoltage<1>}}}},
     {parallel::I(2),
-     {{{"{I2} = {Vs} / {R2}", ParallelCurrent<2>},
+     {{{"{I2} = {Vs} / {R2}", CurrentFromSource<2>},
        {"{I2} = {V2} / {R2}", ParallelCurrentFromVoltage<2>}}}},
     {parallel::I(3),
-     {{{"{I3} = {Vs} / {R3}", ParallelCurrent<3>},
+     {{{"{I3} = {Vs} / {R3}", CurrentFromSource<3>},
        {"{I3} = {V3} / {R3}", ParallelCurrentFromVoltage<3>}}}},
     {parallel::I(4),
-     {{{"{I4} = {Vs} / {R4}", ParallelCurrent<4>},
+     {{{"{I4} = {Vs} / {R4}", CurrentFromSource<4>},
        {"{I4} = {V4} / {R4}", ParallelCurrentFromVoltage<4>}}}},
     {parallel::IT,
      {{{"{IT} = {I1} + {I2} + {I3} + {I4}",
@@ -257,22 +247,13 @@ template <int k>
 double ParallelSharedAsInSeries(const Inputs& x) {
   return x.vs * x.r[k] / SumOfFour(x);
 }
-template <int k>
-double ParallelQuarterVoltage(const Inputs& x) {
-  return x.vs / 4;
-}
-template <int k>
-double ParallelTotalCurrent(const Inputs& x) {
-  return x.box[parallel::IT];
-}
+double QuarterOfTheSource(const Inputs& x) { return x.vs / 4; }
+double ParallelTotalCurrent(const Inputs& x) { return x.box[parallel::IT]; }
 template <int k>
 double ParallelUpsideDown(const Inputs& x) {
   return x.r[k] / x.vs;
 }
-template <int k>
-double ParallelPowerFromTotal(const Inputs& x) {
-  return x.box[parallel::IT] * x.vs;
-}
+double ParallelPowerFromTotal(const Inputs& x) { return x.box[parallel::IT] * x.vs; }
 
 constexpr std::string_view kParallelWholeVoltage =
     "Shared out as if in series: in parallel every branch has the whole source voltage, Vs";
@@ -293,24 +274,24 @@ constexpr Misconception kParallelMisconceptions[] = {
     {parallel::V(2), ParallelSharedAsInSeries<2>, kParallelWholeVoltage},
     {parallel::V(3), ParallelSharedAsInSeries<3>, kParallelWholeVoltage},
     {parallel::V(4), ParallelSharedAsInSeries<4>, kParallelWholeVoltage},
-    {parallel::V(1), ParallelQuarterVoltage<1>, kParallelWholeVoltage},
-    {parallel::V(2), ParallelQuarterVoltage<2>, kParallelWholeVoltage},
-    {parallel::V(3), ParallelQuarterVoltage<3>, kParallelWholeVoltage},
-    {parallel::V(4), ParallelQuarterVoltage<4>, kParallelWholeVoltage},
-    {parallel::I(1), ParallelTotalCurrent<1>, kParallelBranchShare},
-    {parallel::I(2), ParallelTotalCurrent<2>, kParallelBranchShare},
-    {parallel::I(3), ParallelTotalCurrent<3>, kParallelBranchShare},
-    {parallel::I(4), ParallelTotalCurrent<4>, kParallelBranchShare},
+    {parallel::V(1), QuarterOfTheSource, kParallelWholeVoltage},
+    {parallel::V(2), QuarterOfTheSource, kParallelWholeVoltage},
+    {parallel::V(3), QuarterOfTheSource, kParallelWholeVoltage},
+    {parallel::V(4), QuarterOfTheSource, kParallelWholeVoltage},
+    {parallel::I(1), ParallelTotalCurrent, kParallelBranchShare},
+    {parallel::I(2), ParallelTotalCurrent, kParallelBranchShare},
+    {parallel::I(3), ParallelTotalCurrent, kParallelBranchShare},
+    {parallel::I(4), ParallelTotalCurrent, kParallelBranchShare},
     {parallel::I(1), ParallelUpsideDown<1>, kParallelUpsideDown},
     {parallel::I(2), ParallelUpsideDown<2>, kParallelUpsideDown},
     {parallel::I(3), ParallelUpsideDown<3>, kParallelUpsideDown},
     {parallel::I(4), ParallelUpsideDown<4>, kParallelUpsideDown},
     {parallel::IT, [](const Inputs& x) { return x.vs / SumOfFour(x); },
      "Worked from the resistances added as if in series: IT = I1 + I2 + I3 + I4"},
-    {parallel::P(1), ParallelPowerFromTotal<1>, kParallelPowerTotal},
-    {parallel::P(2), ParallelPowerFromTotal<2>, kParallelPowerTotal},
-    {parallel::P(3), ParallelPowerFromTotal<3>, kParallelPowerTotal},
-    {parallel::P(4), ParallelPowerFromTotal<4>, kParallelPowerTotal},
+    {parallel::P(1), ParallelPowerFromTotal, kParallelPowerTotal},
+    {parallel::P(2), ParallelPowerFromTotal, kParallelPowerTotal},
+    {parallel::P(3), ParallelPowerFromTotal, kParallelPowerTotal},
+    {parallel::P(4), ParallelPowerFromTotal, kParallelPowerTotal},
     {parallel::PT, [](const Inputs& x) { return x.box[parallel::IT] * x.box[parallel::RT]; },
      "IT \xC3\x97 RT is the source voltage, not a power: PT = IT \xC3\x97 Vs"},
 };
@@ -395,15 +376,14 @@ constexpr Misconception kCombinedMisconceptions[] = {
      "This is 1 / RT: take the reciprocal"},
     {combined::IT, [](const Inputs& x) { return x.vs / SumOfFour(x); },
      "Worked from all four resistances added as if in series: It = Vs / RT with RT = R1 + Rp"},
-    {combined::V(1), [](const Inputs& x) { return x.vs; },
+    {combined::V(1), SourceVoltage,
      "The whole source voltage put across R1: R1 shares it with the parallel part, VR1 = It "
      "\xC3\x97 R1"},
-    {combined::I(1), [](const Inputs& x) { return x.vs / x.r[1]; },
+    {combined::I(1), CurrentFromSource<1>,
      "R1 does not have the whole source voltage: it carries the total current, IR1 = It"},
-    {combined::V(2), [](const Inputs& x) { return x.vs; },
-     "R1 takes part of the source voltage: VR2 = It \xC3\x97 Rp"},
+    {combined::V(2), SourceVoltage, "R1 takes part of the source voltage: VR2 = It \xC3\x97 Rp"},
     {combined::I(2), [](const Inputs& x) { return x.box[combined::IT]; }, kCombinedBranchShare},
-    {combined::I(2), [](const Inputs& x) { return x.vs / x.r[2]; },
+    {combined::I(2), CurrentFromSource<2>,
      "R2 does not have the whole source voltage: IR2 = VR2 / R2"},
     {combined::I(3), [](const Inputs& x) { return x.box[combined::IT]; }, kCombinedBranchShare},
     {combined::I(3), [](const Inputs& x) { return x.box[combined::V(2)] / x.r[3]; },
@@ -475,6 +455,7 @@ struct Piece {
 
 struct CompiledFormula {
   std::vector<Piece> pieces;
+  std::string symbols;  // "I = Vs / RT"
   Evaluate evaluate = nullptr;
 };
 
@@ -536,7 +517,9 @@ std::vector<CompiledStep> CompileSteps(Circuit circuit) {
     for (const Formula& formula : entry.formulas) {
       if (formula.text.empty()) continue;
       if (!step.formula.empty()) step.formula += " or ";
+      const std::size_t start = step.formula.size();
       step.formulas.push_back(CompileFormula(formula, tables.quantities, step.formula));
+      step.formulas.back().symbols = step.formula.substr(start);
     }
     steps.push_back(std::move(step));
   }
@@ -550,6 +533,247 @@ const std::vector<CompiledStep>& CompiledSteps(Circuit circuit) {
       CompileSteps(Circuit::SeriesParallel)};
   return compiled[static_cast<std::size_t>(circuit)];
 }
+
+// The given values of a problem, as the formulas take them.
+Inputs GivenInputs(const Problem& problem) {
+  Inputs given;
+  given.vs = problem.SourceV;
+  given.r = {0, problem.R1, problem.R2, problem.R3, problem.R4, static_cast<double>(problem.R5)};
+  given.r34 = problem.R3 + problem.R4;
+  given.rp = 1.0 / (1.0 / problem.R2 + 1.0 / given.r34);
+  return given;
+}
+
+// One check's worked solution, built step by step: the answers are read once, and every value a
+// formula shows is written once.
+class SolutionBuilder {
+ public:
+  SolutionBuilder(Circuit circuit, const Problem& problem, std::span<const std::string> typed,
+                  const NumberSettings& settings)
+      : circuit_(circuit),
+        problem_(problem),
+        typed_(typed),
+        settings_(settings),
+        tables_(TablesOf(circuit)),
+        boxes_(tables_.quantities.size()),
+        exact_(ExactValues(circuit, problem)),
+        marking_(MarkAnswers(typed, std::span<const double>(exact_.data(), boxes_))),
+        given_(GivenInputs(problem)) {}
+
+  WorkedSolution Build() {
+    ReadAnswers();
+    WorkedSolution solution;
+    solution.boxes = static_cast<int>(boxes_);
+    solution.right = marking_.count;
+    solution.steps.reserve(boxes_);
+    for (const CompiledStep& entry : CompiledSteps(circuit_)) {
+      WorkedStep& step = solution.steps.emplace_back(StepBasics(entry.box));
+      std::string followsText = WriteFormulas(entry, step);
+      Diagnose(step, std::move(followsText));
+      if (step.diagnosis == Diagnosis::FollowsFromYourAnswers) ++solution.followsFromOwn;
+      PlaceStart(step);
+    }
+    // Every later formula has taken its values' texts; each step now keeps its own.
+    for (WorkedStep& step : solution.steps) {
+      step.exactText = std::move(exactTexts_[step.markingIndex]);
+    }
+    return solution;
+  }
+
+ private:
+  // The learner's own values, the exact one standing in where a box holds nothing to read.
+  void ReadAnswers() {
+    own_ = exact_;
+    for (std::size_t i = 0; i < boxes_ && i < typed_.size(); ++i) {
+      const LeadingNumber found = ScanLeadingNumber(typed_[i]);
+      read_[i] = found.value;
+      readable_[i] = found.anyDigit;
+      ownUsable_[i] = readable_[i] && std::isfinite(read_[i]);
+      if (ownUsable_[i]) own_[i] = read_[i];
+    }
+    for (std::size_t i = 0; i < boxes_; ++i) {
+      exactTexts_[i] = QuantityText(exact_[i], tables_.quantities[i].unit, settings_);
+    }
+  }
+
+  // What the step shows of the box and of the learner's answer, before any diagnosis.
+  WorkedStep StepBasics(std::size_t box) {
+    const QuantityInfo& quantity = tables_.quantities[box];
+    WorkedStep step;
+    step.markingIndex = box;
+    step.symbol = quantity.symbol;
+    step.quantityName = quantity.name;
+    step.exact = exact_[box];
+    if (box < typed_.size()) step.typed = typed_[box];
+    step.readable = readable_[box];
+    step.read = read_[box];
+    if (ownUsable_[box]) {
+      step.readText = OwnText(box);
+    } else if (readable_[box]) {
+      step.readText = QuantityText(read_[box], quantity.unit, settings_);
+    }
+    step.right = marking_.right[box];
+    return step;
+  }
+
+  // The step's formulas in symbols and with the exact values; returns "Right method: follows
+  // from your ..." when a wrong box follows from the learner's own wrong answers by one of them.
+  std::string WriteFormulas(const CompiledStep& entry, WorkedStep& step) {
+    step.formula = entry.formula;
+    std::string followsText;
+    std::string& withValues = step.formulaWithValues;
+    withValues.reserve(2 * entry.formula.size());
+    std::size_t firstLength = 0;  // of the first formula's text with values
+    for (const CompiledFormula& formula : entry.formulas) {
+      const std::size_t start = withValues.size();
+      if (start != 0) withValues += " or ";
+      const std::string wrongUsed = WriteWithValues(formula, step.right, withValues);
+      if (!step.right && ownUsable_[entry.box] && followsText.empty() && !wrongUsed.empty() &&
+          InBand(step.read, formula.evaluate(OwnInputs()))) {
+        followsText = "Right method: follows from your " + wrongUsed;
+      }
+      // Two ways to the same numbers (I1 = Vs / R1, I1 = V1 / R1) show them once.
+      if (start == 0) {
+        firstLength = withValues.size();
+      } else if (std::string_view(withValues).substr(start + 4) ==
+                 std::string_view(withValues).substr(0, firstLength)) {
+        withValues.resize(start);
+      }
+    }
+    return followsText;
+  }
+
+  // Appends one formula with the exact values to `withValues`; returns the learner's wrong values
+  // it uses ("I = 8.000 A and V1 = 800.0 V"), for a wrong box only.
+  std::string WriteWithValues(const CompiledFormula& formula, bool right, std::string& withValues) {
+    std::string wrongUsed;
+    for (const Piece& piece : formula.pieces) {
+      switch (piece.kind) {
+        case Piece::Text:
+          withValues += piece.text;
+          break;
+        case Piece::Given:
+          withValues += GivenText(piece.index);
+          break;
+        case Piece::Box: {
+          const auto used = static_cast<std::size_t>(piece.index);
+          withValues += exactTexts_[used];
+          if (!right && ownUsable_[used] && !marking_.right[used]) {
+            if (!wrongUsed.empty()) wrongUsed += " and ";
+            wrongUsed += piece.text;
+            wrongUsed += " = ";
+            wrongUsed += OwnText(used);
+          }
+          break;
+        }
+      }
+    }
+    return wrongUsed;
+  }
+
+  // Why a wrong box holds what it holds: it follows from earlier answers, a known wrong formula,
+  // or a slip or reading trap. Nothing is diagnosed from a box that holds no number to read.
+  void Diagnose(WorkedStep& step, std::string followsText) {
+    const std::size_t box = step.markingIndex;
+    if (step.right || !ownUsable_[box]) return;
+    if (!followsText.empty()) {
+      step.diagnosis = Diagnosis::FollowsFromYourAnswers;
+      step.diagnosisText = std::move(followsText);
+      return;
+    }
+    if (const Misconception* misconception = MisconceptionOf(box, step.read)) {
+      step.diagnosis = Diagnosis::Misconception;
+      step.diagnosisText = misconception->message;
+      return;
+    }
+    // The reading trap that explains the number read, else a unit prefix slip or a reciprocal.
+    const std::optional<double> reciprocalSum = circuit_ == Circuit::Parallel && box == 0
+                                                    ? std::optional<double>(ReciprocalSum(problem_))
+                                                    : std::nullopt;
+    std::string slip = CheckedHint(step.typed, step.exact, reciprocalSum, settings_);
+    if (!slip.empty()) {
+      step.diagnosis = Diagnosis::SlipOrTrap;
+      step.diagnosisText = std::move(slip);
+    }
+  }
+
+  // The known wrong formula that gives `read`, worked from the exact values or from the
+  // learner's own. A wrong formula may name the box itself (1 / RT): that is its right value.
+  const Misconception* MisconceptionOf(std::size_t box, double read) {
+    own_[box] = exact_[box];
+    const Misconception* found = nullptr;
+    for (const Misconception& misconception : tables_.misconceptions) {
+      if (static_cast<std::size_t>(misconception.box) == box &&
+          (InBand(read, misconception.evaluate(ExactInputs())) ||
+           InBand(read, misconception.evaluate(OwnInputs())))) {
+        found = &misconception;
+        break;
+      }
+    }
+    own_[box] = read_[box];
+    return found;
+  }
+
+  // The first wrong box that no earlier wrong answer explains starts the work; every wrong box
+  // tells what to type.
+  void PlaceStart(WorkedStep& step) {
+    if (step.right) return;
+    step.typeAs = "type it as " + TypeAsText(step.exact);
+    if (!startFound_ && step.diagnosis != Diagnosis::FollowsFromYourAnswers) {
+      step.startHere = true;
+      startFound_ = true;
+    }
+  }
+
+  Inputs ExactInputs() const {
+    Inputs inputs = given_;
+    inputs.box = exact_.data();
+    return inputs;
+  }
+  Inputs OwnInputs() const {
+    Inputs inputs = given_;
+    inputs.box = own_.data();
+    return inputs;
+  }
+
+  const std::string& GivenText(int index) {
+    std::string& text = givenTexts_[static_cast<std::size_t>(index)];
+    if (text.empty()) {
+      const std::array<double, kGivenValues> values = {given_.vs,   given_.r[1], given_.r[2],
+                                                       given_.r[3], given_.r[4], given_.r[5],
+                                                       given_.r34,  given_.rp};
+      text = QuantityText(values[static_cast<std::size_t>(index)], index == kVs ? "V" : kOhm,
+                          settings_);
+    }
+    return text;
+  }
+
+  const std::string& OwnText(std::size_t box) {
+    if (ownTexts_[box].empty()) {
+      ownTexts_[box] = QuantityText(own_[box], tables_.quantities[box].unit, settings_);
+    }
+    return ownTexts_[box];
+  }
+
+  const Circuit circuit_;
+  const Problem& problem_;
+  const std::span<const std::string> typed_;
+  const NumberSettings& settings_;
+  const CircuitTables tables_;
+  const std::size_t boxes_;
+  const std::array<double, kMostBoxes> exact_;
+  const Marking marking_;
+  const Inputs given_;
+
+  std::array<double, kMostBoxes> own_{};
+  std::array<bool, kMostBoxes> readable_{};
+  std::array<bool, kMostBoxes> ownUsable_{};  // readable, and no infinity
+  std::array<double, kMostBoxes> read_{};
+  std::array<std::string, kGivenValues> givenTexts_;
+  std::array<std::string, kMostBoxes> exactTexts_;
+  std::array<std::string, kMostBoxes> ownTexts_;
+  bool startFound_ = false;
+};
 
 std::string IntegerText(int value) {
   std::array<char, 16> text;
@@ -587,170 +811,22 @@ std::span<const QuantityInfo> Quantities(Circuit circuit) { return TablesOf(circ
 WorkedSolution BuildWorkedSolution(Circuit circuit, const Problem& problem,
                                    std::span<const std::string> typed,
                                    const NumberSettings& settings) {
-  const CircuitTables tables = TablesOf(circuit);
-  const std::size_t boxes = tables.quantities.size();
-  const std::array<double, kMostBoxes> exact = ExactValues(circuit, problem);
-  const Marking marking = MarkAnswers(typed, std::span<const double>(exact.data(), boxes));
+  return SolutionBuilder(circuit, problem, typed, settings).Build();
+}
 
-  // The learner's own values, the exact one standing in where a box holds nothing to read.
-  std::array<double, kMostBoxes> own = exact;
-  std::array<bool, kMostBoxes> readable{};
-  std::array<bool, kMostBoxes> ownUsable{};  // readable, and no infinity
-  std::array<double, kMostBoxes> read{};
-  for (std::size_t i = 0; i < boxes && i < typed.size(); ++i) {
-    read[i] = ReadLeadingNumber(typed[i]);
-    readable[i] = HoldsLeadingNumber(typed[i]);
-    ownUsable[i] = readable[i] && std::isfinite(read[i]);
-    if (ownUsable[i]) own[i] = read[i];
-  }
-
-  Inputs given;
-  given.vs = problem.SourceV;
-  given.r = {0, problem.R1, problem.R2, problem.R3, problem.R4, static_cast<double>(problem.R5)};
-  given.r34 = problem.R3 + problem.R4;
-  given.rp = 1.0 / (1.0 / problem.R2 + 1.0 / given.r34);
-  Inputs exactInputs = given;
-  exactInputs.box = exact.data();
-  Inputs ownInputs = given;
-  ownInputs.box = own.data();
-
-  // Every value a formula shows is written once.
-  const std::array<double, kGivenValues> givenValues = {
-      given.vs, given.r[1], given.r[2], given.r[3], given.r[4], given.r[5], given.r34, given.rp};
-  std::array<std::string, kGivenValues> givenTexts;
-  auto givenText = [&](int index) -> const std::string& {
-    std::string& text = givenTexts[static_cast<std::size_t>(index)];
-    if (text.empty()) {
-      text = QuantityText(givenValues[static_cast<std::size_t>(index)], index == kVs ? "V" : kOhm,
-                          settings);
-    }
-    return text;
-  };
-  std::array<std::string, kMostBoxes> exactTexts;
-  for (std::size_t i = 0; i < boxes; ++i) {
-    exactTexts[i] = QuantityText(exact[i], tables.quantities[i].unit, settings);
-  }
-
-  std::array<std::string, kMostBoxes> ownTexts;
-  auto ownText = [&](std::size_t i) -> const std::string& {
-    if (ownTexts[i].empty())
-      ownTexts[i] = QuantityText(own[i], tables.quantities[i].unit, settings);
-    return ownTexts[i];
-  };
-
-  const std::optional<double> reciprocalSum =
-      circuit == Circuit::Parallel ? std::optional<double>(ReciprocalSum(problem)) : std::nullopt;
-
-  WorkedSolution solution;
-  solution.boxes = static_cast<int>(boxes);
-  solution.right = marking.count;
-  solution.steps.reserve(boxes);
-  bool startFound = false;
-
-  for (const CompiledStep& entry : CompiledSteps(circuit)) {
-    const std::size_t box = entry.box;
-    const QuantityInfo& quantity = tables.quantities[box];
-    WorkedStep& step = solution.steps.emplace_back();  // room reserved: stays in place
-    step.markingIndex = box;
-    step.symbol = quantity.symbol;
-    step.quantityName = quantity.name;
-    step.formula = entry.formula;
-    step.exact = exact[box];
-    if (box < typed.size()) step.typed = typed[box];
-    step.readable = readable[box];
-    step.read = read[box];
-    if (ownUsable[box]) {
-      step.readText = ownText(box);
-    } else if (readable[box]) {
-      step.readText = QuantityText(read[box], quantity.unit, settings);
-    }
-    step.right = marking.right[box];
-
-    std::string followsText;
-    std::string& withValues = step.formulaWithValues;
-    withValues.reserve(2 * entry.formula.size());
-    std::size_t firstLength = 0;  // of the first formula's text with values
-    for (const CompiledFormula& formula : entry.formulas) {
-      const std::size_t start = withValues.size();
-      if (start != 0) withValues += " or ";
-      // The wrong learner values this formula uses, for "follows from your ...".
-      std::string wrongUsed;
-      for (const Piece& piece : formula.pieces) {
-        switch (piece.kind) {
-          case Piece::Text:
-            withValues += piece.text;
-            break;
-          case Piece::Given:
-            withValues += givenText(piece.index);
-            break;
-          case Piece::Box: {
-            const auto used = static_cast<std::size_t>(piece.index);
-            withValues += exactTexts[used];
-            if (!step.right && ownUsable[used] && !marking.right[used]) {
-              if (!wrongUsed.empty()) wrongUsed += " and ";
-              wrongUsed += piece.text;
-              wrongUsed += " = ";
-              wrongUsed += ownText(used);
-            }
-            break;
-          }
-        }
-      }
-      if (!step.right && ownUsable[box] && followsText.empty() && !wrongUsed.empty() &&
-          InBand(step.read, formula.evaluate(ownInputs))) {
-        followsText = "Right method: follows from your " + wrongUsed;
-      }
-      // Two ways to the same numbers (I1 = Vs / R1, I1 = V1 / R1) show them once.
-      if (start == 0) {
-        firstLength = withValues.size();
-      } else if (std::string_view(withValues).substr(start + 4) ==
-                 std::string_view(withValues).substr(0, firstLength)) {
-        withValues.resize(start);
-      }
-    }
-
-    // Nothing is diagnosed from a box that holds no number to read.
-    if (!step.right && ownUsable[box]) {
-      if (!followsText.empty()) {
-        step.diagnosis = Diagnosis::FollowsFromYourAnswers;
-        step.diagnosisText = std::move(followsText);
-        ++solution.followsFromOwn;
-      } else {
-        // A wrong formula may name the box itself (1 / RT): that is its right value.
-        own[box] = exact[box];
-        for (const Misconception& misconception : tables.misconceptions) {
-          if (static_cast<std::size_t>(misconception.box) == box &&
-              (InBand(step.read, misconception.evaluate(exactInputs)) ||
-               InBand(step.read, misconception.evaluate(ownInputs)))) {
-            step.diagnosis = Diagnosis::Misconception;
-            step.diagnosisText = misconception.message;
-            break;
-          }
-        }
-        own[box] = read[box];
-      }
-      if (step.diagnosis == Diagnosis::None) {
-        // The reading trap that explains the number read, else a unit prefix slip or a
-        // reciprocal.
-        std::string slip = CheckedHint(
-            step.typed, step.exact, box == 0 ? reciprocalSum : std::optional<double>(), settings);
-        if (!slip.empty()) {
-          step.diagnosis = Diagnosis::SlipOrTrap;
-          step.diagnosisText = std::move(slip);
-        }
-      }
-    }
-    if (!step.right) {
-      step.typeAs = "type it as " + TypeAsText(step.exact);
-      if (!startFound && step.diagnosis != Diagnosis::FollowsFromYourAnswers) {
-        step.startHere = true;
-        startFound = true;
-      }
+std::vector<FormulaValue> EvaluateStepFormulas(Circuit circuit, const Problem& problem,
+                                               std::span<const double> boxes) {
+  std::array<double, kMostBoxes> values{};
+  std::copy_n(boxes.begin(), std::min(boxes.size(), values.size()), values.begin());
+  Inputs inputs = GivenInputs(problem);
+  inputs.box = values.data();
+  std::vector<FormulaValue> formulas;
+  for (const CompiledStep& step : CompiledSteps(circuit)) {
+    for (const CompiledFormula& formula : step.formulas) {
+      formulas.push_back({step.box, formula.symbols, formula.evaluate(inputs)});
     }
   }
-  // Every later formula has taken its values' texts; each step now keeps its own.
-  for (WorkedStep& step : solution.steps) step.exactText = std::move(exactTexts[step.markingIndex]);
-  return solution;
+  return formulas;
 }
 
 std::string SummaryLine(const WorkedSolution& solution) {

@@ -78,6 +78,17 @@ WorkedSolution BuildWorkedSolution(Circuit circuit, const Problem& problem,
                                    std::span<const std::string> typed,
                                    const NumberSettings& settings);
 
+// One formula of the step tables, worked from the problem's given values and `boxes` (a value
+// per box in marking order; a box past its end counts as 0): what each formula computes, beside
+// the text it shows.
+struct FormulaValue {
+  std::size_t markingIndex = 0;  // the box it works out
+  std::string formula;           // in symbols: "I2 = V2 / R2"
+  double value = 0;
+};
+std::vector<FormulaValue> EvaluateStepFormulas(Circuit circuit, const Problem& problem,
+                                               std::span<const double> boxes);
+
 // "8 of 13 right; 3 more follow from your own earlier answers." ("1 more follows"; the second
 // clause only when some follow).
 std::string SummaryLine(const WorkedSolution& solution);

@@ -12,8 +12,11 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <random>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/marking.h"
@@ -827,6 +830,120 @@ TEST(WorkedSolution, VerdictsEqualTheMarking) {
       startSeen = startSeen || step.startHere;
     }
     ASSERT_EQ(solution.followsFromOwn, follows);
+  }
+}
+
+// Reads a formula's right-hand side as arithmetic (+, the minus sign, ×, /, brackets, numbers
+// and names), independently of the tables' own functions.
+class FormulaReader {
+ public:
+  FormulaReader(std::string_view text, std::function<double(const std::string&)> value)
+      : text_(text), value_(std::move(value)) {}
+
+  double Sum() {
+    double result = Product();
+    while (true) {
+      if (Take("+")) {
+        result += Product();
+      } else if (Take("\u2212") || Take("-")) {
+        result -= Product();
+      } else {
+        return result;
+      }
+    }
+  }
+
+  bool AtEnd() {
+    Blanks();
+    return at_ == text_.size();
+  }
+
+ private:
+  double Product() {
+    double result = Factor();
+    while (true) {
+      if (Take("\u00D7")) {
+        result *= Factor();
+      } else if (Take("/")) {
+        result /= Factor();
+      } else {
+        return result;
+      }
+    }
+  }
+
+  double Factor() {
+    if (Take("(")) {
+      const double inner = Sum();
+      EXPECT_TRUE(Take(")")) << text_;
+      return inner;
+    }
+    Blanks();
+    const std::size_t from = at_;
+    while (at_ < text_.size() && std::isalnum(static_cast<unsigned char>(text_[at_]))) ++at_;
+    const std::string word(text_.substr(from, at_ - from));
+    EXPECT_FALSE(word.empty()) << "at " << from << " of " << text_;
+    if (!word.empty() && std::isdigit(static_cast<unsigned char>(word[0]))) return std::stod(word);
+    return value_(word);
+  }
+
+  void Blanks() {
+    while (at_ < text_.size() && text_[at_] == ' ') ++at_;
+  }
+
+  bool Take(std::string_view piece) {
+    Blanks();
+    if (!text_.substr(at_).starts_with(piece)) return false;
+    at_ += piece.size();
+    return true;
+  }
+
+  std::string_view text_;
+  std::function<double(const std::string&)> value_;
+  std::size_t at_ = 0;
+};
+
+// Every formula of the step tables: worked from the exact values it lands in the band of its
+// box's exact value, and its function computes what its text says, with any values in the boxes.
+TEST(WorkedSolution, EveryFormulaComputesItsText) {
+  SeededRandom random(20261221);
+  std::mt19937 pick(11);
+  std::uniform_real_distribution<double> factor(0.2, 5.0);
+  const Circuit circuits[] = {Circuit::Series, Circuit::Parallel, Circuit::SeriesParallel};
+  for (int round = 0; round < 3000; ++round) {
+    const Circuit circuit = circuits[round % 3];
+    Problem p;
+    DrawProblem(p, circuit == Circuit::Series, random);
+    const std::vector<double> exact = Exact(circuit, p);
+    for (const FormulaValue& formula : EvaluateStepFormulas(circuit, p, exact)) {
+      ASSERT_TRUE(InBand(formula.value, exact[formula.markingIndex]))
+          << CircuitKey(circuit) << ": " << formula.formula << " gives " << formula.value << " for "
+          << exact[formula.markingIndex];
+    }
+
+    std::vector<double> boxes = exact;
+    for (double& value : boxes) value *= factor(pick);
+    const double r34 = p.R3 + p.R4;
+    auto valueOf = [&](const std::string& name) {
+      const std::pair<const char*, double> given[] = {
+          {"Vs", p.SourceV}, {"R1", p.R1}, {"R2", p.R2}, {"R3", p.R3},
+          {"R4", p.R4},      {"R5", p.R5}, {"R34", r34}, {"Rp", 1.0 / (1.0 / p.R2 + 1.0 / r34)}};
+      for (const auto& [symbol, value] : given)
+        if (name == symbol) return value;
+      return boxes[Box(circuit, name)];
+    };
+    for (const FormulaValue& formula : EvaluateStepFormulas(circuit, p, boxes)) {
+      SCOPED_TRACE(formula.formula);
+      const std::string symbol(Quantities(circuit)[formula.markingIndex].symbol);
+      ASSERT_TRUE(formula.formula.starts_with(symbol + " = "));
+      // The series-parallel RT names its parts after ", where": Rp and R34 are given values.
+      std::string_view right = std::string_view(formula.formula).substr(symbol.size() + 3);
+      right = right.substr(0, right.find(", where"));
+      FormulaReader reader(right, valueOf);
+      const double fromText = reader.Sum();
+      ASSERT_TRUE(reader.AtEnd());
+      ASSERT_NEAR(formula.value, fromText, 1e-12 * std::fabs(fromText));
+    }
   }
 }
 
