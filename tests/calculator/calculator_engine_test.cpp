@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "calculator/calculator_engine.h"
+#include "engine/calculator_engine.h"
 
 #include <cmath>
 #include <cstddef>
