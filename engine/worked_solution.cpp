@@ -66,6 +66,8 @@ constexpr QuantityInfo kCombinedQuantities[] = {
 };
 
 constexpr std::size_t kMostBoxes = 15;
+// The most boxes a formula names (IT = I1 + I2 + I3 + I4 names four): every mix of them is tried.
+constexpr unsigned kMostMixedInputs = 6;
 
 // What a formula is worked from: the given values and one value per answer box (the exact ones,
 // or the learner's own).
@@ -84,11 +86,13 @@ using Evaluate = double (*)(const Inputs&);
 struct Formula {
   std::string_view text;
   Evaluate evaluate = nullptr;
+  // Shown in the step; a way a learner may also take (PR1 = VR1 × It) is only tried for credit.
+  bool shown = true;
 };
 
 struct StepSpec {
   int box = 0;
-  std::array<Formula, 2> formulas;  // the second may be empty
+  std::array<Formula, 4> formulas;  // the unused ones empty
 };
 
 // A known wrong formula for a box and what it teaches; worked from the exact values and from the
@@ -457,6 +461,8 @@ struct CompiledFormula {
   std::vector<Piece> pieces;
   std::string symbols;  // "I = Vs / RT"
   Evaluate evaluate = nullptr;
+  bool shown = true;
+  std::vector<std::size_t> boxInputs;  // the boxes it names on its right-hand side, once each
 };
 
 struct CompiledStep {
@@ -479,6 +485,7 @@ CompiledFormula CompileFormula(const Formula& formula, std::span<const QuantityI
                                std::string& symbols) {
   CompiledFormula compiled;
   compiled.evaluate = formula.evaluate;
+  compiled.shown = formula.shown;
   std::string_view rest = formula.text;
   bool leftSide = true;
   while (!rest.empty()) {
@@ -502,6 +509,11 @@ CompiledFormula CompileFormula(const Formula& formula, std::span<const QuantityI
       }
     }
     compiled.pieces.push_back(piece);
+    if (piece.kind == Piece::Box &&
+        std::find(compiled.boxInputs.begin(), compiled.boxInputs.end(),
+                  static_cast<std::size_t>(piece.index)) == compiled.boxInputs.end()) {
+      compiled.boxInputs.push_back(static_cast<std::size_t>(piece.index));
+    }
     leftSide = false;
     rest.remove_prefix(close + 1);
   }
@@ -516,10 +528,13 @@ std::vector<CompiledStep> CompileSteps(Circuit circuit) {
     step.box = static_cast<std::size_t>(entry.box);
     for (const Formula& formula : entry.formulas) {
       if (formula.text.empty()) continue;
-      if (!step.formula.empty()) step.formula += " or ";
-      const std::size_t start = step.formula.size();
-      step.formulas.push_back(CompileFormula(formula, tables.quantities, step.formula));
-      step.formulas.back().symbols = step.formula.substr(start);
+      std::string symbols;
+      step.formulas.push_back(CompileFormula(formula, tables.quantities, symbols));
+      if (formula.shown) {
+        if (!step.formula.empty()) step.formula += " or ";
+        step.formula += symbols;
+      }
+      step.formulas.back().symbols = std::move(symbols);
     }
     steps.push_back(std::move(step));
   }
@@ -625,13 +640,13 @@ class SolutionBuilder {
     withValues.reserve(2 * entry.formula.size());
     std::size_t firstLength = 0;  // of the first formula's text with values
     for (const CompiledFormula& formula : entry.formulas) {
+      if (!step.right && ownUsable_[entry.box] && followsText.empty()) {
+        followsText = CreditFrom(formula, step.read);
+      }
+      if (!formula.shown) continue;
       const std::size_t start = withValues.size();
       if (start != 0) withValues += " or ";
-      const std::string wrongUsed = WriteWithValues(formula, step.right, withValues);
-      if (!step.right && ownUsable_[entry.box] && followsText.empty() && !wrongUsed.empty() &&
-          InBand(step.read, formula.evaluate(OwnInputs()))) {
-        followsText = "Right method: follows from your " + wrongUsed;
-      }
+      WriteWithValues(formula, withValues);
       // Two ways to the same numbers (I1 = Vs / R1, I1 = V1 / R1) show them once.
       if (start == 0) {
         firstLength = withValues.size();
@@ -643,10 +658,8 @@ class SolutionBuilder {
     return followsText;
   }
 
-  // Appends one formula with the exact values to `withValues`; returns the learner's wrong values
-  // it uses ("I = 8.000 A and V1 = 800.0 V"), for a wrong box only.
-  std::string WriteWithValues(const CompiledFormula& formula, bool right, std::string& withValues) {
-    std::string wrongUsed;
+  // Appends one formula with the exact values to `withValues`.
+  void WriteWithValues(const CompiledFormula& formula, std::string& withValues) {
     for (const Piece& piece : formula.pieces) {
       switch (piece.kind) {
         case Piece::Text:
@@ -655,45 +668,88 @@ class SolutionBuilder {
         case Piece::Given:
           withValues += GivenText(piece.index);
           break;
-        case Piece::Box: {
-          const auto used = static_cast<std::size_t>(piece.index);
-          withValues += exactTexts_[used];
-          if (!right && ownUsable_[used] && !marking_.right[used]) {
-            if (!wrongUsed.empty()) wrongUsed += " and ";
-            wrongUsed += piece.text;
-            wrongUsed += " = ";
-            wrongUsed += OwnText(used);
-          }
+        case Piece::Box:
+          withValues += exactTexts_[static_cast<std::size_t>(piece.index)];
           break;
-        }
       }
     }
-    return wrongUsed;
   }
 
-  // Why a wrong box holds what it holds: it follows from earlier answers, a known wrong formula,
-  // or a slip or reading trap. Nothing is diagnosed from a box that holds no number to read.
+  // "Right method: follows from your VR1 = 30.25 V" when `formula`, worked with some of its
+  // inputs the learner's values and the rest exact, lands in the band of `read`, and at least one
+  // of the learner's values taken is wrong: each input gets credit on its own. The mixes with
+  // the most of the learner's values are tried first; empty when none lands.
+  std::string CreditFrom(const CompiledFormula& formula, double read) {
+    const std::vector<std::size_t>& inputs = formula.boxInputs;
+    const unsigned count = static_cast<unsigned>(inputs.size());
+    if (count == 0 || count > kMostMixedInputs) return {};
+    unsigned usable = 0, wrong = 0;  // masks over the inputs
+    for (unsigned i = 0; i < count; ++i) {
+      if (ownUsable_[inputs[i]]) usable |= 1u << i;
+      if (ownUsable_[inputs[i]] && !marking_.right[inputs[i]]) wrong |= 1u << i;
+    }
+    if (wrong == 0) return {};
+    std::array<double, kMostBoxes> mixed = exact_;
+    Inputs x = given_;
+    x.box = mixed.data();
+    for (int taken = static_cast<int>(count); taken >= 1; --taken) {
+      for (unsigned mask = 1; mask < (1u << count); ++mask) {
+        if (std::popcount(mask) != taken || (mask & ~usable) != 0 || (mask & wrong) == 0) continue;
+        for (unsigned i = 0; i < count; ++i) {
+          mixed[inputs[i]] = (mask >> i & 1u) != 0 ? own_[inputs[i]] : exact_[inputs[i]];
+        }
+        if (InBand(read, formula.evaluate(x))) return FollowsText(formula, mask & wrong);
+      }
+    }
+    return {};
+  }
+
+  // The learner's wrong values named in the credit, in the formula's order.
+  std::string FollowsText(const CompiledFormula& formula, unsigned wrongTaken) {
+    std::string text = "Right method: follows from your ";
+    bool first = true;
+    for (unsigned i = 0; i < formula.boxInputs.size(); ++i) {
+      if ((wrongTaken >> i & 1u) == 0) continue;
+      const std::size_t box = formula.boxInputs[i];
+      if (!first) text += " and ";
+      first = false;
+      text += tables_.quantities[box].symbol;
+      text += " = ";
+      text += OwnText(box);
+    }
+    return text;
+  }
+
+  // Why a wrong box holds what it holds: a text that reads right once mended (a reading trap,
+  // a unit prefix letter, the exponent's sign), else it follows from earlier answers, a known
+  // wrong formula, a power of ten or the reciprocal. Nothing is diagnosed from a box that holds
+  // no number to read.
   void Diagnose(WorkedStep& step, std::string followsText) {
     const std::size_t box = step.markingIndex;
     if (step.right || !ownUsable_[box]) return;
-    if (!followsText.empty()) {
+    const std::optional<double> reciprocalSum = circuit_ == Circuit::Parallel && box == 0
+                                                    ? std::optional<double>(ReciprocalSum(problem_))
+                                                    : std::nullopt;
+    CheckedDiagnosis slip = DiagnoseCheckedAnswer(step.typed, step.exact, reciprocalSum, settings_);
+    using Kind = CheckedDiagnosis::Kind;
+    // The learner meant the right value: nothing else explains it better.
+    const bool meantRight = slip.kind == Kind::ReadingTrap || slip.kind == Kind::PrefixLetter ||
+                            slip.kind == Kind::ExponentSign;
+    if (!meantRight && !followsText.empty()) {
       step.diagnosis = Diagnosis::FollowsFromYourAnswers;
       step.diagnosisText = std::move(followsText);
       return;
     }
-    if (const Misconception* misconception = MisconceptionOf(box, step.read)) {
-      step.diagnosis = Diagnosis::Misconception;
-      step.diagnosisText = misconception->message;
-      return;
+    if (!meantRight) {
+      if (const Misconception* misconception = MisconceptionOf(box, step.read)) {
+        step.diagnosis = Diagnosis::Misconception;
+        step.diagnosisText = misconception->message;
+        return;
+      }
     }
-    // The reading trap that explains the number read, else a unit prefix slip or a reciprocal.
-    const std::optional<double> reciprocalSum = circuit_ == Circuit::Parallel && box == 0
-                                                    ? std::optional<double>(ReciprocalSum(problem_))
-                                                    : std::nullopt;
-    std::string slip = CheckedHint(step.typed, step.exact, reciprocalSum, settings_);
-    if (!slip.empty()) {
+    if (slip.kind != Kind::None) {
       step.diagnosis = Diagnosis::SlipOrTrap;
-      step.diagnosisText = std::move(slip);
+      step.diagnosisText = std::move(slip.words);
     }
   }
 

@@ -575,7 +575,7 @@ TEST(WorkedSolution, SlipsBesideCarriedForwardBoxes) {
 
   const WorkedStep& v2 = StepOf(solution, "V2");
   EXPECT_EQ(v2.diagnosis, Diagnosis::SlipOrTrap);
-  EXPECT_EQ(v2.diagnosisText, "1/1000 of the right value: check the unit prefix");
+  EXPECT_EQ(v2.diagnosisText, "A thousandth of the right value: check the power of ten");
   EXPECT_FALSE(v2.startHere);  // only the first box to fix starts it
 
   EXPECT_EQ(solution.right, 10);
@@ -592,7 +592,8 @@ TEST(WorkedSolution, ReadingTraps) {
   };
   const Row rows[] = {
       {"1,500", kFullStop, "1,500 is read as 1: leave out the comma"},
-      {"1,500", kGerman, "1,500 is read as 1: use a full stop"},
+      // The reading that is right, whatever the settings.
+      {"1,500", kGerman, "1,500 is read as 1: leave out the comma (1500)"},
       {"1,5E3", kFullStop, "1,5E3 is read as 1: use a full stop"},
   };
   for (const Row& row : rows) {
@@ -608,6 +609,51 @@ TEST(WorkedSolution, ReadingTraps) {
   }
 }
 
+// Each slip a check tells, named by what mends it: a prefix letter the boxes do not read, the
+// exponent's sign, a power of ten.
+TEST(WorkedSolution, SlipsByWhatMendsThem) {
+  const struct {
+    std::string symbol, typed, text;
+  } rows[] = {
+      {"I", "8m", "m is not read: 8m is read as 8; type it as 8E-3"},
+      {"I", " 8 mA", "m is not read: 8 mA is read as 8; type it as 8E-3"},
+      {"RT", "1.5k", "k is not read: 1.5k is read as 1.5; type it as 1.5E3"},
+      {"I", "8E3", "The power of ten has lost its minus sign: type it as 8E-3"},
+      {"RT", "1.5e-3", "The power of ten has a minus sign too many: type it as 1.5e3"},
+      {"RT", "1.5", "A thousandth of the right value: check the unit prefix"},
+      {"RT", "150", "A tenth of the right value: check the decimal point"},
+      {"TP", "9.6E-3", "A tenth of the right value: check the power of ten"},
+      {"V5", "400", "100 times the right value: check the decimal point"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.symbol + " " + row.typed);
+    std::vector<std::string> typed = RightAnswers(Circuit::Series, kSeries);
+    typed[Box(Circuit::Series, row.symbol)] = row.typed;
+    const WorkedSolution solution = BuildWorkedSolution(Circuit::Series, kSeries, typed, kFullStop);
+    const WorkedStep& step = StepOf(solution, row.symbol);
+    EXPECT_FALSE(step.right);
+    EXPECT_EQ(step.diagnosis, Diagnosis::SlipOrTrap);
+    EXPECT_EQ(step.diagnosisText, row.text);
+    EXPECT_TRUE(step.startHere);
+  }
+}
+
+// A text that reads right once mended was meant right, even where its number read would also
+// follow from an earlier wrong answer: I = 8 is 12 V / 1.5 Ω, from the learner's RT.
+TEST(WorkedSolution, MendedTextBeforeCarriedForward) {
+  std::vector<std::string> typed = RightAnswers(Circuit::Series, kSeries);
+  typed[Box(Circuit::Series, "RT")] = "1.5";
+  typed[Box(Circuit::Series, "I")] = "8";
+  const WorkedSolution plain = BuildWorkedSolution(Circuit::Series, kSeries, typed, kFullStop);
+  EXPECT_EQ(StepOf(plain, "I").diagnosis, Diagnosis::FollowsFromYourAnswers);
+  typed[Box(Circuit::Series, "I")] = "8m";
+  const WorkedSolution mended = BuildWorkedSolution(Circuit::Series, kSeries, typed, kFullStop);
+  const WorkedStep& current = StepOf(mended, "I");
+  EXPECT_EQ(current.diagnosis, Diagnosis::SlipOrTrap);
+  EXPECT_EQ(current.diagnosisText, "m is not read: 8m is read as 8; type it as 8E-3");
+  EXPECT_EQ(mended.followsFromOwn, plain.followsFromOwn - 1);
+}
+
 TEST(WorkedSolution, ParallelReciprocalIsASlip) {
   std::vector<std::string> typed = RightAnswers(Circuit::Parallel, kParallel);
   typed[0] = "0.02";  // 1/R1 + 1/R2 + 1/R3 + 1/R4, the last step left out
@@ -615,7 +661,7 @@ TEST(WorkedSolution, ParallelReciprocalIsASlip) {
       BuildWorkedSolution(Circuit::Parallel, kParallel, typed, kFullStop);
   const WorkedStep& rt = StepOf(solution, "RT");
   EXPECT_EQ(rt.diagnosis, Diagnosis::SlipOrTrap);
-  EXPECT_EQ(rt.diagnosisText, "This is 1/RT: take the reciprocal");
+  EXPECT_EQ(rt.diagnosisText, "This is 1 divided by RT: divide 1 by it to get RT");
 }
 
 // A box with no number to read gets no diagnosis, and a later box is never credited from it:
