@@ -121,6 +121,11 @@ double SeriesCurrent(const Inputs& x) {
   return x.box[series::V(k)] / x.r[k];
 }
 double SeriesSameCurrent(const Inputs& x) { return x.box[series::I]; }
+template <int k>
+double SeriesDividedVoltage(const Inputs& x) {
+  return x.vs * x.r[k] / x.box[series::RT];
+}
+double SeriesCurrentFromTotal(const Inputs& x) { return x.vs / x.box[series::RT]; }
 
 constexpr StepSpec kSeriesSteps[] = {
     {series::RT,
@@ -128,23 +133,48 @@ constexpr StepSpec kSeriesSteps[] = {
         [](const Inputs& x) { return x.r[1] + x.r[2] + x.r[3] + x.r[4] + x.r[5]; }}}}},
     {series::I,
      {{{"{I} = {Vs} / {RT}", [](const Inputs& x) { return x.vs / x.box[series::RT]; }}}}},
-    {series::V(1), {{{"{V1} = {I} \xC3\x97 {R1}", SeriesVoltage<1>}}}},
-    {series::V(2), {{{"{V2} = {I} \xC3\x97 {R2}", SeriesVoltage<2>}}}},
-    {series::V(3), {{{"{V3} = {I} \xC3\x97 {R3}", SeriesVoltage<3>}}}},
-    {series::V(4), {{{"{V4} = {I} \xC3\x97 {R4}", SeriesVoltage<4>}}}},
-    {series::V(5), {{{"{V5} = {I} \xC3\x97 {R5}", SeriesVoltage<5>}}}},
+    {series::V(1),
+     {{{"{V1} = {I} \xC3\x97 {R1}", SeriesVoltage<1>},
+       {"{V1} = {Vs} \xC3\x97 {R1} / {RT}", SeriesDividedVoltage<1>, false}}}},
+    {series::V(2),
+     {{{"{V2} = {I} \xC3\x97 {R2}", SeriesVoltage<2>},
+       {"{V2} = {Vs} \xC3\x97 {R2} / {RT}", SeriesDividedVoltage<2>, false}}}},
+    {series::V(3),
+     {{{"{V3} = {I} \xC3\x97 {R3}", SeriesVoltage<3>},
+       {"{V3} = {Vs} \xC3\x97 {R3} / {RT}", SeriesDividedVoltage<3>, false}}}},
+    {series::V(4),
+     {{{"{V4} = {I} \xC3\x97 {R4}", SeriesVoltage<4>},
+       {"{V4} = {Vs} \xC3\x97 {R4} / {RT}", SeriesDividedVoltage<4>, false}}}},
+    {series::V(5),
+     {{{"{V5} = {I} \xC3\x97 {R5}", SeriesVoltage<5>},
+       {"{V5} = {Vs} \xC3\x97 {R5} / {RT}", SeriesDividedVoltage<5>, false}}}},
     {series::Ik(1),
-     {{{"{I1} = {V1} / {R1}", SeriesCurrent<1>}, {"{I1} = {I}", SeriesSameCurrent}}}},
+     {{{"{I1} = {V1} / {R1}", SeriesCurrent<1>},
+       {"{I1} = {I}", SeriesSameCurrent},
+       {"{I1} = {Vs} / {RT}", SeriesCurrentFromTotal, false}}}},
     {series::Ik(2),
-     {{{"{I2} = {V2} / {R2}", SeriesCurrent<2>}, {"{I2} = {I}", SeriesSameCurrent}}}},
+     {{{"{I2} = {V2} / {R2}", SeriesCurrent<2>},
+       {"{I2} = {I}", SeriesSameCurrent},
+       {"{I2} = {Vs} / {RT}", SeriesCurrentFromTotal, false}}}},
     {series::Ik(3),
-     {{{"{I3} = {V3} / {R3}", SeriesCurrent<3>}, {"{I3} = {I}", SeriesSameCurrent}}}},
+     {{{"{I3} = {V3} / {R3}", SeriesCurrent<3>},
+       {"{I3} = {I}", SeriesSameCurrent},
+       {"{I3} = {Vs} / {RT}", SeriesCurrentFromTotal, false}}}},
     {series::Ik(4),
-     {{{"{I4} = {V4} / {R4}", SeriesCurrent<4>}, {"{I4} = {I}", SeriesSameCurrent}}}},
+     {{{"{I4} = {V4} / {R4}", SeriesCurrent<4>},
+       {"{I4} = {I}", SeriesSameCurrent},
+       {"{I4} = {Vs} / {RT}", SeriesCurrentFromTotal, false}}}},
     {series::Ik(5),
-     {{{"{I5} = {V5} / {R5}", SeriesCurrent<5>}, {"{I5} = {I}", SeriesSameCurrent}}}},
+     {{{"{I5} = {V5} / {R5}", SeriesCurrent<5>},
+       {"{I5} = {I}", SeriesSameCurrent},
+       {"{I5} = {Vs} / {RT}", SeriesCurrentFromTotal, false}}}},
     {series::TP,
-     {{{"{TP} = {Vs} \xC3\x97 {I}", [](const Inputs& x) { return x.vs * x.box[series::I]; }}}}},
+     {{{"{TP} = {Vs} \xC3\x97 {I}", [](const Inputs& x) { return x.vs * x.box[series::I]; }},
+       {"{TP} = {I} \xC3\x97 {I} \xC3\x97 {RT}",
+        [](const Inputs& x) { return x.box[series::I] * x.box[series::I] * x.box[series::RT]; },
+        false},
+       {"{TP} = {Vs} \xC3\x97 {Vs} / {RT}",
+        [](const Inputs& x) { return x.vs * x.vs / x.box[series::RT]; }, false}}}},
 };
 
 constexpr std::string_view kSeriesShared =
@@ -194,6 +224,10 @@ template <int k>
 double ParallelPowerFromVoltage(const Inputs& x) {
   return x.box[parallel::V(k)] * x.box[parallel::I(k)];
 }
+template <int k>
+double ParallelPowerFromCurrent(const Inputs& x) {
+  return x.box[parallel::I(k)] * x.box[parallel::I(k)] * x.r[k];
+}
 
 constexpr StepSpec kParallelSteps[] = {
     {parallel::RT,
@@ -226,23 +260,34 @@ constexpr StepSpec kParallelSteps[] = {
        {"{IT} = {Vs} / {RT}", [](const Inputs& x) { return x.vs / x.box[parallel::RT]; }}}}},
     {parallel::P(1),
      {{{"{P1} = {I1} \xC3\x97 {Vs}", ParallelPower<1>},
-       {"{P1} = {I1} \xC3\x97 {V1}", ParallelPowerFromVoltage<1>}}}},
+       {"{P1} = {I1} \xC3\x97 {V1}", ParallelPowerFromVoltage<1>},
+       {"{P1} = {I1} \xC3\x97 {I1} \xC3\x97 {R1}", ParallelPowerFromCurrent<1>, false}}}},
     {parallel::P(2),
      {{{"{P2} = {I2} \xC3\x97 {Vs}", ParallelPower<2>},
-       {"{P2} = {I2} \xC3\x97 {V2}", ParallelPowerFromVoltage<2>}}}},
+       {"{P2} = {I2} \xC3\x97 {V2}", ParallelPowerFromVoltage<2>},
+       {"{P2} = {I2} \xC3\x97 {I2} \xC3\x97 {R2}", ParallelPowerFromCurrent<2>, false}}}},
     {parallel::P(3),
      {{{"{P3} = {I3} \xC3\x97 {Vs}", ParallelPower<3>},
-       {"{P3} = {I3} \xC3\x97 {V3}", ParallelPowerFromVoltage<3>}}}},
+       {"{P3} = {I3} \xC3\x97 {V3}", ParallelPowerFromVoltage<3>},
+       {"{P3} = {I3} \xC3\x97 {I3} \xC3\x97 {R3}", ParallelPowerFromCurrent<3>, false}}}},
     {parallel::P(4),
      {{{"{P4} = {I4} \xC3\x97 {Vs}", ParallelPower<4>},
-       {"{P4} = {I4} \xC3\x97 {V4}", ParallelPowerFromVoltage<4>}}}},
+       {"{P4} = {I4} \xC3\x97 {V4}", ParallelPowerFromVoltage<4>},
+       {"{P4} = {I4} \xC3\x97 {I4} \xC3\x97 {R4}", ParallelPowerFromCurrent<4>, false}}}},
     {parallel::PT,
      {{{"{PT} = {IT} \xC3\x97 {Vs}", [](const Inputs& x) { return x.box[parallel::IT] * x.vs; }},
        {"{PT} = {P1} + {P2} + {P3} + {P4}",
         [](const Inputs& x) {
           return x.box[parallel::P(1)] + x.box[parallel::P(2)] + x.box[parallel::P(3)] +
                  x.box[parallel::P(4)];
-        }}}}},
+        }},
+       {"{PT} = {Vs} \xC3\x97 {Vs} / {RT}",
+        [](const Inputs& x) { return x.vs * x.vs / x.box[parallel::RT]; }, false},
+       {"{PT} = {IT} \xC3\x97 {IT} \xC3\x97 {RT}",
+        [](const Inputs& x) {
+          return x.box[parallel::IT] * x.box[parallel::IT] * x.box[parallel::RT];
+        },
+        false}}}},
 };
 
 double SumOfFour(const Inputs& x) { return x.r[1] + x.r[2] + x.r[3] + x.r[4]; }
@@ -306,6 +351,10 @@ template <int k>
 double CombinedPower(const Inputs& x) {
   return x.box[combined::V(k)] * x.box[combined::I(k)];
 }
+template <int k>
+double CombinedPowerFromCurrent(const Inputs& x) {
+  return x.box[combined::I(k)] * x.box[combined::I(k)] * x.r[k];
+}
 
 constexpr StepSpec kCombinedSteps[] = {
     {combined::RT,
@@ -314,15 +363,27 @@ constexpr StepSpec kCombinedSteps[] = {
     {combined::IT,
      {{{"{It} = {Vs} / {RT}", [](const Inputs& x) { return x.vs / x.box[combined::RT]; }}}}},
     {combined::PT,
-     {{{"{Pt} = {Vs} \xC3\x97 {It}", [](const Inputs& x) { return x.vs * x.box[combined::IT]; }}}}},
+     {{{"{Pt} = {Vs} \xC3\x97 {It}", [](const Inputs& x) { return x.vs * x.box[combined::IT]; }},
+       {"{Pt} = {It} \xC3\x97 {It} \xC3\x97 {RT}",
+        [](const Inputs& x) {
+          return x.box[combined::IT] * x.box[combined::IT] * x.box[combined::RT];
+        },
+        false},
+       {"{Pt} = {Vs} \xC3\x97 {Vs} / {RT}",
+        [](const Inputs& x) { return x.vs * x.vs / x.box[combined::RT]; }, false}}}},
     {combined::V(1),
      {{{"{VR1} = {It} \xC3\x97 {R1}",
         [](const Inputs& x) { return x.box[combined::IT] * x.r[1]; }}}}},
-    {combined::I(1), {{{"{IR1} = {It}", [](const Inputs& x) { return x.box[combined::IT]; }}}}},
+    {combined::I(1),
+     {{{"{IR1} = {It}", [](const Inputs& x) { return x.box[combined::IT]; }},
+       {"{IR1} = {VR1} / {R1}", [](const Inputs& x) { return x.box[combined::V(1)] / x.r[1]; },
+        false}}}},
     {combined::V(2),
      {{{"{VR2} = {It} \xC3\x97 {Rp}", [](const Inputs& x) { return x.box[combined::IT] * x.rp; }},
        {"{VR2} = {Vs} \xE2\x88\x92 {VR1}",
-        [](const Inputs& x) { return x.vs - x.box[combined::V(1)]; }}}}},
+        [](const Inputs& x) { return x.vs - x.box[combined::V(1)]; }},
+       {"{VR2} = {Vs} \xE2\x88\x92 {It} \xC3\x97 {R1}",
+        [](const Inputs& x) { return x.vs - x.box[combined::IT] * x.r[1]; }, false}}}},
     {combined::I(2),
      {{{"{IR2} = {VR2} / {R2}", [](const Inputs& x) { return x.box[combined::V(2)] / x.r[2]; }}}}},
     {combined::I(3),
@@ -341,10 +402,26 @@ constexpr StepSpec kCombinedSteps[] = {
     {combined::I(4),
      {{{"{IR4} = {IR3}", [](const Inputs& x) { return x.box[combined::I(3)]; }},
        {"{IR4} = {VR4} / {R4}", [](const Inputs& x) { return x.box[combined::V(4)] / x.r[4]; }}}}},
-    {combined::P(1), {{{"{PR1} = {VR1} \xC3\x97 {IR1}", CombinedPower<1>}}}},
-    {combined::P(2), {{{"{PR2} = {VR2} \xC3\x97 {IR2}", CombinedPower<2>}}}},
-    {combined::P(3), {{{"{PR3} = {VR3} \xC3\x97 {IR3}", CombinedPower<3>}}}},
-    {combined::P(4), {{{"{PR4} = {VR4} \xC3\x97 {IR4}", CombinedPower<4>}}}},
+    // IR1 = It and IR4 = IR3: a learner may take either.
+    {combined::P(1),
+     {{{"{PR1} = {VR1} \xC3\x97 {IR1}", CombinedPower<1>},
+       {"{PR1} = {VR1} \xC3\x97 {It}",
+        [](const Inputs& x) { return x.box[combined::V(1)] * x.box[combined::IT]; }, false},
+       {"{PR1} = {IR1} \xC3\x97 {IR1} \xC3\x97 {R1}", CombinedPowerFromCurrent<1>, false}}}},
+    {combined::P(2),
+     {{{"{PR2} = {VR2} \xC3\x97 {IR2}", CombinedPower<2>},
+       {"{PR2} = {VR2} \xC3\x97 {VR2} / {R2}",
+        [](const Inputs& x) { return x.box[combined::V(2)] * x.box[combined::V(2)] / x.r[2]; },
+        false},
+       {"{PR2} = {IR2} \xC3\x97 {IR2} \xC3\x97 {R2}", CombinedPowerFromCurrent<2>, false}}}},
+    {combined::P(3),
+     {{{"{PR3} = {VR3} \xC3\x97 {IR3}", CombinedPower<3>},
+       {"{PR3} = {IR3} \xC3\x97 {IR3} \xC3\x97 {R3}", CombinedPowerFromCurrent<3>, false}}}},
+    {combined::P(4),
+     {{{"{PR4} = {VR4} \xC3\x97 {IR4}", CombinedPower<4>},
+       {"{PR4} = {VR4} \xC3\x97 {IR3}",
+        [](const Inputs& x) { return x.box[combined::V(4)] * x.box[combined::I(3)]; }, false},
+       {"{PR4} = {IR4} \xC3\x97 {IR4} \xC3\x97 {R4}", CombinedPowerFromCurrent<4>, false}}}},
 };
 
 template <int k>

@@ -399,6 +399,68 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"IR4", kFollows + "VR4 = 24.00 V"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Each input of a formula gets credit on its own: some of the learner's values, the rest exact,
+// at least one of the learner's wrong; and every formula a learner may take counts, shown or not.
+TEST(WorkedSolution, CreditFromAnyMixOfInputs) {
+  const Problem& cp = kCombinedUneven;  // It = 51.43 mA, VR1 = 51.43 V
+  const double it = SolveSeriesParallel(cp).IT;
+  const struct {
+    const char* name;
+    Circuit circuit;
+    Problem problem;
+    std::vector<std::pair<std::string, std::string>> typed;  // the rest right
+    std::string symbol;
+    std::string diagnosis;  // of `symbol`
+  } rows[] = {
+      // VR1 wrong, IR1 a typo (It was right): PR1 = 30.25 x It.
+      {"PowerFromOneWrongInput",
+       Circuit::SeriesParallel,
+       cp,
+       {{"VR1", "30.25"}, {"IR1", Text(it / 10)}, {"PR1", Text(30.25 * it)}},
+       "PR1",
+       kFollows + "VR1 = 30.25 V"},
+      // I1 wrong, I2 a typo: IT summed with the right I2.
+      {"SumWithOneWrongBranch",
+       Circuit::Parallel,
+       kParallel,
+       {{"I1", "0.2"}, {"I2", "0.6"}, {"IT", "0.32"}},
+       "IT",
+       kFollows + "I1 = 200.0 mA"},
+      // Both wrong, both taken.
+      {"SumWithTwoWrongBranches",
+       Circuit::Parallel,
+       kParallel,
+       {{"I1", "0.2"}, {"I2", "0.1"}, {"IT", "0.36"}},
+       "IT",
+       kFollows + "I1 = 200.0 mA and I2 = 100.0 mA"},
+      // A way not shown: PR1 = IR1 x IR1 x R1 from a wrong IR1.
+      {"FormulaNotShown",
+       Circuit::SeriesParallel,
+       cp,
+       {{"IR1", "0.06"}, {"PR1", "3.6"}},
+       "PR1",
+       kFollows + "IR1 = 60.00 mA"},
+      // TP = I x I x RT with the learner's wrong RT and the right I.
+      {"SeriesPowerFromTheTotal",
+       Circuit::Series,
+       kSeries,
+       {{"RT", "2000"}, {"I", "0.009"}, {"TP", Text(0.008 * 0.008 * 2000)}},
+       "TP",
+       kFollows + "RT = 2.000 k\u03A9"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::vector<std::string> typed = RightAnswers(row.circuit, row.problem);
+    for (const auto& [symbol, text] : row.typed) typed[Box(row.circuit, symbol)] = text;
+    const WorkedSolution solution = BuildWorkedSolution(row.circuit, row.problem, typed, kFullStop);
+    const WorkedStep& step = StepOf(solution, row.symbol);
+    EXPECT_FALSE(step.right);
+    EXPECT_EQ(step.diagnosis, Diagnosis::FollowsFromYourAnswers);
+    EXPECT_EQ(step.diagnosisText, row.diagnosis);
+    EXPECT_FALSE(step.startHere);
+  }
+}
+
 TEST(WorkedSolution, FollowsCountedInTheSummary) {
   WorkedSolution solution;
   solution.right = 8;
