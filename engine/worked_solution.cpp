@@ -662,6 +662,7 @@ class SolutionBuilder {
       WorkedStep& step = solution.steps.emplace_back(StepBasics(entry.box));
       std::string followsText = WriteFormulas(entry, step);
       Diagnose(step, std::move(followsText));
+      step.senseCheck = SenseCheck(step);
       if (step.diagnosis == Diagnosis::FollowsFromYourAnswers) ++solution.followsFromOwn;
       PlaceStart(step);
     }
@@ -828,6 +829,32 @@ class SolutionBuilder {
       step.diagnosis = Diagnosis::SlipOrTrap;
       step.diagnosisText = std::move(slip.words);
     }
+  }
+
+  // A wrong value that no circuit of this kind can have: a resistance of 0 or less, a resistor's
+  // voltage above the source's, a branch current above the total current.
+  std::string SenseCheck(const WorkedStep& step) {
+    const std::size_t box = step.markingIndex;
+    if (step.right || !ownUsable_[box]) return {};
+    const std::string_view unit = tables_.quantities[box].unit;
+    if (unit == kOhm && step.read <= 0) {
+      return "This cannot be: a resistance is always more than 0 " + std::string(kOhm);
+    }
+    if (unit == "V" && step.read > given_.vs) {
+      return "This cannot be: a resistor's voltage is never more than the source's, Vs = " +
+             GivenText(kVs);
+    }
+    const bool branch = (circuit_ == Circuit::Parallel && box >= parallel::I(1) &&
+                         (box - parallel::I(1)) % 3 == 0) ||
+                        (circuit_ == Circuit::SeriesParallel && box >= combined::I(2) &&
+                         (box - combined::I(2)) % 3 == 0);
+    constexpr std::size_t kTotalCurrent = parallel::IT;  // the same box in both
+    if (branch && step.read > exact_[kTotalCurrent]) {
+      return "This cannot be: a branch current is never more than the total current, " +
+             std::string(tables_.quantities[kTotalCurrent].symbol) + " = " +
+             exactTexts_[kTotalCurrent];
+    }
+    return {};
   }
 
   // The known wrong formula that gives `read`, worked from the exact values or from the

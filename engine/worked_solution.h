@@ -62,6 +62,9 @@ struct WorkedStep {
   std::string diagnosisText;  // "Right method: follows from your I = 218.3 µA"
   std::string typeAs;         // on a wrong box: "type it as 2.291E6" (full stop always)
   bool startHere = false;     // the first wrong box that no earlier wrong answer explains
+  // On a wrong box whose value cannot be, whatever the working: "This cannot be: a resistor's
+  // voltage is never more than the source's, Vs = 80.00 V". Empty otherwise.
+  std::string senseCheck;
 };
 
 struct WorkedSolution {

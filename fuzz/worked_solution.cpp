@@ -42,6 +42,15 @@ double Within(Bytes& bytes, double lowest, double span) {
 void CheckDiagnosis(ohmira::Circuit circuit, const ohmira::Problem& problem,
                     const ohmira::NumberSettings& settings, const ohmira::WorkedStep& step,
                     const std::vector<const ohmira::WorkedStep*>& earlier) {
+  // A value that cannot be is told so only on a wrong number, and only where it is so.
+  if (!step.senseCheck.empty()) {
+    FUZZ_CHECK(!step.right && step.readable && std::isfinite(step.read));
+    const std::string_view unit = ohmira::Quantities(circuit)[step.markingIndex].unit;
+    FUZZ_CHECK_TEXT(unit == "V"   ? step.read > problem.SourceV
+                    : unit == "A" ? step.read > step.exact
+                                  : step.read <= 0,
+                    step.senseCheck, ohmira::fuzz::ValueText(step.read));
+  }
   if (step.diagnosis == ohmira::Diagnosis::FollowsFromYourAnswers) {
     constexpr std::string_view kStart = "Right method: follows from your ";
     FUZZ_CHECK(step.diagnosisText.starts_with(kStart));

@@ -461,6 +461,60 @@ TEST(WorkedSolution, CreditFromAnyMixOfInputs) {
   }
 }
 
+// A wrong value that cannot be, however it was worked, gets one line saying why, beside any
+// other diagnosis; a right or merely wrong one gets none.
+TEST(WorkedSolution, SenseChecks) {
+  const std::string voltage =
+      "This cannot be: a resistor's voltage is never more than the "
+      "source's, Vs = ";
+  const std::string current =
+      "This cannot be: a branch current is never more than the total "
+      "current, ";
+  const std::string resistance = "This cannot be: a resistance is always more than 0 \u03A9";
+  const struct {
+    Circuit circuit;
+    Problem problem;
+    std::string symbol, typed, sense;
+  } rows[] = {
+      {Circuit::SeriesParallel, kCombinedUneven, "VR1", "1729", voltage + "120.0 V"},
+      {Circuit::Series, kSeries, "V3", "13", voltage + "12.00 V"},
+      {Circuit::Parallel, kParallel, "V2", "12.5", voltage + "12.00 V"},
+      {Circuit::Series, kSeries, "RT", "-5", resistance},
+      {Circuit::Parallel, kParallel, "RT", "0", resistance},
+      {Circuit::SeriesParallel, kCombined, "RT", "-1E3", resistance},
+      {Circuit::Parallel, kParallel, "I3", "0.5", current + "IT = 240.0 mA"},
+      {Circuit::SeriesParallel, kCombinedUneven, "IR2", "0.06", current + "It = 51.43 mA"},
+      {Circuit::SeriesParallel, kCombinedUneven, "IR4", "1", current + "It = 51.43 mA"},
+      // Wrong but possible, right though above the source, no number, a total current.
+      {Circuit::Series, kSeries, "V1", "5", ""},
+      {Circuit::Parallel, kParallel, "V1", "12.3", ""},
+      {Circuit::Parallel, kParallel, "RT", "abc", ""},
+      {Circuit::Parallel, kParallel, "IT", "5", ""},
+      {Circuit::SeriesParallel, kCombinedUneven, "IR1", "1", ""},
+      {Circuit::Series, kSeries, "I2", "1", ""},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.symbol + " " + row.typed);
+    std::vector<std::string> typed = RightAnswers(row.circuit, row.problem);
+    typed[Box(row.circuit, row.symbol)] = row.typed;
+    const WorkedSolution solution = BuildWorkedSolution(row.circuit, row.problem, typed, kFullStop);
+    EXPECT_EQ(StepOf(solution, row.symbol).senseCheck, row.sense);
+    for (const WorkedStep& step : solution.steps) {
+      if (step.symbol != row.symbol) {
+        EXPECT_TRUE(step.senseCheck.empty()) << step.symbol;
+      }
+    }
+  }
+  // Beside a credit: a voltage carried from a wrong current is still more than the source's.
+  std::vector<std::string> typed = RightAnswers(Circuit::Series, kSeries);
+  typed[Box(Circuit::Series, "I")] = "0.2";
+  typed[Box(Circuit::Series, "V4")] = "80";  // 0.2 A x 400 ohms
+  const WorkedSolution carried = BuildWorkedSolution(Circuit::Series, kSeries, typed, kFullStop);
+  const WorkedStep& v4 = StepOf(carried, "V4");
+  EXPECT_EQ(v4.diagnosis, Diagnosis::FollowsFromYourAnswers);
+  EXPECT_EQ(v4.senseCheck, voltage + "12.00 V");
+}
+
 TEST(WorkedSolution, FollowsCountedInTheSummary) {
   WorkedSolution solution;
   solution.right = 8;
