@@ -179,10 +179,10 @@ constexpr StepSpec kSeriesSteps[] = {
 
 constexpr std::string_view kSeriesShared =
     "The whole source voltage put across one resistor: in series the resistors share it, "
-    "each gets I \xC3\x97 its resistance";
+    "each gets the current I \xC3\x97 its resistance";
 constexpr std::string_view kSeriesOneCurrent =
     "Worked with the whole source voltage across one resistor: in series one current flows "
-    "through them all, the same I";
+    "through them all, the same current I";
 
 constexpr Misconception kSeriesMisconceptions[] = {
     {series::RT,
@@ -191,7 +191,7 @@ constexpr Misconception kSeriesMisconceptions[] = {
      },
      "Worked as if in parallel: in series the resistances simply add up"},
     {series::RT, [](const Inputs& x) { return 1.0 / x.box[series::RT]; },
-     "This is 1 / RT: in series RT is the sum of the resistances itself"},
+     "This is 1 divided by RT: in series RT is simply the sum of the resistances"},
     {series::I, [](const Inputs& x) { return x.box[series::RT] / x.vs; },
      "Ohm's law upside down: the current is the voltage divided by the resistance, I = Vs / RT"},
     {series::I, [](const Inputs& x) { return x.vs * x.box[series::RT]; },
@@ -207,7 +207,7 @@ constexpr Misconception kSeriesMisconceptions[] = {
     {series::Ik(4), CurrentFromSource<4>, kSeriesOneCurrent},
     {series::Ik(5), CurrentFromSource<5>, kSeriesOneCurrent},
     {series::TP, [](const Inputs& x) { return x.box[series::I] * x.box[series::RT]; },
-     "I \xC3\x97 RT is the source voltage, not a power: TP = Vs \xC3\x97 I"},
+     "The current I \xC3\x97 RT is the source voltage, not a power: TP = Vs \xC3\x97 I"},
 };
 
 // --- Parallel -------------------------------------------------------------------------------
@@ -315,10 +315,10 @@ constexpr std::string_view kParallelPowerTotal =
 
 constexpr Misconception kParallelMisconceptions[] = {
     {parallel::RT, SumOfFour,
-     "Resistances added as if in series: in parallel add 1/R1 + 1/R2 + 1/R3 + 1/R4, then take "
-     "1 / the sum"},
+     "Resistances added as if in series: in parallel add 1/R1 + 1/R2 + 1/R3 + 1/R4, then "
+     "divide 1 by the sum"},
     {parallel::RT, [](const Inputs& x) { return x.r[1] * x.r[2] * x.r[3] * x.r[4] / SumOfFour(x); },
-     "Product over sum works for two resistors only: take 1 / (1/R1 + 1/R2 + 1/R3 + 1/R4)"},
+     "Product over sum works for two resistors only: RT = 1 / (1/R1 + 1/R2 + 1/R3 + 1/R4)"},
     {parallel::V(1), ParallelSharedAsInSeries<1>, kParallelWholeVoltage},
     {parallel::V(2), ParallelSharedAsInSeries<2>, kParallelWholeVoltage},
     {parallel::V(3), ParallelSharedAsInSeries<3>, kParallelWholeVoltage},
@@ -342,7 +342,7 @@ constexpr Misconception kParallelMisconceptions[] = {
     {parallel::P(3), ParallelPowerFromTotal, kParallelPowerTotal},
     {parallel::P(4), ParallelPowerFromTotal, kParallelPowerTotal},
     {parallel::PT, [](const Inputs& x) { return x.box[parallel::IT] * x.box[parallel::RT]; },
-     "IT \xC3\x97 RT is the source voltage, not a power: PT = IT \xC3\x97 Vs"},
+     "The total current IT \xC3\x97 RT is the source voltage, not a power: PT = IT \xC3\x97 Vs"},
 };
 
 // --- Series-parallel ------------------------------------------------------------------------
@@ -437,7 +437,8 @@ constexpr std::string_view kCombinedSourcePower =
     "Worked with the source voltage: a resistor's power is its own voltage \xC3\x97 its own "
     "current";
 constexpr std::string_view kCombinedBranchShare =
-    "A branch current given the total current: It splits between R2 and the branch R3, R4";
+    "A branch current given the total current: the total current It splits between R2 and the "
+    "branch of R3 and R4";
 constexpr std::string_view kCombinedBranchVoltage =
     "The whole branch voltage VR2 put across one resistor: R3 and R4 in series share it";
 
@@ -452,9 +453,9 @@ constexpr Misconception kCombinedMisconceptions[] = {
      [](const Inputs& x) { return 1.0 / (1.0 / x.r[1] + 1.0 / x.r[2] + 1.0 / x.r34); },
      "R1 taken as a branch: it carries the whole current, in series with the rest, RT = R1 + Rp"},
     {combined::RT, [](const Inputs& x) { return x.r[1] + 1.0 / x.r[2] + 1.0 / x.r34; },
-     "1/R2 + 1/R34 is 1 / Rp: take its reciprocal before adding R1"},
+     "1/R2 + 1/R34 is 1 divided by Rp: divide 1 by it before adding R1"},
     {combined::RT, [](const Inputs& x) { return 1.0 / x.box[combined::RT]; },
-     "This is 1 / RT: take the reciprocal"},
+     "This is 1 divided by RT: divide 1 by it to get RT"},
     {combined::IT, [](const Inputs& x) { return x.vs / SumOfFour(x); },
      "Worked from all four resistances added as if in series: It = Vs / RT with RT = R1 + Rp"},
     {combined::V(1), SourceVoltage,
@@ -626,6 +627,15 @@ const std::vector<CompiledStep>& CompiledSteps(Circuit circuit) {
   return compiled[static_cast<std::size_t>(circuit)];
 }
 
+// A symbol as a sentence names it: "the total current It" where the symbol alone reads as a
+// word ("It", "I"), else the symbol itself.
+std::string SymbolInWords(const QuantityInfo& quantity) {
+  if (quantity.symbol == "It" || quantity.symbol == "I") {
+    return std::string(quantity.name) + " " + std::string(quantity.symbol);
+  }
+  return std::string(quantity.symbol);
+}
+
 // The given values of a problem, as the formulas take them.
 Inputs GivenInputs(const Problem& problem) {
   Inputs given;
@@ -657,14 +667,20 @@ class SolutionBuilder {
     WorkedSolution solution;
     solution.boxes = static_cast<int>(boxes_);
     solution.right = marking_.count;
+    solution.given = GivenLines();
     solution.steps.reserve(boxes_);
     for (const CompiledStep& entry : CompiledSteps(circuit_)) {
       WorkedStep& step = solution.steps.emplace_back(StepBasics(entry.box));
       std::string followsText = WriteFormulas(entry, step);
       Diagnose(step, std::move(followsText));
+      if (!step.diagnosisText.empty()) step.diagnosisLead = "Why:";
       step.senseCheck = SenseCheck(step);
+      step.subResults = SubResults(entry.box);
       if (step.diagnosis == Diagnosis::FollowsFromYourAnswers) ++solution.followsFromOwn;
       PlaceStart(step);
+      if (step.startHere) {
+        solution.startLine = "Start here: " + step.symbol + " (" + step.quantityName + ").";
+      }
     }
     // Every later formula has taken its values' texts; each step now keeps its own.
     for (WorkedStep& step : solution.steps) {
@@ -791,7 +807,7 @@ class SolutionBuilder {
       const std::size_t box = formula.boxInputs[i];
       if (!first) text += " and ";
       first = false;
-      text += tables_.quantities[box].symbol;
+      text += SymbolInWords(tables_.quantities[box]);
       text += " = ";
       text += OwnText(box);
     }
@@ -831,6 +847,36 @@ class SolutionBuilder {
     }
   }
 
+  // The source and each resistance, stated once before the steps.
+  std::vector<GivenLine> GivenLines() {
+    std::vector<GivenLine> lines;
+    const int last = circuit_ == Circuit::Series ? kR5 : kR4;
+    for (int index = kVs; index <= last; ++index) {
+      GivenLine& line = lines.emplace_back();
+      line.symbol = index == kVs ? "Vs" : "R" + std::string(1, static_cast<char>('0' + index));
+      line.value = GivenValueOf(index);
+      line.valueText = GivenText(index);
+      if (index == kVs) line.note = "the source (V1 on the drawing)";
+      line.text = line.symbol + " = " + line.valueText;
+      if (!line.note.empty()) line.text += ", " + line.note;
+    }
+    return lines;
+  }
+
+  // The series-parallel RT in three results: the branch R34, the parallel part Rp, then RT.
+  std::vector<SubResult> SubResults(std::size_t box) {
+    if (circuit_ != Circuit::SeriesParallel || box != combined::RT) return {};
+    return {
+        {"R34", "R34 = R3 + R4", "R34 = " + GivenText(kR3) + " + " + GivenText(kR4), given_.r34,
+         GivenText(kR34)},
+        {"Rp", "Rp = 1 / (1/R2 + 1/R34)",
+         "Rp = 1 / (1/" + GivenText(kR2) + " + 1/" + GivenText(kR34) + ")", given_.rp,
+         GivenText(kRp)},
+        {"RT", "RT = R1 + Rp", "RT = " + GivenText(kR1) + " + " + GivenText(kRp), exact_[box],
+         exactTexts_[box]},
+    };
+  }
+
   // A wrong value that no circuit of this kind can have: a resistance of 0 or less, a resistor's
   // voltage above the source's, a branch current above the total current.
   std::string SenseCheck(const WorkedStep& step) {
@@ -850,7 +896,7 @@ class SolutionBuilder {
                          (box - combined::I(2)) % 3 == 0);
     constexpr std::size_t kTotalCurrent = parallel::IT;  // the same box in both
     if (branch && step.read > exact_[kTotalCurrent]) {
-      return "This cannot be: a branch current is never more than the total current, " +
+      return "This cannot be: a branch current is never more than the total current " +
              std::string(tables_.quantities[kTotalCurrent].symbol) + " = " +
              exactTexts_[kTotalCurrent];
     }
@@ -896,15 +942,17 @@ class SolutionBuilder {
     return inputs;
   }
 
+  double GivenValueOf(int index) const {
+    const std::array<double, kGivenValues> values = {given_.vs,   given_.r[1], given_.r[2],
+                                                     given_.r[3], given_.r[4], given_.r[5],
+                                                     given_.r34,  given_.rp};
+    return values[static_cast<std::size_t>(index)];
+  }
+
   const std::string& GivenText(int index) {
     std::string& text = givenTexts_[static_cast<std::size_t>(index)];
-    if (text.empty()) {
-      const std::array<double, kGivenValues> values = {given_.vs,   given_.r[1], given_.r[2],
-                                                       given_.r[3], given_.r[4], given_.r[5],
-                                                       given_.r34,  given_.rp};
-      text = QuantityText(values[static_cast<std::size_t>(index)], index == kVs ? "V" : kOhm,
-                          settings_);
-    }
+    if (text.empty())
+      text = QuantityText(GivenValueOf(index), index == kVs ? "V" : kOhm, settings_);
     return text;
   }
 

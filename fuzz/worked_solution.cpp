@@ -58,7 +58,11 @@ void CheckDiagnosis(ohmira::Circuit circuit, const ohmira::Problem& problem,
     while (!rest.empty()) {
       const std::size_t equals = rest.find(" = ");
       FUZZ_CHECK(equals != std::string_view::npos);
-      const std::string_view symbol = rest.substr(0, equals);
+      // "total current It": the symbol is the last word.
+      std::string_view symbol = rest.substr(0, equals);
+      if (const std::size_t blank = symbol.rfind(' '); blank != std::string_view::npos) {
+        symbol.remove_prefix(blank + 1);
+      }
       bool found = false;
       for (const ohmira::WorkedStep* before : earlier) {
         if (before->symbol != symbol) continue;
@@ -165,9 +169,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool explained = step.diagnosis == ohmira::Diagnosis::FollowsFromYourAnswers;
     if (explained) ++follows;
     FUZZ_CHECK(step.startHere == (!started && !step.right && !explained));
+    if (step.startHere) {
+      FUZZ_CHECK_TEXT(
+          solution.startLine == "Start here: " + step.symbol + " (" + step.quantityName + ").",
+          solution.startLine, step.symbol);
+    }
+    FUZZ_CHECK(step.diagnosisLead == (step.diagnosisText.empty() ? "" : "Why:"));
     started = started || step.startHere;
   }
   FUZZ_CHECK(solution.followsFromOwn == follows);
+  FUZZ_CHECK(started != solution.startLine.empty());
+  FUZZ_CHECK(solution.given.size() == (circuit == ohmira::Circuit::Series ? 6u : 5u));
   FUZZ_CHECK(!ohmira::SummaryLine(solution).empty());
   return 0;
 }

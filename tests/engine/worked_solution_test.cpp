@@ -277,17 +277,17 @@ INSTANTIATE_TEST_SUITE_P(
                      {"TP", "0.072"}},
                     "RT",
                     {{"I", kFollows + "RT = 2.000 k\u03A9"},
-                     {"V1", kFollows + "I = 6.000 mA"},
-                     {"V2", kFollows + "I = 6.000 mA"},
-                     {"V3", kFollows + "I = 6.000 mA"},
-                     {"V4", kFollows + "I = 6.000 mA"},
-                     {"V5", kFollows + "I = 6.000 mA"},
+                     {"V1", kFollows + "current I = 6.000 mA"},
+                     {"V2", kFollows + "current I = 6.000 mA"},
+                     {"V3", kFollows + "current I = 6.000 mA"},
+                     {"V4", kFollows + "current I = 6.000 mA"},
+                     {"V5", kFollows + "current I = 6.000 mA"},
                      {"I1", kFollows + "V1 = 600.0 mV"},
                      {"I2", kFollows + "V2 = 1.200 V"},
                      {"I3", kFollows + "V3 = 1.800 V"},
                      {"I4", kFollows + "V4 = 2.400 V"},
                      {"I5", kFollows + "V5 = 3.000 V"},
-                     {"TP", kFollows + "I = 6.000 mA"}}},
+                     {"TP", kFollows + "current I = 6.000 mA"}}},
         // The currents copied from I, the voltages left right: I1 to I5 follow by Ik = I.
         CarriedCase{"SeriesCurrentCopied",
                     Circuit::Series,
@@ -301,12 +301,12 @@ INSTANTIATE_TEST_SUITE_P(
                      {"TP", "0.108"},
                      {"V1", "0.8"}},
                     "I",
-                    {{"I1", kFollows + "I = 9.000 mA"},
-                     {"I2", kFollows + "I = 9.000 mA"},
-                     {"I3", kFollows + "I = 9.000 mA"},
-                     {"I4", kFollows + "I = 9.000 mA"},
-                     {"I5", kFollows + "I = 9.000 mA"},
-                     {"TP", kFollows + "I = 9.000 mA"}}},
+                    {{"I1", kFollows + "current I = 9.000 mA"},
+                     {"I2", kFollows + "current I = 9.000 mA"},
+                     {"I3", kFollows + "current I = 9.000 mA"},
+                     {"I4", kFollows + "current I = 9.000 mA"},
+                     {"I5", kFollows + "current I = 9.000 mA"},
+                     {"TP", kFollows + "current I = 9.000 mA"}}},
         // IT from the learner's RT by Vs / RT, and PT from that IT.
         CarriedCase{"ParallelTotalCurrentFromRT",
                     Circuit::Parallel,
@@ -352,10 +352,10 @@ INSTANTIATE_TEST_SUITE_P(
                      {"PR4", "0.64"}},
                     "RT",
                     {{"It", kFollows + "RT = 1.250 k\u03A9"},
-                     {"Pt", kFollows + "It = 80.00 mA"},
-                     {"VR1", kFollows + "It = 80.00 mA"},
-                     {"IR1", kFollows + "It = 80.00 mA"},
-                     {"VR2", kFollows + "It = 80.00 mA"},
+                     {"Pt", kFollows + "total current It = 80.00 mA"},
+                     {"VR1", kFollows + "total current It = 80.00 mA"},
+                     {"IR1", kFollows + "total current It = 80.00 mA"},
+                     {"VR2", kFollows + "total current It = 80.00 mA"},
                      {"IR2", kFollows + "VR2 = 40.00 V"},
                      {"IR3", kFollows + "VR2 = 40.00 V"},
                      {"VR3", kFollows + "IR3 = 40.00 mA"},
@@ -469,7 +469,7 @@ TEST(WorkedSolution, SenseChecks) {
       "source's, Vs = ";
   const std::string current =
       "This cannot be: a branch current is never more than the total "
-      "current, ";
+      "current ";
   const std::string resistance = "This cannot be: a resistance is always more than 0 \u03A9";
   const struct {
     Circuit circuit;
@@ -515,6 +515,49 @@ TEST(WorkedSolution, SenseChecks) {
   EXPECT_EQ(v4.senseCheck, voltage + "12.00 V");
 }
 
+// The solution states the given values first, shows the series-parallel RT by its parts, and
+// its summary names where to start.
+TEST(WorkedSolution, GivenLinesSubResultsAndStart) {
+  const WorkedSolution series = BuildWorkedSolution(
+      Circuit::Series, kSeries, RightAnswers(Circuit::Series, kSeries), kFullStop);
+  std::vector<std::string> lines;
+  for (const GivenLine& line : series.given) lines.push_back(line.text);
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"Vs = 12.00 V, the source (V1 on the drawing)",
+                                      "R1 = 100.0 \u03A9", "R2 = 200.0 \u03A9", "R3 = 300.0 \u03A9",
+                                      "R4 = 400.0 \u03A9", "R5 = 500.0 \u03A9"}));
+  EXPECT_EQ(series.given.front().symbol, "Vs");
+  EXPECT_EQ(series.given.front().value, 12);
+  EXPECT_EQ(series.given.back().valueText, "500.0 \u03A9");
+  EXPECT_TRUE(series.startLine.empty());
+  EXPECT_EQ(SummaryLine(series), "13 of 13 right.");
+
+  std::vector<std::string> typed = RightAnswers(Circuit::SeriesParallel, kCombined);
+  typed[Box(Circuit::SeriesParallel, "VR3")] = "35";
+  const WorkedSolution combined =
+      BuildWorkedSolution(Circuit::SeriesParallel, kCombined, typed, kGerman);
+  EXPECT_EQ(combined.given.size(), 5u);
+  EXPECT_EQ(combined.given[0].text, "Vs = 100,0 V, the source (V1 on the drawing)");
+  EXPECT_EQ(combined.startLine, "Start here: VR3 (voltage across R3).");
+  EXPECT_EQ(SummaryLine(combined), "14 of 15 right.");
+  const std::vector<SubResult>& parts = StepOf(combined, "RT").subResults;
+  ASSERT_EQ(parts.size(), 3u);
+  EXPECT_EQ(parts[0].symbol, "R34");
+  EXPECT_EQ(parts[0].formula, "R34 = R3 + R4");
+  EXPECT_EQ(parts[0].formulaWithValues, "R34 = 600,0 \u03A9 + 400,0 \u03A9");
+  EXPECT_EQ(parts[0].valueText, "1,000 k\u03A9");
+  EXPECT_EQ(parts[1].formula, "Rp = 1 / (1/R2 + 1/R34)");
+  EXPECT_EQ(parts[1].formulaWithValues, "Rp = 1 / (1/1,000 k\u03A9 + 1/1,000 k\u03A9)");
+  EXPECT_EQ(parts[1].valueText, "500,0 \u03A9");
+  EXPECT_EQ(parts[2].formulaWithValues, "RT = 500,0 \u03A9 + 500,0 \u03A9");
+  EXPECT_EQ(parts[2].value, StepOf(combined, "RT").exact);
+  for (const WorkedStep& step : combined.steps) {
+    if (step.symbol != "RT") {
+      EXPECT_TRUE(step.subResults.empty()) << step.symbol;
+    }
+  }
+}
+
 TEST(WorkedSolution, FollowsCountedInTheSummary) {
   WorkedSolution solution;
   solution.right = 8;
@@ -539,10 +582,10 @@ struct MisconceptionCase {
 TEST(WorkedSolution, EachMisconception) {
   const std::string seriesShared =
       "The whole source voltage put across one resistor: in series the resistors share it, each "
-      "gets I \u00D7 its resistance";
+      "gets the current I \u00D7 its resistance";
   const std::string seriesCurrent =
       "Worked with the whole source voltage across one resistor: in series one current flows "
-      "through them all, the same I";
+      "through them all, the same current I";
   const std::string parallelVoltage =
       "Shared out as if in series: in parallel every branch has the whole source voltage, Vs";
   const std::string parallelShare =
@@ -552,7 +595,8 @@ TEST(WorkedSolution, EachMisconception) {
   const std::string parallelPower =
       "Worked with the total current: a branch's power is its own current \u00D7 Vs";
   const std::string combinedShare =
-      "A branch current given the total current: It splits between R2 and the branch R3, R4";
+      "A branch current given the total current: the total current It splits between R2 and the "
+      "branch of R3 and R4";
   const std::string combinedVoltage =
       "The whole branch voltage VR2 put across one resistor: R3 and R4 in series share it";
   const std::string combinedPower =
@@ -564,7 +608,7 @@ TEST(WorkedSolution, EachMisconception) {
       {S, kSeries, "RT", "43.8",
        "Worked as if in parallel: in series the resistances simply add up"},
       {S, kSeries, "RT", "6.667E-4",
-       "This is 1 / RT: in series RT is the sum of the resistances itself"},
+       "This is 1 divided by RT: in series RT is simply the sum of the resistances"},
       {S, kSeries, "I", "125",
        "Ohm's law upside down: the current is the voltage divided by the resistance, I = Vs / RT"},
       {S, kSeries, "I", "18000", "Multiplied instead of divided: I = Vs / RT"},
@@ -578,12 +622,13 @@ TEST(WorkedSolution, EachMisconception) {
       {S, kSeries, "I3", "0.04", seriesCurrent},
       {S, kSeries, "I4", "0.03", seriesCurrent},
       {S, kSeries, "I5", "0.024", seriesCurrent},
-      {S, kSeries, "TP", "12", "I \u00D7 RT is the source voltage, not a power: TP = Vs \u00D7 I"},
+      {S, kSeries, "TP", "12",
+       "The current I \u00D7 RT is the source voltage, not a power: TP = Vs \u00D7 I"},
       {P, kParallel, "RT", "1200",
-       "Resistances added as if in series: in parallel add 1/R1 + 1/R2 + 1/R3 + 1/R4, then take "
-       "1 / the sum"},
+       "Resistances added as if in series: in parallel add 1/R1 + 1/R2 + 1/R3 + 1/R4, then "
+       "divide 1 by the sum"},
       {P, kParallel, "RT", "3E6",
-       "Product over sum works for two resistors only: take 1 / (1/R1 + 1/R2 + 1/R3 + 1/R4)"},
+       "Product over sum works for two resistors only: RT = 1 / (1/R1 + 1/R2 + 1/R3 + 1/R4)"},
       {P, kParallel, "V1", "1", parallelVoltage},
       {P, kParallel, "V2", "2", parallelVoltage},
       {P, kParallel, "V3", "3", parallelVoltage},
@@ -606,7 +651,7 @@ TEST(WorkedSolution, EachMisconception) {
       {P, kParallel, "P3", "2.88", parallelPower},
       {P, kParallel, "P4", "2.88", parallelPower},
       {P, kParallel, "PT", "12",
-       "IT \u00D7 RT is the source voltage, not a power: PT = IT \u00D7 Vs"},
+       "The total current IT \u00D7 RT is the source voltage, not a power: PT = IT \u00D7 Vs"},
       {C, cp, "RT", "7000",
        "All four added as if in series: R2 is in parallel with the branch R3 + R4, so RT = R1 + "
        "Rp"},
@@ -614,8 +659,8 @@ TEST(WorkedSolution, EachMisconception) {
        "R3 and R4 taken as separate branches: they are in series, one branch R34 = R3 + R4"},
       {C, cp, "RT", "571.4",
        "R1 taken as a branch: it carries the whole current, in series with the rest, RT = R1 + Rp"},
-      {C, cp, "RT", "1000", "1/R2 + 1/R34 is 1 / Rp: take its reciprocal before adding R1"},
-      {C, cp, "RT", "4.286E-4", "This is 1 / RT: take the reciprocal"},
+      {C, cp, "RT", "1000", "1/R2 + 1/R34 is 1 divided by Rp: divide 1 by it before adding R1"},
+      {C, cp, "RT", "4.286E-4", "This is 1 divided by RT: divide 1 by it to get RT"},
       {C, cp, "It", "0.01714",
        "Worked from all four resistances added as if in series: It = Vs / RT with RT = R1 + Rp"},
       {C, cp, "VR1", "120",
@@ -686,7 +731,7 @@ TEST(WorkedSolution, SlipsBesideCarriedForwardBoxes) {
 
   const WorkedStep& v1 = StepOf(solution, "V1");
   EXPECT_EQ(v1.diagnosis, Diagnosis::FollowsFromYourAnswers);
-  EXPECT_EQ(v1.diagnosisText, "Right method: follows from your I = 8.000 A");
+  EXPECT_EQ(v1.diagnosisText, "Right method: follows from your current I = 8.000 A");
   EXPECT_FALSE(v1.startHere);
 
   const WorkedStep& v2 = StepOf(solution, "V2");
@@ -697,6 +742,7 @@ TEST(WorkedSolution, SlipsBesideCarriedForwardBoxes) {
   EXPECT_EQ(solution.right, 10);
   EXPECT_EQ(solution.followsFromOwn, 1);
   EXPECT_EQ(SummaryLine(solution), "10 of 13 right; 1 more follows from your own earlier answers.");
+  EXPECT_EQ(solution.startLine, "Start here: I (current).");
 }
 
 // A reading trap is told in the learner's own number settings.
@@ -982,6 +1028,11 @@ TEST(WorkedSolution, VerdictsEqualTheMarking) {
         ASSERT_EQ(step.diagnosis, Diagnosis::None);
       }
       if (step.diagnosis == Diagnosis::FollowsFromYourAnswers) ++follows;
+      // Diagnoses have their lead word, and words a learner reads without help.
+      ASSERT_EQ(step.diagnosisLead, step.diagnosisText.empty() ? "" : "Why:");
+      for (const char* word : {"reciprocal", "1000000", "1/1000"}) {
+        ASSERT_EQ(step.diagnosisText.find(word), std::string::npos) << step.diagnosisText;
+      }
       if (step.startHere) {
         ASSERT_FALSE(startSeen);
         ASSERT_NE(step.diagnosis, Diagnosis::FollowsFromYourAnswers);
