@@ -886,7 +886,8 @@ class SolutionBuilder {
     if (unit == kOhm && step.read <= 0) {
       return "This cannot be: a resistance is always more than 0 " + std::string(kOhm);
     }
-    if (unit == "V" && step.read > given_.vs) {
+    // A rule about the circuit holds only where the problem's own values keep it.
+    if (unit == "V" && step.read > given_.vs && step.exact <= given_.vs) {
       return "This cannot be: a resistor's voltage is never more than the source's, Vs = " +
              GivenText(kVs);
     }
@@ -895,7 +896,8 @@ class SolutionBuilder {
                         (circuit_ == Circuit::SeriesParallel && box >= combined::I(2) &&
                          (box - combined::I(2)) % 3 == 0);
     constexpr std::size_t kTotalCurrent = parallel::IT;  // the same box in both
-    if (branch && step.read > exact_[kTotalCurrent]) {
+    const double total = exact_[kTotalCurrent];
+    if (branch && step.read > total && std::isfinite(total) && step.exact <= total) {
       return "This cannot be: a branch current is never more than the total current " +
              std::string(tables_.quantities[kTotalCurrent].symbol) + " = " +
              exactTexts_[kTotalCurrent];

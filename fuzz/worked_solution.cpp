@@ -41,13 +41,13 @@ double Within(Bytes& bytes, double lowest, double span) {
 // earlier, holds a number and is wrong. A slip or trap is the checked hint's, and true.
 void CheckDiagnosis(ohmira::Circuit circuit, const ohmira::Problem& problem,
                     const ohmira::NumberSettings& settings, const ohmira::WorkedStep& step,
-                    const std::vector<const ohmira::WorkedStep*>& earlier) {
+                    const std::vector<const ohmira::WorkedStep*>& earlier, double totalCurrent) {
   // A value that cannot be is told so only on a wrong number, and only where it is so.
   if (!step.senseCheck.empty()) {
     FUZZ_CHECK(!step.right && step.readable && std::isfinite(step.read));
     const std::string_view unit = ohmira::Quantities(circuit)[step.markingIndex].unit;
     FUZZ_CHECK_TEXT(unit == "V"   ? step.read > problem.SourceV
-                    : unit == "A" ? step.read > step.exact
+                    : unit == "A" ? step.read > totalCurrent
                                   : step.read <= 0,
                     step.senseCheck, ohmira::fuzz::ValueText(step.read));
   }
@@ -150,7 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bool started = false;
   std::vector<const ohmira::WorkedStep*> earlier;
   for (const ohmira::WorkedStep& step : solution.steps) {
-    CheckDiagnosis(circuit, problem, settings, step, earlier);
+    CheckDiagnosis(circuit, problem, settings, step, earlier, expected[1]);
     earlier.push_back(&step);
     FUZZ_CHECK(step.right == marking.right[step.markingIndex]);
     FUZZ_CHECK(step.typed == answers[step.markingIndex]);
