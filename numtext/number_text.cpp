@@ -266,7 +266,7 @@ LeadingNumber ScanLeadingNumber(std::string_view text) {
   }
   DecimalDigits digits;
   for (; IsDigit(c); c = cursor.Peek()) {
-    if (found.integerDigits++ == 0) found.leadingZero = c == '0';
+    ++found.integerDigits;
     digits.AddIntegerDigit(static_cast<char>(c));
     cursor.Advance();
   }

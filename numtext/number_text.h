@@ -20,7 +20,6 @@ struct LeadingNumber {
   bool radix = false;              // "&H" or "&O" started it
   bool negative = false;           // a minus sign stood before the digits
   std::size_t integerDigits = 0;   // digits before the point
-  bool leadingZero = false;        // the first of them is a zero
   bool point = false;              // a full stop was read as the decimal point
   std::size_t fractionDigits = 0;  // digits after it
   bool exponent = false;           // an exponent marker was read (after a digit)
