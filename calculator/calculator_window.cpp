@@ -19,7 +19,7 @@
 #include <optional>
 #include <string>
 
-#include "calculator/calculator_engine.h"
+#include "engine/calculator_engine.h"
 #include "numtext/number_text.h"
 #include "numtext/picture_format.h"
 #include "shell/announcer.h"

@@ -7,6 +7,9 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/marking.h"
 #include "numtext/number_text.h"
@@ -27,91 +30,6 @@ char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + '
 bool IsLetter(char c) {
   const auto byte = static_cast<unsigned char>(c);
   return (Lower(c) >= 'a' && Lower(c) <= 'z') || byte >= 0x80;
-}
-
-int RadixDigitValue(int c) {
-  if (IsDigit(c)) return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return 99;
-}
-
-// How much of a typed answer ReadLeadingNumber takes: the same shape, walked the same way, so
-// that a hint can tell what is left unread. The number itself always comes from
-// ReadLeadingNumber.
-struct Extent {
-  bool anyDigit = false;
-  bool radix = false;
-  int integerDigits = 0;
-  bool leadingZero = false;
-  bool point = false;
-  bool exponent = false;
-  std::size_t stop = 0;  // the first character left unread, blanks before it passed over
-};
-
-class Cursor {
- public:
-  explicit Cursor(std::string_view text) : text_(text) {}
-  int Peek() {
-    while (at_ < text_.size() && IsBlank(text_[at_])) ++at_;
-    return at_ < text_.size() ? static_cast<unsigned char>(text_[at_]) : -1;
-  }
-  void Advance() { ++at_; }
-  std::size_t Stop() {
-    Peek();
-    return at_;
-  }
-
- private:
-  std::string_view text_;
-  std::size_t at_ = 0;
-};
-
-Extent ScanLeadingNumber(std::string_view text) {
-  Cursor cursor(text);
-  Extent extent;
-  int c = cursor.Peek();
-  if (c == '&') {
-    cursor.Advance();
-    c = cursor.Peek();
-    if (c == 'H' || c == 'h' || c == 'O' || c == 'o') {
-      const int radix = c == 'H' || c == 'h' ? 16 : 8;
-      extent.radix = true;
-      cursor.Advance();
-      for (; RadixDigitValue(cursor.Peek()) < radix; cursor.Advance()) extent.anyDigit = true;
-    }
-    extent.stop = cursor.Stop();
-    return extent;
-  }
-  if (c == '+' || c == '-') {
-    cursor.Advance();
-    c = cursor.Peek();
-  }
-  for (; IsDigit(c); c = cursor.Peek()) {
-    if (extent.integerDigits++ == 0) extent.leadingZero = c == '0';
-    extent.anyDigit = true;
-    cursor.Advance();
-  }
-  if (c == '.') {
-    extent.point = true;
-    cursor.Advance();
-    for (c = cursor.Peek(); IsDigit(c); c = cursor.Peek()) {
-      extent.anyDigit = true;
-      cursor.Advance();
-    }
-  }
-  if (extent.anyDigit && (c == 'E' || c == 'e' || c == 'D' || c == 'd')) {
-    extent.exponent = true;
-    cursor.Advance();
-    c = cursor.Peek();
-    if (c == '+' || c == '-') {
-      cursor.Advance();
-      c = cursor.Peek();
-    }
-    for (; IsDigit(c); c = cursor.Peek()) cursor.Advance();
-  }
-  extent.stop = cursor.Stop();
-  return extent;
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -248,7 +166,7 @@ std::string SeenRest(std::string_view rest) {
 }
 
 // The characters of the number the reader took, blanks not counted.
-std::size_t NumberCharacters(std::string_view text, const Extent& extent) {
+std::size_t NumberCharacters(std::string_view text, const LeadingNumber& extent) {
   std::size_t count = 0;
   for (char c : text.substr(0, extent.stop))
     if (!IsBlank(c)) ++count;
@@ -263,8 +181,18 @@ struct Trap {
     kPossibleGroup,  // one separator that may be a thousands separator or the decimal point
   };
   Kind kind = kNone;
-  std::string words;
-  double grouped = 0;  // kPossibleGroup: the value read with the separator left out
+  std::string words;  // as the hint says it while typing
+  // What each way of mending the text reads as, with the words for it after a check, when the
+  // right value is known: 1,234 is 1234 without the comma, or 1.234 with a full stop.
+  struct Reading {
+    double value = 0;
+    std::string words;
+  };
+  std::vector<Reading> readings;
+
+  void Add(const std::string& meant, std::string readingWords) {
+    readings.push_back({ReadLeadingNumber(meant), std::move(readingWords)});
+  }
 };
 
 // Reads the shape of a number written with separators: digits, groups of three after a
@@ -342,6 +270,7 @@ class SeparatedNumber {
   std::string_view Mark() const { return mark_; }
   int GroupCount() const { return groupCount_; }
   bool HasExponent() const { return !exponent_.empty(); }
+  bool HasFraction() const { return !mark_.empty(); }
   std::string_view Rest() const { return text_.substr(at_); }
 
  private:
@@ -401,24 +330,26 @@ Trap FindTrap(std::string_view typed, const NumberSettings& settings, const std:
   Trap trap;
   const std::string visible = WithoutInvisibles(typed);
   if (visible.size() != typed.size()) {
-    const Extent original = ScanLeadingNumber(typed);
-    const Extent cleaned = ScanLeadingNumber(visible);
+    const LeadingNumber original = ScanLeadingNumber(typed);
+    const LeadingNumber cleaned = ScanLeadingNumber(visible);
     if (cleaned.anyDigit &&
         NumberCharacters(visible, cleaned) > NumberCharacters(typed, original)) {
       trap.kind = Trap::kCertain;
       trap.words = std::string("An invisible character stands ") +
                    (original.anyDigit ? "in" : "before") +
                    " the number: delete the box's text and type it again";
+      trap.Add(visible, trap.words);
       return trap;
     }
   }
 
   // A no-break space looks like the blanks that the reading passes over, but ends it.
-  if (const Extent original = ScanLeadingNumber(visible); !original.anyDigit) {
+  if (const LeadingNumber original = ScanLeadingNumber(visible); !original.anyDigit) {
     const std::string spaced = SeenRest(visible);
     if (ScanLeadingNumber(spaced).anyDigit) {
       trap.kind = Trap::kCertain;
       trap.words = "A no-break space stands before the number: delete it";
+      trap.Add(spaced, trap.words);
       return trap;
     }
   }
@@ -427,7 +358,8 @@ Trap FindTrap(std::string_view typed, const NumberSettings& settings, const std:
   if (compact.starts_with('&')) return trap;  // a radix number has no separators
 
   SeparatedNumber grouped(compact, settings);
-  if (grouped.ReadGroups()) {
+  const bool groups = grouped.ReadGroups();
+  if (groups) {
     const bool fraction = grouped.ReadFraction();
     grouped.ReadExponent();
     const bool several = grouped.GroupCount() >= 2;
@@ -436,6 +368,7 @@ Trap FindTrap(std::string_view typed, const NumberSettings& settings, const std:
       trap.words = readAs + ": leave out the thousands separator" + (several ? "s" : "") +
                    (fraction && grouped.Mark() != "." ? " and use a full stop" : "") +
                    Bracketed(grouped.Meant());
+      trap.Add(grouped.Meant(), trap.words);
       return trap;
     }
     const std::string_view separator = grouped.Separator();
@@ -448,6 +381,9 @@ Trap FindTrap(std::string_view typed, const NumberSettings& settings, const std:
       trap.kind = Trap::kCertain;
       trap.words = readAs + ": leave out the comma" + Bracketed(grouped.Meant()) +
                    ", or use a full stop for a decimal point" + Bracketed(decimal.Meant());
+      trap.Add(grouped.Meant(), readAs + ": leave out the comma" + Bracketed(grouped.Meant()));
+      trap.Add(decimal.Meant(),
+               readAs + ": use a full stop for a decimal point" + Bracketed(decimal.Meant()));
       return trap;
     }
     // One separator as the settings or a no-break space group thousands: 1.239 under a decimal
@@ -459,7 +395,7 @@ Trap FindTrap(std::string_view typed, const NumberSettings& settings, const std:
       const std::string meant = grouped.Meant();  // at most six digits and a sign
       trap.kind = Trap::kPossibleGroup;
       trap.words = readAs + "; for " + meant + ", leave out the separator";
-      trap.grouped = ReadLeadingNumber(grouped.Meant());
+      trap.Add(meant, trap.words);
       return trap;
     }
   }
@@ -469,17 +405,71 @@ Trap FindTrap(std::string_view typed, const NumberSettings& settings, const std:
     decimal.ReadExponent();
     trap.kind = Trap::kCertain;
     trap.words = readAs + ": use a full stop" + Bracketed(decimal.Meant());
+    trap.Add(decimal.Meant(), trap.words);
+    // 1,500 under a decimal comma: the learner may have grouped thousands with it.
+    if (groups && grouped.Separator() == "," && grouped.GroupCount() == 1 &&
+        !grouped.HasFraction()) {
+      trap.Add(grouped.Meant(), readAs + ": leave out the comma" + Bracketed(grouped.Meant()));
+    }
   }
   return trap;
+}
+
+constexpr char kReciprocal[] = "This is 1 divided by RT: divide 1 by it to get RT";
+
+// An answer a power of ten away from the right value, in words: the decimal point moved (10,
+// 100), a unit prefix (1000, a million), or, when the learner typed an exponent, its power of ten.
+CheckedDiagnosis FactorSlipOf(double answer, double expected, bool exponentTyped) {
+  struct Slip {
+    double power;
+    bool small;  // the answer is that fraction of the right value
+    const char* words;
+    bool prefix;  // a slip of the unit prefix rather than of the decimal point
+  };
+  static constexpr Slip kSlips[] = {
+      {10, false, "10 times the right value", false},
+      {10, true, "A tenth of the right value", false},
+      {100, false, "100 times the right value", false},
+      {100, true, "A hundredth of the right value", false},
+      {1e3, false, "1000 times the right value", true},
+      {1e3, true, "A thousandth of the right value", true},
+      {1e6, false, "A million times the right value", true},
+      {1e6, true, "A millionth of the right value", true},
+  };
+  for (const Slip& slip : kSlips) {
+    const double mended = slip.small ? answer * slip.power : answer / slip.power;
+    if (!InBand(mended, expected)) continue;
+    const char* check = exponentTyped ? ": check the power of ten"
+                        : slip.prefix ? ": check the unit prefix"
+                                      : ": check the decimal point";
+    return {CheckedDiagnosis::Kind::Factor, std::string(slip.words) + check, mended};
+  }
+  return {};
+}
+
+// The number the learner typed, blanks left out, with the minus sign of its exponent put in or
+// taken out: 6.556E3 becomes 6.556E-3, 2e-5 becomes 2e5.
+std::string WithExponentSignTurned(std::string_view typed, const LeadingNumber& found) {
+  std::string number = WithoutBlanks(typed.substr(0, found.stop));
+  const std::size_t marker = number.find_first_of("EeDd");
+  const std::size_t sign = marker + 1;
+  if (found.negativeExponent) {
+    number.erase(sign, 1);
+  } else if (found.exponentSign) {
+    number[sign] = '-';
+  } else {
+    number.insert(sign, 1, '-');
+  }
+  return number;
 }
 
 }  // namespace
 
 std::string ReadAsHint(std::string_view typed, const NumberSettings& settings) {
-  const Extent extent = ScanLeadingNumber(typed);
+  const LeadingNumber extent = ScanLeadingNumber(typed);
   const std::string seenRest = SeenRest(typed.substr(extent.stop));
   const std::string rest = WithoutBlanks(seenRest);
-  const double value = ReadLeadingNumber(typed);
+  const double value = extent.value;
   const std::string quoted = Quoted(typed);
   const std::string number = PlainNumberText(value, kFullStop);
 
@@ -504,40 +494,64 @@ std::string ReadAsHint(std::string_view typed, const NumberSettings& settings) {
 
 std::string SlipHint(double answer, double expected, std::optional<double> reciprocalSum) {
   if (InBand(answer, expected)) return {};
-  if (reciprocalSum && InBand(answer, *reciprocalSum)) return "This is 1/RT: take the reciprocal";
-  struct Slip {
-    double power;
-    bool small;
-    const char* text;
-  };
-  static constexpr Slip kSlips[] = {
-      {1e3, false, "1000 times the right value: check the unit prefix"},
-      {1e3, true, "1/1000 of the right value: check the unit prefix"},
-      {1e6, false, "1000000 times the right value: check the unit prefix"},
-      {1e6, true, "1/1000000 of the right value: check the unit prefix"},
-  };
-  for (const Slip& slip : kSlips) {
-    const double slipped = slip.small ? expected / slip.power : expected * slip.power;
-    if (InBand(answer, slipped)) return slip.text;
+  if (reciprocalSum && InBand(answer, *reciprocalSum)) return kReciprocal;
+  return FactorSlipOf(answer, expected, false).words;
+}
+
+CheckedDiagnosis DiagnoseCheckedAnswer(std::string_view typed, double expected,
+                                       std::optional<double> reciprocalSum,
+                                       const NumberSettings& settings) {
+  using Kind = CheckedDiagnosis::Kind;
+  const LeadingNumber found = ScanLeadingNumber(typed);
+  const double answer = found.value;
+  // A number too large to read has no slip to find.
+  if (!std::isfinite(answer)) return {};
+  const std::string quoted = Quoted(typed);
+  const std::string number = PlainNumberText(answer, kFullStop);
+
+  // Of the ways to mend a reading trap, only the one that gives the right value is told: also to
+  // an answer right by luck (29,33 read as 29 for 29.33).
+  const Trap trap = FindTrap(typed, settings, quoted + " is read as " + number);
+  for (const Trap::Reading& reading : trap.readings) {
+    if (InBand(reading.value, expected)) return {Kind::ReadingTrap, reading.words, reading.value};
   }
-  return {};
+  // A right answer has nothing else to mend.
+  if (InBand(answer, expected) || !found.anyDigit || found.radix) return {};
+
+  if (const UnitPrefix* prefix = PrefixOf(Trimmed(SeenRest(typed.substr(found.stop))))) {
+    const double scaled = prefix->small ? answer / prefix->power : answer * prefix->power;
+    if (InBand(scaled, expected)) {
+      const std::string typeAs = number.find('E') == std::string::npos
+                                     ? number + prefix->exponentText
+                                     : PlainNumberText(scaled, kFullStop);
+      return {Kind::PrefixLetter,
+              std::string(prefix->letter) + " is not read: " + quoted + " is read as " + number +
+                  "; type it as " + typeAs,
+              scaled};
+    }
+  }
+
+  if (found.exponentDigits > 0) {
+    const std::string mended = WithExponentSignTurned(typed, found);
+    const double value = ReadLeadingNumber(mended);
+    if (InBand(value, expected)) {
+      return {Kind::ExponentSign,
+              (found.negativeExponent ? "The power of ten has a minus sign too many: type it as "
+                                      : "The power of ten has lost its minus sign: type it as ") +
+                  mended,
+              value};
+    }
+  }
+
+  if (reciprocalSum && InBand(answer, *reciprocalSum)) {
+    return {Kind::Reciprocal, kReciprocal, 1.0 / answer};
+  }
+  return FactorSlipOf(answer, expected, found.exponent);
 }
 
 std::string CheckedHint(std::string_view typed, double expected,
                         std::optional<double> reciprocalSum, const NumberSettings& settings) {
-  const double answer = ReadLeadingNumber(typed);
-  if (std::isfinite(answer)) {
-    const Trap trap = FindTrap(typed, settings,
-                               Quoted(typed) + " is read as " + PlainNumberText(answer, kFullStop));
-    // A possible thousands separator is the cause only when the number without it is right and
-    // the number read is not.
-    if (trap.kind == Trap::kCertain ||
-        (trap.kind == Trap::kPossibleGroup && InBand(trap.grouped, expected) &&
-         !InBand(answer, expected))) {
-      return trap.words;
-    }
-  }
-  return SlipHint(answer, expected, reciprocalSum);
+  return DiagnoseCheckedAnswer(typed, expected, reciprocalSum, settings).words;
 }
 
 std::string VerdictHint(std::string_view typed, double expected,

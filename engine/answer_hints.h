@@ -24,16 +24,37 @@ namespace ohmira {
 // single separator that may group thousands or be the decimal point is named as a possibility.
 std::string ReadAsHint(std::string_view typed, const NumberSettings& settings);
 
-// The slip that puts a wrong answer off by a unit prefix (1000 or 10^6 times, or that fraction
-// of, the expected value), or, given `reciprocalSum`, the total resistance typed as the sum of
-// the reciprocals. Empty for a right answer and for a wrong one that fits no slip. The right
-// value itself is never told.
+// The slip that puts a wrong answer a power of ten away from the expected value (10, 100, 1000
+// or a million times, or that fraction of it), or, given `reciprocalSum`, the total resistance
+// typed as the sum of the reciprocals. Empty for a right answer and for a wrong one that fits no
+// slip. The right value itself is never told.
 std::string SlipHint(double answer, double expected,
                      std::optional<double> reciprocalSum = std::nullopt);
 
-// What a checked box's verdict says on its second line: the reading trap that explains the read
-// value, else the slip (unit prefix, reciprocal); empty when neither applies. Never claims a slip
-// that a reading trap explains.
+// What a checked box's second line says, and the value it claims: every diagnosis is true, so
+// the typed text mended as it says reads as a value in the band of the expected one.
+struct CheckedDiagnosis {
+  enum class Kind {
+    None,
+    ReadingTrap,   // a separator, decimal mark, invisible character or no-break space
+    PrefixLetter,  // a unit prefix letter, which the boxes do not read, would make it right
+    ExponentSign,  // the power of ten lost its minus sign, or has one too many
+    Reciprocal,    // 1 divided by the total resistance (the value claimed is 1 divided by it)
+    Factor,        // a power of ten off: the decimal point, a unit prefix or the exponent
+  };
+  Kind kind = Kind::None;
+  std::string words;
+  double mended = 0;  // the typed text as the words would have it
+};
+
+// The diagnosis of a checked box: the reading trap whose mending gives the right value (also on
+// an answer right by luck), else, on a wrong answer, a unit prefix letter that would, a turned
+// exponent sign, the reciprocal, a power of ten. Nothing where no mending gives a right value.
+CheckedDiagnosis DiagnoseCheckedAnswer(std::string_view typed, double expected,
+                                       std::optional<double> reciprocalSum,
+                                       const NumberSettings& settings);
+
+// DiagnoseCheckedAnswer's words.
 std::string CheckedHint(std::string_view typed, double expected,
                         std::optional<double> reciprocalSum, const NumberSettings& settings);
 

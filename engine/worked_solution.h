@@ -24,6 +24,16 @@ enum class Diagnosis {
   SlipOrTrap,              // a unit prefix slip, a reciprocal, a reading trap
 };
 
+// A result worked out on the way to a box (R34 and Rp on the way to the series-parallel RT), the
+// box's own result last.
+struct SubResult {
+  std::string symbol;             // "R34"
+  std::string formula;            // "R34 = R3 + R4"
+  std::string formulaWithValues;  // "R34 = 600.0 Ω + 400.0 Ω"
+  double value = 0;
+  std::string valueText;  // "1.000 kΩ"
+};
+
 // One answer box in working order.
 struct WorkedStep {
   std::size_t markingIndex = 0;  // which box, in marking order
@@ -46,13 +56,34 @@ struct WorkedStep {
   std::string diagnosisText;  // "Right method: follows from your I = 218.3 µA"
   std::string typeAs;         // on a wrong box: "type it as 2.291E6" (full stop always)
   bool startHere = false;     // the first wrong box that no earlier wrong answer explains
+  // On a wrong box whose value cannot be, whatever the working: "This cannot be: a resistor's
+  // voltage is never more than the source's, Vs = 80.00 V". Empty otherwise.
+  std::string senseCheck;
+  // The word that leads the diagnosis, set apart from it so that it can be shown in its own
+  // style: "Why:" when there is a diagnosis, else empty.
+  std::string diagnosisLead;
+  // The results on the way to this box, each with its value; empty for a one-line step.
+  std::vector<SubResult> subResults;
+};
+
+// One given value, as the solution states it before any step.
+struct GivenLine {
+  std::string symbol;  // "Vs", "R1"
+  double value = 0;
+  std::string valueText;  // "24.00 V"
+  std::string note;       // "the source (V1 on the drawing)"; empty for a resistance
+  std::string text;       // "Vs = 24.00 V, the source (V1 on the drawing)"
 };
 
 struct WorkedSolution {
   std::vector<WorkedStep> steps;  // in working order
   int right = 0;                  // as the score counts
   int boxes = 0;
-  int followsFromOwn = 0;  // wrong boxes that follow from the learner's own answers
+  int followsFromOwn = 0;        // wrong boxes that follow from the learner's own answers
+  std::vector<GivenLine> given;  // the source first, then each resistance
+  // "Start here: VR3 (voltage across R3).", the summary's second sentence, naming the step
+  // marked startHere; empty when none is.
+  std::string startLine;
 };
 
 // The worked solution of one check: `typed` holds the answer texts in marking order (a box past
@@ -62,8 +93,19 @@ WorkedSolution BuildWorkedSolution(Circuit circuit, const Problem& problem,
                                    std::span<const std::string> typed,
                                    const NumberSettings& settings);
 
+// One formula of the step tables, worked from the problem's given values and `boxes` (a value
+// per box in marking order; a box past its end counts as 0): what each formula computes, beside
+// the text it shows.
+struct FormulaValue {
+  std::size_t markingIndex = 0;  // the box it works out
+  std::string formula;           // in symbols: "I2 = V2 / R2"
+  double value = 0;
+};
+std::vector<FormulaValue> EvaluateStepFormulas(Circuit circuit, const Problem& problem,
+                                               std::span<const double> boxes);
+
 // "8 of 13 right; 3 more follow from your own earlier answers." ("1 more follows"; the second
-// clause only when some follow).
+// clause only when some follow). The solution's startLine names where to start beside it.
 std::string SummaryLine(const WorkedSolution& solution);
 
 }  // namespace ohmira

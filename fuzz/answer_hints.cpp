@@ -9,12 +9,15 @@
 // - a verdict says "Right" exactly when the reading is in the band: no hint changes the marking;
 // - every tooltip stays short however long the text, and quotes no invisible format character
 //   (a right-to-left override would turn the hint's own words around);
-// - a trap named while typing is named after the check too, for any right value, and no unit
-//   prefix or reciprocal slip in its place;
+// - every diagnosis after a check is true: the answer is wrong, and the text mended as the words
+//   say (a reading trap's suggestion, a prefix letter or exponent sign turned into the number to
+//   type, the power of ten the words name) reads as a value in the band of the right one;
+// - a trap named while typing is named after the check when the number it suggests is right;
 // - a number the hint tells the learner to type holds a full stop and no other separator, and
 //   typing it walks into no further trap.
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -22,6 +25,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/answer_hints.h"
 #include "engine/marking.h"
@@ -41,7 +46,7 @@ const std::array<NumberSettings, 4> kSettings = {
     NumberSettings{"\xD9\xAB", "\xD9\xAC"},
 };
 
-constexpr std::array<std::string_view, 24> kPieces = {
+constexpr std::array<std::string_view, 27> kPieces = {
     "1",
     "2",
     "0",
@@ -66,6 +71,9 @@ constexpr std::array<std::string_view, 24> kPieces = {
     "&H",
     "%",
     "Ohms",
+    "\xC2\xB5",
+    "E-",
+    "E",
 };
 
 std::string Built(Bytes& bytes) {
@@ -113,6 +121,70 @@ bool HoldsInvisible(std::string_view hint) {
   return false;
 }
 
+// The numbers a hint suggests in brackets: "(1239129)".
+std::vector<std::string> Suggestions(std::string_view words) {
+  std::vector<std::string> numbers;
+  for (std::size_t open = words.find(" ("); open != std::string_view::npos;
+       open = words.find(" (", open + 1)) {
+    const std::size_t close = words.find(')', open);
+    if (close == std::string_view::npos) break;
+    numbers.emplace_back(words.substr(open + 2, close - open - 2));
+  }
+  return numbers;
+}
+
+// The power of ten that a factor slip's words name, or 0.
+double NamedFactor(std::string_view words) {
+  static constexpr std::pair<std::string_view, double> kFactorWords[] = {
+      {"10 times ", 10},         {"A tenth ", 0.1},      {"100 times ", 100},
+      {"A hundredth ", 0.01},    {"1000 times ", 1e3},   {"A thousandth ", 1e-3},
+      {"A million times ", 1e6}, {"A millionth ", 1e-6},
+  };
+  for (const auto& [start, factor] : kFactorWords)
+    if (words.starts_with(start)) return factor;
+  return 0;
+}
+
+// A checked diagnosis is true: mended as its words say, the text is right.
+void CheckDiagnosisTrue(std::string_view typed, double expected,
+                        std::optional<double> reciprocalSum, const NumberSettings& settings) {
+  using Kind = ohmira::CheckedDiagnosis::Kind;
+  const double read = ohmira::ReadLeadingNumber(typed);
+  const ohmira::CheckedDiagnosis diagnosis =
+      ohmira::DiagnoseCheckedAnswer(typed, expected, reciprocalSum, settings);
+  FUZZ_CHECK((diagnosis.kind == Kind::None) == diagnosis.words.empty());
+  if (diagnosis.kind == Kind::None) return;
+  // Only a reading trap is told to an answer right by luck, and only when mending keeps it right.
+  FUZZ_CHECK_TEXT(diagnosis.kind == Kind::ReadingTrap || !ohmira::InBand(read, expected),
+                  diagnosis.words, "a wrong answer only");
+  if (diagnosis.kind == Kind::Reciprocal) {
+    FUZZ_CHECK(reciprocalSum && ohmira::InBand(read, *reciprocalSum));
+    return;
+  }
+  FUZZ_CHECK_TEXT(ohmira::InBand(diagnosis.mended, expected), diagnosis.words,
+                  ohmira::fuzz::ValueText(diagnosis.mended) + " mended, for " +
+                      ohmira::fuzz::ValueText(expected));
+  const std::string& words = diagnosis.words;
+  if (diagnosis.kind == Kind::PrefixLetter || diagnosis.kind == Kind::ExponentSign) {
+    const std::size_t at = words.rfind("type it as ");
+    FUZZ_CHECK(at != std::string::npos);
+    const std::string number = words.substr(at + 11);
+    FUZZ_CHECK_TEXT(ohmira::InBand(ohmira::ReadLeadingNumber(number), expected), words,
+                    ohmira::fuzz::ValueText(expected));
+  } else if (diagnosis.kind == Kind::ReadingTrap) {
+    for (const std::string& number : Suggestions(Words(words))) {
+      const double value = ohmira::ReadLeadingNumber(number);
+      // A suggestion too long to quote is the value it gives, to 15 digits.
+      FUZZ_CHECK_TEXT(ohmira::InBand(value, expected), words, ohmira::fuzz::ValueText(expected));
+    }
+  } else {
+    const double factor = NamedFactor(words);
+    FUZZ_CHECK_TEXT(factor != 0 && ohmira::InBand(read / factor, expected), words,
+                    ohmira::fuzz::ValueText(expected));
+  }
+  CheckSuggestions(Words(words), settings);
+}
+
 // `reciprocalSum`, when given, is the value read, so that a reciprocal slip is there to claim.
 void CheckHints(std::string_view typed, double expected, bool reciprocal,
                 const NumberSettings& settings) {
@@ -129,9 +201,19 @@ void CheckHints(std::string_view typed, double expected, bool reciprocal,
   FUZZ_CHECK_TEXT(!HoldsInvisible(verdict), verdict, "no invisible character");
   FUZZ_CHECK_TEXT(verdict.starts_with(right ? "Right" : "Wrong"), verdict,
                   right ? "Right" : "Wrong");
+  CheckDiagnosisTrue(typed, expected, reciprocalSum, settings);
+  // Where the number a trap suggests is right, the check names the trap.
   if (IsTrap(reading)) {
-    const std::string checked = ohmira::CheckedHint(typed, expected, reciprocalSum, settings);
-    FUZZ_CHECK_TEXT(checked == reading, checked, reading);
+    for (const std::string& number : Suggestions(Words(reading))) {
+      const double meant = ohmira::ReadLeadingNumber(number);
+      // Only a positive value has a band to be right in.
+      if (!ohmira::InBand(meant, meant)) continue;
+      const ohmira::CheckedDiagnosis diagnosis =
+          ohmira::DiagnoseCheckedAnswer(typed, meant, std::nullopt, settings);
+      FUZZ_CHECK_TEXT(diagnosis.kind == ohmira::CheckedDiagnosis::Kind::ReadingTrap,
+                      diagnosis.words, "the trap of " + reading);
+      CheckDiagnosisTrue(typed, meant, std::nullopt, settings);
+    }
   }
   CheckSuggestions(Words(reading), settings);
 }
@@ -148,7 +230,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The right value: the one read, a slip away from it (1.239 under a decimal comma is a
   // thousandth of 1239), or any other.
   const double read = ohmira::ReadLeadingNumber(built);
-  constexpr std::array<double, 6> kFactors = {1, 1000, 1e-3, 1e6, 1e-6, 1.02};
+  constexpr std::array<double, 10> kFactors = {1, 1000, 1e-3, 1e6, 1e-6, 1.02, 10, 0.1, 100, 0.01};
   const std::uint8_t pick = bytes.Next();
   const double expected =
       pick < 192 ? read * kFactors[pick % kFactors.size()] : bytes.Raw<double>();

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "calculator/calculator_engine.h"
+#include "engine/calculator_engine.h"
 #include "fuzz/fuzz_check.h"
 #include "numtext/number_settings.h"
 #include "numtext/number_text.h"

@@ -7,15 +7,20 @@
 // taken bit for bit from the next bytes; the rest are the answer texts, split at each 0x1E byte.
 // Whatever the texts, every verdict must be the marking's, nothing may be diagnosed from a box with
 // no number to read, the place to start must be the first wrong box that no earlier answer
-// explains, and on a drawn problem every wrong box must tell a text that the marking takes.
+// explains, and on a drawn problem every wrong box must tell a text that the marking takes. A
+// slip or trap is the checked hint's own true diagnosis, and credit names only earlier boxes
+// that hold a wrong number.
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/answer_hints.h"
 #include "engine/marking.h"
 #include "engine/problem.h"
 #include "engine/worked_solution.h"
@@ -30,6 +35,60 @@ using ohmira::fuzz::Bytes;
 double Within(Bytes& bytes, double lowest, double span) {
   const unsigned pick = bytes.Next() | (unsigned{bytes.Next()} << 8);
   return lowest * std::pow(span, pick / 65535.0);
+}
+
+// "Right method: follows from your VR1 = 30.25 V and IR1 = 5.000 mA": each named box comes
+// earlier, holds a number and is wrong. A slip or trap is the checked hint's, and true.
+void CheckDiagnosis(ohmira::Circuit circuit, const ohmira::Problem& problem,
+                    const ohmira::NumberSettings& settings, const ohmira::WorkedStep& step,
+                    const std::vector<const ohmira::WorkedStep*>& earlier, double totalCurrent) {
+  // A value that cannot be is told so only on a wrong number, and only where it is so.
+  if (!step.senseCheck.empty()) {
+    FUZZ_CHECK(!step.right && step.readable && std::isfinite(step.read));
+    const std::string_view unit = ohmira::Quantities(circuit)[step.markingIndex].unit;
+    FUZZ_CHECK_TEXT(unit == "V"   ? step.read > problem.SourceV
+                    : unit == "A" ? step.read > totalCurrent
+                                  : step.read <= 0,
+                    step.senseCheck, ohmira::fuzz::ValueText(step.read));
+  }
+  if (step.diagnosis == ohmira::Diagnosis::FollowsFromYourAnswers) {
+    constexpr std::string_view kStart = "Right method: follows from your ";
+    FUZZ_CHECK(step.diagnosisText.starts_with(kStart));
+    std::string_view rest = std::string_view(step.diagnosisText).substr(kStart.size());
+    while (!rest.empty()) {
+      const std::size_t equals = rest.find(" = ");
+      FUZZ_CHECK(equals != std::string_view::npos);
+      // "total current It": the symbol is the last word.
+      std::string_view symbol = rest.substr(0, equals);
+      if (const std::size_t blank = symbol.rfind(' '); blank != std::string_view::npos) {
+        symbol.remove_prefix(blank + 1);
+      }
+      bool found = false;
+      for (const ohmira::WorkedStep* before : earlier) {
+        if (before->symbol != symbol) continue;
+        found = true;
+        FUZZ_CHECK_TEXT(!before->right && before->readable && std::isfinite(before->read),
+                        step.diagnosisText, "a wrong number in " + before->symbol);
+      }
+      FUZZ_CHECK_TEXT(found, step.diagnosisText, "an earlier box");
+      const std::size_t next = rest.find(" and ", equals);
+      rest = next == std::string_view::npos ? std::string_view() : rest.substr(next + 5);
+    }
+  } else if (step.diagnosis == ohmira::Diagnosis::SlipOrTrap) {
+    const std::optional<double> reciprocalSum =
+        circuit == ohmira::Circuit::Parallel && step.markingIndex == 0
+            ? std::optional<double>(ohmira::ReciprocalSum(problem))
+            : std::nullopt;
+    const ohmira::CheckedDiagnosis checked =
+        ohmira::DiagnoseCheckedAnswer(step.typed, step.exact, reciprocalSum, settings);
+    FUZZ_CHECK_TEXT(step.diagnosisText == checked.words, step.diagnosisText, checked.words);
+    if (checked.kind == ohmira::CheckedDiagnosis::Kind::Reciprocal) {
+      FUZZ_CHECK(ohmira::InBand(step.read, *reciprocalSum));
+    } else {
+      FUZZ_CHECK_TEXT(ohmira::InBand(checked.mended, step.exact), step.diagnosisText,
+                      ohmira::fuzz::ValueText(step.exact));
+    }
+  }
 }
 
 }  // namespace
@@ -89,7 +148,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   int follows = 0;
   bool started = false;
+  std::vector<const ohmira::WorkedStep*> earlier;
   for (const ohmira::WorkedStep& step : solution.steps) {
+    CheckDiagnosis(circuit, problem, settings, step, earlier, expected[1]);
+    earlier.push_back(&step);
     FUZZ_CHECK(step.right == marking.right[step.markingIndex]);
     FUZZ_CHECK(step.typed == answers[step.markingIndex]);
     FUZZ_CHECK(step.readable == ohmira::HoldsLeadingNumber(step.typed));
@@ -107,9 +169,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool explained = step.diagnosis == ohmira::Diagnosis::FollowsFromYourAnswers;
     if (explained) ++follows;
     FUZZ_CHECK(step.startHere == (!started && !step.right && !explained));
+    if (step.startHere) {
+      FUZZ_CHECK_TEXT(
+          solution.startLine == "Start here: " + step.symbol + " (" + step.quantityName + ").",
+          solution.startLine, step.symbol);
+    }
+    FUZZ_CHECK(step.diagnosisLead == (step.diagnosisText.empty() ? "" : "Why:"));
     started = started || step.startHere;
   }
   FUZZ_CHECK(solution.followsFromOwn == follows);
+  FUZZ_CHECK(started != solution.startLine.empty());
+  FUZZ_CHECK(solution.given.size() == (circuit == ohmira::Circuit::Series ? 6u : 5u));
   FUZZ_CHECK(!ohmira::SummaryLine(solution).empty());
   return 0;
 }

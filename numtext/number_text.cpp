@@ -133,6 +133,11 @@ class LenientCursor {
     return at_ < text_.size() ? static_cast<unsigned char>(text_[at_]) : -1;
   }
   void Advance() { ++at_; }
+  // Where the next character that counts stands.
+  std::size_t Position() {
+    Peek();
+    return at_;
+  }
 
  private:
   std::string_view text_;
@@ -147,16 +152,16 @@ int RadixDigitValue(int c) {
 }
 
 // The digits after "&H" or "&O" as an unsigned 64-bit whole number, held at its largest value
-// once it would pass it.
-double ReadRadixNumber(LenientCursor& cursor, unsigned radix) {
+// once it would pass it; every digit is passed over, so that the reading stops after the last.
+double ReadRadixNumber(LenientCursor& cursor, unsigned radix, bool& anyDigit) {
   constexpr std::uint64_t kLargest = std::numeric_limits<std::uint64_t>::max();
   std::uint64_t value = 0;
   for (;;) {
     const int digit = RadixDigitValue(cursor.Peek());
     if (digit >= static_cast<int>(radix)) break;
+    anyDigit = true;
     const auto d = static_cast<std::uint64_t>(digit);
-    if (value > (kLargest - d) / radix) return static_cast<double>(kLargest);
-    value = value * radix + d;
+    value = value > (kLargest - d) / radix ? kLargest : value * radix + d;
     cursor.Advance();
   }
   return static_cast<double>(value);
@@ -236,8 +241,9 @@ std::string NotFiniteText(double x) {
 
 }  // namespace
 
-double ReadLeadingNumber(std::string_view text) {
+LeadingNumber ScanLeadingNumber(std::string_view text) {
   LenientCursor cursor(text);
+  LeadingNumber found;
   int c = cursor.Peek();
 
   // Only "&H" and "&O" start a radix number; an ampersand before anything else is no number.
@@ -246,72 +252,63 @@ double ReadLeadingNumber(std::string_view text) {
     c = cursor.Peek();
     if (c == 'H' || c == 'h' || c == 'O' || c == 'o') {
       cursor.Advance();
-      return ReadRadixNumber(cursor, c == 'H' || c == 'h' ? 16 : 8);
+      found.radix = true;
+      found.value = ReadRadixNumber(cursor, c == 'H' || c == 'h' ? 16 : 8, found.anyDigit);
     }
-    return 0.0;
+    found.stop = cursor.Position();
+    return found;
   }
 
-  bool negative = false;
   if (c == '+' || c == '-') {
-    negative = c == '-';
+    found.negative = c == '-';
     cursor.Advance();
     c = cursor.Peek();
   }
   DecimalDigits digits;
   for (; IsDigit(c); c = cursor.Peek()) {
+    ++found.integerDigits;
     digits.AddIntegerDigit(static_cast<char>(c));
     cursor.Advance();
   }
   if (c == '.') {
+    found.point = true;
     cursor.Advance();
     for (c = cursor.Peek(); IsDigit(c); c = cursor.Peek()) {
+      ++found.fractionDigits;
       digits.AddFractionDigit(static_cast<char>(c));
       cursor.Advance();
     }
   }
-  if (!digits.Any()) return 0.0;
+  found.anyDigit = digits.Any();
 
   // A marker with no digit after it adds nothing.
   std::int64_t exponent = 0;
-  if (c == 'E' || c == 'e' || c == 'D' || c == 'd') {
+  if (found.anyDigit && (c == 'E' || c == 'e' || c == 'D' || c == 'd')) {
+    found.exponent = true;
+    found.exponentAt = cursor.Position();
     cursor.Advance();
     c = cursor.Peek();
-    bool negativeExponent = false;
     if (c == '+' || c == '-') {
-      negativeExponent = c == '-';
+      found.exponentSign = true;
+      found.negativeExponent = c == '-';
       cursor.Advance();
       c = cursor.Peek();
     }
     for (; IsDigit(c); c = cursor.Peek()) {
+      ++found.exponentDigits;
       AddExponentDigit(exponent, static_cast<char>(c));
       cursor.Advance();
     }
-    if (negativeExponent) exponent = -exponent;
+    if (found.negativeExponent) exponent = -exponent;
   }
-  return digits.Value(negative, exponent);
+  found.stop = cursor.Position();
+  if (found.anyDigit) found.value = digits.Value(found.negative, exponent);
+  return found;
 }
 
-bool HoldsLeadingNumber(std::string_view text) {
-  LenientCursor cursor(text);
-  int c = cursor.Peek();
-  if (c == '&') {
-    cursor.Advance();
-    c = cursor.Peek();
-    if (c != 'H' && c != 'h' && c != 'O' && c != 'o') return false;
-    const int radix = c == 'H' || c == 'h' ? 16 : 8;
-    cursor.Advance();
-    return RadixDigitValue(cursor.Peek()) < radix;
-  }
-  if (c == '+' || c == '-') {
-    cursor.Advance();
-    c = cursor.Peek();
-  }
-  if (c == '.') {
-    cursor.Advance();
-    c = cursor.Peek();
-  }
-  return IsDigit(c);
-}
+double ReadLeadingNumber(std::string_view text) { return ScanLeadingNumber(text).value; }
+
+bool HoldsLeadingNumber(std::string_view text) { return ScanLeadingNumber(text).anyDigit; }
 
 std::optional<double> ParseNumberStrict(std::string_view text, const NumberSettings& settings) {
   const std::string_view separator = settings.DecimalSeparator;

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "calculator/calculator_engine.h"
+#include "engine/calculator_engine.h"
 #include "engine/problem.h"
 #include "engine/problem_code.h"
 #include "numtext/number_settings.h"

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "calculator/calculator_engine.h"
+#include "engine/calculator_engine.h"
 
 #include <cmath>
 #include <cstddef>
@@ -265,26 +265,30 @@ struct BoundaryRow {
 void PrintTo(const BoundaryRow& row, std::ostream* out) { *out << row.name; }
 
 // A typed number is too large exactly when its value lies beyond the largest double; the key
-// that would read it is refused, the typed digits stay and Operand1 keeps what it held. The
-// readout the engine writes for the largest double reads back as it and computes.
+// that would read it is treated like a division by zero: the typed digits are dropped, Operand1
+// keeps what it held and shows (an empty one as 0), one operand is held, the key's operator is
+// pending and the next digit starts a new number. The readout the engine writes for the largest
+// double reads back as it and computes.
 const BoundaryRow kBoundaryRows[] = {
     {"LargestTypedExactlyComputes", {kLargest, "+", "1", "="}, -1, kLargestReadout},
     {"LargestWithZeroFractionComputes", {kLargest, ".", "000", "X", "1", "="}, -1, kLargestReadout},
     {"LeadingZerosDoNotCount", {"000" + kLargest, "-", "1", "="}, -1, kLargestReadout},
     {"NegativeLargestComputes", {"-", kLargest, "X", "1", "="}, -1, "-" + kLargestReadout},
-    {"OneMoreIsTooLarge", {kPastLargest, "+"}, 1, kPastLargest + "."},
-    {"AFractionPastTheLargestIsTooLarge", {kLargest, ".", "0001", "="}, 3, kLargest + ".0001"},
-    {"NinesAtTheOperator", {std::string(309, '9'), "+"}, 1, std::string(309, '9') + "."},
+    {"OneMoreIsTooLarge", {kPastLargest, "+"}, 1, "0"},
+    {"AFractionPastTheLargestIsTooLarge", {kLargest, ".", "0001", "="}, 3, "0"},
+    {"NinesAtTheOperator", {std::string(309, '9'), "+"}, 1, "0"},
+    // As 7 / 0 = + 1 = gives 8: one message, and the calculator goes on from Operand1.
+    {"NinesThenANewNumber", {std::string(309, '9'), "+", "2", "="}, 1, "2"},
+    {"NinesAfterAResult", {"2", "X", "3", "=", std::string(309, '9'), "+", "4", "="}, 5, "10"},
     {"ClearEntryAfterTheRefusalGoesOn",
      {std::string(309, '9'), "+", "CE", "2", "+", "3", "="},
      1,
      "5"},
-    {"NinesAtPercent", {std::string(400, '9'), "%"}, 1, std::string(400, '9') + "."},
-    {"NegativeNines", {"-", std::string(309, '9'), "="}, 2, "-" + std::string(309, '9') + "."},
-    {"SecondOperandAtEquals",
-     {"5", "+", std::string(309, '9'), "="},
-     3,
-     std::string(309, '9') + "."},
+    {"NinesAtPercent", {std::string(400, '9'), "%"}, 1, "0"},
+    {"NinesAtPercentThenOn", {"5", "X", std::string(400, '9'), "%", "=", "+", "1", "="}, 3, "6"},
+    {"NegativeNines", {"-", std::string(309, '9'), "="}, 2, "0"},
+    {"SecondOperandAtEquals", {"5", "+", std::string(309, '9'), "="}, 3, "5."},
+    {"SecondOperandThenANewNumber", {"5", "+", std::string(309, '9'), "-", "2", "="}, 3, "3"},
     {"LargestResultReadsBack", {kLargest, "X", "1", "=", "-", "1", "="}, -1, kLargestReadout},
     {"LargestResultPercent", {kLargest, "X", "1", "=", "%"}, -1, "1.79769313486232E+306"},
     {"LargestResultDoubled", {kLargest, "X", "1", "=", "X", "2", "="}, 6, kLargestReadout},
@@ -305,6 +309,12 @@ TEST_P(TypedNumberBoundary, TooLargeOnlyBeyondTheLargestDouble) {
     if (refused) {
       EXPECT_EQ(calc.messages.back(), kTooLarge);
       EXPECT_EQ(calc.engine.Operand1(), before);
+      EXPECT_EQ(calc.engine.OpCount(), 1);
+      EXPECT_NE(calc.engine.Entry(), CalculatorEngine::EntryState::Nums);
+      EXPECT_EQ(calc.engine.Pending(), row.keys[i] == "%"   ? CalculatorEngine::PendingOp::Percent
+                                       : row.keys[i] == "=" ? CalculatorEngine::PendingOp::Equals
+                                       : row.keys[i] == "-" ? CalculatorEngine::PendingOp::Subtract
+                                                            : CalculatorEngine::PendingOp::Add);
     }
   }
   EXPECT_EQ(calc.engine.ReadoutText(), row.readout);

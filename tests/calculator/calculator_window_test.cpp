@@ -29,7 +29,7 @@
 #include <gtest/gtest.h>
 
 #include "app/window_factory.h"
-#include "calculator/calculator_engine.h"
+#include "engine/calculator_engine.h"
 #include "tests/support/gui_test_support.h"
 
 // Failures show texts, not bytes.

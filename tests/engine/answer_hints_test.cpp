@@ -11,12 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/marking.h"
 #include "engine/solutions.h"
 
 namespace ohmira {
 namespace {
 
 constexpr char kNoNumber[] = "No number: this box will be marked wrong";
+constexpr char kReciprocal[] = "This is 1 divided by RT: divide 1 by it to get RT";
 
 // The number settings the locale runs use, by their separators.
 const NumberSettings kFullStop{};
@@ -261,12 +263,16 @@ const SlipCase kSlipCases[] = {
      2,
      {},
      "1000 times the right value: check the unit prefix"},
-    {"a thousandth", 0.002, 2, {}, "1/1000 of the right value: check the unit prefix"},
-    {"a million times", 2e6, 2, {}, "1000000 times the right value: check the unit prefix"},
-    {"a millionth", 2e-6, 2, {}, "1/1000000 of the right value: check the unit prefix"},
-    {"sum of reciprocals", 0.004, 250, 0.004, "This is 1/RT: take the reciprocal"},
+    {"a thousandth", 0.002, 2, {}, "A thousandth of the right value: check the unit prefix"},
+    {"a million times", 2e6, 2, {}, "A million times the right value: check the unit prefix"},
+    {"a millionth", 2e-6, 2, {}, "A millionth of the right value: check the unit prefix"},
+    {"10 times", 88, 8.8, {}, "10 times the right value: check the decimal point"},
+    {"a tenth", 8.8, 88, {}, "A tenth of the right value: check the decimal point"},
+    {"100 times", 0.31, 0.0031, {}, "100 times the right value: check the decimal point"},
+    {"a hundredth", 0.012, 1.2, {}, "A hundredth of the right value: check the decimal point"},
+    {"sum of reciprocals", 0.004, 250, 0.004, kReciprocal},
     // RT of 1000 ohms: 1/RT is also RT / 10^6, and the reciprocal is the likelier slip.
-    {"reciprocal before prefix", 0.001, 1000, 0.001, "This is 1/RT: take the reciprocal"},
+    {"reciprocal before prefix", 0.001, 1000, 0.001, kReciprocal},
     {"reciprocal not offered", 0.004, 250, {}, ""},
     {"right answer", 2, 2, {}, ""},
     {"right answer near a reciprocal", 1, 1, 1, ""},
@@ -283,6 +289,104 @@ TEST_P(SlipHintTest, NamesOnlyTheSlip) {
   EXPECT_EQ(SlipHint(row.answer, row.expected, row.reciprocalSum), row.hint);
 }
 INSTANTIATE_TEST_SUITE_P(Answers, SlipHintTest, ::testing::ValuesIn(kSlipCases), RowName<SlipCase>);
+
+struct CheckedCase {
+  const char* name;
+  const char* typed;
+  double expected;
+  const char* hint;
+  CheckedDiagnosis::Kind kind;
+  const NumberSettings* settings = &kFullStop;
+};
+void PrintTo(const CheckedCase& row, std::ostream* out) { *out << row.name; }
+
+class CheckedHintTest : public ::testing::TestWithParam<CheckedCase> {};
+
+// After a check the right value is known: a diagnosis is told only when the typed text, mended as
+// it says, reads as a right value, and the value it claims is that one.
+TEST_P(CheckedHintTest, TellsOnlyWhatMakesItRight) {
+  const CheckedCase& row = GetParam();
+  const CheckedDiagnosis diagnosis =
+      DiagnoseCheckedAnswer(row.typed, row.expected, std::nullopt, *row.settings);
+  EXPECT_EQ(diagnosis.words, row.hint);
+  EXPECT_EQ(diagnosis.kind, row.kind);
+  EXPECT_EQ(CheckedHint(row.typed, row.expected, std::nullopt, *row.settings), row.hint);
+  if (row.kind != CheckedDiagnosis::Kind::None) {
+    EXPECT_TRUE(InBand(diagnosis.mended, row.expected)) << diagnosis.mended;
+  }
+}
+
+using K = CheckedDiagnosis::Kind;
+const CheckedCase kCheckedCases[] = {
+    // A prefix letter on a right value is not read: never a prefix slip.
+    {"micro sign", "31.43\xC2\xB5", 31.43e-6,
+     "\xC2\xB5 is not read: 31.43\xC2\xB5 is read as 31.43; type it as 31.43E-6", K::PrefixLetter},
+    {"Greek mu before amps",
+     "31.43 \xCE\xBC"
+     "A",
+     31.43e-6,
+     "\xCE\xBC is not read: 31.43 \xCE\xBC"
+     "A is read as 31.43; type it as 31.43E-6",
+     K::PrefixLetter},
+    {"milli", "2.5 mA", 0.0025, "m is not read: 2.5 mA is read as 2.5; type it as 2.5E-3",
+     K::PrefixLetter},
+    {"kilo", "3.3k", 3300, "k is not read: 3.3k is read as 3.3; type it as 3.3E3", K::PrefixLetter},
+    {"kilo for mega", "2535k", 2535e3, "k is not read: 2535k is read as 2535; type it as 2535E3",
+     K::PrefixLetter},
+    {"mega before ohms", "1.2 MOhms", 1.2e6,
+     "M is not read: 1.2 MOhms is read as 1.2; type it as 1.2E6", K::PrefixLetter},
+    {"prefix after an exponent", "1.5e-7k", 1.5e-4,
+     "k is not read: 1.5e-7k is read as 1.5E-07; type it as 0.00015", K::PrefixLetter},
+    // A prefix letter on a wrong value: the slip of the value read, if any.
+    {"prefix on a wrong value", "31.43\xC2\xB5", 3.143e-6, "", K::None},
+    {"prefix letter and a factor", "8k", 0.8, "10 times the right value: check the decimal point",
+     K::Factor},
+    // The exponent's minus sign.
+    {"lost exponent sign", "6.556E3", 6.556e-3,
+     "The power of ten has lost its minus sign: type it as 6.556E-3", K::ExponentSign},
+    {"lost after a plus", "6.556e+3", 6.556e-3,
+     "The power of ten has lost its minus sign: type it as 6.556e-3", K::ExponentSign},
+    {"blanks in the number", " 6.5 E 3 V", 6.5e-3,
+     "The power of ten has lost its minus sign: type it as 6.5E-3", K::ExponentSign},
+    {"exponent sign too many", "4.7d-2", 470,
+     "The power of ten has a minus sign too many: type it as 4.7d2", K::ExponentSign},
+    // Factors of ten: the decimal point, or the power of ten when one was typed.
+    {"decimal point", "8.8", 88, "A tenth of the right value: check the decimal point", K::Factor},
+    {"power of ten", "7.795E-4", 7.795e-5, "10 times the right value: check the power of ten",
+     K::Factor},
+    {"hundred", "1290", 12.9, "100 times the right value: check the decimal point", K::Factor},
+    {"a million", "31.43", 31.43e-6, "A million times the right value: check the unit prefix",
+     K::Factor},
+    {"a thousand with an exponent", "8E-6", 8e-3,
+     "A thousandth of the right value: check the power of ten", K::Factor},
+    // The comma: only the reading that is right.
+    {"comma left out", "8,483E-5", 8483e-5, "8,483E-5 is read as 8: leave out the comma (8483E-5)",
+     K::ReadingTrap},
+    {"comma as a decimal point", "8,483E-5", 8.483e-5,
+     "8,483E-5 is read as 8: use a full stop for a decimal point (8.483E-5)", K::ReadingTrap},
+    {"comma, neither reading right", "8,483", 5, "", K::None},
+    {"comma under a decimal comma", "1,500", 1500, "1,500 is read as 1: leave out the comma (1500)",
+     K::ReadingTrap, &kGerman},
+    {"decimal comma under a decimal comma", "1,500", 1.5,
+     "1,500 is read as 1: use a full stop (1.500)", K::ReadingTrap, &kGerman},
+    {"thousands separators", "1,239,129", 1239129,
+     "1,239,129 is read as 1: leave out the thousands separators (1239129)", K::ReadingTrap},
+    {"thousands separators, wrong anyway", "1,239,129", 5, "", K::None},
+    {"invisible before", LRM "1234", 1234, kInvisibleBefore, K::ReadingTrap},
+    {"invisible before, wrong anyway", LRM "1234", 99, "", K::None},
+    {"possible group", "1.239", 1239, "1.239 is read as 1.239; for 1239, leave out the separator",
+     K::ReadingTrap, &kGerman},
+    // A right answer needs no mending, unless it is right by luck and mending keeps it right.
+    {"right with a comma", "1,234", 1, "", K::None},
+    {"right by luck", "29,33", 29.33, "29,33 is read as 29: use a full stop (29.33)",
+     K::ReadingTrap, &kGerman},
+    {"right with a prefix letter", "3.3k", 3.3, "", K::None},
+    {"too large to read", "1e400", 5, "", K::None},
+    {"no number", "abc", 5, "", K::None},
+    {"radix", "&H10", 1.6, "", K::None},
+};
+INSTANTIATE_TEST_SUITE_P(Typed, CheckedHintTest, ::testing::ValuesIn(kCheckedCases),
+                         RowName<CheckedCase>);
 
 TEST(EditedAfterCheckHint, ReadsTheNewTextAndKeepsTheColoursMeaning) {
   EXPECT_EQ(EditedAfterCheckHint("1.239.129", true, kGerman),

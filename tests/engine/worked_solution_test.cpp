@@ -12,8 +12,11 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <random>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/marking.h"
@@ -274,17 +277,17 @@ INSTANTIATE_TEST_SUITE_P(
                      {"TP", "0.072"}},
                     "RT",
                     {{"I", kFollows + "RT = 2.000 k\u03A9"},
-                     {"V1", kFollows + "I = 6.000 mA"},
-                     {"V2", kFollows + "I = 6.000 mA"},
-                     {"V3", kFollows + "I = 6.000 mA"},
-                     {"V4", kFollows + "I = 6.000 mA"},
-                     {"V5", kFollows + "I = 6.000 mA"},
+                     {"V1", kFollows + "current I = 6.000 mA"},
+                     {"V2", kFollows + "current I = 6.000 mA"},
+                     {"V3", kFollows + "current I = 6.000 mA"},
+                     {"V4", kFollows + "current I = 6.000 mA"},
+                     {"V5", kFollows + "current I = 6.000 mA"},
                      {"I1", kFollows + "V1 = 600.0 mV"},
                      {"I2", kFollows + "V2 = 1.200 V"},
                      {"I3", kFollows + "V3 = 1.800 V"},
                      {"I4", kFollows + "V4 = 2.400 V"},
                      {"I5", kFollows + "V5 = 3.000 V"},
-                     {"TP", kFollows + "I = 6.000 mA"}}},
+                     {"TP", kFollows + "current I = 6.000 mA"}}},
         // The currents copied from I, the voltages left right: I1 to I5 follow by Ik = I.
         CarriedCase{"SeriesCurrentCopied",
                     Circuit::Series,
@@ -298,12 +301,12 @@ INSTANTIATE_TEST_SUITE_P(
                      {"TP", "0.108"},
                      {"V1", "0.8"}},
                     "I",
-                    {{"I1", kFollows + "I = 9.000 mA"},
-                     {"I2", kFollows + "I = 9.000 mA"},
-                     {"I3", kFollows + "I = 9.000 mA"},
-                     {"I4", kFollows + "I = 9.000 mA"},
-                     {"I5", kFollows + "I = 9.000 mA"},
-                     {"TP", kFollows + "I = 9.000 mA"}}},
+                    {{"I1", kFollows + "current I = 9.000 mA"},
+                     {"I2", kFollows + "current I = 9.000 mA"},
+                     {"I3", kFollows + "current I = 9.000 mA"},
+                     {"I4", kFollows + "current I = 9.000 mA"},
+                     {"I5", kFollows + "current I = 9.000 mA"},
+                     {"TP", kFollows + "current I = 9.000 mA"}}},
         // IT from the learner's RT by Vs / RT, and PT from that IT.
         CarriedCase{"ParallelTotalCurrentFromRT",
                     Circuit::Parallel,
@@ -349,10 +352,10 @@ INSTANTIATE_TEST_SUITE_P(
                      {"PR4", "0.64"}},
                     "RT",
                     {{"It", kFollows + "RT = 1.250 k\u03A9"},
-                     {"Pt", kFollows + "It = 80.00 mA"},
-                     {"VR1", kFollows + "It = 80.00 mA"},
-                     {"IR1", kFollows + "It = 80.00 mA"},
-                     {"VR2", kFollows + "It = 80.00 mA"},
+                     {"Pt", kFollows + "total current It = 80.00 mA"},
+                     {"VR1", kFollows + "total current It = 80.00 mA"},
+                     {"IR1", kFollows + "total current It = 80.00 mA"},
+                     {"VR2", kFollows + "total current It = 80.00 mA"},
                      {"IR2", kFollows + "VR2 = 40.00 V"},
                      {"IR3", kFollows + "VR2 = 40.00 V"},
                      {"VR3", kFollows + "IR3 = 40.00 mA"},
@@ -396,6 +399,165 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"IR4", kFollows + "VR4 = 24.00 V"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Each input of a formula gets credit on its own: some of the learner's values, the rest exact,
+// at least one of the learner's wrong; and every formula a learner may take counts, shown or not.
+TEST(WorkedSolution, CreditFromAnyMixOfInputs) {
+  const Problem& cp = kCombinedUneven;  // It = 51.43 mA, VR1 = 51.43 V
+  const double it = SolveSeriesParallel(cp).IT;
+  const struct {
+    const char* name;
+    Circuit circuit;
+    Problem problem;
+    std::vector<std::pair<std::string, std::string>> typed;  // the rest right
+    std::string symbol;
+    std::string diagnosis;  // of `symbol`
+  } rows[] = {
+      // VR1 wrong, IR1 a typo (It was right): PR1 = 30.25 x It.
+      {"PowerFromOneWrongInput",
+       Circuit::SeriesParallel,
+       cp,
+       {{"VR1", "30.25"}, {"IR1", Text(it / 10)}, {"PR1", Text(30.25 * it)}},
+       "PR1",
+       kFollows + "VR1 = 30.25 V"},
+      // I1 wrong, I2 a typo: IT summed with the right I2.
+      {"SumWithOneWrongBranch",
+       Circuit::Parallel,
+       kParallel,
+       {{"I1", "0.2"}, {"I2", "0.6"}, {"IT", "0.32"}},
+       "IT",
+       kFollows + "I1 = 200.0 mA"},
+      // Both wrong, both taken.
+      {"SumWithTwoWrongBranches",
+       Circuit::Parallel,
+       kParallel,
+       {{"I1", "0.2"}, {"I2", "0.1"}, {"IT", "0.36"}},
+       "IT",
+       kFollows + "I1 = 200.0 mA and I2 = 100.0 mA"},
+      // A way not shown: PR1 = IR1 x IR1 x R1 from a wrong IR1.
+      {"FormulaNotShown",
+       Circuit::SeriesParallel,
+       cp,
+       {{"IR1", "0.06"}, {"PR1", "3.6"}},
+       "PR1",
+       kFollows + "IR1 = 60.00 mA"},
+      // TP = I x I x RT with the learner's wrong RT and the right I.
+      {"SeriesPowerFromTheTotal",
+       Circuit::Series,
+       kSeries,
+       {{"RT", "2000"}, {"I", "0.009"}, {"TP", Text(0.008 * 0.008 * 2000)}},
+       "TP",
+       kFollows + "RT = 2.000 k\u03A9"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::vector<std::string> typed = RightAnswers(row.circuit, row.problem);
+    for (const auto& [symbol, text] : row.typed) typed[Box(row.circuit, symbol)] = text;
+    const WorkedSolution solution = BuildWorkedSolution(row.circuit, row.problem, typed, kFullStop);
+    const WorkedStep& step = StepOf(solution, row.symbol);
+    EXPECT_FALSE(step.right);
+    EXPECT_EQ(step.diagnosis, Diagnosis::FollowsFromYourAnswers);
+    EXPECT_EQ(step.diagnosisText, row.diagnosis);
+    EXPECT_FALSE(step.startHere);
+  }
+}
+
+// A wrong value that cannot be, however it was worked, gets one line saying why, beside any
+// other diagnosis; a right or merely wrong one gets none.
+TEST(WorkedSolution, SenseChecks) {
+  const std::string voltage =
+      "This cannot be: a resistor's voltage is never more than the "
+      "source's, Vs = ";
+  const std::string current =
+      "This cannot be: a branch current is never more than the total "
+      "current ";
+  const std::string resistance = "This cannot be: a resistance is always more than 0 \u03A9";
+  const struct {
+    Circuit circuit;
+    Problem problem;
+    std::string symbol, typed, sense;
+  } rows[] = {
+      {Circuit::SeriesParallel, kCombinedUneven, "VR1", "1729", voltage + "120.0 V"},
+      {Circuit::Series, kSeries, "V3", "13", voltage + "12.00 V"},
+      {Circuit::Parallel, kParallel, "V2", "12.5", voltage + "12.00 V"},
+      {Circuit::Series, kSeries, "RT", "-5", resistance},
+      {Circuit::Parallel, kParallel, "RT", "0", resistance},
+      {Circuit::SeriesParallel, kCombined, "RT", "-1E3", resistance},
+      {Circuit::Parallel, kParallel, "I3", "0.5", current + "IT = 240.0 mA"},
+      {Circuit::SeriesParallel, kCombinedUneven, "IR2", "0.06", current + "It = 51.43 mA"},
+      {Circuit::SeriesParallel, kCombinedUneven, "IR4", "1", current + "It = 51.43 mA"},
+      // Wrong but possible, right though above the source, no number, a total current.
+      {Circuit::Series, kSeries, "V1", "5", ""},
+      {Circuit::Parallel, kParallel, "V1", "12.3", ""},
+      {Circuit::Parallel, kParallel, "RT", "abc", ""},
+      {Circuit::Parallel, kParallel, "IT", "5", ""},
+      {Circuit::SeriesParallel, kCombinedUneven, "IR1", "1", ""},
+      {Circuit::Series, kSeries, "I2", "1", ""},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.symbol + " " + row.typed);
+    std::vector<std::string> typed = RightAnswers(row.circuit, row.problem);
+    typed[Box(row.circuit, row.symbol)] = row.typed;
+    const WorkedSolution solution = BuildWorkedSolution(row.circuit, row.problem, typed, kFullStop);
+    EXPECT_EQ(StepOf(solution, row.symbol).senseCheck, row.sense);
+    for (const WorkedStep& step : solution.steps) {
+      if (step.symbol != row.symbol) {
+        EXPECT_TRUE(step.senseCheck.empty()) << step.symbol;
+      }
+    }
+  }
+  // Beside a credit: a voltage carried from a wrong current is still more than the source's.
+  std::vector<std::string> typed = RightAnswers(Circuit::Series, kSeries);
+  typed[Box(Circuit::Series, "I")] = "0.2";
+  typed[Box(Circuit::Series, "V4")] = "80";  // 0.2 A x 400 ohms
+  const WorkedSolution carried = BuildWorkedSolution(Circuit::Series, kSeries, typed, kFullStop);
+  const WorkedStep& v4 = StepOf(carried, "V4");
+  EXPECT_EQ(v4.diagnosis, Diagnosis::FollowsFromYourAnswers);
+  EXPECT_EQ(v4.senseCheck, voltage + "12.00 V");
+}
+
+// The solution states the given values first, shows the series-parallel RT by its parts, and
+// its summary names where to start.
+TEST(WorkedSolution, GivenLinesSubResultsAndStart) {
+  const WorkedSolution series = BuildWorkedSolution(
+      Circuit::Series, kSeries, RightAnswers(Circuit::Series, kSeries), kFullStop);
+  std::vector<std::string> lines;
+  for (const GivenLine& line : series.given) lines.push_back(line.text);
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"Vs = 12.00 V, the source (V1 on the drawing)",
+                                      "R1 = 100.0 \u03A9", "R2 = 200.0 \u03A9", "R3 = 300.0 \u03A9",
+                                      "R4 = 400.0 \u03A9", "R5 = 500.0 \u03A9"}));
+  EXPECT_EQ(series.given.front().symbol, "Vs");
+  EXPECT_EQ(series.given.front().value, 12);
+  EXPECT_EQ(series.given.back().valueText, "500.0 \u03A9");
+  EXPECT_TRUE(series.startLine.empty());
+  EXPECT_EQ(SummaryLine(series), "13 of 13 right.");
+
+  std::vector<std::string> typed = RightAnswers(Circuit::SeriesParallel, kCombined);
+  typed[Box(Circuit::SeriesParallel, "VR3")] = "35";
+  const WorkedSolution combined =
+      BuildWorkedSolution(Circuit::SeriesParallel, kCombined, typed, kGerman);
+  EXPECT_EQ(combined.given.size(), 5u);
+  EXPECT_EQ(combined.given[0].text, "Vs = 100,0 V, the source (V1 on the drawing)");
+  EXPECT_EQ(combined.startLine, "Start here: VR3 (voltage across R3).");
+  EXPECT_EQ(SummaryLine(combined), "14 of 15 right.");
+  const std::vector<SubResult>& parts = StepOf(combined, "RT").subResults;
+  ASSERT_EQ(parts.size(), 3u);
+  EXPECT_EQ(parts[0].symbol, "R34");
+  EXPECT_EQ(parts[0].formula, "R34 = R3 + R4");
+  EXPECT_EQ(parts[0].formulaWithValues, "R34 = 600,0 \u03A9 + 400,0 \u03A9");
+  EXPECT_EQ(parts[0].valueText, "1,000 k\u03A9");
+  EXPECT_EQ(parts[1].formula, "Rp = 1 / (1/R2 + 1/R34)");
+  EXPECT_EQ(parts[1].formulaWithValues, "Rp = 1 / (1/1,000 k\u03A9 + 1/1,000 k\u03A9)");
+  EXPECT_EQ(parts[1].valueText, "500,0 \u03A9");
+  EXPECT_EQ(parts[2].formulaWithValues, "RT = 500,0 \u03A9 + 500,0 \u03A9");
+  EXPECT_EQ(parts[2].value, StepOf(combined, "RT").exact);
+  for (const WorkedStep& step : combined.steps) {
+    if (step.symbol != "RT") {
+      EXPECT_TRUE(step.subResults.empty()) << step.symbol;
+    }
+  }
+}
+
 TEST(WorkedSolution, FollowsCountedInTheSummary) {
   WorkedSolution solution;
   solution.right = 8;
@@ -420,10 +582,10 @@ struct MisconceptionCase {
 TEST(WorkedSolution, EachMisconception) {
   const std::string seriesShared =
       "The whole source voltage put across one resistor: in series the resistors share it, each "
-      "gets I \u00D7 its resistance";
+      "gets the current I \u00D7 its resistance";
   const std::string seriesCurrent =
       "Worked with the whole source voltage across one resistor: in series one current flows "
-      "through them all, the same I";
+      "through them all, the same current I";
   const std::string parallelVoltage =
       "Shared out as if in series: in parallel every branch has the whole source voltage, Vs";
   const std::string parallelShare =
@@ -433,7 +595,8 @@ TEST(WorkedSolution, EachMisconception) {
   const std::string parallelPower =
       "Worked with the total current: a branch's power is its own current \u00D7 Vs";
   const std::string combinedShare =
-      "A branch current given the total current: It splits between R2 and the branch R3, R4";
+      "A branch current given the total current: the total current It splits between R2 and the "
+      "branch of R3 and R4";
   const std::string combinedVoltage =
       "The whole branch voltage VR2 put across one resistor: R3 and R4 in series share it";
   const std::string combinedPower =
@@ -445,7 +608,7 @@ TEST(WorkedSolution, EachMisconception) {
       {S, kSeries, "RT", "43.8",
        "Worked as if in parallel: in series the resistances simply add up"},
       {S, kSeries, "RT", "6.667E-4",
-       "This is 1 / RT: in series RT is the sum of the resistances itself"},
+       "This is 1 divided by RT: in series RT is simply the sum of the resistances"},
       {S, kSeries, "I", "125",
        "Ohm's law upside down: the current is the voltage divided by the resistance, I = Vs / RT"},
       {S, kSeries, "I", "18000", "Multiplied instead of divided: I = Vs / RT"},
@@ -459,12 +622,13 @@ TEST(WorkedSolution, EachMisconception) {
       {S, kSeries, "I3", "0.04", seriesCurrent},
       {S, kSeries, "I4", "0.03", seriesCurrent},
       {S, kSeries, "I5", "0.024", seriesCurrent},
-      {S, kSeries, "TP", "12", "I \u00D7 RT is the source voltage, not a power: TP = Vs \u00D7 I"},
+      {S, kSeries, "TP", "12",
+       "The current I \u00D7 RT is the source voltage, not a power: TP = Vs \u00D7 I"},
       {P, kParallel, "RT", "1200",
-       "Resistances added as if in series: in parallel add 1/R1 + 1/R2 + 1/R3 + 1/R4, then take "
-       "1 / the sum"},
+       "Resistances added as if in series: in parallel add 1/R1 + 1/R2 + 1/R3 + 1/R4, then "
+       "divide 1 by the sum"},
       {P, kParallel, "RT", "3E6",
-       "Product over sum works for two resistors only: take 1 / (1/R1 + 1/R2 + 1/R3 + 1/R4)"},
+       "Product over sum works for two resistors only: RT = 1 / (1/R1 + 1/R2 + 1/R3 + 1/R4)"},
       {P, kParallel, "V1", "1", parallelVoltage},
       {P, kParallel, "V2", "2", parallelVoltage},
       {P, kParallel, "V3", "3", parallelVoltage},
@@ -487,7 +651,7 @@ TEST(WorkedSolution, EachMisconception) {
       {P, kParallel, "P3", "2.88", parallelPower},
       {P, kParallel, "P4", "2.88", parallelPower},
       {P, kParallel, "PT", "12",
-       "IT \u00D7 RT is the source voltage, not a power: PT = IT \u00D7 Vs"},
+       "The total current IT \u00D7 RT is the source voltage, not a power: PT = IT \u00D7 Vs"},
       {C, cp, "RT", "7000",
        "All four added as if in series: R2 is in parallel with the branch R3 + R4, so RT = R1 + "
        "Rp"},
@@ -495,8 +659,8 @@ TEST(WorkedSolution, EachMisconception) {
        "R3 and R4 taken as separate branches: they are in series, one branch R34 = R3 + R4"},
       {C, cp, "RT", "571.4",
        "R1 taken as a branch: it carries the whole current, in series with the rest, RT = R1 + Rp"},
-      {C, cp, "RT", "1000", "1/R2 + 1/R34 is 1 / Rp: take its reciprocal before adding R1"},
-      {C, cp, "RT", "4.286E-4", "This is 1 / RT: take the reciprocal"},
+      {C, cp, "RT", "1000", "1/R2 + 1/R34 is 1 divided by Rp: divide 1 by it before adding R1"},
+      {C, cp, "RT", "4.286E-4", "This is 1 divided by RT: divide 1 by it to get RT"},
       {C, cp, "It", "0.01714",
        "Worked from all four resistances added as if in series: It = Vs / RT with RT = R1 + Rp"},
       {C, cp, "VR1", "120",
@@ -567,17 +731,18 @@ TEST(WorkedSolution, SlipsBesideCarriedForwardBoxes) {
 
   const WorkedStep& v1 = StepOf(solution, "V1");
   EXPECT_EQ(v1.diagnosis, Diagnosis::FollowsFromYourAnswers);
-  EXPECT_EQ(v1.diagnosisText, "Right method: follows from your I = 8.000 A");
+  EXPECT_EQ(v1.diagnosisText, "Right method: follows from your current I = 8.000 A");
   EXPECT_FALSE(v1.startHere);
 
   const WorkedStep& v2 = StepOf(solution, "V2");
   EXPECT_EQ(v2.diagnosis, Diagnosis::SlipOrTrap);
-  EXPECT_EQ(v2.diagnosisText, "1/1000 of the right value: check the unit prefix");
+  EXPECT_EQ(v2.diagnosisText, "A thousandth of the right value: check the power of ten");
   EXPECT_FALSE(v2.startHere);  // only the first box to fix starts it
 
   EXPECT_EQ(solution.right, 10);
   EXPECT_EQ(solution.followsFromOwn, 1);
   EXPECT_EQ(SummaryLine(solution), "10 of 13 right; 1 more follows from your own earlier answers.");
+  EXPECT_EQ(solution.startLine, "Start here: I (current).");
 }
 
 // A reading trap is told in the learner's own number settings.
@@ -589,7 +754,8 @@ TEST(WorkedSolution, ReadingTraps) {
   };
   const Row rows[] = {
       {"1,500", kFullStop, "1,500 is read as 1: leave out the comma"},
-      {"1,500", kGerman, "1,500 is read as 1: use a full stop"},
+      // The reading that is right, whatever the settings.
+      {"1,500", kGerman, "1,500 is read as 1: leave out the comma (1500)"},
       {"1,5E3", kFullStop, "1,5E3 is read as 1: use a full stop"},
   };
   for (const Row& row : rows) {
@@ -605,6 +771,51 @@ TEST(WorkedSolution, ReadingTraps) {
   }
 }
 
+// Each slip a check tells, named by what mends it: a prefix letter the boxes do not read, the
+// exponent's sign, a power of ten.
+TEST(WorkedSolution, SlipsByWhatMendsThem) {
+  const struct {
+    std::string symbol, typed, text;
+  } rows[] = {
+      {"I", "8m", "m is not read: 8m is read as 8; type it as 8E-3"},
+      {"I", " 8 mA", "m is not read: 8 mA is read as 8; type it as 8E-3"},
+      {"RT", "1.5k", "k is not read: 1.5k is read as 1.5; type it as 1.5E3"},
+      {"I", "8E3", "The power of ten has lost its minus sign: type it as 8E-3"},
+      {"RT", "1.5e-3", "The power of ten has a minus sign too many: type it as 1.5e3"},
+      {"RT", "1.5", "A thousandth of the right value: check the unit prefix"},
+      {"RT", "150", "A tenth of the right value: check the decimal point"},
+      {"TP", "9.6E-3", "A tenth of the right value: check the power of ten"},
+      {"V5", "400", "100 times the right value: check the decimal point"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.symbol + " " + row.typed);
+    std::vector<std::string> typed = RightAnswers(Circuit::Series, kSeries);
+    typed[Box(Circuit::Series, row.symbol)] = row.typed;
+    const WorkedSolution solution = BuildWorkedSolution(Circuit::Series, kSeries, typed, kFullStop);
+    const WorkedStep& step = StepOf(solution, row.symbol);
+    EXPECT_FALSE(step.right);
+    EXPECT_EQ(step.diagnosis, Diagnosis::SlipOrTrap);
+    EXPECT_EQ(step.diagnosisText, row.text);
+    EXPECT_TRUE(step.startHere);
+  }
+}
+
+// A text that reads right once mended was meant right, even where its number read would also
+// follow from an earlier wrong answer: I = 8 is 12 V / 1.5 Ω, from the learner's RT.
+TEST(WorkedSolution, MendedTextBeforeCarriedForward) {
+  std::vector<std::string> typed = RightAnswers(Circuit::Series, kSeries);
+  typed[Box(Circuit::Series, "RT")] = "1.5";
+  typed[Box(Circuit::Series, "I")] = "8";
+  const WorkedSolution plain = BuildWorkedSolution(Circuit::Series, kSeries, typed, kFullStop);
+  EXPECT_EQ(StepOf(plain, "I").diagnosis, Diagnosis::FollowsFromYourAnswers);
+  typed[Box(Circuit::Series, "I")] = "8m";
+  const WorkedSolution mended = BuildWorkedSolution(Circuit::Series, kSeries, typed, kFullStop);
+  const WorkedStep& current = StepOf(mended, "I");
+  EXPECT_EQ(current.diagnosis, Diagnosis::SlipOrTrap);
+  EXPECT_EQ(current.diagnosisText, "m is not read: 8m is read as 8; type it as 8E-3");
+  EXPECT_EQ(mended.followsFromOwn, plain.followsFromOwn - 1);
+}
+
 TEST(WorkedSolution, ParallelReciprocalIsASlip) {
   std::vector<std::string> typed = RightAnswers(Circuit::Parallel, kParallel);
   typed[0] = "0.02";  // 1/R1 + 1/R2 + 1/R3 + 1/R4, the last step left out
@@ -612,7 +823,7 @@ TEST(WorkedSolution, ParallelReciprocalIsASlip) {
       BuildWorkedSolution(Circuit::Parallel, kParallel, typed, kFullStop);
   const WorkedStep& rt = StepOf(solution, "RT");
   EXPECT_EQ(rt.diagnosis, Diagnosis::SlipOrTrap);
-  EXPECT_EQ(rt.diagnosisText, "This is 1/RT: take the reciprocal");
+  EXPECT_EQ(rt.diagnosisText, "This is 1 divided by RT: divide 1 by it to get RT");
 }
 
 // A box with no number to read gets no diagnosis, and a later box is never credited from it:
@@ -817,6 +1028,11 @@ TEST(WorkedSolution, VerdictsEqualTheMarking) {
         ASSERT_EQ(step.diagnosis, Diagnosis::None);
       }
       if (step.diagnosis == Diagnosis::FollowsFromYourAnswers) ++follows;
+      // Diagnoses have their lead word, and words a learner reads without help.
+      ASSERT_EQ(step.diagnosisLead, step.diagnosisText.empty() ? "" : "Why:");
+      for (const char* word : {"reciprocal", "1000000", "1/1000"}) {
+        ASSERT_EQ(step.diagnosisText.find(word), std::string::npos) << step.diagnosisText;
+      }
       if (step.startHere) {
         ASSERT_FALSE(startSeen);
         ASSERT_NE(step.diagnosis, Diagnosis::FollowsFromYourAnswers);
@@ -827,6 +1043,120 @@ TEST(WorkedSolution, VerdictsEqualTheMarking) {
       startSeen = startSeen || step.startHere;
     }
     ASSERT_EQ(solution.followsFromOwn, follows);
+  }
+}
+
+// Reads a formula's right-hand side as arithmetic (+, the minus sign, ×, /, brackets, numbers
+// and names), independently of the tables' own functions.
+class FormulaReader {
+ public:
+  FormulaReader(std::string_view text, std::function<double(const std::string&)> value)
+      : text_(text), value_(std::move(value)) {}
+
+  double Sum() {
+    double result = Product();
+    while (true) {
+      if (Take("+")) {
+        result += Product();
+      } else if (Take("\u2212") || Take("-")) {
+        result -= Product();
+      } else {
+        return result;
+      }
+    }
+  }
+
+  bool AtEnd() {
+    Blanks();
+    return at_ == text_.size();
+  }
+
+ private:
+  double Product() {
+    double result = Factor();
+    while (true) {
+      if (Take("\u00D7")) {
+        result *= Factor();
+      } else if (Take("/")) {
+        result /= Factor();
+      } else {
+        return result;
+      }
+    }
+  }
+
+  double Factor() {
+    if (Take("(")) {
+      const double inner = Sum();
+      EXPECT_TRUE(Take(")")) << text_;
+      return inner;
+    }
+    Blanks();
+    const std::size_t from = at_;
+    while (at_ < text_.size() && std::isalnum(static_cast<unsigned char>(text_[at_]))) ++at_;
+    const std::string word(text_.substr(from, at_ - from));
+    EXPECT_FALSE(word.empty()) << "at " << from << " of " << text_;
+    if (!word.empty() && std::isdigit(static_cast<unsigned char>(word[0]))) return std::stod(word);
+    return value_(word);
+  }
+
+  void Blanks() {
+    while (at_ < text_.size() && text_[at_] == ' ') ++at_;
+  }
+
+  bool Take(std::string_view piece) {
+    Blanks();
+    if (!text_.substr(at_).starts_with(piece)) return false;
+    at_ += piece.size();
+    return true;
+  }
+
+  std::string_view text_;
+  std::function<double(const std::string&)> value_;
+  std::size_t at_ = 0;
+};
+
+// Every formula of the step tables: worked from the exact values it lands in the band of its
+// box's exact value, and its function computes what its text says, with any values in the boxes.
+TEST(WorkedSolution, EveryFormulaComputesItsText) {
+  SeededRandom random(20261221);
+  std::mt19937 pick(11);
+  std::uniform_real_distribution<double> factor(0.2, 5.0);
+  const Circuit circuits[] = {Circuit::Series, Circuit::Parallel, Circuit::SeriesParallel};
+  for (int round = 0; round < 3000; ++round) {
+    const Circuit circuit = circuits[round % 3];
+    Problem p;
+    DrawProblem(p, circuit == Circuit::Series, random);
+    const std::vector<double> exact = Exact(circuit, p);
+    for (const FormulaValue& formula : EvaluateStepFormulas(circuit, p, exact)) {
+      ASSERT_TRUE(InBand(formula.value, exact[formula.markingIndex]))
+          << CircuitKey(circuit) << ": " << formula.formula << " gives " << formula.value << " for "
+          << exact[formula.markingIndex];
+    }
+
+    std::vector<double> boxes = exact;
+    for (double& value : boxes) value *= factor(pick);
+    const double r34 = p.R3 + p.R4;
+    auto valueOf = [&](const std::string& name) {
+      const std::pair<const char*, double> given[] = {
+          {"Vs", p.SourceV}, {"R1", p.R1}, {"R2", p.R2}, {"R3", p.R3},
+          {"R4", p.R4},      {"R5", p.R5}, {"R34", r34}, {"Rp", 1.0 / (1.0 / p.R2 + 1.0 / r34)}};
+      for (const auto& [symbol, value] : given)
+        if (name == symbol) return value;
+      return boxes[Box(circuit, name)];
+    };
+    for (const FormulaValue& formula : EvaluateStepFormulas(circuit, p, boxes)) {
+      SCOPED_TRACE(formula.formula);
+      const std::string symbol(Quantities(circuit)[formula.markingIndex].symbol);
+      ASSERT_TRUE(formula.formula.starts_with(symbol + " = "));
+      // The series-parallel RT names its parts after ", where": Rp and R34 are given values.
+      std::string_view right = std::string_view(formula.formula).substr(symbol.size() + 3);
+      right = right.substr(0, right.find(", where"));
+      FormulaReader reader(right, valueOf);
+      const double fromText = reader.Sum();
+      ASSERT_TRUE(reader.AtEnd());
+      ASSERT_NEAR(formula.value, fromText, 1e-12 * std::fabs(fromText));
+    }
   }
 }
 

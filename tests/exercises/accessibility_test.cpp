@@ -223,7 +223,8 @@ TEST_P(AccessibilityTest, TooltipReadsTheTypedNumberThenGivesTheVerdict) {
   EXPECT_EQ(box->toolTip(), QStringLiteral("0,5 is read as 0: use a full stop (0.5)\n"
                                            "Colour from the last check: Right"));
   Check();
-  EXPECT_EQ(box->toolTip(), QStringLiteral("Wrong\n0,5 is read as 0: use a full stop (0.5)"));
+  // After the check the trap is told only when mending it would make the answer right.
+  EXPECT_EQ(box->toolTip(), QStringLiteral("Wrong"));
 }
 
 TEST_P(AccessibilityTest, WrongAnswersNameOnlyTheirSlip) {
@@ -245,12 +246,13 @@ TEST_P(AccessibilityTest, WrongAnswersNameOnlyTheirSlip) {
       {"kilo slip", total, expected[0] * 1000,
        "Wrong\n1000 times the right value: check the unit prefix"},
       {"milli slip", current, expected[1] / 1000,
-       "Wrong\n1/1000 of the right value: check the unit prefix"},
+       "Wrong\nA thousandth of the right value: check the power of ten"},  // typed with an exponent
       {"mega slip", current, expected[1] * 1e6,
-       "Wrong\n1000000 times the right value: check the unit prefix"},
+       "Wrong\nA million times the right value: check the unit prefix"},
       {"unrelated", current, expected[1] * 2, "Wrong"},
       {"reciprocals summed", total, reciprocalSum,
-       GetParam().offersReciprocalSlip ? "Wrong\nThis is 1/RT: take the reciprocal" : "Wrong"},
+       GetParam().offersReciprocalSlip ? "Wrong\nThis is 1 divided by RT: divide 1 by it to get RT"
+                                       : "Wrong"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

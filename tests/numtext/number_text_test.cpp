@@ -345,5 +345,40 @@ TEST(HoldsLeadingNumber, DigitsWhereTheReadingStarts) {
   }
 }
 
+// What the one scan reports beside the value: the parts it read and where it stopped, blanks
+// before the stop passed over.
+TEST(ScanLeadingNumber, PartsAndStop) {
+  const struct {
+    std::string text;
+    std::size_t integerDigits, fractionDigits, exponentDigits;
+    bool point, exponent, negativeExponent;
+    std::size_t exponentAt, stop;
+  } rows[] = {
+      {"-12.50e-3 V", 2, 2, 1, true, true, true, 6, 10},
+      {"6.556E3", 1, 3, 1, true, true, false, 5, 7},
+      {"7e", 1, 0, 0, false, true, false, 1, 2},
+      {"1,234", 1, 0, 0, false, false, false, 0, 1},
+      {" 3 . 3 k", 1, 1, 0, true, false, false, 0, 7},
+      {".e5", 0, 0, 0, true, false, false, 0, 1},
+      {"&H1F+", 0, 0, 0, false, false, false, 0, 4},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE("text \"" + row.text + "\"");
+    const LeadingNumber found = ScanLeadingNumber(row.text);
+    EXPECT_EQ(found.value, ReadLeadingNumber(row.text));
+    EXPECT_EQ(found.anyDigit, HoldsLeadingNumber(row.text));
+    EXPECT_EQ(found.integerDigits, row.integerDigits);
+    EXPECT_EQ(found.fractionDigits, row.fractionDigits);
+    EXPECT_EQ(found.exponentDigits, row.exponentDigits);
+    EXPECT_EQ(found.point, row.point);
+    EXPECT_EQ(found.exponent, row.exponent);
+    EXPECT_EQ(found.negativeExponent, row.negativeExponent);
+    if (row.exponent) {
+      EXPECT_EQ(found.exponentAt, row.exponentAt);
+    }
+    EXPECT_EQ(found.stop, row.stop);
+  }
+}
+
 }  // namespace
 }  // namespace ohmira

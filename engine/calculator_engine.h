@@ -68,6 +68,7 @@ class CalculatorEngine {
   std::string TextOf(const Operand& slot) const;
   void Arithmetic();
   void TooLarge();
+  void DropTooLargeEntry();
   // Whether the readout holds digits the learner typed whose value is beyond the largest
   // finite double. A text the engine wrote itself is never too large: it reads back.
   bool TypedTooLarge() const;

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "calculator/calculator_engine.h"
+#include "engine/calculator_engine.h"
 
 #include <algorithm>
 #include <charconv>
@@ -123,9 +123,10 @@ void CalculatorEngine::PressClear() {
 }
 
 void CalculatorEngine::PressPercent() {
-  // Refused: the typed digits stay for the learner to mend.
   if (TypedTooLarge()) {
-    TooLarge();
+    DropTooLargeEntry();
+    entryState_ = EntryState::Percent;
+    pendingOp_ = PendingOp::Percent;
     return;
   }
   readoutText_ = PlainNumberText(NumberOfText(readoutText_) / 100, settings_);
@@ -137,12 +138,13 @@ void CalculatorEngine::PressPercent() {
 void CalculatorEngine::PressOperator(std::string_view caption) {
   const std::optional<PendingOp> op = OperatorOf(caption);
   if (!op) return;
-  // Refused, as the percent key is: no operand takes the typed digits, which stay on show.
+  readoutCopy_ = readoutText_;
   if (TypedTooLarge()) {
-    TooLarge();
+    DropTooLargeEntry();
+    entryState_ = EntryState::Ops;
+    pendingOp_ = *op;
     return;
   }
-  readoutCopy_ = readoutText_;
   if (entryState_ == EntryState::Nums && opCount_ < kMaxOperands) ++opCount_;
   switch (opCount_) {
     case 0:
@@ -211,6 +213,14 @@ void CalculatorEngine::Arithmetic() {
 }
 
 void CalculatorEngine::TooLarge() { showMessage_(kTooLarge, kTitle); }
+
+// As after a division by zero: no operand takes the typed digits, Operand1 stays and shows, one
+// operand is held, and the next digit starts a new number (the key sets the state that says so).
+void CalculatorEngine::DropTooLargeEntry() {
+  TooLarge();
+  readoutText_ = TextOf(operand1_);
+  opCount_ = 1;
+}
 
 // Only while digits are being typed does the readout hold the learner's text; every other
 // readout is "0.", the lone minus sign, or a number text the engine wrote from a finite double.
