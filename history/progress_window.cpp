@@ -119,6 +119,9 @@ ProgressWindow::ProgressWindow(Forms& forms, const QString& name, HistoryRecorde
 }
 
 ProgressWindow::~ProgressWindow() {
+  // The widgets' own destructors move the focus: the handler must not hear it in a window that
+  // is no longer one.
+  disconnect(qApp, &QApplication::focusChanged, this, nullptr);
   // The allocator keeps freed memory for the process; a large history's figures and chart would
   // stay held after the window closed. Trimmed once the widgets are gone too.
   QTimer::singleShot(0, [] { malloc_trim(0); });
