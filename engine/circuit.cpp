@@ -8,6 +8,30 @@
 
 namespace ohmira {
 
+std::string_view CircuitKey(Circuit circuit) {
+  switch (circuit) {
+    case Circuit::Series:
+      return "series";
+    case Circuit::Parallel:
+      return "parallel";
+    case Circuit::SeriesParallel:
+      break;
+  }
+  return "series-parallel";
+}
+
+std::string_view CircuitName(Circuit circuit) {
+  switch (circuit) {
+    case Circuit::Series:
+      return "Series circuit";
+    case Circuit::Parallel:
+      return "Parallel circuit";
+    case Circuit::SeriesParallel:
+      break;
+  }
+  return "Series-parallel circuit";
+}
+
 std::vector<double> ExpectedValues(Circuit circuit, const Problem& problem) {
   switch (circuit) {
     case Circuit::Series: {

@@ -6,14 +6,12 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <optional>
 
 #include "engine/answer_hints.h"
 #include "engine/marking.h"
-#include "engine/solutions.h"
 #include "numtext/number_text.h"
 #include "numtext/quantity_text.h"
 
@@ -503,25 +501,11 @@ CircuitTables TablesOf(Circuit circuit) {
   return {kCombinedQuantities, kCombinedSteps, kCombinedMisconceptions};
 }
 
-// The marking's expected values, in marking order, straight from the solution functions.
+// The marking's expected values, in marking order, in a fixed array for the steps' formulas.
 std::array<double, kMostBoxes> ExactValues(Circuit circuit, const Problem& problem) {
   std::array<double, kMostBoxes> exact{};
-  auto copy = [&exact](const auto& solution) {
-    constexpr std::size_t kBoxes = sizeof solution / sizeof(double);
-    const auto values = std::bit_cast<std::array<double, kBoxes>>(solution);
-    std::copy(values.begin(), values.end(), exact.begin());
-  };
-  switch (circuit) {
-    case Circuit::Series:
-      copy(SolveSeries(problem));
-      break;
-    case Circuit::Parallel:
-      copy(SolveParallel(problem));
-      break;
-    case Circuit::SeriesParallel:
-      copy(SolveSeriesParallel(problem));
-      break;
-  }
+  const std::vector<double> expected = ExpectedValues(circuit, problem);
+  std::copy(expected.begin(), expected.end(), exact.begin());
   return exact;
 }
 
@@ -991,30 +975,6 @@ std::string IntegerText(int value) {
 }
 
 }  // namespace
-
-std::string_view CircuitKey(Circuit circuit) {
-  switch (circuit) {
-    case Circuit::Series:
-      return "series";
-    case Circuit::Parallel:
-      return "parallel";
-    case Circuit::SeriesParallel:
-      break;
-  }
-  return "series-parallel";
-}
-
-std::string_view CircuitName(Circuit circuit) {
-  switch (circuit) {
-    case Circuit::Series:
-      return "Series circuit";
-    case Circuit::Parallel:
-      return "Parallel circuit";
-    case Circuit::SeriesParallel:
-      break;
-  }
-  return "Series-parallel circuit";
-}
 
 std::span<const QuantityInfo> Quantities(Circuit circuit) { return TablesOf(circuit).quantities; }
 
