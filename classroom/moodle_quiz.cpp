@@ -8,8 +8,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QXmlStreamWriter>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+
+#include "engine/marking.h"
 
 namespace ohmira {
 namespace {
@@ -74,12 +77,25 @@ QString QuestionHtml(const ClassSetProblem& item, const QString& pictureName,
   html += QStringLiteral(
       "</p><p>Work out each value. Type plain numbers with a full stop; "
       "E notation is fine (2.291E6).</p><table>");
+  const std::vector<MisconceptionAnswer> wrong =
+      MisconceptionAnswers(item.code.exercise, item.problem);
+  std::size_t box = 0;
   for (const KeyAnswer& answer : AnswerKey(item.code.exercise, item.problem, settings)) {
-    html += QStringLiteral("<tr><td>%1</td><td>%2 in %3</td><td>%4</td></tr>")
-                .arg(Text(answer.symbol).toHtmlEscaped(), Text(answer.name).toHtmlEscaped(),
-                     Text(answer.unit).toHtmlEscaped(),
-                     Text(NumericalSubQuestion(answer.value, "Right: " + answer.valueText))
-                         .toHtmlEscaped());
+    // The box's known wrong answers, each value once.
+    std::vector<MisconceptionAnswer> wrongHere;
+    for (const MisconceptionAnswer& each : wrong) {
+      const bool seen = std::any_of(wrongHere.begin(), wrongHere.end(), [&each](const auto& kept) {
+        return InBand(each.value, kept.value);
+      });
+      if (each.markingIndex == box && !seen) wrongHere.push_back(each);
+    }
+    ++box;
+    html +=
+        QStringLiteral("<tr><td>%1</td><td>%2 in %3</td><td>%4</td></tr>")
+            .arg(Text(answer.symbol).toHtmlEscaped(), Text(answer.name).toHtmlEscaped(),
+                 Text(answer.unit).toHtmlEscaped(),
+                 Text(NumericalSubQuestion(answer.value, "Right: " + answer.valueText, wrongHere))
+                     .toHtmlEscaped());
   }
   return html + QStringLiteral("</table>");
 }
@@ -108,9 +124,16 @@ void TextElement(QXmlStreamWriter& xml, const QString& name, const QString& text
 
 }  // namespace
 
-std::string NumericalSubQuestion(double value, const std::string& feedback) {
-  return "{1:NUMERICAL:=" + NumberText(value) + ":" + NumberText(std::fabs(value) * 0.03) + "#" +
-         ClozeEscaped(feedback) + "}";
+std::string NumericalSubQuestion(double value, const std::string& feedback,
+                                 std::span<const MisconceptionAnswer> wrong) {
+  const auto answer = [](double v, const std::string_view text) {
+    return NumberText(v) + ":" + NumberText(std::fabs(v) * 0.03) + "#" +
+           ClozeEscaped(std::string(text));
+  };
+  std::string question = "{1:NUMERICAL:=" + answer(value, feedback);
+  for (const MisconceptionAnswer& each : wrong)
+    question += "~%0%" + answer(each.value, each.message);
+  return question + "}";
 }
 
 QByteArray MoodleQuizXml(const std::vector<ClassSetProblem>& problems,

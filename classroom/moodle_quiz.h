@@ -5,9 +5,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "classroom/class_set.h"
+#include "engine/worked_solution.h"
 
 namespace ohmira {
 
@@ -19,7 +22,10 @@ QByteArray MoodleQuizXml(const std::vector<ClassSetProblem>& problems,
                          const ClassSetChoices& choices, const PaintProblemPicture& paintPicture,
                          const NumberSettings& settings);
 
-// One sub-question as written: "{1:NUMERICAL:=2291000:68730#...}".
-std::string NumericalSubQuestion(double value, const std::string& feedback);
+// One sub-question as written: "{1:NUMERICAL:=2291000:68730#...~%0%1530:45.9#...}": the right
+// value first, then each known wrong answer at 0 % with what it teaches. Moodle takes the first
+// answer that matches, so a wrong answer never shadows the right one.
+std::string NumericalSubQuestion(double value, const std::string& feedback,
+                                 std::span<const MisconceptionAnswer> wrong = {});
 
 }  // namespace ohmira

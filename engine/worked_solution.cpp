@@ -999,6 +999,20 @@ std::vector<FormulaValue> EvaluateStepFormulas(Circuit circuit, const Problem& p
   return formulas;
 }
 
+std::vector<MisconceptionAnswer> MisconceptionAnswers(Circuit circuit, const Problem& problem) {
+  const std::array<double, kMostBoxes> exact = ExactValues(circuit, problem);
+  Inputs inputs = GivenInputs(problem);
+  inputs.box = exact.data();
+  std::vector<MisconceptionAnswer> answers;
+  for (const Misconception& misconception : TablesOf(circuit).misconceptions) {
+    const auto box = static_cast<std::size_t>(misconception.box);
+    const double value = misconception.evaluate(inputs);
+    if (!std::isfinite(value) || InBand(value, exact[box])) continue;
+    answers.push_back({box, value, misconception.message});
+  }
+  return answers;
+}
+
 std::string SummaryLine(const WorkedSolution& solution) {
   std::string line = IntegerText(solution.right) + " of " + IntegerText(solution.boxes) + " right";
   if (solution.followsFromOwn == 1) {

@@ -104,6 +104,16 @@ struct FormulaValue {
 std::vector<FormulaValue> EvaluateStepFormulas(Circuit circuit, const Problem& problem,
                                                std::span<const double> boxes);
 
+// A known wrong answer to one box of the problem, worked from the exact values, with what it
+// teaches: what a quiz offers as a wrong answer with its feedback. Misconceptions that give the
+// box's right value, or no finite value, are left out.
+struct MisconceptionAnswer {
+  std::size_t markingIndex = 0;
+  double value = 0;
+  std::string_view message;  // "Worked as if in parallel: in series the resistances simply add up"
+};
+std::vector<MisconceptionAnswer> MisconceptionAnswers(Circuit circuit, const Problem& problem);
+
 // "8 of 13 right; 3 more follow from your own earlier answers." ("1 more follows"; the second
 // clause only when some follow). The solution's startLine names where to start beside it.
 std::string SummaryLine(const WorkedSolution& solution);

@@ -12,11 +12,13 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/problem_code.h"
+#include "engine/worked_solution.h"
 #include "exercises/exercise_description.h"
 #include "numtext/quantity_text.h"
 #include "shell/form_window.h"
@@ -228,6 +230,7 @@ TEST_F(CommandsTest, AQuizFileReadsBackAsTheSolutions) {
   static const QRegularExpression subQuestion(
       QStringLiteral("\\{1:NUMERICAL:=([^:}]+):([^#}]+)#([^}]*)\\}"));
   static const QRegularExpression codeText(QStringLiteral("Problem code ([0-9A-Z-]{10})"));
+  int wrongAnswers = 0;
   for (std::size_t q = 1; q < questions.size(); ++q) {
     SCOPED_TRACE(q);
     const Question& question = questions[q];
@@ -240,9 +243,30 @@ TEST_F(CommandsTest, AQuizFileReadsBackAsTheSolutions) {
     DrawProblem(problem, *code);
     const std::vector<double> expected = DescriptionOf(code->exercise).solve(problem);
     std::vector<double> values;
+    const std::vector<MisconceptionAnswer> known = MisconceptionAnswers(code->exercise, problem);
     for (const auto& match : subQuestion.globalMatch(question.text)) {
       const double value = match.captured(1).toDouble();
       EXPECT_NEAR(match.captured(2).toDouble(), std::fabs(value) * 0.03, std::fabs(value) * 1e-12);
+      // Each 0 % answer is one of the box's known wrong answers, with its own feedback.
+      const QStringList wrong = match.captured(3).split(QStringLiteral("~%0%"));
+      for (qsizetype w = 1; w < wrong.size(); ++w) {
+        const QString answer = wrong[w];
+        const double wrongValue = answer.section(QLatin1Char(':'), 0, 0).toDouble();
+        // Read back as Moodle does: the page's entities, then the Cloze escapes.
+        QString message = answer.section(QLatin1Char('#'), 1);
+        message.replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"))
+            .replace(QRegularExpression(QStringLiteral("\\\\(.)")), QStringLiteral("\\1"));
+        const bool matches = std::any_of(known.begin(), known.end(), [&](const auto& each) {
+          return each.markingIndex == values.size() && each.value == wrongValue &&
+                 message == QString::fromUtf8(each.message.data(),
+                                              static_cast<qsizetype>(each.message.size()));
+        });
+        EXPECT_TRUE(matches) << answer.toStdString();
+        ++wrongAnswers;
+      }
       values.push_back(value);
     }
     EXPECT_EQ(values, expected);
@@ -255,6 +279,8 @@ TEST_F(CommandsTest, AQuizFileReadsBackAsTheSolutions) {
     // The worked solution: a formula for every box.
     EXPECT_EQ(question.feedback.count(QStringLiteral("<p><b>")), static_cast<int>(expected.size()));
   }
+  // Every exercise has known wrong answers (the parallel total as if in series, ...).
+  EXPECT_GT(wrongAnswers, 0);
 }
 
 TEST_F(CommandsTest, AClassReportFromTheLearnersFiles) {

@@ -1167,5 +1167,31 @@ TEST(WorkedSolution, CircuitKeys) {
   EXPECT_EQ(CircuitKey(Circuit::SeriesParallel), "series-parallel");
 }
 
+// What a quiz offers as a known wrong answer is what the worked solution calls that
+// misconception when a learner types it.
+TEST(WorkedSolution, MisconceptionAnswersAreDiagnosedAsSuch) {
+  const std::pair<Circuit, Problem> rows[] = {{Circuit::Series, kSeries},
+                                              {Circuit::Parallel, kParallel},
+                                              {Circuit::SeriesParallel, kCombinedUneven}};
+  for (const auto& [circuit, problem] : rows) {
+    const std::vector<MisconceptionAnswer> answers = MisconceptionAnswers(circuit, problem);
+    EXPECT_FALSE(answers.empty()) << CircuitKey(circuit);
+    for (const MisconceptionAnswer& answer : answers) {
+      std::vector<std::string> typed = RightAnswers(circuit, problem);
+      std::array<char, 32> text{};
+      typed[answer.markingIndex] = std::string(
+          text.data(), std::to_chars(text.data(), text.data() + text.size(), answer.value).ptr);
+      SCOPED_TRACE(std::string(CircuitKey(circuit)) + " " + typed[answer.markingIndex]);
+      const WorkedSolution solution = BuildWorkedSolution(circuit, problem, typed, kFullStop);
+      const auto step =
+          std::find_if(solution.steps.begin(), solution.steps.end(),
+                       [&](const WorkedStep& s) { return s.markingIndex == answer.markingIndex; });
+      ASSERT_NE(step, solution.steps.end());
+      EXPECT_FALSE(step->right);
+      EXPECT_EQ(step->diagnosis, Diagnosis::Misconception);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ohmira
