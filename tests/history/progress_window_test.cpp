@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -48,6 +49,8 @@ using testing::Control;
 using testing::Settle;
 using testing::Spoken;
 using testing::TestProgram;
+
+const QString kReading = QStringLiteral("Reading the history...");
 
 // One check as the store takes it: which boxes were right, in marking order.
 CheckRecord Check(Circuit circuit, const std::string& problemKey, const std::vector<bool>& right) {
@@ -98,9 +101,23 @@ class ProgressWindowTest : public ::testing::Test {
   QAction* ProgressItem() {
     return Control<QAction>(program_.Window(kOhmiraIntro), QStringLiteral("Progress"));
   }
+  // Opens the window and waits, as a learner would, for the figures to come.
   FormWindow* OpenProgress() {
     if (QAction* item = ProgressItem()) item->trigger();
+    WaitForReading();
     return Progress();
+  }
+  QString Status() {
+    auto* line = InProgress<QLabel>("Outcome");
+    return line != nullptr ? line->text() : QString();
+  }
+  void WaitForReading() {
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Status() != kReading; }, 20000));
+  }
+  // Waits for an export or a report written on its own thread.
+  void WaitForWork() {
+    EXPECT_TRUE(
+        QTest::qWaitFor([this] { return !InProgress<QProgressBar>("Busy")->isVisible(); }, 20000));
   }
   FormWindow* Progress() const { return program_.Window(kProgress); }
   template <class T>
@@ -108,11 +125,18 @@ class ProgressWindowTest : public ::testing::Test {
     return Control<T>(Progress(), QString::fromLatin1(name));
   }
 
-  // Stores the check and waits until it is on disk and the window has heard of it.
+  // Stores the check and waits until it is on disk and the window has read it.
   void Record(const CheckRecord& check) {
     history_->Store(check);
-    ASSERT_TRUE(history_->WaitForWrites());
-    Settle();
+    CaughtUp();
+  }
+  // The history's thread has written what it was given and answered the window's reading that
+  // followed: its tasks run in order, each answer a queued signal.
+  void CaughtUp() {
+    for (int round = 0; round < 2; ++round) {
+      history_->WaitForWrites();
+      Settle();
+    }
   }
 
   QString DatabasePath() const { return history_->Path(); }
@@ -242,8 +266,7 @@ TEST_F(ProgressWindowTest, FollowsEachCheckOfAnExerciseWhileOpen) {
   const auto check = [&] {
     Control<QPushButton>(series, QStringLiteral("Command1"))->click();
     // The check is written on the history's thread; the window reads again when it lands.
-    ASSERT_TRUE(history_->WaitForWrites());
-    Settle();
+    CaughtUp();
   };
 
   check();
@@ -412,6 +435,7 @@ TEST_F(ProgressWindowTest, ExportsTheCsvWhereTheDialogSays) {
     messages.saveTo = row.saveTo;
     InProgress<QPushButton>("ExportCsv")->click();
     ASSERT_EQ(messages.saves.size(), 1u);
+    WaitForWork();
     EXPECT_TRUE(messages.saves[0].suggested.endsWith(QStringLiteral(".csv")));
     EXPECT_EQ(QFileInfo::exists(row.saveTo), row.written);
     // A fault is told on the window's own line, never in a box.
@@ -452,6 +476,7 @@ TEST_F(ProgressWindowTest, SavesAOnePageReportWithItsChart) {
   const QString pdf = saved_.filePath(QStringLiteral("report.pdf"));
   program_.messages.saveTo = pdf;
   InProgress<QPushButton>("SaveReport")->click();
+  WaitForWork();
   EXPECT_TRUE(program_.messages.shown.empty());
   ASSERT_TRUE(QFileInfo::exists(pdf));
 
@@ -495,6 +520,7 @@ TEST_F(ProgressWindowTest, SavesAOnePageReportWithItsChart) {
   // A file that cannot be written is told, and nothing is left behind.
   program_.messages.saveTo = saved_.filePath(QStringLiteral("no/such/folder/report.pdf"));
   InProgress<QPushButton>("SaveReport")->click();
+  WaitForWork();
   EXPECT_TRUE(program_.messages.shown.empty());
   EXPECT_TRUE(InProgress<QLabel>("Outcome")->text().startsWith(
       QStringLiteral("The report could not be saved: ")));
@@ -523,6 +549,8 @@ TEST_F(ProgressWindowTest, ClearHistoryAsksFirstAndMovesTheFileAside) {
 
   messages.answer = true;
   InProgress<QPushButton>("ClearHistory")->click();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return Status().startsWith("The old history"); }, 20000));
+  Settle();  // and the reading after it
   ASSERT_EQ(messages.asked.size(), 2u);
   EXPECT_TRUE(messages.shown.empty());
   // The main file is the shortest of the names set aside; its -wal and -shm go with it.
