@@ -349,6 +349,74 @@ TEST_F(ProgressWindowTest, HistoryThatIsOffSaysWhyInWords) {
     EXPECT_FALSE(InProgress<QPushButton>(button)->isEnabled()) << button;
 }
 
+// Another program holds the history's write lock: the window opens at once, reading, then shows
+// the figures with export and report, and says that new checks cannot be kept just now.
+TEST_F(ProgressWindowTest, HistoryHeldByAnotherProgramIsShownAtOnceAndExported) {
+  {
+    ProgressStore store;  // written by another copy of the program
+    ASSERT_TRUE(store.Open(DatabasePath()));
+    for (int p = 0; p < 3; ++p)
+      ASSERT_TRUE(store.Record(Check(Circuit::Parallel, "p" + std::to_string(p), RightFirst(p, 15)),
+                               QDateTime::currentDateTimeUtc()));
+  }
+  QProcess holder;
+  holder.start(
+      QStringLiteral(OHMIRA_STORE_WRITER),
+      {DatabasePath(), QStringLiteral("0"), QStringLiteral("k"), QStringLiteral("--lock")});
+  ASSERT_TRUE(holder.waitForReadyRead(30000)) << holder.readAllStandardError().toStdString();
+  ASSERT_EQ(holder.readLine().trimmed(), "locked");
+
+  ProgressItem()->trigger();
+  ASSERT_NE(Progress(), nullptr);
+  EXPECT_TRUE(Progress()->isVisible());
+  EXPECT_EQ(Status(), kReading) << "the window waited for the history";
+  WaitForReading();
+  EXPECT_TRUE(Status().startsWith(QStringLiteral("New checks cannot be kept just now: ")))
+      << Status().toStdString();
+  EXPECT_TRUE(InProgress<QLabel>("Notice")->isHidden());
+  EXPECT_EQ(SummaryCells().size(), 1u);
+  EXPECT_TRUE(InProgress<QPushButton>("ExportCsv")->isEnabled());
+  EXPECT_TRUE(InProgress<QPushButton>("SaveReport")->isEnabled());
+  EXPECT_FALSE(InProgress<QPushButton>("ClearHistory")->isEnabled());
+
+  const QString csv = saved_.filePath(QStringLiteral("held.csv"));
+  program_.messages.saveTo = csv;
+  InProgress<QPushButton>("ExportCsv")->click();
+  WaitForWork();
+  holder.kill();
+  holder.waitForFinished();
+  QFile written(csv);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << Status().toStdString();
+  EXPECT_EQ(written.readAll().count("\r\n"), 4);
+  EXPECT_TRUE(Status().startsWith(QStringLiteral("3 checks exported to ")))
+      << Status().toStdString();
+}
+
+// A long history is read with at most kMostLinePoints points a line: each line keeps its
+// exercise's short name, and what a point stands for is said once under the chart.
+TEST_F(ProgressWindowTest, LongHistorySaysOnceWhatAPointMeans) {
+  {
+    ProgressStore store;
+    ASSERT_TRUE(store.Open(DatabasePath()));
+    const QDateTime start = QDateTime::currentDateTimeUtc().addDays(-30);
+    for (int p = 0; p < 2 * static_cast<int>(kMostLinePoints) + 10; ++p)
+      ASSERT_TRUE(
+          store.Record(Check(Circuit::Series, "s" + std::to_string(p), RightFirst(p % 14, 13)),
+                       start.addSecs(60 * p)));
+    ASSERT_TRUE(store.Record(Check(Circuit::Parallel, "p", RightFirst(3, 15)), start.addDays(1)));
+  }
+  OpenProgress();
+  const auto series = ChartSeries();
+  ASSERT_EQ(series.size(), 2u);
+  EXPECT_EQ(series[0].first, QStringLiteral("Series circuit"));
+  EXPECT_LE(series[0].second, static_cast<int>(kMostLinePoints));
+  EXPECT_EQ(series[1], (std::pair<QString, int>{QStringLiteral("Parallel circuit"), 1}));
+  EXPECT_EQ(InProgress<QLabel>("ChartNote")->text(),
+            QStringLiteral("Each point is the mean of the first tries at several problems in a "
+                           "row: 3 for the series circuit, 1 for the parallel circuit."));
+  EXPECT_TRUE(InProgress<QLabel>("ChartNote")->isVisibleTo(Progress()));
+}
+
 // Every control is reached by Tab, and each tells a screen reader what it is.
 TEST_F(ProgressWindowTest, TabReachesEveryControlAndEachHasAName) {
   Record(Check(Circuit::Series, "a", RightFirst(5, 13)));
@@ -435,7 +503,14 @@ TEST_F(ProgressWindowTest, ExportsTheCsvWhereTheDialogSays) {
     messages.saveTo = row.saveTo;
     InProgress<QPushButton>("ExportCsv")->click();
     ASSERT_EQ(messages.saves.size(), 1u);
+    if (!row.saveTo.isEmpty()) {
+      // The click returns while the file is written on its own thread, a bar moving meanwhile.
+      EXPECT_TRUE(InProgress<QProgressBar>("Busy")->isVisible());
+      EXPECT_FALSE(InProgress<QPushButton>("ExportCsv")->isEnabled());
+      EXPECT_TRUE(Status().startsWith(QStringLiteral("Exporting the history to ")));
+    }
     WaitForWork();
+    EXPECT_TRUE(InProgress<QPushButton>("ExportCsv")->isEnabled());
     EXPECT_TRUE(messages.saves[0].suggested.endsWith(QStringLiteral(".csv")));
     EXPECT_EQ(QFileInfo::exists(row.saveTo), row.written);
     // A fault is told on the window's own line, never in a box.
