@@ -177,17 +177,4 @@ void HistoryRecorder::AskClear() {
   });
 }
 
-bool HistoryRecorder::WriteCsv(QIODevice& out) {
-  return Call([this, &out](ProgressStore& store) {
-    Open(store);
-    return store.WriteCsv(out);
-  });
-}
-
-bool HistoryRecorder::ExportCsv(const QString& path, QString& error) {
-  // The history is only read: no file is moved, made or migrated, and no history gives the
-  // header alone.
-  return ExportCsvFile(path_.isEmpty() ? ProgressStore::DefaultPath() : path_, path, error);
-}
-
 }  // namespace ohmira

@@ -20,8 +20,6 @@
 #include "history/progress_store.h"
 #include "shell/recorder.h"
 
-class QIODevice;
-
 namespace ohmira {
 
 // The program's progress history: the store at the user's data folder, made, opened and used on
@@ -79,11 +77,6 @@ class HistoryRecorder final : public QObject, public Recorder {
   QString OffReason();
   QString Path();
   ProgressFigures Figures();
-  // The CSV of every check into `out` (see ProgressStore::WriteCsv).
-  bool WriteCsv(QIODevice& out);
-  // Writes the CSV of every check to `path` ("-" for standard output), reading the history on
-  // its own, read-only, on the calling thread. False with `error` set to one line when it cannot.
-  bool ExportCsv(const QString& path, QString& error);
 
  Q_SIGNALS:
   // After checks were stored and after the history was cleared: the Progress window reads again.
