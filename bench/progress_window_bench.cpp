@@ -37,7 +37,9 @@
 
 #include "app/window_factory.h"
 #include "history/history_recorder.h"
+#include "history/progress_chart.h"
 #include "history/progress_module.h"
+#include "history/report_pdf.h"
 #include "shell/form_window.h"
 #include "shell/forms.h"
 #include "shell/message_boxes.h"
@@ -333,6 +335,27 @@ void BM_ProgressWindowMemory(benchmark::State& state) {
   state.counters["kept_after_close_KiB"] = after - before;
 }
 BENCHMARK(BM_ProgressWindowMemory)->Arg(10'000)->Arg(1'000'000)->Iterations(3);
+
+// The PDF report drawn in memory on the interface thread, from the figures the window reads
+// (at most kMostLinePoints points a line); only writing its bytes to the file is left to a
+// worker thread.
+void BM_ProgressReportPdf(benchmark::State& state) {
+  const QString path = HistoryPath(static_cast<int>(state.range(0)));
+  ProgressStore store;
+  if (path.isEmpty() || !store.OpenReadOnly(path)) {
+    state.SkipWithError("the history could not be read");
+    return;
+  }
+  const ProgressFigures figures = store.Figures(kMostLinePoints);
+  qsizetype bytes = 0;
+  for (auto _ : state) {
+    const QByteArray pdf =
+        ProgressReportPdf(figures, NumberSettings{}, QDateTime::currentDateTimeUtc());
+    bytes = pdf.size();
+  }
+  state.counters["pdf_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_ProgressReportPdf)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -625,7 +625,7 @@ TEST_F(ProgressWindowTest, ClearHistoryAsksFirstAndMovesTheFileAside) {
   messages.answer = true;
   InProgress<QPushButton>("ClearHistory")->click();
   ASSERT_TRUE(QTest::qWaitFor([this] { return Status().startsWith("The old history"); }, 20000));
-  Settle();  // and the reading after it
+  CaughtUp();  // and the reading after it
   ASSERT_EQ(messages.asked.size(), 2u);
   EXPECT_TRUE(messages.shown.empty());
   // The main file is the shortest of the names set aside; its -wal and -shm go with it.
