@@ -96,18 +96,23 @@ class ChartPaintWatch final : public QObject {
   bool chartPainted_ = false;
 };
 
-// The process's proportional set size, in KiB.
-double PssKiB() {
+// The process's proportional set size and its private memory (clean and dirty), in KiB. PSS
+// also moves as other programs map the same libraries; the private part is this process's own.
+struct Memory {
+  double pss = 0;
+  double own = 0;
+};
+Memory MemoryKiB() {
   std::ifstream rollup("/proc/self/smaps_rollup");
   std::string key;
+  Memory memory;
   double value = 0;
   while (rollup >> key) {
-    if (key == "Pss:") {
-      rollup >> value;
-      return value;
-    }
+    if (key == "Pss:" && rollup >> value) memory.pss = value;
+    if ((key == "Private_Clean:" || key == "Private_Dirty:") && rollup >> value)
+      memory.own += value;
   }
-  return 0;
+  return memory;
 }
 
 // A history as a learner's checks over two months, through the store.
@@ -277,7 +282,8 @@ BENCHMARK_CAPTURE(BM_ProgressWindowFirstPaint, first_in_the_run, false)
     ->Unit(benchmark::kMillisecond);
 
 // The process's PSS with the history open, with the Progress window open over it, and after it
-// closed and the event loop went round (the window trims the allocator as it goes).
+// closed and the event loop went round (the window trims the allocator as it goes); and before
+// the window first opened in the run (`pss_first_KiB`: its plugin and Qt Charts not yet loaded).
 void BM_ProgressWindowMemory(benchmark::State& state) {
   const QString path = HistoryPath(static_cast<int>(state.range(0)));
   if (path.isEmpty()) {
@@ -307,13 +313,15 @@ void BM_ProgressWindowMemory(benchmark::State& state) {
     Settle();
     return painted;
   };
+  Settle();
+  const Memory first = MemoryKiB();
   openAndClose();
-  double before = 0, open = 0, after = 0;
+  Memory before, open, after;
   for (auto _ : state) {
     Settle();
     QThread::msleep(50);
     Settle();
-    before = PssKiB();
+    before = MemoryKiB();
     ChartPaintWatch watch;
     item->trigger();
     if (!watch.Wait()) {
@@ -321,18 +329,21 @@ void BM_ProgressWindowMemory(benchmark::State& state) {
       return;
     }
     Settle();
-    open = PssKiB();
+    open = MemoryKiB();
     forms.Unload(QString::fromLatin1(window_names::kProgress));
     Settle();
     QThread::msleep(50);
     Settle();
-    after = PssKiB();
+    after = MemoryKiB();
   }
-  state.counters["pss_before_KiB"] = before;
-  state.counters["pss_open_KiB"] = open;
-  state.counters["pss_after_KiB"] = after;
-  state.counters["open_over_before_KiB"] = open - before;
-  state.counters["kept_after_close_KiB"] = after - before;
+  state.counters["pss_first_KiB"] = first.pss;
+  state.counters["pss_before_KiB"] = before.pss;
+  state.counters["pss_open_KiB"] = open.pss;
+  state.counters["pss_after_KiB"] = after.pss;
+  state.counters["own_first_KiB"] = first.own;
+  state.counters["own_before_KiB"] = before.own;
+  state.counters["own_open_KiB"] = open.own;
+  state.counters["own_after_KiB"] = after.own;
 }
 BENCHMARK(BM_ProgressWindowMemory)->Arg(10'000)->Arg(1'000'000)->Iterations(3);
 
