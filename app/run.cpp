@@ -17,6 +17,7 @@
 #include "app/window_factory.h"
 #include "history/history_recorder.h"
 #include "history/progress_module.h"
+#include "history/progress_store.h"
 #include "shell/fonts.h"
 #include "shell/forms.h"
 #include "shell/message_boxes.h"
@@ -58,7 +59,9 @@ void PrintNotice(const QString& line) {
 }
 
 // Writes the progress history's CSV and ends, without a display: only a QCoreApplication, with
-// the same names as the window program, so the same data folder is read.
+// the same names as the window program, so the same data folder is read. Both the history's path
+// and the file's name are used as the file system's bytes, as the environment and the command
+// line hold them, even where they are no valid text.
 int ExportProgress(int argc, char** argv, const char* file) {
   if (*file == '\0') {
     std::fputs("ohmira: --export-progress needs a file name, or - for standard output\n", stderr);
@@ -66,20 +69,12 @@ int ExportProgress(int argc, char** argv, const char* file) {
   }
   QCoreApplication app(argc, argv);
   SetProgramNames();
-  // Each fault is told once, though it may come both as a notice and as the export's error.
-  QStringList notices;
   QString error;
-  bool written = false;
-  {
-    HistoryRecorder history([&notices](const QString& line) {
-      if (!notices.contains(line)) notices.append(line);
-    });
-    written = history.ExportCsv(QString::fromLocal8Bit(file), error);
-    // The history's notices come from its own thread, through the event queue.
-    QCoreApplication::sendPostedEvents();
-  }
-  if (!written && !notices.contains(error)) notices.append(error);
-  for (const QString& line : notices) PrintNotice(line);
+  const QByteArray history = ProgressStore::DefaultNativePath(&error);
+  const bool written = !history.isEmpty() && ExportCsvFileNative(history, QByteArray(file), error);
+  if (!written)
+    PrintNotice(error.isEmpty() ? QStringLiteral("The progress history could not be exported.")
+                                : error);
   return written ? 0 : 1;
 }
 

@@ -61,6 +61,7 @@ void HistoryRecorder::Run() {
     QMetaObject::invokeMethod(
         this, [this, line] { Tell(line); }, Qt::QueuedConnection);
   });
+  store.SetBusyTimeout(kBusyTimeoutMs);
   for (;;) {
     std::deque<std::function<void(ProgressStore&)>> tasks;
     bool tryWrites = false;
@@ -144,34 +145,36 @@ ProgressFigures HistoryRecorder::Figures() {
   });
 }
 
-HistoryRecorder::Reading HistoryRecorder::Read() {
-  return Call([this](ProgressStore& store) {
-    Open(store);
-    const bool on = store.CurrentState() == ProgressStore::State::Writable;
-    return Reading{on, on ? QString() : store.OffReason(), store.Figures()};
+void HistoryRecorder::AskReading(std::size_t mostPoints) {
+  Post([this, mostPoints](ProgressStore& store) {
+    // A history only readable just now is not opened again for each reading: the next check
+    // tries to write it.
+    if (!store.Readable()) Open(store);
+    Reading reading;
+    reading.on = store.CurrentState() == ProgressStore::State::Writable;
+    reading.readOnly = store.ReadOnly();
+    if (!reading.on) reading.offReason = store.OffReason();
+    if (store.Readable()) reading.figures = store.Figures(mostPoints);
+    QMetaObject::invokeMethod(
+        this, [this, reading = std::move(reading)] { Q_EMIT ReadingReady(reading); },
+        Qt::QueuedConnection);
   });
 }
 
-bool HistoryRecorder::WriteCsv(QIODevice& out) {
-  return Call([this, &out](ProgressStore& store) {
+void HistoryRecorder::AskClear() {
+  Post([this](ProgressStore& store) {
     Open(store);
-    return store.WriteCsv(out);
+    const std::optional<QString> movedTo =
+        store.CurrentState() == ProgressStore::State::Writable ? store.MoveAside() : std::nullopt;
+    const QString why = movedTo ? QString() : store.OffReason();
+    QMetaObject::invokeMethod(
+        this,
+        [this, movedTo, why] {
+          Q_EMIT Cleared(movedTo.value_or(QString()), why);
+          Q_EMIT Changed();
+        },
+        Qt::QueuedConnection);
   });
-}
-
-std::optional<QString> HistoryRecorder::ClearHistory() {
-  std::optional<QString> movedTo = Call([this](ProgressStore& store) {
-    Open(store);
-    return store.MoveAside();
-  });
-  Q_EMIT Changed();
-  return movedTo;
-}
-
-bool HistoryRecorder::ExportCsv(const QString& path, QString& error) {
-  // The history is only read: no file is moved, made or migrated, and no history gives the
-  // header alone.
-  return ExportCsvFile(path_.isEmpty() ? ProgressStore::DefaultPath() : path_, path, error);
 }
 
 }  // namespace ohmira

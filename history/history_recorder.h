@@ -20,8 +20,6 @@
 #include "history/progress_store.h"
 #include "shell/recorder.h"
 
-class QIODevice;
-
 namespace ohmira {
 
 // The program's progress history: the store at the user's data folder, made, opened and used on
@@ -44,8 +42,32 @@ class HistoryRecorder final : public QObject, public Recorder {
   // Returns at once; the check is written on the history's thread.
   void Store(const CheckRecord& check) override;
 
-  // The calls below wait for the history's thread, which first writes what it can of the checks
-  // given before. They open the history on first use.
+  // How long the history's thread waits for another program's lock on the file before a
+  // statement gives up: well under a second, so that a reading asked meanwhile is not held up; a
+  // check not written then is tried again at the next check.
+  static constexpr int kBusyTimeoutMs = 250;
+
+  // What the Progress window shows: whether checks are kept, why not, and the figures.
+  struct Reading {
+    bool on = false;        // checks are kept
+    bool readOnly = false;  // shown and exported, but no check kept just now
+    QString offReason;      // empty while on
+    ProgressFigures figures;
+  };
+
+  // The calls below return at once; the history's thread answers, after writing what it can of
+  // the checks given before, with a signal on the recorder's thread. They open the history on
+  // first use.
+
+  // Reads the figures with at most `mostPoints` chart points per exercise
+  // (ProgressStore::Figures(mostPoints)): ReadingReady follows.
+  void AskReading(std::size_t mostPoints);
+  // Clear History: the file is moved aside and an empty one started; Cleared follows, then
+  // Changed.
+  void AskClear();
+
+  // The calls below wait for the history's thread, for tools and tests that have no event loop
+  // to wait in; no window calls them.
 
   // True when every check given so far is on disk.
   bool WaitForWrites();
@@ -55,24 +77,15 @@ class HistoryRecorder final : public QObject, public Recorder {
   QString OffReason();
   QString Path();
   ProgressFigures Figures();
-  // All three at once, as the Progress window shows them.
-  struct Reading {
-    bool on = false;
-    QString offReason;
-    ProgressFigures figures;
-  };
-  Reading Read();
-  // The CSV of every check into `out` (see ProgressStore::WriteCsv).
-  bool WriteCsv(QIODevice& out);
-  // Writes the CSV of every check to `path` ("-" for standard output). False with `error` set
-  // to one line when it cannot.
-  bool ExportCsv(const QString& path, QString& error);
-  // Clear History: the file is moved aside and an empty one started; returns where it went.
-  std::optional<QString> ClearHistory();
 
  Q_SIGNALS:
   // After checks were stored and after the history was cleared: the Progress window reads again.
   void Changed();
+  // The answer to AskReading.
+  void ReadingReady(const ohmira::HistoryRecorder::Reading& reading);
+  // The answer to AskClear: where the old history went, or empty with `why` (which may be
+  // empty) when it could not be cleared.
+  void Cleared(const QString& movedTo, const QString& why);
 
  private:
   struct Given {

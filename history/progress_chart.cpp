@@ -23,8 +23,6 @@ namespace ohmira {
 namespace {
 
 constexpr qsizetype kMostMarkedPoints = 60;
-// About one point for every three pixels of a chart as wide as the window's.
-constexpr std::size_t kMostLinePoints = 250;
 
 constexpr std::array kCircuits = {Circuit::Series, Circuit::Parallel, Circuit::SeriesParallel};
 
@@ -94,6 +92,17 @@ QString ChartTrendText(const ProgressFigures& figures) {
   return parts.join(QStringLiteral("; "));
 }
 
+std::vector<std::pair<Circuit, std::size_t>> ProblemsPerPoint(const ProgressFigures& figures) {
+  std::vector<std::pair<Circuit, std::size_t>> perPoint;
+  for (const ExerciseFigures& exercise : figures.exercises) {
+    std::size_t run = 1;
+    if (ExerciseLine(figures, exercise.circuit, kMostLinePoints, &run).empty()) continue;
+    perPoint.emplace_back(exercise.circuit,
+                          run * static_cast<std::size_t>(std::max(1, exercise.problemsPerPoint)));
+  }
+  return perPoint;
+}
+
 QChart* NewProgressChart(const ProgressFigures& figures) {
   auto* chart = new QChart;
   chart->setAnimationOptions(QChart::NoAnimation);
@@ -111,8 +120,7 @@ QChart* NewProgressChart(const ProgressFigures& figures) {
   qint64 first = std::numeric_limits<qint64>::max();
   qint64 last = std::numeric_limits<qint64>::min();
   for (Circuit circuit : kCircuits) {
-    std::size_t perPoint = 1;
-    const std::vector<ChartPoint> line = ExerciseLine(figures, circuit, kMostLinePoints, &perPoint);
+    const std::vector<ChartPoint> line = ExerciseLine(figures, circuit, kMostLinePoints, nullptr);
     if (line.empty()) continue;
     QList<QPointF> points;
     points.reserve(static_cast<qsizetype>(line.size()));
@@ -123,10 +131,8 @@ QChart* NewProgressChart(const ProgressFigures& figures) {
       points.append(QPointF(static_cast<qreal>(at), point.score * 100));
     }
     auto* series = new QLineSeries;
-    series->setName(perPoint == 1 ? CircuitTitle(circuit)
-                                  : QStringLiteral("%1, each point the mean of %2 problems")
-                                        .arg(CircuitTitle(circuit))
-                                        .arg(perPoint));
+    // A short name, so that the legend is never cut; PointsText says what a point means.
+    series->setName(CircuitTitle(circuit));
     series->setPen(QPen(CircuitColour(circuit), 2));
     // A lone problem shows as a point; among many, points would only blot out the line.
     series->setPointsVisible(points.size() <= kMostMarkedPoints);

@@ -6,6 +6,8 @@
 
 #include <QDateTime>
 #include <QString>
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "history/progress_store.h"
@@ -32,9 +34,20 @@ std::vector<ChartPoint> ExerciseLine(const ProgressFigures& figures, Circuit cir
 // history.
 QString ChartTrendText(const ProgressFigures& figures);
 
-// A new chart of the first-try scores over time, in per cent, one line per exercise, in the
-// colours of the exercise everywhere it is drawn (window and report). The caller owns it (a
-// QChartView takes it over). An empty history gives a chart without series.
+// At most this many points on each exercise's line: about one for every three pixels of a chart
+// as wide as the window's. The Progress window reads its figures with this bound
+// (ProgressStore::Figures(mostPoints)), so that they are as quick to read and draw at any size.
+inline constexpr std::size_t kMostLinePoints = 250;
+
+// How many problems each point of an exercise's line stands for, in Circuit order, for the
+// exercises with a line: the store's runs (ExerciseFigures::problemsPerPoint) times the chart's
+// own, should the figures hold more than kMostLinePoints first tries.
+std::vector<std::pair<Circuit, std::size_t>> ProblemsPerPoint(const ProgressFigures& figures);
+
+// A new chart of the first-try scores over time, in per cent, one line per exercise named by
+// its exercise alone, in the colours of the exercise everywhere it is drawn (window and report);
+// what a point stands for is said once beside it (PointsText). The caller owns it (a QChartView
+// takes it over). An empty history gives a chart without series.
 QChart* NewProgressChart(const ProgressFigures& figures);
 
 }  // namespace ohmira

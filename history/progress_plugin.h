@@ -17,8 +17,8 @@ class HistoryRecorder;
 // first opens. Its version goes up whenever this interface, or anything it passes (the window
 // model, the recorder, the store's figures, CheckRecord), changes shape, so that a plugin built
 // for another version of the program is refused before any of its code runs.
-inline constexpr int kProgressPluginVersion = 1;
-#define OHMIRA_PROGRESS_PLUGIN_IID "org.ohmira.ProgressWindow/1"
+inline constexpr int kProgressPluginVersion = 2;
+#define OHMIRA_PROGRESS_PLUGIN_IID "org.ohmira.ProgressWindow/2"
 
 class ProgressWindowPlugin {
  public:

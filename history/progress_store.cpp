@@ -477,9 +477,9 @@ bool ProgressStore::OpenConnection(const char* mode, bool immutable, QString* fa
     const QByteArray parameters = QByteArray("mode=") + mode + (immutable ? "&immutable=1" : "");
     db.setDatabaseName(SqliteUri(nativePath_, parameters.constData()));
     // A second copy of the program may hold the write lock for a moment.
-    db.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY;"
-                                                   "QSQLITE_BUSY_TIMEOUT=5000")
-                                  : QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
+    const QString busy = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs_);
+    db.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY;") + busy
+                                  : QStringLiteral("QSQLITE_OPEN_URI;") + busy);
     if (db.open()) {
       QSqlQuery query(db);
       // Sorting and temporary totals stay in memory: no file is made for them.

@@ -123,6 +123,10 @@ class ProgressStore {
   bool OpenReadOnly(const QString& path, QString* error = nullptr);
   bool OpenReadOnlyNative(const QByteArray& nativePath, QString* error = nullptr);
 
+  // How long a statement waits for another copy's lock before it fails (5 s unless set); for the
+  // connections opened after the call.
+  void SetBusyTimeout(int milliseconds) { busyTimeoutMs_ = milliseconds; }
+
   State CurrentState() const { return state_; }
   // Whether Checks(), Figures() and WriteCsv() can read a history (written or read-only).
   bool Readable() const { return state_ == State::Writable || state_ == State::ReadOnly; }
@@ -211,6 +215,7 @@ class ProgressStore {
   std::uint64_t device_ = 0;
   std::uint64_t inode_ = 0;
   bool connected_ = false;
+  int busyTimeoutMs_ = 5000;
   int version_ = 0;  // of the file read; an older one read-only lacks the newer columns
   bool retryWriting_ = false;
   mutable bool totalsInMemory_ = false;

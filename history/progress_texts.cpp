@@ -58,6 +58,26 @@ QString ChecksText(int count) {
   return count == 1 ? QStringLiteral("1 check") : QStringLiteral("%1 checks").arg(count);
 }
 
+QString PointsText(const std::vector<std::pair<Circuit, std::size_t>>& problemsPerPoint) {
+  bool allOne = true;
+  bool allSame = true;
+  for (const auto& [circuit, run] : problemsPerPoint) {
+    allOne = allOne && run == 1;
+    allSame = allSame && run == problemsPerPoint.front().second;
+  }
+  if (allOne) return QStringLiteral("Each point is the first try at one problem.");
+  if (allSame)
+    return QStringLiteral("Each point is the mean of the first tries at %1 problems in a row.")
+        .arg(problemsPerPoint.front().second);
+  QStringList runs;
+  for (const auto& [circuit, run] : problemsPerPoint)
+    runs.append(QStringLiteral("%1 for the %2").arg(run).arg(CircuitTitle(circuit).toLower()));
+  return QStringLiteral(
+             "Each point is the mean of the first tries at several problems in a row: "
+             "%1.")
+      .arg(runs.join(QStringLiteral(", ")));
+}
+
 QString EmptyHistoryText() {
   return QStringLiteral(
       "No checks yet. Every \"Check Answers\" in an exercise is kept here: once you have "

@@ -6,6 +6,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "history/progress_store.h"
@@ -32,6 +34,11 @@ std::vector<SummaryRow> SummaryRows(const ProgressFigures& figures, const Number
 
 // "1 check", "2 checks".
 QString ChecksText(int count);
+
+// What a point of the chart stands for, said once under it, from ProblemsPerPoint: "Each point
+// is the first try at one problem." or, for a long history, the mean of the first tries at so
+// many problems in a row.
+QString PointsText(const std::vector<std::pair<Circuit, std::size_t>>& problemsPerPoint);
 
 // What stands in for the chart when no check has been kept.
 QString EmptyHistoryText();

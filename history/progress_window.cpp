@@ -16,14 +16,16 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "history/history_recorder.h"
@@ -77,20 +79,33 @@ ProgressWindow::ProgressWindow(Forms& forms, const QString& name, HistoryRecorde
   buttons->addWidget(close);
   layout->addLayout(buttons);
 
-  // What the last button did, told without a box of its own.
+  // The status line: what the window is doing and what the last button did, told without a box
+  // of its own; a bar beside it while an export or a report is written.
+  auto* status = new QHBoxLayout;
   outcome_ = new QLabel(Client());
   outcome_->setObjectName(QStringLiteral("Outcome"));
   outcome_->setWordWrap(true);
   outcome_->setTextFormat(Qt::PlainText);
   outcome_->setFocusPolicy(Qt::TabFocus);
-  outcome_->setVisible(false);
-  layout->addWidget(outcome_);
+  outcome_->setAccessibleName(QStringLiteral("Status"));
+  status->addWidget(outcome_, 1);
+  busy_ = new QProgressBar(Client());
+  busy_->setObjectName(QStringLiteral("Busy"));
+  busy_->setAccessibleName(QStringLiteral("Working"));
+  busy_->setRange(0, 0);  // moving: how long a file takes to write is not known
+  busy_->setTextVisible(false);
+  busy_->setMaximumWidth(160);
+  busy_->setVisible(false);
+  status->addWidget(busy_);
+  layout->addLayout(status);
 
   QWidget* chain[] = {notice_, summary_, weakSpots_, chart_,  export_,
                       report_, clear_,   close,      outcome_};
   for (std::size_t i = 1; i < std::size(chain); ++i) setTabOrder(chain[i - 1], chain[i]);
 
   connect(&history_, &HistoryRecorder::Changed, this, &ProgressWindow::Refresh);
+  connect(&history_, &HistoryRecorder::ReadingReady, this, &ProgressWindow::ShowReading);
+  connect(&history_, &HistoryRecorder::Cleared, this, &ProgressWindow::ShowCleared);
   // The history's notices, on this window's own line as well.
   connect(&forms_, &Forms::HistoryNotice, this, &ProgressWindow::Tell);
   // The weak-spot list says its spot as it takes the focus, which it tells only when its current
@@ -171,6 +186,12 @@ void ProgressWindow::BuildFigures() {
   chart_->setMinimumHeight(220);
   contentLayout->addWidget(Heading(QStringLiteral("First-try scores over time"), chart_));
   contentLayout->addWidget(chart_, 1);
+  // What a point stands for, said once here, so the legend keeps short names.
+  pointsNote_ = new QLabel(content_);
+  pointsNote_->setObjectName(QStringLiteral("ChartNote"));
+  pointsNote_->setWordWrap(true);
+  pointsNote_->setTextFormat(Qt::PlainText);
+  contentLayout->addWidget(pointsNote_);
 }
 
 QLabel* ProgressWindow::Heading(const QString& text, QWidget* buddy) {
@@ -202,38 +223,68 @@ void ProgressWindow::BuildButtons() {
 }
 
 void ProgressWindow::Load() {
+  // Nothing is shown but the status line until the figures come.
+  notice_->setVisible(false);
+  content_->setVisible(false);
+  EnableButtons();
+  SetStatus(QStringLiteral("Reading the history..."));
+  outcome_->setFocus();
   Refresh();
-  // The first thing to read has the focus.
-  (content_->isHidden() ? static_cast<QWidget*>(notice_) : summary_)->setFocus();
 }
 
 void ProgressWindow::ShownAgain() { Refresh(); }
 
 void ProgressWindow::Refresh() {
-  // One visit to the history's thread, which opens the history on first use.
-  HistoryRecorder::Reading reading = history_.Read();
-  const bool on = reading.on;
-  const QString offReason = std::move(reading.offReason);
-  figures_ = std::move(reading.figures);
-  outcome_->clear();
-  outcome_->setVisible(false);
+  if (reading_) {
+    readAgain_ = true;
+    return;
+  }
+  reading_ = true;
+  history_.AskReading(kMostLinePoints);
+}
+
+void ProgressWindow::ShowReading(const HistoryRecorder::Reading& reading) {
+  if (!reading_) return;  // asked by another window
+  reading_ = false;
+  if (readAgain_) {  // a check landed meanwhile: what is shown now is read again at once
+    readAgain_ = false;
+    Refresh();
+  }
+  const bool first = !read_;
+  read_ = true;
+  on_ = reading.on;
+  figures_ = reading.figures;
 
   QString notice;
-  if (!on)
-    notice = offReason.isEmpty()
+  if (!reading.on && !reading.readOnly)
+    notice = reading.offReason.isEmpty()
                  ? QStringLiteral("Your checks are not being kept.")
-                 : QStringLiteral("Your checks are not being kept: %1").arg(offReason);
+                 : QStringLiteral("Your checks are not being kept: %1").arg(reading.offReason);
   else if (figures_.Empty())
     notice = EmptyHistoryText();
   notice_->setText(notice);
   notice_->setVisible(!notice.isEmpty());
-
-  const bool any = !figures_.Empty();
-  content_->setVisible(any);
-  export_->setEnabled(any);
-  report_->setEnabled(any);
-  clear_->setEnabled(any && on);
+  content_->setVisible(!figures_.Empty());
+  EnableButtons();
   ShowFigures(figures_);
+  if (statusOwn_)
+    SetStatus(reading.readOnly
+                  ? QStringLiteral("New checks cannot be kept just now: %1").arg(reading.offReason)
+                  : QString());
+
+  if (first) {
+    // The first thing to read has the focus, also when the figures come before the window is
+    // active (then the focus it will take is still the status line's).
+    if (focusWidget() == outcome_ || focusWidget() == nullptr)
+      (content_->isHidden() ? static_cast<QWidget*>(notice_) : summary_)->setFocus();
+  }
+}
+
+void ProgressWindow::EnableButtons() {
+  const bool any = read_ && !figures_.Empty();
+  export_->setEnabled(any && working_ == 0);
+  report_->setEnabled(any && working_ == 0);
+  clear_->setEnabled(any && on_ && working_ == 0);
 }
 
 void ProgressWindow::ShowFigures(const ProgressFigures& figures) {
@@ -269,6 +320,7 @@ void ProgressWindow::ShowFigures(const ProgressFigures& figures) {
   const QString trend = ChartTrendText(figures);
   if (!trend.isEmpty()) lines.prepend(trend);
   chart_->setAccessibleDescription(lines.join(QStringLiteral("; ")));
+  pointsNote_->setText(PointsText(ProblemsPerPoint(figures)));
 }
 
 QString ProgressWindow::SuggestedPath(const QString& extension) const {
@@ -280,10 +332,14 @@ QString ProgressWindow::SuggestedPath(const QString& extension) const {
   return QDir(folder).filePath(name);
 }
 
+void ProgressWindow::SetStatus(const QString& text) {
+  outcome_->setText(text);
+  statusOwn_ = true;
+}
+
 void ProgressWindow::Tell(const QString& text) {
   outcome_->setText(text);
-  outcome_->setVisible(true);
-  BackFromDialog();
+  statusOwn_ = false;
   Announcer::Of(this).Announce(text);  // the focus stays on the button
 }
 
@@ -295,9 +351,23 @@ void ProgressWindow::BackFromDialog() {
 }
 
 // A fault is told on the window's own line, without a box over it.
-void ProgressWindow::Complain(const QString& text) {
-  BackFromDialog();
-  Tell(text);
+void ProgressWindow::Complain(const QString& text) { Tell(text); }
+
+void ProgressWindow::OffThread(std::function<QString()> work,
+                               std::function<void(const QString&)> done) {
+  auto outcome = std::make_shared<QString>();
+  QThread* thread = QThread::create([work = std::move(work), outcome] { *outcome = work(); });
+  ++working_;
+  EnableButtons();
+  busy_->setVisible(true);
+  // Queued to this window's thread, and dropped with the window if it has gone.
+  connect(thread, &QThread::finished, this, [this, outcome, done = std::move(done)] {
+    if (--working_ == 0) busy_->setVisible(false);
+    EnableButtons();
+    done(*outcome);
+  });
+  connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+  thread->start();
 }
 
 void ProgressWindow::ExportCsv() {
@@ -306,14 +376,25 @@ void ProgressWindow::ExportCsv() {
                                                       QStringLiteral("CSV files (*.csv)"));
   if (path.isEmpty()) return BackFromDialog();
   const QString shown = QDir::toNativeSeparators(path);
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || !history_.WriteCsv(file) || !file.commit()) {
-    const QString why = file.errorString();
-    file.cancelWriting();
-    Complain(QStringLiteral("The history could not be exported to %1: %2").arg(shown, why));
-    return;
-  }
-  Tell(QStringLiteral("%1 exported to %2").arg(ChecksText(figures_.checks), shown));
+  BackFromDialog();
+  Tell(QStringLiteral("Exporting the history to %1...").arg(shown));
+  // The history is read on its own, read-only, as the command line's export reads it.
+  const QString history = history_.Path();
+  const int checks = figures_.checks;
+  OffThread(
+      [history, path] {
+        QString error;
+        return ExportCsvFile(history, path, error)
+                   ? QString()
+                   : (error.isEmpty() ? QStringLiteral("it could not be written") : error);
+      },
+      [this, shown, checks](const QString& error) {
+        if (!error.isEmpty()) {
+          Complain(QStringLiteral("The history could not be exported to %1: %2").arg(shown, error));
+          return;
+        }
+        Tell(QStringLiteral("%1 exported to %2").arg(ChecksText(checks), shown));
+      });
 }
 
 void ProgressWindow::SaveReport() {
@@ -321,13 +402,20 @@ void ProgressWindow::SaveReport() {
                                                       SuggestedPath(QStringLiteral("pdf")),
                                                       QStringLiteral("PDF files (*.pdf)"));
   if (path.isEmpty()) return BackFromDialog();
-  const QString failure =
-      WriteProgressReport(path, figures_, forms_.Settings(), QDateTime::currentDateTimeUtc());
-  if (!failure.isEmpty()) {
-    Complain(QStringLiteral("The report could not be saved: %1").arg(failure));
-    return;
-  }
-  Tell(QStringLiteral("Report saved as %1").arg(QDir::toNativeSeparators(path)));
+  BackFromDialog();
+  // Drawn here from the figures shown (at most kMostLinePoints points a line: quick at any size),
+  // written to the disk on a thread of its own.
+  const QByteArray pdf =
+      ProgressReportPdf(figures_, forms_.Settings(), QDateTime::currentDateTimeUtc());
+  Tell(QStringLiteral("Saving the report as %1...").arg(QDir::toNativeSeparators(path)));
+  OffThread([path, pdf] { return SaveProgressReport(path, pdf); },
+            [this, path](const QString& failure) {
+              if (!failure.isEmpty()) {
+                Complain(QStringLiteral("The report could not be saved: %1").arg(failure));
+                return;
+              }
+              Tell(QStringLiteral("Report saved as %1").arg(QDir::toNativeSeparators(path)));
+            });
 }
 
 void ProgressWindow::ClearHistory() {
@@ -338,14 +426,19 @@ void ProgressWindow::ClearHistory() {
           .arg(ChecksText(figures_.checks));
   if (!forms_.Messages().Ask(this, question, QStringLiteral("Clear History")))
     return BackFromDialog();
-  const std::optional<QString> movedTo = history_.ClearHistory();  // reads again through Changed
-  if (!movedTo) {
-    const QString why = history_.OffReason();
+  BackFromDialog();
+  clear_->setEnabled(false);
+  history_.AskClear();  // ShowCleared tells the outcome; Changed reads again
+}
+
+void ProgressWindow::ShowCleared(const QString& movedTo, const QString& why) {
+  if (movedTo.isEmpty()) {
     Complain(why.isEmpty() ? QStringLiteral("The history could not be cleared.")
                            : QStringLiteral("The history could not be cleared: %1").arg(why));
+    EnableButtons();
     return;
   }
-  Tell(QStringLiteral("The old history is kept as %1").arg(QDir::toNativeSeparators(*movedTo)));
+  Tell(QStringLiteral("The old history is kept as %1").arg(QDir::toNativeSeparators(movedTo)));
 }
 
 }  // namespace ohmira

@@ -5,25 +5,30 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
+#include "history/history_recorder.h"
 #include "history/progress_store.h"
 #include "shell/form_window.h"
 
 class QChartView;
 class QLabel;
 class QListWidget;
+class QProgressBar;
 class QPushButton;
 class QTableWidget;
 
 namespace ohmira {
-
-class HistoryRecorder;
 
 // Progress: what the history holds, per exercise (problems done, mean, last ten and best first
 // try), the weak spots and a chart of first-try scores over time, with the CSV export, the PDF
 // report and Clear History. It reads the history when it opens, when it is shown again and after
 // every check or clearing while it is open. An empty history, or one that is off, says so in
 // words in place of the figures. Lives like the help window: beside whatever opened it.
+//
+// It never waits on the disk: it opens at once, asks the history's thread for the figures and
+// fills in when they come; the export and the report's file are written on threads of their own,
+// a bar in the status line showing that work goes on, and the outcome told on that line.
 class ProgressWindow final : public FormWindow {
   Q_OBJECT
 
@@ -39,21 +44,38 @@ class ProgressWindow final : public FormWindow {
   void BuildFigures();
   QLabel* Heading(const QString& text, QWidget* buddy);
   void BuildButtons();
-  // Reads the history again and shows what it holds.
+  // Asks the history's thread for the figures again; a reading asked while one is under way is
+  // asked once more when that one comes.
   void Refresh();
+  void ShowReading(const HistoryRecorder::Reading& reading);
   void ShowFigures(const ProgressFigures& figures);
   void ExportCsv();
   void SaveReport();
   void ClearHistory();
+  void ShowCleared(const QString& movedTo, const QString& why);
+  // Runs `work` on a thread of its own, the status line's bar moving meanwhile; `done` then gets
+  // its outcome on this window's thread, unless the window is gone by then.
+  void OffThread(std::function<QString()> work, std::function<void(const QString&)> done);
+  // Export, report and clear as the figures and the work under way allow.
+  void EnableButtons();
   // A name for a saved file, in the documents folder: ohmira-progress-<date>.<extension>.
   QString SuggestedPath(const QString& extension) const;
-  // What a button did, shown below the buttons and said to a screen reader.
+  // What a button did, shown on the status line and said to a screen reader.
   void Tell(const QString& text);
   void Complain(const QString& text);
   void BackFromDialog();
+  // What the window itself says on the status line (reading, a history only readable), which a
+  // button's outcome or a notice replaces.
+  void SetStatus(const QString& text);
 
   HistoryRecorder& history_;
   ProgressFigures figures_;
+  bool on_ = false;
+  bool read_ = false;       // a reading has come
+  bool reading_ = false;    // one is asked
+  bool readAgain_ = false;  // asked again meanwhile
+  int working_ = 0;         // exports and reports under way
+  bool statusOwn_ = true;   // the status line shows the window's own text, not an outcome
   QLabel* notice_ = nullptr;
   QWidget* content_ = nullptr;
   QTableWidget* summary_ = nullptr;
@@ -62,7 +84,9 @@ class ProgressWindow final : public FormWindow {
   QPushButton* export_ = nullptr;
   QPushButton* report_ = nullptr;
   QPushButton* clear_ = nullptr;
+  QLabel* pointsNote_ = nullptr;
   QLabel* outcome_ = nullptr;
+  QProgressBar* busy_ = nullptr;
 };
 
 }  // namespace ohmira

@@ -4,6 +4,7 @@
 
 #include "history/report_pdf.h"
 
+#include <QBuffer>
 #include <QChart>
 #include <QDir>
 #include <QFontMetricsF>
@@ -73,6 +74,9 @@ class PageWriter {
     Line(text, 12, true);
   }
 
+  // Leaves `height` of the page to what the caller drew there.
+  void Skip(qreal height) { top_ += height + Gap(0.4); }
+
   // The rest of the page, down to its bottom edge.
   QRectF Rest() const { return QRectF(area_.left(), top_, area_.width(), area_.bottom() - top_); }
 
@@ -86,7 +90,8 @@ class PageWriter {
   qreal top_ = 0;
 };
 
-void DrawChart(QPainter& painter, const ProgressFigures& figures, const QRectF& space) {
+// Returns the height it took.
+qreal DrawChart(QPainter& painter, const ProgressFigures& figures, const QRectF& space) {
   // Laid out at the size it has in the window, so its texts and lines keep their proportions,
   // then drawn as vectors across the page's width, no taller than the space left.
   const QRectF laidOut(0, 0, 640, 400);
@@ -98,6 +103,7 @@ void DrawChart(QPainter& painter, const ProgressFigures& figures, const QRectF& 
   chart->setGeometry(laidOut);
   scene.setSceneRect(laidOut);
   scene.render(&painter, target, laidOut, Qt::KeepAspectRatio);
+  return height;
 }
 
 void DrawReport(QPainter& painter, const QRectF& area, const ProgressFigures& figures,
@@ -128,37 +134,51 @@ void DrawReport(QPainter& painter, const QRectF& area, const ProgressFigures& fi
   for (const WeakSpot& spot : figures.weakSpots) page.Line(WeakSpotText(spot), 10);
 
   page.Heading(QStringLiteral("First-try scores over time"));
-  DrawChart(painter, figures, page.Rest());
+  page.Skip(DrawChart(painter, figures, page.Rest()));
+  page.Line(PointsText(ProblemsPerPoint(figures)), 10);
 }
 
 }  // namespace
 
-QString WriteProgressReport(const QString& path, const ProgressFigures& figures,
-                            const NumberSettings& settings, const QDateTime& madeAt) {
-  const QString shown = QDir::toNativeSeparators(path);
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly))
-    return QStringLiteral("%1 cannot be written: %2").arg(shown, file.errorString());
+QByteArray ProgressReportPdf(const ProgressFigures& figures, const NumberSettings& settings,
+                             const QDateTime& madeAt) {
+  QByteArray pdf;
+  QBuffer buffer(&pdf);
+  if (!buffer.open(QIODevice::WriteOnly)) return {};
   {
-    QPdfWriter writer(&file);
+    QPdfWriter writer(&buffer);
     writer.setTitle(QStringLiteral("Ohmira: progress report"));
     writer.setCreator(QStringLiteral("Ohmira"));
     writer.setResolution(kDotsPerInch);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter));
     QPainter painter;
-    if (!painter.begin(&writer)) {
-      file.cancelWriting();
-      return QStringLiteral("%1 cannot be written as PDF").arg(shown);
-    }
+    if (!painter.begin(&writer)) return {};
     DrawReport(painter,
                QRectF(QPointF(0, 0), writer.pageLayout().paintRectPixels(kDotsPerInch).size()),
                figures, settings, madeAt);
     painter.end();
   }
-  if (!file.commit())
+  return pdf;
+}
+
+QString SaveProgressReport(const QString& path, const QByteArray& pdf) {
+  const QString shown = QDir::toNativeSeparators(path);
+  if (pdf.isEmpty()) return QStringLiteral("%1 cannot be written as PDF").arg(shown);
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly))
     return QStringLiteral("%1 cannot be written: %2").arg(shown, file.errorString());
+  if (file.write(pdf) != pdf.size() || !file.commit()) {
+    const QString why = file.errorString();
+    file.cancelWriting();
+    return QStringLiteral("%1 cannot be written: %2").arg(shown, why);
+  }
   return {};
+}
+
+QString WriteProgressReport(const QString& path, const ProgressFigures& figures,
+                            const NumberSettings& settings, const QDateTime& madeAt) {
+  return SaveProgressReport(path, ProgressReportPdf(figures, settings, madeAt));
 }
 
 }  // namespace ohmira

@@ -4,7 +4,11 @@
 
 // `ohmira --export-progress FILE`, run as a teacher would: without a display, on the history in
 // the data folder.
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,7 +17,9 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <map>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -266,6 +272,49 @@ TEST_F(ExportCommandTest, WritesEachKindOfTargetAsItIs) {
   EXPECT_TRUE(run.err.contains("symbolic link")) << run.err.toStdString();
   EXPECT_EQ(run.err.count('\n'), 1);
   EXPECT_EQ(FolderState(dir_.path()), before);
+}
+
+// The file's name as the command line gives its bytes, though they are no valid text: the CSV
+// goes to exactly that name, not to one with the bytes replaced.
+TEST_F(ExportCommandTest, KeepsTheBytesOfTheFilesName) {
+  Seed(2);
+  const QByteArray folder = QFile::encodeName(dir_.path());
+  const QByteArray name = folder + "/caf\xe9-\xff.csv";  // Latin-1, no valid UTF-8
+  const QByteArray replaced = QFile::encodeName(QString::fromLocal8Bit(name));
+  ASSERT_NE(name, replaced);
+
+  // QProcess takes its arguments as text, so the program is started with the bytes themselves.
+  std::vector<std::string> environment;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string line = *entry;
+    if (line.rfind("DISPLAY=", 0) != 0 && line.rfind("WAYLAND_DISPLAY=", 0) != 0 &&
+        line.rfind("QT_QPA_PLATFORM=", 0) != 0 && line.rfind("XDG_DATA_HOME=", 0) != 0)
+      environment.push_back(line);
+  }
+  environment.push_back("XDG_DATA_HOME=" + (folder + "/data").toStdString());
+  std::vector<char*> envp;
+  for (std::string& line : environment) envp.push_back(line.data());
+  envp.push_back(nullptr);
+  std::string program = OHMIRA_PROGRAM;
+  std::string option = "--export-progress";
+  std::string target = name.toStdString();
+  char* argv[] = {program.data(), option.data(), target.data(), nullptr};
+  pid_t child = 0;
+  ASSERT_EQ(::posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, envp.data()), 0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+
+  struct stat info {};
+  ASSERT_EQ(::stat(name.constData(), &info), 0) << "no file under the name's own bytes";
+  EXPECT_NE(::stat(replaced.constData(), &info), 0) << "written under a replaced name";
+  const int fd = ::open(name.constData(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  char start[sizeof kHeader - 1] = {};
+  EXPECT_EQ(::read(fd, start, sizeof start), static_cast<ssize_t>(sizeof start));
+  ::close(fd);
+  EXPECT_EQ(QByteArray(start, sizeof start), QByteArray(kHeader));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -48,6 +49,8 @@ using testing::Control;
 using testing::Settle;
 using testing::Spoken;
 using testing::TestProgram;
+
+const QString kReading = QStringLiteral("Reading the history...");
 
 // One check as the store takes it: which boxes were right, in marking order.
 CheckRecord Check(Circuit circuit, const std::string& problemKey, const std::vector<bool>& right) {
@@ -98,9 +101,23 @@ class ProgressWindowTest : public ::testing::Test {
   QAction* ProgressItem() {
     return Control<QAction>(program_.Window(kOhmiraIntro), QStringLiteral("Progress"));
   }
+  // Opens the window and waits, as a learner would, for the figures to come.
   FormWindow* OpenProgress() {
     if (QAction* item = ProgressItem()) item->trigger();
+    WaitForReading();
     return Progress();
+  }
+  QString Status() {
+    auto* line = InProgress<QLabel>("Outcome");
+    return line != nullptr ? line->text() : QString();
+  }
+  void WaitForReading() {
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Status() != kReading; }, 20000));
+  }
+  // Waits for an export or a report written on its own thread.
+  void WaitForWork() {
+    EXPECT_TRUE(
+        QTest::qWaitFor([this] { return !InProgress<QProgressBar>("Busy")->isVisible(); }, 20000));
   }
   FormWindow* Progress() const { return program_.Window(kProgress); }
   template <class T>
@@ -108,11 +125,18 @@ class ProgressWindowTest : public ::testing::Test {
     return Control<T>(Progress(), QString::fromLatin1(name));
   }
 
-  // Stores the check and waits until it is on disk and the window has heard of it.
+  // Stores the check and waits until it is on disk and the window has read it.
   void Record(const CheckRecord& check) {
     history_->Store(check);
-    ASSERT_TRUE(history_->WaitForWrites());
-    Settle();
+    CaughtUp();
+  }
+  // The history's thread has written what it was given and answered the window's reading that
+  // followed: its tasks run in order, each answer a queued signal.
+  void CaughtUp() {
+    for (int round = 0; round < 2; ++round) {
+      history_->WaitForWrites();
+      Settle();
+    }
   }
 
   QString DatabasePath() const { return history_->Path(); }
@@ -242,8 +266,7 @@ TEST_F(ProgressWindowTest, FollowsEachCheckOfAnExerciseWhileOpen) {
   const auto check = [&] {
     Control<QPushButton>(series, QStringLiteral("Command1"))->click();
     // The check is written on the history's thread; the window reads again when it lands.
-    ASSERT_TRUE(history_->WaitForWrites());
-    Settle();
+    CaughtUp();
   };
 
   check();
@@ -324,6 +347,74 @@ TEST_F(ProgressWindowTest, HistoryThatIsOffSaysWhyInWords) {
   EXPECT_EQ(notice->text(), QStringLiteral("Your checks are not being kept: ") + reason);
   for (const char* button : {"ExportCsv", "SaveReport", "ClearHistory"})
     EXPECT_FALSE(InProgress<QPushButton>(button)->isEnabled()) << button;
+}
+
+// Another program holds the history's write lock: the window opens at once, reading, then shows
+// the figures with export and report, and says that new checks cannot be kept just now.
+TEST_F(ProgressWindowTest, HistoryHeldByAnotherProgramIsShownAtOnceAndExported) {
+  {
+    ProgressStore store;  // written by another copy of the program
+    ASSERT_TRUE(store.Open(DatabasePath()));
+    for (int p = 0; p < 3; ++p)
+      ASSERT_TRUE(store.Record(Check(Circuit::Parallel, "p" + std::to_string(p), RightFirst(p, 15)),
+                               QDateTime::currentDateTimeUtc()));
+  }
+  QProcess holder;
+  holder.start(
+      QStringLiteral(OHMIRA_STORE_WRITER),
+      {DatabasePath(), QStringLiteral("0"), QStringLiteral("k"), QStringLiteral("--lock")});
+  ASSERT_TRUE(holder.waitForReadyRead(30000)) << holder.readAllStandardError().toStdString();
+  ASSERT_EQ(holder.readLine().trimmed(), "locked");
+
+  ProgressItem()->trigger();
+  ASSERT_NE(Progress(), nullptr);
+  EXPECT_TRUE(Progress()->isVisible());
+  EXPECT_EQ(Status(), kReading) << "the window waited for the history";
+  WaitForReading();
+  EXPECT_TRUE(Status().startsWith(QStringLiteral("New checks cannot be kept just now: ")))
+      << Status().toStdString();
+  EXPECT_TRUE(InProgress<QLabel>("Notice")->isHidden());
+  EXPECT_EQ(SummaryCells().size(), 1u);
+  EXPECT_TRUE(InProgress<QPushButton>("ExportCsv")->isEnabled());
+  EXPECT_TRUE(InProgress<QPushButton>("SaveReport")->isEnabled());
+  EXPECT_FALSE(InProgress<QPushButton>("ClearHistory")->isEnabled());
+
+  const QString csv = saved_.filePath(QStringLiteral("held.csv"));
+  program_.messages.saveTo = csv;
+  InProgress<QPushButton>("ExportCsv")->click();
+  WaitForWork();
+  holder.kill();
+  holder.waitForFinished();
+  QFile written(csv);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << Status().toStdString();
+  EXPECT_EQ(written.readAll().count("\r\n"), 4);
+  EXPECT_TRUE(Status().startsWith(QStringLiteral("3 checks exported to ")))
+      << Status().toStdString();
+}
+
+// A long history is read with at most kMostLinePoints points a line: each line keeps its
+// exercise's short name, and what a point stands for is said once under the chart.
+TEST_F(ProgressWindowTest, LongHistorySaysOnceWhatAPointMeans) {
+  {
+    ProgressStore store;
+    ASSERT_TRUE(store.Open(DatabasePath()));
+    const QDateTime start = QDateTime::currentDateTimeUtc().addDays(-30);
+    for (int p = 0; p < 2 * static_cast<int>(kMostLinePoints) + 10; ++p)
+      ASSERT_TRUE(
+          store.Record(Check(Circuit::Series, "s" + std::to_string(p), RightFirst(p % 14, 13)),
+                       start.addSecs(60 * p)));
+    ASSERT_TRUE(store.Record(Check(Circuit::Parallel, "p", RightFirst(3, 15)), start.addDays(1)));
+  }
+  OpenProgress();
+  const auto series = ChartSeries();
+  ASSERT_EQ(series.size(), 2u);
+  EXPECT_EQ(series[0].first, QStringLiteral("Series circuit"));
+  EXPECT_LE(series[0].second, static_cast<int>(kMostLinePoints));
+  EXPECT_EQ(series[1], (std::pair<QString, int>{QStringLiteral("Parallel circuit"), 1}));
+  EXPECT_EQ(InProgress<QLabel>("ChartNote")->text(),
+            QStringLiteral("Each point is the mean of the first tries at several problems in a "
+                           "row: 3 for the series circuit, 1 for the parallel circuit."));
+  EXPECT_TRUE(InProgress<QLabel>("ChartNote")->isVisibleTo(Progress()));
 }
 
 // Every control is reached by Tab, and each tells a screen reader what it is.
@@ -412,6 +503,14 @@ TEST_F(ProgressWindowTest, ExportsTheCsvWhereTheDialogSays) {
     messages.saveTo = row.saveTo;
     InProgress<QPushButton>("ExportCsv")->click();
     ASSERT_EQ(messages.saves.size(), 1u);
+    if (!row.saveTo.isEmpty()) {
+      // The click returns while the file is written on its own thread, a bar moving meanwhile.
+      EXPECT_TRUE(InProgress<QProgressBar>("Busy")->isVisible());
+      EXPECT_FALSE(InProgress<QPushButton>("ExportCsv")->isEnabled());
+      EXPECT_TRUE(Status().startsWith(QStringLiteral("Exporting the history to ")));
+    }
+    WaitForWork();
+    EXPECT_TRUE(InProgress<QPushButton>("ExportCsv")->isEnabled());
     EXPECT_TRUE(messages.saves[0].suggested.endsWith(QStringLiteral(".csv")));
     EXPECT_EQ(QFileInfo::exists(row.saveTo), row.written);
     // A fault is told on the window's own line, never in a box.
@@ -452,6 +551,7 @@ TEST_F(ProgressWindowTest, SavesAOnePageReportWithItsChart) {
   const QString pdf = saved_.filePath(QStringLiteral("report.pdf"));
   program_.messages.saveTo = pdf;
   InProgress<QPushButton>("SaveReport")->click();
+  WaitForWork();
   EXPECT_TRUE(program_.messages.shown.empty());
   ASSERT_TRUE(QFileInfo::exists(pdf));
 
@@ -495,6 +595,7 @@ TEST_F(ProgressWindowTest, SavesAOnePageReportWithItsChart) {
   // A file that cannot be written is told, and nothing is left behind.
   program_.messages.saveTo = saved_.filePath(QStringLiteral("no/such/folder/report.pdf"));
   InProgress<QPushButton>("SaveReport")->click();
+  WaitForWork();
   EXPECT_TRUE(program_.messages.shown.empty());
   EXPECT_TRUE(InProgress<QLabel>("Outcome")->text().startsWith(
       QStringLiteral("The report could not be saved: ")));
@@ -523,6 +624,8 @@ TEST_F(ProgressWindowTest, ClearHistoryAsksFirstAndMovesTheFileAside) {
 
   messages.answer = true;
   InProgress<QPushButton>("ClearHistory")->click();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return Status().startsWith("The old history"); }, 20000));
+  CaughtUp();  // and the reading after it
   ASSERT_EQ(messages.asked.size(), 2u);
   EXPECT_TRUE(messages.shown.empty());
   // The main file is the shortest of the names set aside; its -wal and -shm go with it.
