@@ -217,7 +217,7 @@ TEST_P(WorkedSolutionWindowTest, TheMenuBarItemWaitsForACheckOfTheProblemOnShow)
   }
 }
 
-TEST_P(WorkedSolutionWindowTest, OpensAsAToolWindowOverTheRightOfTheExercisesScreen) {
+TEST_P(WorkedSolutionWindowTest, OpensAsAToolWindowInTheRightOfTheExercisesScreen) {
   Check();
   EXPECT_FALSE(program_.forms->WorkedSolutionSeen());
   PressF2();
