@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPalette>
+#include <QScreen>
 #include <QSet>
 #include <QTest>
 #include <QTextBrowser>
@@ -195,6 +196,45 @@ const Opening kOpenWorkedSolution{
     },
     [](Program& p) { p.Control<QAction>(kOhmiraSeries, "WorkedSolution")->trigger(); },
     [](Program& p) { p.Window(kWorkedSolution)->close(); }};
+
+// The worked solution opened beside its checked exercise, which gives up the right part of its
+// screen: from the menu bar item until both the solution and the exercise, laid out again in its
+// part, have painted. Run it on a 1920 x 1080 screen:
+//   QT_QPA_PLATFORM=offscreen:configfile=build/tests/exercises/screen_1920x1080.json
+// (the counters say the screen's width and the factor the exercise was drawn at).
+void BM_OpenWorkedSolutionBeside(benchmark::State& state, const char* menuButton,
+                                 const char* exercise) {
+  Program program;
+  program.forms.Show(QString::fromLatin1(kOhmiraIntro));
+  MainMenuButton(program, menuButton);
+  Settle();
+  Click(program.Control<QAbstractButton>(exercise, "Command1"));
+  Settle();
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    PaintWatch solution({}, QString::fromLatin1(kWorkedSolution));
+    PaintWatch rescaled({}, QString::fromLatin1(exercise));
+    program.Control<QAction>(exercise, "WorkedSolution")->trigger();
+    const bool painted = solution.Wait() && rescaled.Wait();
+    const Clock::time_point end = Clock::now();
+    if (!painted) {
+      state.SkipWithError("the worked solution or its exercise never painted");
+      break;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    state.counters["factor"] = program.Window(exercise)->ScaleFactor();
+    Settle();
+    program.Window(kWorkedSolution)->close();
+    Settle();
+  }
+  state.counters["screen_width"] = program.Window(exercise)->screen()->geometry().width();
+}
+BENCHMARK_CAPTURE(BM_OpenWorkedSolutionBeside, series, "Command1", kOhmiraSeries)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_OpenWorkedSolutionBeside, combined, "Command3", kCombined)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_CAPTURE(BM_OpenWindow, series_from_main_menu, kOpenSeries)
     ->UseManualTime()

@@ -7,15 +7,19 @@
 #include <QCloseEvent>
 #include <QFont>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QKeySequence>
 #include <QListWidget>
+#include <QMargins>
 #include <QPalette>
 #include <QPushButton>
 #include <QRect>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
@@ -79,7 +83,7 @@ QString Paragraph(const QString& html) {
 
 }  // namespace
 
-WorkedSolutionWindow::WorkedSolutionWindow(Forms& forms, QWidget& exercise)
+WorkedSolutionWindow::WorkedSolutionWindow(Forms& forms, FormWindow& exercise)
     : FormWindow(forms, QString::fromLatin1(window_names::kWorkedSolution)), exercise_(exercise) {
   // A tool window of the exercise: it stays in front of it and has no task-bar button.
   setParent(&exercise, Qt::Tool);
@@ -142,7 +146,7 @@ WorkedSolutionWindow::WorkedSolutionWindow(Forms& forms, QWidget& exercise)
 }
 
 void WorkedSolutionWindow::Load() {
-  PlaceOverRightOfScreen();
+  ShareTheScreen();
   Refresh();
   // The focus opens on the step to start from, which a screen reader says first.
   steps_->setCurrentRow(startRow_);
@@ -151,6 +155,17 @@ void WorkedSolutionWindow::Load() {
   // The summary is said first as the window opens; a refresh at a later check is not, since the
   // learner is in the exercise then and hears the score.
   Announcer::Of(this).Announce(summary_);
+}
+
+void WorkedSolutionWindow::showEvent(QShowEvent* event) {
+  FormWindow::showEvent(event);
+  if (!event->spontaneous()) view_->scrollToAnchor(QStringLiteral("step%1").arg(startRow_));
+}
+
+void WorkedSolutionWindow::hideEvent(QHideEvent* event) {
+  // A window hidden with its minimised exercise comes back with it, sharing as before.
+  if (!event->spontaneous()) GiveTheRoomBack();
+  FormWindow::hideEvent(event);
 }
 
 void WorkedSolutionWindow::closeEvent(QCloseEvent* event) {
@@ -174,15 +189,49 @@ bool WorkedSolutionWindow::eventFilter(QObject* watched, QEvent* event) {
   return FormWindow::eventFilter(watched, event);
 }
 
-void WorkedSolutionWindow::PlaceOverRightOfScreen() {
+void WorkedSolutionWindow::ShareTheScreen() {
   QScreen* screen = exercise_.screen();
   if (screen == nullptr) return;
   const QRect area = screen->availableGeometry();
-  // Room for the frame, which the window manager adds around this area.
-  constexpr int kFrameRoom = 32;
-  const int width = std::min(area.width(), std::max(area.width() * 2 / 5, 420));
-  const int height = std::max(area.height() - 2 * kFrameRoom, area.height() / 2);
-  setGeometry(area.right() + 1 - width - kFrameRoom / 4, area.top() + kFrameRoom, width, height);
+  // The frames the window manager draws around both windows, as it draws the exercise's; each
+  // side at least a border's width, since a maximised window may be drawn without borders.
+  constexpr int kLeastBorder = 4;
+  const QRect frame = exercise_.frameGeometry(), inside = exercise_.geometry();
+  const QMargins margins(std::max(inside.left() - frame.left(), kLeastBorder),
+                         std::max(inside.top() - frame.top(), kLeastBorder),
+                         std::max(frame.right() - inside.right(), kLeastBorder),
+                         std::max(frame.bottom() - inside.bottom(), kLeastBorder));
+  const int frameWidth = margins.left() + margins.right();
+  // The exercise keeps room for its layout at factor 1 where the solution still has enough to be
+  // read; on a wide screen the solution takes two fifths and the exercise scales up in the rest.
+  constexpr int kLeastWidth = 340;
+  const int exerciseNeeds = exercise_.LayoutExtent().width() + frameWidth +
+                            exercise_.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  const int width = std::clamp(std::min(area.width() * 2 / 5, area.width() - exerciseNeeds),
+                               std::min(kLeastWidth, area.width() / 2), area.width() / 2);
+  const QRect solutionPart(area.right() + 1 - width, area.top(), width, area.height());
+  const QRect exercisePart(area.left(), area.top(), area.width() - width, area.height());
+
+  if (!sharing_) {
+    exerciseWasMaximised_ = exercise_.isMaximized();
+    exerciseRestored_ = exercise_.isMaximized() ? exercise_.normalGeometry() : inside;
+  }
+  sharing_ = true;
+  // The exercise is laid out again in its part, through its own scaling to fit: no control of
+  // it lies under the solution, and a part too small for factor 1 scrolls.
+  Qt::WindowStates state = exercise_.windowState();
+  exercise_.setWindowState(state.setFlag(Qt::WindowMaximized, false));
+  exercise_.setGeometry(exercisePart - margins);
+  setGeometry(solutionPart - margins);
+}
+
+void WorkedSolutionWindow::GiveTheRoomBack() {
+  if (!sharing_) return;
+  sharing_ = false;
+  exercise_.setGeometry(exerciseRestored_);
+  if (!exerciseWasMaximised_) return;
+  Qt::WindowStates state = exercise_.windowState();
+  exercise_.setWindowState(state.setFlag(Qt::WindowMaximized));
 }
 
 void WorkedSolutionWindow::Refresh() {
@@ -207,6 +256,13 @@ QString WorkedSolutionWindow::Html() {
   // Worked out once, when the answers were checked.
   const WorkedSolution& solution = check->worked;
   summary_ = QString::fromStdString(SummaryLine(solution));
+  for (const WorkedStep& step : solution.steps) {
+    if (!step.startHere) continue;
+    summary_ +=
+        QStringLiteral(" Start here: %1 (%2).")
+            .arg(QString::fromStdString(step.symbol), QString::fromStdString(step.quantityName));
+    break;
+  }
   startRow_ = ShowSteps(solution);
   int stepRow = 0;
 

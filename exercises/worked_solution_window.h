@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QPalette>
+#include <QRect>
 #include <QString>
 
 #include "engine/worked_solution.h"
@@ -20,21 +21,23 @@ namespace ohmira {
 // The worked solution of the last check: for every answer box in working order the formula, the
 // numbers, the right value, the learner's answer, the verdict and why. A tool window of its
 // exercise (in front of it, no task-bar button), unloaded with it; it follows every check while
-// it is open.
+// it is open. It shares the exercise's screen: the exercise gives up the right part of it to the
+// solution while it is open, and gets it back when it closes.
 class WorkedSolutionWindow final : public FormWindow {
   Q_OBJECT
 
  public:
   // `exercise` is the exercise window it belongs to.
-  WorkedSolutionWindow(Forms& forms, QWidget& exercise);
+  WorkedSolutionWindow(Forms& forms, FormWindow& exercise);
 
-  // Places the window over the right part of the exercise's screen and shows the last check.
+  // Places the window in the right part of the exercise's screen, the exercise in the rest, and
+  // shows the last check.
   void Load() override;
   // Shows the last check again, keeping the place the learner has scrolled to.
   void Refresh();
 
-  // "8 of 13 right; 3 more follow from your own earlier answers.": what the window is about in
-  // one line, for whoever tells it aloud when the window opens.
+  // "8 of 13 right. Start here: VR3 (voltage across R3).": what the window is about in one
+  // line, for whoever tells it aloud when the window opens.
   const QString& Summary() const { return summary_; }
 
   // The colour of the verdict "Right" or "Wrong" on a page in these colours: the marking's green
@@ -47,13 +50,22 @@ class WorkedSolutionWindow final : public FormWindow {
   void closeEvent(QCloseEvent* event) override;
   // The steps list, given the focus, has its current step said too.
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void PlaceOverRightOfScreen();
+  // Opens on the "Start here" block, now that the page is laid out at the window's width.
+  void showEvent(QShowEvent* event) override;
+  // Its closing gives the exercise its room back.
+  void hideEvent(QHideEvent* event) override;
+  void ShareTheScreen();
+  void GiveTheRoomBack();
   QString Html();
   // One entry per step in the steps list, its words for a screen reader in speech form, and the
   // row of the "Start here" step (0 without one).
   int ShowSteps(const WorkedSolution& solution);
 
-  QWidget& exercise_;
+  FormWindow& exercise_;
+  // How the exercise was before it gave up part of its screen, while it has.
+  bool sharing_ = false;
+  bool exerciseWasMaximised_ = false;
+  QRect exerciseRestored_;
   QTextBrowser* view_ = nullptr;
   // The steps, one a row, which a screen reader moves through with the arrow keys; choosing one
   // brings it into view on the page.

@@ -5,6 +5,7 @@
 // The worked solution window, driven as a learner would: check, open it by F2 or the menu bar,
 // read its blocks, check again, draw another problem, go back to the main menu.
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -215,7 +217,7 @@ TEST_P(WorkedSolutionWindowTest, TheMenuBarItemWaitsForACheckOfTheProblemOnShow)
   }
 }
 
-TEST_P(WorkedSolutionWindowTest, OpensAsAToolWindowOverTheRightOfTheExercisesScreen) {
+TEST_P(WorkedSolutionWindowTest, OpensAsAToolWindowInTheRightOfTheExercisesScreen) {
   Check();
   EXPECT_FALSE(program_.forms->WorkedSolutionSeen());
   PressF2();
@@ -256,7 +258,13 @@ TEST_P(WorkedSolutionWindowTest, FollowsEveryCheckWhileOpen) {
     const Page page = Read();
     ASSERT_EQ(page.top.size(), 3);
     EXPECT_EQ(page.top[0], Box("Scorebox")->text());
-    EXPECT_EQ(page.top[1], QStringLiteral("%1 of %2 right.").arg(allRight ? boxes : 0).arg(boxes));
+    // A blank first box is where to start.
+    const QString start = allRight ? QString()
+                                   : QStringLiteral(" Start here: %1 (%2).")
+                                         .arg(QString::fromStdString(Core().steps[0].symbol),
+                                              QString::fromStdString(Core().steps[0].quantityName));
+    EXPECT_EQ(page.top[1],
+              QStringLiteral("%1 of %2 right.").arg(allRight ? boxes : 0).arg(boxes) + start);
     EXPECT_EQ(page.top[2], QStringLiteral("Problem code: ") +
                                QString::fromStdString(program_.forms->CurrentProblemCode()));
     ASSERT_EQ(page.blocks.size(), Expected().size());
@@ -335,7 +343,8 @@ class WorkedSolutionBlocksTest : public WorkedSolutionWindowTest {
     const Answers answers = Expected();
     ASSERT_EQ(page_.top.size(), 3);
     EXPECT_EQ(page_.top[0], Box("Scorebox")->text());
-    EXPECT_EQ(page_.top[1].toStdString(), SummaryLine(solution_));
+    EXPECT_TRUE(page_.top[1].toStdString().starts_with(SummaryLine(solution_)))
+        << page_.top[1].toStdString();
     ASSERT_EQ(page_.blocks.size(), solution_.steps.size());
     int startHere = 0;
     for (std::size_t i = 0; i < page_.blocks.size(); ++i) {
@@ -552,6 +561,87 @@ TEST_P(WorkedSolutionWindowTest, StepsToMoveThroughOpenAtStartHere) {
   close->click();
   Settle();
   EXPECT_EQ(Worked(), nullptr);
+}
+
+// The worked solution and its exercise share the exercise's screen, whatever its size (the test
+// runs on the screens its registrations give): no control of the exercise lies under the
+// solution, each can be scrolled to where it shows, the solution opens on "Start here" and names
+// it, and closing it gives the exercise its room back.
+TEST_P(WorkedSolutionWindowTest, SharesTheScreenBesideItsExercise) {
+  TypeAllRight();
+  const Answers answers = Expected();
+  Type(answers.back().box, QStringLiteral("1"));  // "Start here" is the last block, far down
+  Check();
+  PressF2();
+  FormWindow* worked = Worked();
+  ASSERT_NE(worked, nullptr);
+  Settle();
+  const QRect screen = Exercise()->screen()->availableGeometry();
+  SCOPED_TRACE(QStringLiteral("%1 x %2").arg(screen.width()).arg(screen.height()).toStdString());
+  const QRect solution = worked->frameGeometry();
+  EXPECT_TRUE(screen.contains(solution));
+  EXPECT_FALSE(solution.intersects(Exercise()->frameGeometry()));
+  EXPECT_TRUE(screen.contains(Exercise()->frameGeometry()));
+
+  // Each control, brought into view as the exercise brings one with the focus, shows whole inside
+  // the exercise's view.
+  auto* scroller = qobject_cast<QScrollArea*>(Exercise()->centralWidget());
+  ASSERT_NE(scroller, nullptr);
+  int seen = 0;
+  for (const PlacedControl& placed : Exercise()->Placed()) {
+    QWidget* control = placed.control;
+    if (control == nullptr || !control->isVisibleTo(Exercise())) continue;
+    SCOPED_TRACE(control->objectName().toStdString());
+    // Its far corner, then its near one, as the exercise brings a control with the focus to view.
+    const QRect inClient(control->mapTo(scroller->widget(), QPoint(0, 0)), control->size());
+    scroller->ensureVisible(inClient.right(), inClient.bottom(), 1, 1);
+    scroller->ensureVisible(inClient.left(), inClient.top(), 1, 1);
+    const QRect view(scroller->viewport()->mapToGlobal(QPoint(0, 0)), scroller->viewport()->size());
+    const QRect place(control->mapToGlobal(QPoint(0, 0)), control->size());
+    EXPECT_FALSE(place.intersects(solution));
+    // A control larger than the view shows its top-left part.
+    if (place.width() < view.width() && place.height() < view.height()) {
+      EXPECT_TRUE(view.contains(place)) << place.x() << "," << place.y();
+    }
+    ++seen;
+  }
+  EXPECT_GT(seen, static_cast<int>(answers.size()));
+  // The layout uses the room it has: above factor 1 it fills the view in one direction at least.
+  if (Exercise()->ScaleFactor() > 1) {
+    const QSize extent = Exercise()->LayoutExtent() * Exercise()->ScaleFactor();
+    const QSize room = scroller->viewport()->size();
+    EXPECT_TRUE(extent.width() <= room.width() && extent.height() <= room.height());
+  }
+
+  // Opened on "Start here", which the summary names.
+  const WorkedSolution core = Core();
+  const auto start = std::find_if(core.steps.begin(), core.steps.end(),
+                                  [](const WorkedStep& step) { return step.startHere; });
+  ASSERT_NE(start, core.steps.end());
+  const QString named =
+      QStringLiteral("Start here: %1 (%2).")
+          .arg(QString::fromStdString(start->symbol), QString::fromStdString(start->quantityName));
+  auto* solutionWindow = static_cast<WorkedSolutionWindow*>(worked);
+  EXPECT_TRUE(solutionWindow->Summary().endsWith(QLatin1Char(' ') + named))
+      << solutionWindow->Summary().toStdString();
+  EXPECT_TRUE(Read().top.contains(solutionWindow->Summary()));
+  QTextDocument* document = View()->document();
+  QTextBlock startBlock = document->begin();
+  while (startBlock.isValid() && startBlock.text() != QLatin1String("Start here"))
+    startBlock = startBlock.next();
+  ASSERT_TRUE(startBlock.isValid());
+  const QRectF block = document->documentLayout()->blockBoundingRect(startBlock);
+  const int top = View()->verticalScrollBar()->value();
+  EXPECT_GT(top, 0);
+  EXPECT_GE(block.top(), top);
+  EXPECT_LE(block.bottom(), top + View()->viewport()->height());
+
+  // Closing it gives the exercise its whole screen back.
+  Control<QPushButton>(worked, QStringLiteral("Close"))->click();
+  Settle();
+  EXPECT_EQ(Worked(), nullptr);
+  EXPECT_TRUE(Exercise()->isMaximized());
+  EXPECT_GT(Exercise()->frameGeometry().width(), screen.width() * 9 / 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllThree, WorkedSolutionWindowTest, ::testing::ValuesIn(kCases),

@@ -181,7 +181,8 @@ TEST(WorkedSolutionAnnouncement, OpeningSaysTheSummaryAndALaterCheckDoesNot) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(solution));
   const QString said = QString::fromLatin1(window_names::kWorkedSolution);
   EXPECT_TRUE(QTest::qWaitFor([&] { return !announcements.From(said).empty(); }, 2000));
-  EXPECT_EQ(announcements.From(said), Texts{QStringLiteral("0 of 13 right.")});
+  EXPECT_EQ(announcements.From(said),
+            Texts{QStringLiteral("0 of 13 right. Start here: R T (total resistance).")});
 
   // Back in the exercise, another check refreshes the solution, and only the score is said.
   series->activateWindow();

@@ -245,7 +245,7 @@ hear "Circuit current in amps text."
 keys F2
 hear "Worked Solution frame."
 hear_start "Start here. I, current: I = V s over R T. "
-hear "notification 1 of 13 right."
+hear_start "notification 1 of 13 right. Start here: I (current)."
 keys Down
 hear_start "V1, voltage across R1: V1 = I times R1. "
 keys Escape
