@@ -256,13 +256,8 @@ QString WorkedSolutionWindow::Html() {
   // Worked out once, when the answers were checked.
   const WorkedSolution& solution = check->worked;
   summary_ = QString::fromStdString(SummaryLine(solution));
-  for (const WorkedStep& step : solution.steps) {
-    if (!step.startHere) continue;
-    summary_ +=
-        QStringLiteral(" Start here: %1 (%2).")
-            .arg(QString::fromStdString(step.symbol), QString::fromStdString(step.quantityName));
-    break;
-  }
+  if (!solution.startLine.empty())
+    summary_ += QLatin1Char(' ') + QString::fromStdString(solution.startLine);
   startRow_ = ShowSteps(solution);
   int stepRow = 0;
 
@@ -271,12 +266,21 @@ QString WorkedSolutionWindow::Html() {
   QString html = Paragraph(QStringLiteral("<b>%1</b>").arg(Escaped(check->score))) +
                  Paragraph(summary_.toHtmlEscaped());
   html += Paragraph(QStringLiteral("Problem code: %1").arg(Escaped(forms_.CurrentProblemCode())));
+  // What the drawing gives, named as the formulas name it, before any step.
+  QStringList given;
+  for (const GivenLine& line : solution.given) given << Escaped(line.text);
+  if (!given.isEmpty())
+    html += Paragraph(QStringLiteral("<b>Given:</b> ") + given.join(QStringLiteral("<br>")));
   for (const WorkedStep& step : solution.steps) {
     html += QStringLiteral("<h3><a name=\"step%1\"></a>%2: %3</h3>")
                 .arg(stepRow++)
                 .arg(Escaped(step.symbol), Escaped(step.quantityName));
     if (step.startHere) html += Paragraph(QStringLiteral("<b>Start here</b>"));
     html += Paragraph(Escaped(step.formula));
+    // A step worked in parts states each part's result on its own line.
+    for (const SubResult& part : step.subResults)
+      if (part.symbol != step.symbol)
+        html += Paragraph(Escaped(part.formulaWithValues + " = " + part.valueText));
     html += Paragraph(Escaped(step.formulaWithValues));
     // A value given, not worked out ("V1 = 98.00 V"), is said once.
     const std::string result = step.symbol + " = " + step.exactText;
@@ -284,7 +288,14 @@ QString WorkedSolutionWindow::Html() {
     html += Paragraph(QStringLiteral("Your answer: %1 <b style=\"color:%2\">%3</b>")
                           .arg(TypedShown(step.typed), step.right ? right : wrong,
                                step.right ? QStringLiteral("Right") : QStringLiteral("Wrong")));
-    if (!step.diagnosisText.empty()) html += Paragraph(Sentence(step.diagnosisText));
+    // Why, set apart from the working by its lead word and style.
+    if (!step.diagnosisText.empty())
+      html += Paragraph((step.diagnosisLead.empty()
+                             ? QString()
+                             : QStringLiteral("<i>%1</i> ").arg(Escaped(step.diagnosisLead))) +
+                        Sentence(step.diagnosisText));
+    if (!step.senseCheck.empty())
+      html += Paragraph(QStringLiteral("<i>%1</i>").arg(Sentence(step.senseCheck)));
     if (!step.right && !step.typeAs.empty()) html += Paragraph(Sentence(step.typeAs));
   }
   return html;
@@ -321,7 +332,10 @@ int WorkedSolutionWindow::ShowSteps(const WorkedSolution& solution) {
             (QString::fromStdString(step.typed).trimmed().isEmpty() ? std::string("nothing typed")
                                                                     : step.typed) +
             ", " + verdict.toStdString() + ".";
-    if (!step.diagnosisText.empty()) said += " " + step.diagnosisText + ".";
+    if (!step.diagnosisText.empty())
+      said += (step.diagnosisLead.empty() ? " " : " " + step.diagnosisLead + " ") +
+              step.diagnosisText + ".";
+    if (!step.senseCheck.empty()) said += " " + step.senseCheck + ".";
     if (!step.right && !step.typeAs.empty())
       said += " " + Sentence(step.typeAs).toStdString() + ".";
     auto* item = new QListWidgetItem(shown, steps_);

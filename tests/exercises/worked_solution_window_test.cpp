@@ -256,7 +256,7 @@ TEST_P(WorkedSolutionWindowTest, FollowsEveryCheckWhileOpen) {
     }
     Check();
     const Page page = Read();
-    ASSERT_EQ(page.top.size(), 3);
+    ASSERT_EQ(page.top.size(), 4);  // the score, the summary, the code, the given values
     EXPECT_EQ(page.top[0], Box("Scorebox")->text());
     // A blank first box is where to start.
     const QString start = allRight ? QString()
@@ -341,7 +341,10 @@ class WorkedSolutionBlocksTest : public WorkedSolutionWindowTest {
 
   void ExpectEveryBlock(QChar decimal) {
     const Answers answers = Expected();
-    ASSERT_EQ(page_.top.size(), 3);
+    // The score, the summary, the problem's code and what the drawing gives.
+    ASSERT_EQ(page_.top.size(), 4);
+    EXPECT_TRUE(page_.top[3].startsWith(QStringLiteral("Given: Vs = ")))
+        << page_.top[3].toStdString();
     EXPECT_EQ(page_.top[0], Box("Scorebox")->text());
     EXPECT_TRUE(page_.top[1].toStdString().starts_with(SummaryLine(solution_)))
         << page_.top[1].toStdString();
@@ -376,7 +379,9 @@ class WorkedSolutionBlocksTest : public WorkedSolutionWindowTest {
         EXPECT_FALSE(typeAs->contains(QLatin1Char(',')));
       }
       if (!step.diagnosisText.empty()) {
-        const QString diagnosis = QString::fromStdString(step.diagnosisText);
+        const QString diagnosis = QString::fromStdString(
+            step.diagnosisLead.empty() ? step.diagnosisText
+                                       : step.diagnosisLead + " " + step.diagnosisText);
         EXPECT_TRUE(std::any_of(block.lines.begin(), block.lines.end(), [&](const QString& line) {
           return line.compare(diagnosis, Qt::CaseInsensitive) == 0;
         })) << step.diagnosisText;
