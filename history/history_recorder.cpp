@@ -154,10 +154,23 @@ void HistoryRecorder::AskReading(std::size_t mostPoints) {
     reading.on = store.CurrentState() == ProgressStore::State::Writable;
     reading.readOnly = store.ReadOnly();
     if (!reading.on) reading.offReason = store.OffReason();
-    if (store.Readable()) reading.figures = store.Figures(mostPoints);
+    if (store.Readable()) {
+      reading.figures = store.Figures(mostPoints);
+      reading.learner = store.Learner();
+    }
     QMetaObject::invokeMethod(
         this, [this, reading = std::move(reading)] { Q_EMIT ReadingReady(reading); },
         Qt::QueuedConnection);
+  });
+}
+
+void HistoryRecorder::SetLearner(const QString& name) {
+  Post([this, name](ProgressStore& store) {
+    Open(store);
+    if (store.CurrentState() == ProgressStore::State::Writable && store.Learner() != name)
+      store.SetLearner(name);
+    QMetaObject::invokeMethod(
+        this, [this] { Q_EMIT Changed(); }, Qt::QueuedConnection);
   });
 }
 

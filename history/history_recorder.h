@@ -53,6 +53,7 @@ class HistoryRecorder final : public QObject, public Recorder {
     bool readOnly = false;  // shown and exported, but no check kept just now
     QString offReason;      // empty while on
     ProgressFigures figures;
+    QString learner;  // whose history it is, as kept in it; empty for none
   };
 
   // The calls below return at once; the history's thread answers, after writing what it can of
@@ -65,6 +66,9 @@ class HistoryRecorder final : public QObject, public Recorder {
   // Clear History: the file is moved aside and an empty one started; Cleared follows, then
   // Changed.
   void AskClear();
+  // Keeps whose history it is (the Progress window's "Learner" box); Changed follows, so that
+  // the window reads it back.
+  void SetLearner(const QString& name);
 
   // The calls below wait for the history's thread, for tools and tests that have no event loop
   // to wait in; no window calls them.

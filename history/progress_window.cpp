@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
@@ -50,6 +51,23 @@ ProgressWindow::ProgressWindow(Forms& forms, const QString& name, HistoryRecorde
   setWindowTitle(kTitle);
   setFont(DialogFont(10));  // running text and figures, not a fixed layout
   auto* layout = new QVBoxLayout(Client());
+
+  // Whose history this is: printed on the report and written into every export.
+  auto* learnerRow = new QHBoxLayout;
+  learner_ = new QLineEdit(Client());
+  learner_->setObjectName(QStringLiteral("Learner"));
+  learner_->setMaxLength(100);
+  learner_->setAccessibleName(QStringLiteral("Learner"));
+  learner_->setPlaceholderText(QStringLiteral("your name, for your teacher"));
+  auto* learnerLabel = new QLabel(QStringLiteral("&Learner:"), Client());
+  learnerLabel->setBuddy(learner_);
+  learnerRow->addWidget(learnerLabel);
+  learnerRow->addWidget(learner_, 1);
+  layout->addLayout(learnerRow);
+  connect(learner_, &QLineEdit::editingFinished, this, [this] {
+    const QString name = learner_->text().trimmed();
+    if (name != learnerKept_) history_.SetLearner(name);
+  });
 
   // Says in words what is missing: no checks yet, or why the history is off.
   notice_ = new QLabel(Client());
@@ -99,8 +117,8 @@ ProgressWindow::ProgressWindow(Forms& forms, const QString& name, HistoryRecorde
   status->addWidget(busy_);
   layout->addLayout(status);
 
-  QWidget* chain[] = {notice_, summary_, weakSpots_, chart_,  export_,
-                      report_, clear_,   close,      outcome_};
+  QWidget* chain[] = {learner_, notice_, summary_, weakSpots_, chart_,
+                      export_,  report_, clear_,   close,      outcome_};
   for (std::size_t i = 1; i < std::size(chain); ++i) setTabOrder(chain[i - 1], chain[i]);
 
   connect(&history_, &HistoryRecorder::Changed, this, &ProgressWindow::Refresh);
@@ -267,6 +285,9 @@ void ProgressWindow::ShowReading(const HistoryRecorder::Reading& reading) {
   content_->setVisible(!figures_.Empty());
   EnableButtons();
   ShowFigures(figures_);
+  learnerKept_ = reading.learner;
+  if (!learner_->hasFocus()) learner_->setText(reading.learner);
+  learner_->setEnabled(reading.on);
   if (statusOwn_)
     SetStatus(reading.readOnly
                   ? QStringLiteral("New checks cannot be kept just now: %1").arg(reading.offReason)
@@ -406,7 +427,7 @@ void ProgressWindow::SaveReport() {
   // Drawn here from the figures shown (at most kMostLinePoints points a line: quick at any size),
   // written to the disk on a thread of its own.
   const QByteArray pdf =
-      ProgressReportPdf(figures_, forms_.Settings(), QDateTime::currentDateTimeUtc());
+      ProgressReportPdf(figures_, forms_.Settings(), QDateTime::currentDateTimeUtc(), learnerKept_);
   Tell(QStringLiteral("Saving the report as %1...").arg(QDir::toNativeSeparators(path)));
   OffThread([path, pdf] { return SaveProgressReport(path, pdf); },
             [this, path](const QString& failure) {
@@ -438,6 +459,8 @@ void ProgressWindow::ShowCleared(const QString& movedTo, const QString& why) {
     EnableButtons();
     return;
   }
+  // The new history is still the same learner's.
+  if (!learnerKept_.isEmpty()) history_.SetLearner(learnerKept_);
   Tell(QStringLiteral("The old history is kept as %1").arg(QDir::toNativeSeparators(movedTo)));
 }
 

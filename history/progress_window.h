@@ -13,6 +13,7 @@
 
 class QChartView;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
@@ -77,6 +78,8 @@ class ProgressWindow final : public FormWindow {
   int working_ = 0;         // exports and reports under way
   bool statusOwn_ = true;   // the status line shows the window's own text, not an outcome
   QLabel* notice_ = nullptr;
+  QLineEdit* learner_ = nullptr;  // whose history it is, kept in the history
+  QString learnerKept_;           // the name as the history last gave it
   QWidget* content_ = nullptr;
   QTableWidget* summary_ = nullptr;
   QListWidget* weakSpots_ = nullptr;

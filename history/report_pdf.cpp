@@ -107,9 +107,10 @@ qreal DrawChart(QPainter& painter, const ProgressFigures& figures, const QRectF&
 }
 
 void DrawReport(QPainter& painter, const QRectF& area, const ProgressFigures& figures,
-                const NumberSettings& settings, const QDateTime& madeAt) {
+                const NumberSettings& settings, const QDateTime& madeAt, const QString& learner) {
   PageWriter page(painter, area);
   page.Line(QStringLiteral("Ohmira: progress report"), 18, true);
+  if (!learner.isEmpty()) page.Line(QStringLiteral("Learner: %1").arg(learner), 12);
   int problems = 0;
   for (const ExerciseFigures& exercise : figures.exercises) problems += exercise.problemsDone;
   page.Line(QStringLiteral("Made %1 (UTC). %2 of %3.")
@@ -141,7 +142,7 @@ void DrawReport(QPainter& painter, const QRectF& area, const ProgressFigures& fi
 }  // namespace
 
 QByteArray ProgressReportPdf(const ProgressFigures& figures, const NumberSettings& settings,
-                             const QDateTime& madeAt) {
+                             const QDateTime& madeAt, const QString& learner) {
   QByteArray pdf;
   QBuffer buffer(&pdf);
   if (!buffer.open(QIODevice::WriteOnly)) return {};
@@ -156,7 +157,7 @@ QByteArray ProgressReportPdf(const ProgressFigures& figures, const NumberSetting
     if (!painter.begin(&writer)) return {};
     DrawReport(painter,
                QRectF(QPointF(0, 0), writer.pageLayout().paintRectPixels(kDotsPerInch).size()),
-               figures, settings, madeAt);
+               figures, settings, madeAt, learner);
     painter.end();
   }
   return pdf;

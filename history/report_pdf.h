@@ -17,8 +17,9 @@ namespace ohmira {
 // exercise, the weak spots and the chart of first-try scores with what a point stands for; an
 // empty history says so in words in place of the chart. Drawn on the interface thread (the chart
 // is a graphics item), in memory: it touches no file.
+// `learner` names whose progress it is, under the heading; empty leaves the line out.
 QByteArray ProgressReportPdf(const ProgressFigures& figures, const NumberSettings& settings,
-                             const QDateTime& madeAt);
+                             const QDateTime& madeAt, const QString& learner = {});
 
 // Writes `pdf` to `path`; the file is replaced only once all of it is written. Touches no widget,
 // so it may run on a worker thread. Returns why it could not be written, in one line, or an

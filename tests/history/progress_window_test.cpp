@@ -431,8 +431,8 @@ TEST_F(ProgressWindowTest, TabReachesEveryControlAndEachHasAName) {
         << focused->objectName().toStdString();
     QTest::keyClick(focused, Qt::Key_Tab);
   }
-  for (const char* control :
-       {"Summary", "WeakSpots", "Chart", "ExportCsv", "SaveReport", "ClearHistory", "Close"})
+  for (const char* control : {"Learner", "Summary", "WeakSpots", "Chart", "ExportCsv", "SaveReport",
+                              "ClearHistory", "Close"})
     EXPECT_TRUE(reached.contains(QString::fromLatin1(control))) << control;
 }
 
@@ -533,6 +533,43 @@ TEST_F(ProgressWindowTest, ExportsTheCsvWhereTheDialogSays) {
       EXPECT_TRUE(InProgress<QLabel>("Outcome")->text().contains(QStringLiteral("2 checks")));
     }
   }
+}
+
+// The learner's name is kept in the history: it comes back in a new window, goes into every
+// export's rows and survives Clear History.
+TEST_F(ProgressWindowTest, KeepsWhoseHistoryItIs) {
+  Record(Check(Circuit::Series, "a", RightFirst(13, 13)));
+  OpenProgress();
+  auto* learner = InProgress<QLineEdit>("Learner");
+  EXPECT_TRUE(learner->text().isEmpty());
+  learner->setFocus();
+  QTest::keyClicks(learner, QStringLiteral("  Ada, Lovelace "));
+  QTest::keyClick(learner, Qt::Key_Return);
+  CaughtUp();
+  program_.forms->Unload(QString::fromLatin1(window_names::kProgress));
+  Settle();
+  OpenProgress();
+  EXPECT_EQ(InProgress<QLineEdit>("Learner")->text(), QStringLiteral("Ada, Lovelace"));
+
+  const QString path = saved_.filePath(QStringLiteral("named.csv"));
+  program_.messages.saveTo = path;
+  InProgress<QPushButton>("ExportCsv")->click();
+  WaitForWork();
+  QFile csv(path);
+  ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+  const QList<QByteArray> lines = csv.readAll().split('\n');
+  ASSERT_GE(lines.size(), 2);
+  EXPECT_TRUE(lines[0].contains(",learner")) << lines[0].toStdString();
+  EXPECT_TRUE(lines[1].contains("\"Ada, Lovelace\"")) << lines[1].toStdString();
+
+  program_.messages.answer = true;
+  InProgress<QPushButton>("ClearHistory")->click();
+  CaughtUp();
+  CaughtUp();
+  program_.forms->Unload(QString::fromLatin1(window_names::kProgress));
+  Settle();
+  OpenProgress();
+  EXPECT_EQ(InProgress<QLineEdit>("Learner")->text(), QStringLiteral("Ada, Lovelace"));
 }
 
 // The report is one PDF page; drawn as a picture, the chart's line for the series circuit shows.
