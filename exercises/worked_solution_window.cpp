@@ -25,6 +25,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/levels.h"
 #include "engine/speech_text.h"
 #include "engine/worked_solution.h"
 #include "exercises/verdict_colours.h"
@@ -214,7 +215,9 @@ QString WorkedSolutionWindow::Html() {
   const QString wrong = VerdictColour(false, view_->palette()).name();
   QString html = Paragraph(QStringLiteral("<b>%1</b>").arg(Escaped(check->score))) +
                  Paragraph(summary_.toHtmlEscaped());
-  html += Paragraph(QStringLiteral("Problem code: %1").arg(Escaped(forms_.CurrentProblemCode())));
+  html += Paragraph(QStringLiteral("Problem code: %1 \u00b7 Level: %2")
+                        .arg(Escaped(forms_.CurrentProblemCode()),
+                             Escaped(std::string(LevelName(check->level)))));
   for (const WorkedStep& step : solution.steps) {
     html += QStringLiteral("<h3><a name=\"step%1\"></a>%2: %3</h3>")
                 .arg(stepRow++)

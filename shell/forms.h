@@ -26,6 +26,8 @@
 #include "shell/message_boxes.h"
 #include "shell/recorder.h"
 
+class QThreadPool;
+
 namespace ohmira {
 
 class FormWindow;
@@ -72,6 +74,14 @@ class Forms : public QObject {
   // whether the worked solution was opened: both belonged to the problem before. The problem is
   // the one OpenProblem asked for, or else one drawn from a seed the clock gives.
   void DrawNewProblem(Circuit exercise);
+  // The level new problems are drawn at: kept between runs in a small file in the history's
+  // folder, read when first asked for (never before the first paint). A kept text that is no
+  // level gives Classic and one notice on standard error.
+  Level ChosenLevel();
+  // Chooses the level of the next draws and keeps it, written off the interface thread.
+  void SetChosenLevel(Level level);
+  // The level the current problem was drawn at.
+  Level CurrentLevel() const { return problemLevel_; }
   // The current problem's code, "7K2Q-9XMDA"; empty before the first draw.
   const std::string& CurrentProblemCode() const { return problemCode_; }
   // Opens the code's exercise with the code's problem, as the main menu's buttons open an
@@ -119,8 +129,11 @@ class Forms : public QObject {
   std::optional<CheckRecord> lastCheck_;
   bool workedSolutionSeen_ = false;
   Recorder* history_ = nullptr;
-  std::string runKey_;              // this run's own part of every problem key, made at first use
-  std::uint64_t problemCount_ = 0;  // problems drawn in this run
+  std::string runKey_;                // this run's own part of every problem key, made at first use
+  std::uint64_t problemCount_ = 0;    // problems drawn in this run
+  std::optional<Level> chosenLevel_;  // read from its file at first need
+  Level problemLevel_ = Level::Classic;
+  std::unique_ptr<QThreadPool> levelWriter_;  // one thread, so the last choice is written last
 };
 
 }  // namespace ohmira

@@ -5,13 +5,17 @@
 #include "shell/main_menu_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QColor>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <utility>
+#include <vector>
 
+#include "engine/levels.h"
 #include "shell/fonts.h"
 #include "shell/forms.h"
 #include "shell/framed_label.h"
@@ -73,6 +77,7 @@ void MainMenuWindow::BuildMenus() {
           [this] { forms_.Show(QString::fromLatin1(window_names::kOpenByCode)); });
   connect(AddItem(file, "Worksheets", QStringLiteral("Print &Worksheets...")), &QAction::triggered,
           this, [this] { forms_.Show(QString::fromLatin1(window_names::kWorksheets)); });
+  BuildLevelMenu(file);
   file->addSeparator()->setObjectName(QStringLiteral("Bar"));
   connect(AddItem(file, "Exit", QStringLiteral("E&xit")), &QAction::triggered, this,
           &MainMenuWindow::EndClicked);
@@ -84,6 +89,39 @@ void MainMenuWindow::BuildMenus() {
   connect(olh, &QAction::triggered, this, &MainMenuWindow::HelpChosen);
   connect(AddItem(help, "About", QStringLiteral("&About")), &QAction::triggered, this,
           &MainMenuWindow::AboutChosen);
+}
+
+// The level new problems are drawn at. The kept choice is read when the File menu first opens,
+// never before the first paint.
+void MainMenuWindow::BuildLevelMenu(QMenu* file) {
+  QMenu* menu = file->addMenu(QStringLiteral("&Level"));
+  menu->setObjectName(QStringLiteral("Level"));
+  menu->menuAction()->setObjectName(QStringLiteral("LevelMenu"));
+  auto* group = new QActionGroup(menu);
+  struct LevelItem {
+    Level level;
+    const char* name;
+    const char* caption;
+  };
+  static constexpr LevelItem kItems[] = {
+      {Level::Classic, "LevelClassic", "&Classic"},
+      {Level::Starter, "LevelStarter", "&Starter"},
+      {Level::Standard, "LevelStandard", "S&tandard"},
+      {Level::Advanced, "LevelAdvanced", "&Advanced"},
+  };
+  std::vector<std::pair<Level, QAction*>> items;
+  for (const LevelItem& row : kItems) {
+    QAction* item = AddItem(menu, row.name, QString::fromLatin1(row.caption));
+    item->setCheckable(true);
+    group->addAction(item);
+    connect(item, &QAction::triggered, this,
+            [this, level = row.level] { forms_.SetChosenLevel(level); });
+    items.emplace_back(row.level, item);
+  }
+  connect(file, &QMenu::aboutToShow, this, [this, items] {
+    const Level chosen = forms_.ChosenLevel();
+    for (const auto& [level, item] : items) item->setChecked(level == chosen);
+  });
 }
 
 QAction* MainMenuWindow::AddItem(QMenu* menu, const char* name, const QString& caption) {

@@ -206,6 +206,7 @@ TEST_F(WindowsLookTest, MenusHoldTheirItemsWithAccessKeys) {
         {"Progress", "P&rogress..."},
         {"OpenByCode", "Open Problem by Co&de..."},
         {"Worksheets", "Print &Worksheets..."},
+        {"LevelMenu", "&Level"},
         {"Bar", nullptr},
         {"Exit", "E&xit"}}},
       {"Help", "&Help", {{"OLH", "&Help"}, {"About", "&About"}}},
