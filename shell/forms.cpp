@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QMetaObject>
@@ -222,6 +224,7 @@ void Forms::DrawNewProblem(Circuit exercise) {
   }
   askedCode_.reset();
   problemLevel_ = code.level;
+  drawnExercises_.push_back(exercise);
   problemCode_ = ProblemCodeText(code);
   lastCheck_.reset();
   workedSolutionSeen_ = false;
@@ -247,9 +250,43 @@ void Forms::KeepCheck(CheckRecord check) {
   check.solutionSeen = workedSolutionSeen_;
   check.problemCode = problemCode_;
   check.level = problemLevel_;
+  KeepEvidence(check);
   lastCheck_ = std::move(check);
   Q_EMIT AnswersChecked();
   if (history_ != nullptr) history_->Store(*lastCheck_);
+}
+
+// Today, as the history dates its checks.
+static std::int64_t Today() {
+  return DayNumber(QDateTime::currentDateTimeUtc().date().toString(Qt::ISODate).toStdString())
+      .value_or(0);
+}
+
+void Forms::KeepEvidence(const CheckRecord& check) {
+  attempts_ = lastCheckedProblem_ == problemCount_ ? attempts_ + 1 : 1;
+  lastCheckedProblem_ = problemCount_;
+  CheckEvidence evidence;
+  evidence.circuit = check.circuit;
+  evidence.problem = static_cast<std::int64_t>(problemCount_);
+  evidence.attempt = attempts_;
+  evidence.day = Today();
+  evidence.solutionSeen = check.solutionSeen;
+  for (std::size_t i = 0; i < check.boxes.size(); ++i) {
+    // The check does not say which box a carried-forward one follows from, so it counts as
+    // wrong for its own skill here.
+    evidence.boxes.push_back(
+        {static_cast<int>(i), check.boxes[i].right, -1, check.boxes[i].hintRungs});
+  }
+  runEvidence_.emplace_back(check.level, std::move(evidence));
+}
+
+PracticeSuggestion Forms::SuggestNext() {
+  const Level level = ChosenLevel();
+  std::vector<CheckEvidence> checks;
+  for (const auto& [at, evidence] : runEvidence_)
+    if (at == level) checks.push_back(evidence);
+  const std::vector<SkillState> skills = ComputeMastery(checks, Today());
+  return SuggestPractice(skills, drawnExercises_, level);
 }
 
 FormWindow* Forms::Loaded(const QString& name) const {

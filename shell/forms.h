@@ -17,9 +17,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calculator/calculator_engine.h"
+#include "engine/mastery.h"
+#include "engine/practice_plan.h"
 #include "engine/problem.h"
 #include "engine/problem_code.h"
 #include "numtext/number_settings.h"
@@ -92,6 +95,8 @@ class Forms : public QObject {
   // Keeps a check of the current problem, with the problem's key and whether its worked solution
   // was seen, tells AnswersChecked, then gives it to the history (which returns at once).
   void KeepCheck(CheckRecord check);
+  // What to practise next at the chosen level, from the skills as this run's checks show them.
+  PracticeSuggestion SuggestNext();
   // Whether the worked solution has been opened for the current problem.
   bool WorkedSolutionSeen() const { return workedSolutionSeen_; }
   void SetWorkedSolutionSeen() { workedSolutionSeen_ = true; }
@@ -111,6 +116,7 @@ class Forms : public QObject {
 
  private:
   void ApplyEndRule();
+  void KeepEvidence(const CheckRecord& check);
 
   NumberSettings settings_;
   MessageBoxes& messages_;
@@ -132,6 +138,12 @@ class Forms : public QObject {
   std::string runKey_;                // this run's own part of every problem key, made at first use
   std::uint64_t problemCount_ = 0;    // problems drawn in this run
   std::optional<Level> chosenLevel_;  // read from its file at first need
+  // This run's checks as evidence of the skills, each with its problem's level, and the
+  // exercises drawn, oldest first: what SuggestNext works from.
+  std::vector<std::pair<Level, CheckEvidence>> runEvidence_;
+  std::vector<Circuit> drawnExercises_;
+  std::uint64_t lastCheckedProblem_ = 0;
+  int attempts_ = 0;
   Level problemLevel_ = Level::Classic;
   std::unique_ptr<QThreadPool> levelWriter_;  // one thread, so the last choice is written last
 };

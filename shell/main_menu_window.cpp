@@ -12,10 +12,13 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <utility>
 #include <vector>
 
 #include "engine/levels.h"
+#include "engine/practice_plan.h"
+#include "engine/problem_code.h"
 #include "shell/fonts.h"
 #include "shell/forms.h"
 #include "shell/framed_label.h"
@@ -75,6 +78,10 @@ void MainMenuWindow::BuildMenus() {
   byCode->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   connect(byCode, &QAction::triggered, this,
           [this] { forms_.Show(QString::fromLatin1(window_names::kOpenByCode)); });
+  // The exercise the skills call for, at the level they call for, opened as its button opens it.
+  QAction* next = AddItem(file, "PractiseNext", QStringLiteral("Practise &Next"));
+  next->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  connect(next, &QAction::triggered, this, &MainMenuWindow::PractiseNextChosen);
   connect(AddItem(file, "Worksheets", QStringLiteral("Print &Worksheets...")), &QAction::triggered,
           this, [this] { forms_.Show(QString::fromLatin1(window_names::kWorksheets)); });
   BuildLevelMenu(file);
@@ -208,6 +215,12 @@ void MainMenuWindow::EndClicked() {
 void MainMenuWindow::HelpChosen() {
   forms_.SetHelpTopic(0);
   forms_.Show(QString::fromLatin1(window_names::kMyHelp));
+}
+
+void MainMenuWindow::PractiseNextChosen() {
+  const PracticeSuggestion next = forms_.SuggestNext();
+  // A new problem from a clock seed, as any draw; this window is on its way out after this.
+  forms_.OpenProblem(ProblemCode{next.circuit, next.level, QRandomGenerator::global()->generate()});
 }
 
 void MainMenuWindow::ProgressChosen() { forms_.Show(QString::fromLatin1(window_names::kProgress)); }

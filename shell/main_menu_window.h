@@ -32,6 +32,7 @@ class MainMenuWindow final : public FormWindow {
   void EndClicked();
   void HelpChosen();
   void ProgressChosen();
+  void PractiseNextChosen();
   void AboutChosen();
 };
 

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -165,6 +166,32 @@ TEST_F(LevelTest, AKeptTextThatIsNoLevelGivesClassic) {
   ASSERT_TRUE(other.open(QIODevice::ReadOnly));
   EXPECT_EQ(other.readAll(), QByteArray("Advanced\n"));
   EXPECT_TRUE(QFileInfo(KeptFile()).isSymLink());
+}
+
+// Ctrl+N opens the exercise the skills call for, as its button would, and mixes: with nothing
+// started it is the series exercise, and never the same three times running.
+TEST_F(LevelTest, PractiseNextOpensTheSuggestedExerciseAndMixes) {
+  TestProgram program;
+  std::vector<std::string> opened;
+  for (int press = 0; press < 3; ++press) {
+    program.Show(window_names::kOhmiraIntro);
+    FormWindow* menu = program.Window(window_names::kOhmiraIntro);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(menu));
+    EXPECT_EQ(Control<QAction>(menu, QStringLiteral("PractiseNext"))->shortcut(),
+              QKeySequence(Qt::CTRL | Qt::Key_N));
+    QTest::keyClick(menu, Qt::Key_N, Qt::ControlModifier);
+    Settle();
+    EXPECT_EQ(program.Window(window_names::kOhmiraIntro), nullptr) << "the main menu gives way";
+    std::string shown;
+    for (const char* exercise :
+         {window_names::kOhmiraSeries, window_names::kParallel, window_names::kCombined})
+      if (program.forms->IsShown(QString::fromLatin1(exercise))) shown += exercise;
+    opened.push_back(shown);
+    program.forms->Unload(QString::fromStdString(shown));
+  }
+  EXPECT_EQ(opened[0], window_names::kOhmiraSeries) << "the first in teaching order";
+  EXPECT_FALSE(opened[0] == opened[1] && opened[1] == opened[2]) << "never three times running";
+  for (const std::string& one : opened) EXPECT_FALSE(one.empty());
 }
 
 }  // namespace

@@ -205,6 +205,7 @@ TEST_F(WindowsLookTest, MenusHoldTheirItemsWithAccessKeys) {
         {"Comb", "&Combined Circuit"},
         {"Progress", "P&rogress..."},
         {"OpenByCode", "Open Problem by Co&de..."},
+        {"PractiseNext", "Practise &Next"},
         {"Worksheets", "Print &Worksheets..."},
         {"LevelMenu", "&Level"},
         {"Bar", nullptr},
