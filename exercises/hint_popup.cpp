@@ -29,9 +29,11 @@ HintPopup::HintPopup(QWidget* window) : QLabel(window, Qt::ToolTip | Qt::Framele
   setForegroundRole(QPalette::ToolTipText);
   setBackgroundRole(QPalette::ToolTipBase);
   setAutoFillBackground(true);
-  connect(qApp, &QApplication::focusChanged, this,
-          [this](QWidget*, QWidget* now) { FocusChanged(now); });
+  following_ = connect(qApp, &QApplication::focusChanged, this,
+                       [this](QWidget*, QWidget* now) { FocusChanged(now); });
 }
+
+HintPopup::~HintPopup() { disconnect(following_); }
 
 void HintPopup::ShowBeside(QLineEdit* box, const QString& text) {
   box_ = box;

@@ -17,6 +17,7 @@ namespace ohmira {
 class HintPopup final : public QLabel {
  public:
   explicit HintPopup(QWidget* window);
+  ~HintPopup() override;
 
   void ShowBeside(QLineEdit* box, const QString& text);
   QLineEdit* Box() const { return box_; }
@@ -25,6 +26,7 @@ class HintPopup final : public QLabel {
   void FocusChanged(QWidget* now);
 
   QPointer<QLineEdit> box_;
+  QMetaObject::Connection following_;  // to the focus, let go before this is taken apart
 };
 
 }  // namespace ohmira
