@@ -33,13 +33,17 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <span>
 #include <string>
 #include <utility>
 
 #include "engine/answer_hints.h"
+#include "engine/hint_rungs.h"
 #include "engine/marking.h"
 #include "engine/speech_text.h"
 #include "engine/worked_solution.h"
+#include "exercises/hint_popup.h"
 #include "exercises/schematic_box.h"
 #include "exercises/verdict_colours.h"
 #include "shell/announcer.h"
@@ -129,6 +133,7 @@ ExerciseWindow::ExerciseWindow(Forms& forms, const ExerciseDescription& descript
   setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
   BuildHelpMenu();
   BuildWorkedSolutionItem();
+  BuildHintItem();
   BuildProblemMenu();
   BuildControls();
   UncoverLabels();
@@ -165,7 +170,52 @@ void ExerciseWindow::BuildWorkedSolutionItem() {
           [this] { forms_.Show(QString::fromLatin1(window_names::kWorkedSolution)); });
 }
 
-// Right of "Worked Solution": the problem's code, to give to others, and a way to open one.
+// Right of "Worked Solution", like it an action on the menu bar itself: the next rung of the
+// hint for the box with the focus.
+void ExerciseWindow::BuildHintItem() {
+  QAction* item = menuBar()->addAction(QStringLiteral("H&int"));
+  item->setObjectName(QStringLiteral("Hint"));
+  item->setShortcut(QKeySequence(Qt::Key_F3));
+  connect(item, &QAction::triggered, this, &ExerciseWindow::ShowHintRung);
+}
+
+// For the answer box with the focus, else the first in working order that is empty or was
+// marked wrong: each press the next rung, beside the box and said aloud; a press after the last
+// says the last again. The focus goes to the box, where the learner will type.
+void ExerciseWindow::ShowHintRung() {
+  std::vector<std::string> typed;
+  typed.reserve(answers_.size());
+  for (const QLineEdit* box : answers_) typed.push_back(box->text().toStdString());
+  std::optional<std::size_t> answer;
+  for (std::size_t i = 0; i < answers_.size(); ++i)
+    if (answers_[i] == focusWidget()) answer = i;
+  if (!answer) {
+    const bool checked =
+        std::any_of(marks_.begin(), marks_.end(),
+                    [](const std::optional<bool>& mark) { return mark.has_value(); });
+    const auto right = std::make_unique<bool[]>(answers_.size());
+    for (std::size_t i = 0; i < answers_.size(); ++i) right[i] = marks_[i].value_or(false);
+    answer = BoxToHint(
+        description_.circuit, typed,
+        checked ? std::span<const bool>(right.get(), answers_.size()) : std::span<const bool>());
+  }
+  if (!answer) {
+    Announcer::Of(this).Announce(
+        QStringLiteral("Every box has an answer. Click in a box to get a hint for it."));
+    return;
+  }
+  int& rung = hintRungs_[*answer];
+  rung = std::min(rung + 1, kHintRungCount);
+  const QString text = QString::fromStdString(HintRung(
+      description_.circuit, *answer, rung, forms_.CurrentProblem(), typed, forms_.Settings()));
+  QLineEdit* box = answers_[*answer];
+  box->setFocus(Qt::OtherFocusReason);
+  if (hintPopup_ == nullptr) hintPopup_ = new HintPopup(this);
+  hintPopup_->ShowBeside(box, text);
+  Announcer::Of(this).Announce(text);
+}
+
+// Right of "Hint": the problem's code, to give to others, and a way to open one.
 void ExerciseWindow::BuildProblemMenu() {
   QMenu* menu = menuBar()->addMenu(QStringLiteral("&Problem"));
   menu->setObjectName(QStringLiteral("Problem"));
@@ -222,6 +272,7 @@ void ExerciseWindow::BuildControls() {
     answers_.push_back(box);
   }
   marks_.assign(answers_.size(), std::nullopt);
+  hintRungs_.assign(answers_.size(), 0);
   // The widest given value, "1,000,001 Ohms", fits the narrowest given-value box only narrowed.
   for (const GivenValueBox& given : description_.givenValues)
     Named(given.name)->setFont(Narrowed(Named(given.name)->font(), kNarrowStretch));
@@ -384,6 +435,7 @@ void ExerciseWindow::CheckAnswers() {
                         forms_.Settings()));
     marks_[i] = box.right;
   }
+  for (std::size_t i = 0; i < answers_.size(); ++i) check.boxes[i].hintRungs = hintRungs_[i];
   const QString score = QString::fromStdString(check.score);
   scoreBox_->setText(score);
   scoreBox_->setCursorPosition(0);

@@ -23,6 +23,8 @@ class QLabel;
 
 namespace ohmira {
 
+class HintPopup;
+
 // The series, parallel and series-parallel exercise windows: one class, built and run from the
 // window's description table.
 class ExerciseWindow final : public FormWindow {
@@ -43,6 +45,7 @@ class ExerciseWindow final : public FormWindow {
   QWidget* MakeControl(const ControlSpec& row, QWidget* parent);
   void BuildHelpMenu();
   void BuildWorkedSolutionItem();
+  void BuildHintItem();
   void BuildProblemMenu();
   void SetTabOrder();
   QWidget* Named(const char* name) const;
@@ -53,6 +56,7 @@ class ExerciseWindow final : public FormWindow {
   void ShowCalculator();
   void OpenHelp();
   void ShowTypingHint(std::size_t answer);
+  void ShowHintRung();
   void ShowHistoryNotice(const QString& line);
 
   // For a learner who cannot see the colours: what a check and a new problem say, the keys that
@@ -81,6 +85,8 @@ class ExerciseWindow final : public FormWindow {
   QAction* workedSolutionItem_ = nullptr;
   QLabel* historyNotice_ = nullptr;             // made at the first notice about the history
   QAction* codeItem_ = nullptr;                 // shows the current problem's code
+  HintPopup* hintPopup_ = nullptr;              // made at the first hint
+  std::vector<int> hintRungs_;                  // the rungs shown per answer box, this problem
   QString checkSaid_;                           // what the last check said, for Ctrl+Shift+S
   QPointer<QLineEdit> returnTo_;                // the answer box the calculator was opened from
   QPointer<QLineEdit> beforeCalculatorButton_;  // the answer box the focus left for Alt+C

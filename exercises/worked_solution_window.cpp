@@ -29,6 +29,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/levels.h"
 #include "engine/speech_text.h"
 #include "engine/worked_solution.h"
 #include "exercises/verdict_colours.h"
@@ -265,7 +266,9 @@ QString WorkedSolutionWindow::Html() {
   const QString wrong = VerdictColour(false, view_->palette()).name();
   QString html = Paragraph(QStringLiteral("<b>%1</b>").arg(Escaped(check->score))) +
                  Paragraph(summary_.toHtmlEscaped());
-  html += Paragraph(QStringLiteral("Problem code: %1").arg(Escaped(forms_.CurrentProblemCode())));
+  html += Paragraph(QStringLiteral("Problem code: %1 \u00b7 Level: %2")
+                        .arg(Escaped(forms_.CurrentProblemCode()),
+                             Escaped(std::string(LevelName(check->level)))));
   // What the drawing gives, named as the formulas name it, before any step.
   QStringList given;
   for (const GivenLine& line : solution.given) given << Escaped(line.text);

@@ -5,15 +5,108 @@
 #include "shell/forms.h"
 
 #include <QApplication>
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QMetaObject>
 #include <QRandomGenerator>
+#include <QThreadPool>
+#include <cerrno>
+#include <cstdio>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/levels.h"
 #include "shell/form_window.h"
 #include "shell/window_names.h"
 
 namespace ohmira {
+
+namespace {
+
+// The kept level's file, beside the progress history in the program's data folder (the same
+// XDG rule the history follows); empty when there is no home folder to keep it in.
+QByteArray LevelFilePath() {
+  QByteArray data = qgetenv("XDG_DATA_HOME");
+  if (!data.startsWith('/')) {
+    QByteArray home = qgetenv("HOME");
+    while (home.size() > 1 && home.endsWith('/')) home.chop(1);
+    if (!home.startsWith('/')) return {};
+    data = (home == "/" ? QByteArray() : home) + "/.local/share";
+  }
+  while (data.size() > 1 && data.endsWith('/')) data.chop(1);
+  const QByteArray organisation = QFile::encodeName(QCoreApplication::organizationName());
+  const QByteArray program = QFile::encodeName(QCoreApplication::applicationName());
+  return data + '/' + (organisation.isEmpty() ? QByteArray() : organisation + '/') + program +
+         "/level";
+}
+
+void Notice(const std::string& line) { std::fprintf(stderr, "ohmira: %s\n", line.c_str()); }
+
+// The kept level, Classic when none is kept. Only a regular file is read, never one behind a
+// symlink, and never waited on (a FIFO put there does not block).
+Level ReadKeptLevel() {
+  const QByteArray path = LevelFilePath();
+  if (path.isEmpty()) return Level::Classic;
+  const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ELOOP)
+      Notice("the kept level is not read: " + path.toStdString() +
+             " is a symlink, which is never followed; Classic is used");
+    else if (errno != ENOENT)
+      Notice("the kept level cannot be read (" + path.toStdString() + "); Classic is used");
+    return Level::Classic;
+  }
+  struct stat status {};
+  char bytes[33] = {};
+  ssize_t got = -1;
+  if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode))
+    got = ::read(fd, bytes, sizeof bytes - 1);
+  ::close(fd);
+  std::string_view text(bytes, got > 0 ? static_cast<std::size_t>(got) : 0);
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
+    text.remove_suffix(1);
+  if (const std::optional<Level> level = LevelFromName(text)) return *level;
+  Notice("the kept level \"" + std::string(text) +
+         "\" is not one of Classic, Starter, Standard, Advanced; Classic is used");
+  return Level::Classic;
+}
+
+// Replaces the kept level's file at once: a new file beside it, then a rename. Anything at the
+// path that is not a regular file (a symlink included) is left alone.
+void WriteKeptLevel(Level level) {
+  const QByteArray path = LevelFilePath();
+  if (path.isEmpty()) return;
+  QDir().mkpath(QFile::decodeName(path.left(path.lastIndexOf('/'))));
+  struct stat status {};
+  if (::lstat(path.constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
+    Notice("the level is not kept: " + path.toStdString() + " is not a regular file");
+    return;
+  }
+  QByteArray temporary = path + ".XXXXXX";
+  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+  if (fd < 0) {
+    Notice("the level is not kept: " + path.toStdString() + " cannot be written");
+    return;
+  }
+  const std::string text = std::string(LevelName(level)) + '\n';
+  const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
+                       ::fsync(fd) == 0;
+  if (::close(fd) != 0 || !written || ::rename(temporary.constData(), path.constData()) != 0) {
+    ::unlink(temporary.constData());
+    Notice("the level is not kept: " + path.toStdString() + " cannot be written");
+  }
+}
+
+}  // namespace
 
 Forms::Forms(NumberSettings settings, MessageBoxes& messages, std::function<void()> quit,
              WindowFactory factory)
@@ -22,11 +115,15 @@ Forms::Forms(NumberSettings settings, MessageBoxes& messages, std::function<void
       quit_(std::move(quit)),
       factory_(std::move(factory)),
       random_(std::make_unique<ClockRandomSource>()),
-      calculator_(settings_, [this](const std::string& text, const std::string& title) {
-        FormWindow* owner = Loaded(QString::fromLatin1(window_names::kCalculator));
-        messages_.Show(owner, QString::fromStdString(text), QString::fromStdString(title),
-                       MessageBoxes::Icon::Exclamation);
-      }) {}
+      calculator_(settings_,
+                  [this](const std::string& text, const std::string& title) {
+                    FormWindow* owner = Loaded(QString::fromLatin1(window_names::kCalculator));
+                    messages_.Show(owner, QString::fromStdString(text),
+                                   QString::fromStdString(title), MessageBoxes::Icon::Exclamation);
+                  }),
+      levelWriter_(std::make_unique<QThreadPool>()) {
+  levelWriter_->setMaxThreadCount(1);
+}
 
 Forms::~Forms() {
   // A tool window goes with the window it belongs to, so it is deleted first.
@@ -37,6 +134,17 @@ Forms::~Forms() {
     }
   }
   for (auto& [name, window] : windows_) delete window;
+  levelWriter_->waitForDone();  // a chosen level is kept before the program ends
+}
+
+Level Forms::ChosenLevel() {
+  if (!chosenLevel_) chosenLevel_ = ReadKeptLevel();
+  return *chosenLevel_;
+}
+
+void Forms::SetChosenLevel(Level level) {
+  chosenLevel_ = level;
+  levelWriter_->start([level] { WriteKeptLevel(level); });
 }
 
 void Forms::Show(const QString& name) {
@@ -110,10 +218,13 @@ void Forms::DrawNewProblem(Circuit exercise) {
     code = *askedCode_;
     DrawProblem(problem_, code);
   } else {
-    DrawProblem(problem_, DrawsR5(exercise), *random_);
+    code.level = ChosenLevel();
+    DrawLevelProblem(problem_, DrawsR5(exercise), code.level, *random_);
     code.seed = random_->Seed();
   }
   askedCode_.reset();
+  problemLevel_ = code.level;
+  drawnExercises_.push_back(exercise);
   problemCode_ = ProblemCodeText(code);
   lastCheck_.reset();
   workedSolutionSeen_ = false;
@@ -138,9 +249,44 @@ void Forms::KeepCheck(CheckRecord check) {
   check.problemKey = runKey_ + '-' + std::to_string(problemCount_);
   check.solutionSeen = workedSolutionSeen_;
   check.problemCode = problemCode_;
+  check.level = problemLevel_;
+  KeepEvidence(check);
   lastCheck_ = std::move(check);
   Q_EMIT AnswersChecked();
   if (history_ != nullptr) history_->Store(*lastCheck_);
+}
+
+// Today, as the history dates its checks.
+static std::int64_t Today() {
+  return DayNumber(QDateTime::currentDateTimeUtc().date().toString(Qt::ISODate).toStdString())
+      .value_or(0);
+}
+
+void Forms::KeepEvidence(const CheckRecord& check) {
+  attempts_ = lastCheckedProblem_ == problemCount_ ? attempts_ + 1 : 1;
+  lastCheckedProblem_ = problemCount_;
+  CheckEvidence evidence;
+  evidence.circuit = check.circuit;
+  evidence.problem = static_cast<std::int64_t>(problemCount_);
+  evidence.attempt = attempts_;
+  evidence.day = Today();
+  evidence.solutionSeen = check.solutionSeen;
+  for (std::size_t i = 0; i < check.boxes.size(); ++i) {
+    // The check does not say which box a carried-forward one follows from, so it counts as
+    // wrong for its own skill here.
+    evidence.boxes.push_back(
+        {static_cast<int>(i), check.boxes[i].right, -1, check.boxes[i].hintRungs});
+  }
+  runEvidence_.emplace_back(check.level, std::move(evidence));
+}
+
+PracticeSuggestion Forms::SuggestNext() {
+  const Level level = ChosenLevel();
+  std::vector<CheckEvidence> checks;
+  for (const auto& [at, evidence] : runEvidence_)
+    if (at == level) checks.push_back(evidence);
+  const std::vector<SkillState> skills = ComputeMastery(checks, Today());
+  return SuggestPractice(skills, drawnExercises_, level);
 }
 
 FormWindow* Forms::Loaded(const QString& name) const {

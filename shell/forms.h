@@ -17,14 +17,19 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/calculator_engine.h"
+#include "engine/mastery.h"
+#include "engine/practice_plan.h"
 #include "engine/problem.h"
 #include "engine/problem_code.h"
 #include "numtext/number_settings.h"
 #include "shell/message_boxes.h"
 #include "shell/recorder.h"
+
+class QThreadPool;
 
 namespace ohmira {
 
@@ -72,6 +77,14 @@ class Forms : public QObject {
   // whether the worked solution was opened: both belonged to the problem before. The problem is
   // the one OpenProblem asked for, or else one drawn from a seed the clock gives.
   void DrawNewProblem(Circuit exercise);
+  // The level new problems are drawn at: kept between runs in a small file in the history's
+  // folder, read when first asked for (never before the first paint). A kept text that is no
+  // level gives Classic and one notice on standard error.
+  Level ChosenLevel();
+  // Chooses the level of the next draws and keeps it, written off the interface thread.
+  void SetChosenLevel(Level level);
+  // The level the current problem was drawn at.
+  Level CurrentLevel() const { return problemLevel_; }
   // The current problem's code, "7K2Q-9XMDA"; empty before the first draw.
   const std::string& CurrentProblemCode() const { return problemCode_; }
   // Opens the code's exercise with the code's problem, as the main menu's buttons open an
@@ -82,6 +95,8 @@ class Forms : public QObject {
   // Keeps a check of the current problem, with the problem's key and whether its worked solution
   // was seen, tells AnswersChecked, then gives it to the history (which returns at once).
   void KeepCheck(CheckRecord check);
+  // What to practise next at the chosen level, from the skills as this run's checks show them.
+  PracticeSuggestion SuggestNext();
   // Whether the worked solution has been opened for the current problem.
   bool WorkedSolutionSeen() const { return workedSolutionSeen_; }
   void SetWorkedSolutionSeen() { workedSolutionSeen_ = true; }
@@ -101,6 +116,7 @@ class Forms : public QObject {
 
  private:
   void ApplyEndRule();
+  void KeepEvidence(const CheckRecord& check);
 
   NumberSettings settings_;
   MessageBoxes& messages_;
@@ -119,8 +135,17 @@ class Forms : public QObject {
   std::optional<CheckRecord> lastCheck_;
   bool workedSolutionSeen_ = false;
   Recorder* history_ = nullptr;
-  std::string runKey_;              // this run's own part of every problem key, made at first use
-  std::uint64_t problemCount_ = 0;  // problems drawn in this run
+  std::string runKey_;                // this run's own part of every problem key, made at first use
+  std::uint64_t problemCount_ = 0;    // problems drawn in this run
+  std::optional<Level> chosenLevel_;  // read from its file at first need
+  // This run's checks as evidence of the skills, each with its problem's level, and the
+  // exercises drawn, oldest first: what SuggestNext works from.
+  std::vector<std::pair<Level, CheckEvidence>> runEvidence_;
+  std::vector<Circuit> drawnExercises_;
+  std::uint64_t lastCheckedProblem_ = 0;
+  int attempts_ = 0;
+  Level problemLevel_ = Level::Classic;
+  std::unique_ptr<QThreadPool> levelWriter_;  // one thread, so the last choice is written last
 };
 
 }  // namespace ohmira

@@ -5,13 +5,20 @@
 #include "shell/main_menu_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QColor>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
+#include <utility>
+#include <vector>
 
+#include "engine/levels.h"
+#include "engine/practice_plan.h"
+#include "engine/problem_code.h"
 #include "shell/fonts.h"
 #include "shell/forms.h"
 #include "shell/framed_label.h"
@@ -71,8 +78,13 @@ void MainMenuWindow::BuildMenus() {
   byCode->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   connect(byCode, &QAction::triggered, this,
           [this] { forms_.Show(QString::fromLatin1(window_names::kOpenByCode)); });
+  // The exercise the skills call for, at the level they call for, opened as its button opens it.
+  QAction* next = AddItem(file, "PractiseNext", QStringLiteral("Practise &Next"));
+  next->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  connect(next, &QAction::triggered, this, &MainMenuWindow::PractiseNextChosen);
   connect(AddItem(file, "Worksheets", QStringLiteral("Print &Worksheets...")), &QAction::triggered,
           this, [this] { forms_.Show(QString::fromLatin1(window_names::kWorksheets)); });
+  BuildLevelMenu(file);
   file->addSeparator()->setObjectName(QStringLiteral("Bar"));
   connect(AddItem(file, "Exit", QStringLiteral("E&xit")), &QAction::triggered, this,
           &MainMenuWindow::EndClicked);
@@ -84,6 +96,39 @@ void MainMenuWindow::BuildMenus() {
   connect(olh, &QAction::triggered, this, &MainMenuWindow::HelpChosen);
   connect(AddItem(help, "About", QStringLiteral("&About")), &QAction::triggered, this,
           &MainMenuWindow::AboutChosen);
+}
+
+// The level new problems are drawn at. The kept choice is read when the File menu first opens,
+// never before the first paint.
+void MainMenuWindow::BuildLevelMenu(QMenu* file) {
+  QMenu* menu = file->addMenu(QStringLiteral("&Level"));
+  menu->setObjectName(QStringLiteral("Level"));
+  menu->menuAction()->setObjectName(QStringLiteral("LevelMenu"));
+  auto* group = new QActionGroup(menu);
+  struct LevelItem {
+    Level level;
+    const char* name;
+    const char* caption;
+  };
+  static constexpr LevelItem kItems[] = {
+      {Level::Classic, "LevelClassic", "&Classic"},
+      {Level::Starter, "LevelStarter", "&Starter"},
+      {Level::Standard, "LevelStandard", "S&tandard"},
+      {Level::Advanced, "LevelAdvanced", "&Advanced"},
+  };
+  std::vector<std::pair<Level, QAction*>> items;
+  for (const LevelItem& row : kItems) {
+    QAction* item = AddItem(menu, row.name, QString::fromLatin1(row.caption));
+    item->setCheckable(true);
+    group->addAction(item);
+    connect(item, &QAction::triggered, this,
+            [this, level = row.level] { forms_.SetChosenLevel(level); });
+    items.emplace_back(row.level, item);
+  }
+  connect(file, &QMenu::aboutToShow, this, [this, items] {
+    const Level chosen = forms_.ChosenLevel();
+    for (const auto& [level, item] : items) item->setChecked(level == chosen);
+  });
 }
 
 QAction* MainMenuWindow::AddItem(QMenu* menu, const char* name, const QString& caption) {
@@ -170,6 +215,12 @@ void MainMenuWindow::EndClicked() {
 void MainMenuWindow::HelpChosen() {
   forms_.SetHelpTopic(0);
   forms_.Show(QString::fromLatin1(window_names::kMyHelp));
+}
+
+void MainMenuWindow::PractiseNextChosen() {
+  const PracticeSuggestion next = forms_.SuggestNext();
+  // A new problem from a clock seed, as any draw; this window is on its way out after this.
+  forms_.OpenProblem(ProblemCode{next.circuit, next.level, QRandomGenerator::global()->generate()});
 }
 
 void MainMenuWindow::ProgressChosen() { forms_.Show(QString::fromLatin1(window_names::kProgress)); }

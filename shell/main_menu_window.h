@@ -22,6 +22,7 @@ class MainMenuWindow final : public FormWindow {
  private:
   void BuildMenus();
   void BuildControls();
+  void BuildLevelMenu(QMenu* file);
   QAction* AddItem(QMenu* menu, const char* name, const QString& caption);
 
   void OpenExercise(const char* exercise);
@@ -31,6 +32,7 @@ class MainMenuWindow final : public FormWindow {
   void EndClicked();
   void HelpChosen();
   void ProgressChosen();
+  void PractiseNextChosen();
   void AboutChosen();
 };
 

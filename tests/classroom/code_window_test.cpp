@@ -97,9 +97,10 @@ TEST(ProblemMenu, ShowsCopiesAndOpensCodes) {
   program.Show(kOhmiraSeries);
   FormWindow* series = program.Window(kOhmiraSeries);
   const QList<QAction*> titles = series->menuBar()->actions();
-  ASSERT_EQ(titles.size(), 3);
+  ASSERT_EQ(titles.size(), 4);
   EXPECT_EQ(titles[1]->objectName(), QStringLiteral("WorkedSolution"));
-  QMenu* menu = titles[2]->menu();
+  EXPECT_EQ(titles[2]->objectName(), QStringLiteral("Hint"));
+  QMenu* menu = titles[3]->menu();
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->title(), QStringLiteral("&Problem"));
   const QList<QAction*> items = menu->actions();

@@ -171,10 +171,11 @@ class WorkedSolutionWindowTest : public ::testing::TestWithParam<WindowCase> {
 TEST_P(WorkedSolutionWindowTest, TheMenuBarItemWaitsForACheckOfTheProblemOnShow) {
   QMenuBar* bar = Exercise()->menuBar();
   const QList<QAction*> entries = bar->actions();
-  ASSERT_EQ(entries.size(), 3);
+  ASSERT_EQ(entries.size(), 4);
   EXPECT_NE(entries[0]->menu(), nullptr);  // Help
   EXPECT_EQ(entries[1], Item());
-  EXPECT_EQ(entries[2]->text(), QStringLiteral("&Problem"));
+  EXPECT_EQ(entries[2]->text(), QStringLiteral("H&int"));
+  EXPECT_EQ(entries[3]->text(), QStringLiteral("&Problem"));
   EXPECT_EQ(Item()->text(), QStringLiteral("&Worked Solution"));
   EXPECT_EQ(Item()->menu(), nullptr);
   EXPECT_EQ(Item()->shortcut(), QKeySequence(Qt::Key_F2));
@@ -266,7 +267,8 @@ TEST_P(WorkedSolutionWindowTest, FollowsEveryCheckWhileOpen) {
     EXPECT_EQ(page.top[1],
               QStringLiteral("%1 of %2 right.").arg(allRight ? boxes : 0).arg(boxes) + start);
     EXPECT_EQ(page.top[2], QStringLiteral("Problem code: ") +
-                               QString::fromStdString(program_.forms->CurrentProblemCode()));
+                               QString::fromStdString(program_.forms->CurrentProblemCode()) +
+                               QStringLiteral(" \u00b7 Level: Classic"));
     ASSERT_EQ(page.blocks.size(), Expected().size());
     for (const Block& block : page.blocks)
       EXPECT_EQ(block.verdict, allRight ? QStringLiteral("Right") : QStringLiteral("Wrong"))

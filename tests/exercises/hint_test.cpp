@@ -1,0 +1,147 @@
+// SPDX-FileCopyrightText: 2026 The Ohmira developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The hint, driven as a learner would: F3 on a box gives the idea, the formula, then the
+// formula with the numbers, beside the box and said aloud, and the check keeps how far it went.
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/hint_rungs.h"
+#include "engine/speech_text.h"
+#include "shell/window_names.h"
+#include "tests/exercises/exercise_answers.h"
+#include "tests/screenreader/announcements.h"
+#include "tests/support/gui_test_support.h"
+
+namespace ohmira {
+namespace {
+
+using testing::Answers;
+using testing::Control;
+using testing::Settle;
+using testing::TestProgram;
+
+struct WindowCase {
+  const char* label;
+  const char* window;
+  Circuit circuit;
+  Answers (*answers)(const Problem&);
+};
+
+const WindowCase kCases[] = {
+    {"Series", window_names::kOhmiraSeries, Circuit::Series, testing::SeriesAnswers},
+    {"Parallel", window_names::kParallel, Circuit::Parallel, testing::ParallelAnswers},
+    {"Combined", window_names::kCombined, Circuit::SeriesParallel, testing::CombinedAnswers},
+};
+
+void PrintTo(const WindowCase& row, std::ostream* out) { *out << row.label; }
+
+class HintTest : public ::testing::TestWithParam<WindowCase> {
+ protected:
+  void SetUp() override {
+    program_.Show(GetParam().window);
+    Settle();
+    ASSERT_NE(Window(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
+  }
+
+  FormWindow* Window() const { return program_.Window(GetParam().window); }
+  // The answer box at this place in marking order.
+  QLineEdit* Box(std::size_t marking) const {
+    return Control<QLineEdit>(Window(),
+                              GetParam().answers(program_.forms->CurrentProblem())[marking].box);
+  }
+  std::vector<std::string> Typed() const {
+    std::vector<std::string> typed;
+    const std::size_t count = GetParam().answers(program_.forms->CurrentProblem()).size();
+    for (std::size_t i = 0; i < count; ++i) typed.push_back(Box(i)->text().toStdString());
+    return typed;
+  }
+  QString Rung(std::size_t marking, int rung) const {
+    return QString::fromStdString(HintRung(GetParam().circuit, marking, rung,
+                                           program_.forms->CurrentProblem(), Typed(),
+                                           program_.forms->Settings()));
+  }
+  QLabel* Popup() const { return Window()->findChild<QLabel*>(QStringLiteral("Hint")); }
+
+  TestProgram program_;
+};
+
+// The second box in working order works from the first, whose answer the learner has typed:
+// three presses give the three rungs in order, a fourth the last again; the hint is beside the
+// box, never over it, and goes when the focus leaves; the check keeps three rungs for that box.
+TEST_P(HintTest, F3ThreeTimesGivesTheRungsInOrderBesideTheBox) {
+  const std::size_t first = WorkingOrder(GetParam().circuit)[0];
+  const std::size_t second = WorkingOrder(GetParam().circuit)[1];
+  QTest::keyClicks(Box(first), QStringLiteral("1234"));
+  QLineEdit* box = Box(second);
+  box->setFocus();
+  testing::Announcements announcements;
+  std::vector<QString> shown;
+  for (int press = 1; press <= kHintRungCount + 1; ++press) {
+    QTest::keyClick(box, Qt::Key_F3);
+    QLabel* popup = Popup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isVisible());
+    shown.push_back(popup->text());
+    const QRect boxRect(box->mapToGlobal(QPoint(0, 0)), box->size());
+    EXPECT_FALSE(popup->frameGeometry().intersects(boxRect)) << "press " << press;
+    EXPECT_EQ(QApplication::focusWidget(), box);
+  }
+  const std::vector<QString> expected = {Rung(second, 1), Rung(second, 2), Rung(second, 3),
+                                         Rung(second, 3)};
+  EXPECT_EQ(shown, expected);
+  EXPECT_NE(expected[0], expected[1]);
+  EXPECT_NE(expected[1], expected[2]);
+  std::vector<QString> said;
+  for (const QString& text : expected)
+    said.push_back(QString::fromStdString(SpeechText(text.toStdString())));
+  EXPECT_EQ(announcements.From(Window()->objectName()), said);
+
+  Box(first)->setFocus();
+  EXPECT_FALSE(Popup()->isVisible()) << "the hint goes with the focus";
+
+  QTest::mouseClick(Control<QPushButton>(Window(), "Command1"), Qt::LeftButton);
+  ASSERT_TRUE(program_.forms->LastCheck().has_value());
+  const std::vector<CheckedBox>& boxes = program_.forms->LastCheck()->boxes;
+  for (std::size_t i = 0; i < boxes.size(); ++i)
+    EXPECT_EQ(boxes[i].hintRungs, i == second ? kHintRungCount : 0) << "box " << i;
+}
+
+// With no answer box in focus the hint is for the first box in working order that is empty or
+// marked wrong, and the focus goes there; the menu bar item is there with F3.
+TEST_P(HintTest, WithoutABoxInFocusTheFirstOpenBoxGetsTheHint) {
+  auto* item = Control<QAction>(Window(), QStringLiteral("Hint"));
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->text(), QStringLiteral("H&int"));
+  EXPECT_EQ(item->shortcut(), QKeySequence(Qt::Key_F3));
+  const std::vector<std::size_t> order(WorkingOrder(GetParam().circuit).begin(),
+                                       WorkingOrder(GetParam().circuit).end());
+  const Answers wanted = GetParam().answers(program_.forms->CurrentProblem());
+  // The first box right, so the hint is for the second.
+  QTest::keyClicks(Box(order[0]), testing::Exact(wanted[order[0]].expected));
+  auto* check = Control<QPushButton>(Window(), "Command1");
+  QTest::mouseClick(check, Qt::LeftButton);
+  check->setFocus();
+  QTest::keyClick(check, Qt::Key_F3);
+  ASSERT_NE(Popup(), nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), Box(order[1]));
+  EXPECT_EQ(Popup()->text(), Rung(order[1], 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Exercises, HintTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+}  // namespace
+}  // namespace ohmira
