@@ -23,6 +23,7 @@ struct CheckedBox {
   bool right = false;
   double expected = 0;                    // the marking's expected value
   Diagnosis diagnosis = Diagnosis::None;  // why the box holds what it holds
+  int hintRungs = 0;                      // hint rungs shown for this box before the check
 };
 
 // One "Check Answers": made once from the problem and the texts, then kept by the window model,
@@ -41,7 +42,8 @@ struct CheckRecord {
   // runs and copies of the program: the first check with a new key gets the next problem number,
   // each later one the next attempt number of that problem. The window model fills it in.
   std::string problemKey;
-  std::string problemCode;  // the problem's code, when it has one
+  std::string problemCode;       // the problem's code, when it has one
+  Level level = Level::Classic;  // how the problem's values were drawn
 };
 
 // Marks `typed` (the answer texts in marking order) against the problem's expected values and

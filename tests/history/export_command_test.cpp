@@ -23,7 +23,8 @@ namespace ohmira {
 namespace {
 
 constexpr char kHeader[] =
-    "checked_at,exercise,problem,attempt,right,boxes,score,solution_seen,problem_code,learner\r\n";
+    "checked_at,exercise,problem,attempt,right,boxes,score,solution_seen,problem_code,learner,"
+    "score_percent,diagnoses\r\n";
 
 struct Outcome {
   int status = -1;

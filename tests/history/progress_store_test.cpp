@@ -285,13 +285,14 @@ TEST_F(ProgressStoreTest, CsvQuotesWhatNeedsIt) {
   EXPECT_EQ(
       out.data().toStdString(),
       "checked_at,exercise,problem,attempt,right,boxes,score,solution_seen,problem_code,"
-      "learner\r\n"
-      "2026-01-02T03:04:05.006Z,series,1,1,1,2,8 of 13,0,,\"Ana \"\"Bo\"\", 10b\"\r\n"
-      "2026-01-02T03:04:06.006Z,parallel,2,1,1,2,\"1,5 %\",1,S-7KQ2,\"Ana \"\"Bo\"\", 10b\"\r\n"
+      "learner,score_percent,diagnoses\r\n"
+      "2026-01-02T03:04:05.006Z,series,1,1,1,2,8 of 13,0,,\"Ana \"\"Bo\"\", 10b\",50.0,\r\n"
+      "2026-01-02T03:04:06.006Z,parallel,2,1,1,2,\"1,5 %\",1,S-7KQ2,\"Ana \"\"Bo\"\", "
+      "10b\",50.0,\r\n"
       "2026-01-02T03:04:07.006Z,series-parallel,3,1,1,2,\"say \"\"hi\"\"\",0,,\"Ana \"\"Bo\"\", "
-      "10b\"\r\n"
+      "10b\",50.0,\r\n"
       "2026-01-02T03:04:08.006Z,series,1,2,1,2,\"two\r\nlines\",0,\"P,1\",\"Ana \"\"Bo\"\", "
-      "10b\"\r\n");
+      "10b\",50.0,\r\n");
 
   QFile full(QStringLiteral("/dev/full"));
   ASSERT_TRUE(full.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
@@ -746,7 +747,7 @@ TEST_F(ProgressStoreTest, PreviousVersionsHistoryOpensUnchanged) {
   EXPECT_EQ(FileBytes(Path()), before) << "reading changed the file";
   EXPECT_EQ(Named(dir_.path(), QStringLiteral("progress.sqlite")), QStringList{"progress.sqlite"});
   EXPECT_EQ(csv.count("\r\n"), static_cast<qsizetype>(entries.size()) + 1);
-  EXPECT_TRUE(csv.contains("\r\n2026-01-02T03:04:05.006Z,series,1,1,0,1,score,0,,\r\n"))
+  EXPECT_TRUE(csv.contains("\r\n2026-01-02T03:04:05.006Z,series,1,1,0,1,score,0,,,0.0,\r\n"))
       << csv.toStdString();
 
   NotedStore noted;
@@ -829,7 +830,7 @@ TEST_F(ProgressStoreTest, OrderIsTheOrderOfKeeping) {
   EXPECT_NEAR(figures.exercises[0].meanLastTenFirstTries, 0.8, 1e-12);
   const std::vector<StoredCheck> checks = store.Checks();
   EXPECT_EQ(checks.back().checkedAt, kStart.addYears(-1).addSecs(1));
-  EXPECT_TRUE(CsvOf(store).endsWith(",series,12,1,0,1,score,0,,\r\n"));
+  EXPECT_TRUE(CsvOf(store).endsWith(",series,12,1,0,1,score,0,,,0.0,\r\n"));
 }
 
 // The store lives on the thread that made it, as the history's writer does.
