@@ -144,6 +144,10 @@ constexpr const char* kVersion3[] = {
     // The level the problem was drawn at, by its name; and the check's causes, ';'-separated.
     "ALTER TABLE checks ADD COLUMN level TEXT",
     "ALTER TABLE checks ADD COLUMN causes TEXT",
+    // The boxes as the mastery estimate reads them, two bytes each in marking order: the verdict
+    // (bit 0) and the hint rungs (bits 1 and 2), then the box it follows from (255 for none).
+    // It repeats the answers, as answer_bits does, so that the estimate reads one row per check.
+    "ALTER TABLE checks ADD COLUMN evidence BLOB",
     // Each box's diagnosis: its kind, its cause's key, the box it follows from and the hint rungs
     // shown; NULL for a box kept before diagnoses were.
     "ALTER TABLE answers ADD COLUMN diagnosis TEXT",
@@ -381,6 +385,18 @@ std::vector<BoxCause> CausesOf(const CheckRecord& check) {
   for (std::size_t i = 0; i < check.boxes.size(); ++i)
     causes.push_back(CauseOf(check.circuit, steps[i], check.boxes[i].diagnosis));
   return causes;
+}
+
+QByteArray EvidenceBytes(const CheckRecord& check, const std::vector<BoxCause>& causes) {
+  QByteArray bytes;
+  bytes.reserve(static_cast<qsizetype>(2 * check.boxes.size()));
+  for (std::size_t i = 0; i < check.boxes.size() && i < 255; ++i) {
+    const int rungs = std::clamp(check.boxes[i].hintRungs, 0, 3);
+    bytes += static_cast<char>((check.boxes[i].right ? 1 : 0) | (rungs << 1));
+    bytes += static_cast<char>(
+        causes[i].followsFrom >= 0 && causes[i].followsFrom < 255 ? causes[i].followsFrom : 255);
+  }
+  return bytes;
 }
 
 // The check's causes a learner can act on and those it followed from, each once, in marking
@@ -806,8 +822,8 @@ bool ProgressStore::PrepareStatements() {
                          "r3, r4, r5) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")) &&
       s.addCheck.prepare(QStringLiteral(
           "INSERT INTO checks (checked_at, problem, attempt, right_count, boxes, score, "
-          "solution_seen, answer_bits, problem_code, level, causes) "
-          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")) &&
+          "solution_seen, answer_bits, problem_code, level, causes, evidence) "
+          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")) &&
       s.addAnswer.prepare(QStringLiteral(
           "INSERT INTO answers (check_id, box, typed, read_value, right, diagnosis, cause, "
           "follows_from, hint_rungs) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")) &&
@@ -1025,7 +1041,8 @@ bool ProgressStore::InsertCheck(const CheckRecord& check, const QDateTime& check
       code,
       QString::fromLatin1(LevelName(check.level).data(),
                           static_cast<qsizetype>(LevelName(check.level).size())),
-      QString::fromStdString(CausesText(causes))};
+      QString::fromStdString(CausesText(causes)),
+      EvidenceBytes(check, causes)};
   for (int i = 0; i < static_cast<int>(std::size(values)); ++i) add.bindValue(i, values[i]);
   if (!Exec(add)) return false;
   *checkId = add.lastInsertId().toLongLong();
@@ -1557,40 +1574,45 @@ std::vector<CheckEvidence> ProgressStore::Evidence() const {
   QSqlQuery query(QSqlDatabase::database(connectionName_, false));
   query.setForwardOnly(true);
   if (!query.exec(
-          QStringLiteral("SELECT c.id, p.exercise, c.problem, c.attempt, c.checked_at, "
-                         "c.solution_seen, a.box, "
-                         "a.right, %1 FROM checks c JOIN problems p ON p.number = c.problem "
-                         "LEFT JOIN answers a ON a.check_id = c.id ORDER BY c.id, a.box")
-              .arg(version_ >= 3 ? QStringLiteral("a.follows_from, a.hint_rungs")
-                                 : QStringLiteral("NULL, NULL"))))
+          QStringLiteral("SELECT p.exercise, c.problem, c.attempt, substr(c.checked_at, 1, 10), "
+                         "c.solution_seen, c.boxes, c.answer_bits, %1 FROM checks c "
+                         "JOIN problems p ON p.number = c.problem ORDER BY c.id")
+              .arg(version_ >= 3 ? QStringLiteral("c.evidence") : QStringLiteral("NULL"))))
     return checks;
-  qlonglong lastCheck = -1;
-  std::size_t boxesOfExercise = 0;
+  std::array<QString, kCircuits.size()> keys;
+  for (Circuit circuit : kCircuits) keys[static_cast<std::size_t>(circuit)] = KeyText(circuit);
   while (query.next()) {
-    const qlonglong id = query.value(0).toLongLong();
-    if (id != lastCheck || checks.empty()) {
-      lastCheck = id;
-      CheckEvidence& check = checks.emplace_back();
-      const std::optional<Circuit> circuit = CircuitFromKey(query.value(1).toString());
-      // An unknown exercise is kept as one the estimate passes over.
-      check.circuit = circuit.value_or(static_cast<Circuit>(kCircuits.size()));
-      boxesOfExercise = circuit ? Quantities(*circuit).size() : 0;
-      check.problem = query.value(2).toLongLong();
-      check.attempt = query.value(3).toInt();
-      const QString at = query.value(4).toString();
-      check.day = DayNumber(at.left(10).toStdString()).value_or(0);
-      check.solutionSeen = query.value(5).toInt() != 0;
+    CheckEvidence& check = checks.emplace_back();
+    const QString exercise = query.value(0).toString();
+    const auto known = std::find(keys.begin(), keys.end(), exercise);
+    // An unknown exercise is kept as one the estimate passes over.
+    check.circuit = static_cast<Circuit>(known - keys.begin());
+    const std::size_t boxes = known != keys.end() ? Quantities(check.circuit).size() : 0;
+    check.problem = query.value(1).toLongLong();
+    check.attempt = query.value(2).toInt();
+    check.day = DayNumber(query.value(3).toString().toStdString()).value_or(0);
+    check.solutionSeen = query.value(4).toInt() != 0;
+    if (!query.isNull(7)) {
+      const QByteArray bytes = query.value(7).toByteArray();
+      for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
+        BoxEvidence& box = check.boxes.emplace_back();
+        box.box = static_cast<int>(i / 2);
+        box.right = (bytes[i] & 1) != 0;
+        box.hintRungs = (bytes[i] >> 1) & 3;
+        const auto from = static_cast<unsigned char>(bytes[i + 1]);
+        if (from < boxes && from != box.box) box.followsFrom = from;
+      }
+    } else {
+      // Kept before diagnoses: the verdicts of the boxes answered, from answer_bits.
+      const qlonglong bits = query.value(6).toLongLong();
+      const auto count = std::clamp<qlonglong>(query.value(5).toLongLong(), 0, kBitBoxes);
+      for (qlonglong b = 0; b < count; ++b) {
+        if (((bits >> (static_cast<qlonglong>(kAnsweredBit) + b)) & 1) == 0) continue;
+        BoxEvidence& box = check.boxes.emplace_back();
+        box.box = static_cast<int>(b);
+        box.right = ((bits >> b) & 1) != 0;
+      }
     }
-    if (query.isNull(6)) continue;  // a check without boxes
-    BoxEvidence box;
-    box.box = query.value(6).toInt();
-    box.right = query.value(7).toInt() != 0;
-    bool ok = false;
-    const qlonglong from = query.value(8).toLongLong(&ok);
-    if (ok && from >= 0 && static_cast<std::size_t>(from) < boxesOfExercise && from != box.box)
-      box.followsFrom = static_cast<int>(from);
-    box.hintRungs = SoundRungs(query.value(9));
-    checks.back().boxes.push_back(box);
   }
   return checks;
 }
