@@ -316,7 +316,9 @@ struct SlipKind {
 };
 constexpr SlipKind kSlipKinds[] = {
     {"is not read", "slip:unread-letter", "A unit letter the boxes do not read"},
-    {"exponent", "slip:exponent", "A sign lost in the power of ten"},
+    {"power of ten has", "slip:exponent-sign", "A minus sign lost or added in the power of ten"},
+    {"exponent", "slip:exponent-sign", "A minus sign lost or added in the power of ten"},
+    {"check the power of ten", "slip:power-of-ten", "A power of ten typed wrong"},
     {"decimal point", "slip:decimal-point", "The decimal point in the wrong place"},
     {"prefix", "slip:prefix", "A unit prefix slip"},
     {"comma", "slip:comma", "A comma in the number"},

@@ -1031,7 +1031,7 @@ TEST_F(ProgressStoreTest, ExportOfAHistoryWrittenMeanwhileFails) {
 const Problem kProblem = {115, 1000, 2200, 3300, 4700, 0};
 
 // The problem's right answers as a learner types them, with `typed` in place of some boxes.
-enum class Work { Right, SeriesSum, DoubledIR3 };
+enum class Work { Right, SeriesSum, DoubledIR3, ThousandfoldRT };
 
 CheckRecord Worked(Circuit circuit, const std::string& key, Work work) {
   const std::vector<double> expected = ExpectedValues(circuit, kProblem);
@@ -1042,6 +1042,8 @@ CheckRecord Worked(Circuit circuit, const std::string& key, Work work) {
     values[0] = sum;
     values[1] = kProblem.SourceV / sum;
     values[2] = kProblem.SourceV * values[1];
+  } else if (work == Work::ThousandfoldRT) {
+    values[0] *= 1000;
   } else if (work == Work::DoubledIR3) {
     values[10] *= 2;  // IR3 wrong, and VR3 worked from it
     values[9] *= 2;
@@ -1078,6 +1080,10 @@ const CauseCase kCauseCases[] = {
       {SP, "c3", Work::Right},
       {SP, "c4", Work::DoubledIR3}},
      {"Current through R3 (series-parallel): right at the first try in 1 of 4"}},
+    {"UnitPrefixSlip",
+     {{P, "p1", Work::ThousandfoldRT}, {P, "p2", Work::Right}, {P, "p3", Work::ThousandfoldRT}},
+     {"A unit prefix slip: 2 of 3 parallel problems",
+      "Total resistance (parallel): right at the first try in 1 of 3"}},
     {"TwoTriesAreTooFewForAQuantity",
      {{SP, "c1", Work::DoubledIR3}, {SP, "c2", Work::DoubledIR3}},
      {}},
