@@ -1266,7 +1266,8 @@ TEST_F(ProgressStoreTest, SchemaTwoHistoryAndHostileValues) {
           "UPDATE answers SET hint_rungs = 99 WHERE box = 1",
           "UPDATE answers SET hint_rungs = 'two' WHERE box = 2",
           "UPDATE checks SET evidence = x'07fe0563' WHERE id = 4",
-          "UPDATE checks SET attempt = -3, boxes = -7 WHERE id = 1"})
+          "UPDATE checks SET attempt = -3, boxes = -7 WHERE id = 1",
+          "UPDATE problems SET exercise = 'bogus' WHERE number = 2"})
       ASSERT_TRUE(query.exec(QString::fromLatin1(statement))) << statement;
     query.finish();
     db.close();
@@ -1288,6 +1289,7 @@ TEST_F(ProgressStoreTest, SchemaTwoHistoryAndHostileValues) {
   EXPECT_EQ(evidence[3].boxes[0].hintRungs, 3);
   EXPECT_EQ(evidence[3].boxes[0].followsFrom, -1) << "254 is no box";
   EXPECT_EQ(evidence[3].boxes[1].followsFrom, -1) << "99 is no box";
+  EXPECT_NE(evidence[1].circuit, SP) << "an exercise that is none stays none";
   EXPECT_FALSE(ComputeMastery(evidence, 0).empty());
   EXPECT_FALSE(CsvOf(hostile).isEmpty());
 }
