@@ -328,11 +328,13 @@ constexpr SlipKind kSlipKinds[] = {
 
 // The cause of a box from the worked solution's step for it: "follows:IR3" with the first box
 // named after "follows from your", the misconception's lead words, or the kind of slip.
-BoxCause CauseOf(Circuit circuit, const WorkedStep* step, Diagnosis kind) {
+BoxCause CauseOf(Circuit circuit, std::size_t box, const WorkedStep* step, Diagnosis kind) {
   BoxCause cause;
   cause.kind = step != nullptr ? step->diagnosis : kind;
   const std::string_view text = step != nullptr ? std::string_view(step->diagnosisText) : "";
-  const std::string own = step != nullptr ? step->symbol : std::string();
+  const auto quantities = Quantities(circuit);
+  const std::string own =
+      box < quantities.size() ? std::string(quantities[box].symbol) : "box-" + std::to_string(box);
   switch (cause.kind) {
     case Diagnosis::None:
       break;
@@ -385,7 +387,7 @@ std::vector<BoxCause> CausesOf(const CheckRecord& check) {
   std::vector<BoxCause> causes;
   causes.reserve(check.boxes.size());
   for (std::size_t i = 0; i < check.boxes.size(); ++i)
-    causes.push_back(CauseOf(check.circuit, steps[i], check.boxes[i].diagnosis));
+    causes.push_back(CauseOf(check.circuit, i, steps[i], check.boxes[i].diagnosis));
   return causes;
 }
 

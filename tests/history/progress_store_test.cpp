@@ -1129,9 +1129,13 @@ TEST_F(ProgressStoreTest, DiagnosesAreKeptPerBox) {
   ASSERT_TRUE(store.Record(check, kStart));
   CheckRecord empty = Check(S, "none", {});
   ASSERT_TRUE(store.Record(empty, kStart.addDays(1)));
+  // Without a worked solution the box's own diagnosis names the cause by its box.
+  CheckRecord bare = Check(S, "bare", {F});
+  bare.boxes[0].diagnosis = Diagnosis::Misconception;
+  ASSERT_TRUE(store.Record(bare, kStart.addDays(2)));
 
   const std::vector<StoredCheck> checks = store.Checks();
-  ASSERT_EQ(checks.size(), 2u);
+  ASSERT_EQ(checks.size(), 3u);
   EXPECT_EQ(checks[0].level, Level::Standard);
   EXPECT_EQ(checks[1].level, Level::Classic);
   const std::vector<CheckedBox> boxes = store.Boxes(checks[0].id);
@@ -1142,7 +1146,7 @@ TEST_F(ProgressStoreTest, DiagnosesAreKeptPerBox) {
   }
 
   const std::vector<CheckEvidence> evidence = store.Evidence();
-  ASSERT_EQ(evidence.size(), 2u);
+  ASSERT_EQ(evidence.size(), 3u);
   EXPECT_EQ(evidence[0].circuit, P);
   EXPECT_EQ(evidence[0].attempt, 1);
   EXPECT_EQ(evidence[0].day, DayNumber("2026-01-02"));
@@ -1161,13 +1165,15 @@ TEST_F(ProgressStoreTest, DiagnosesAreKeptPerBox) {
       "2026-01-02T03:04:05.006Z,parallel,1,1,12,15,Your Final Score is 80. %,0,,,80.0,"
       "misconception:resistances-added-as-if-in-series;follows:RT;follows:IT\r\n"))
       << csv.toStdString();
-  EXPECT_TRUE(csv.endsWith(",series,2,1,0,0,score,0,,,,\r\n")) << csv.toStdString();
+  EXPECT_TRUE(csv.contains(",series,2,1,0,0,score,0,,,,\r\n")) << csv.toStdString();
+  EXPECT_TRUE(csv.endsWith(",series,3,1,0,1,score,0,,,0.0,misconception:RT\r\n"))
+      << csv.toStdString();
 
   QBuffer answers;
   answers.open(QIODevice::WriteOnly);
   ASSERT_TRUE(store.WriteAnswersCsv(answers));
   const QList<QByteArray> lines = answers.data().split('\n');
-  ASSERT_EQ(lines.size(), 1 + 15 + 1);  // header, one row per box, the end of the last line
+  ASSERT_EQ(lines.size(), 1 + 15 + 1 + 1);  // header, one row per box, the end of the last line
   EXPECT_EQ(lines[0],
             "checked_at,exercise,problem,attempt,box,typed,value,expected,right,"
             "diagnosis\r");
