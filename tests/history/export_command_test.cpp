@@ -192,8 +192,7 @@ TEST_F(ExportCommandTest, AnswersOnePerBox) {
   EXPECT_TRUE(run.out.startsWith(ProgressStore::AnswersCsvHeader()));
   EXPECT_EQ(run.out.count("\r\n"), 4);
   EXPECT_EQ(run.out.count(",parallel,1,"), 3);
-  EXPECT_TRUE(run.out.endsWith(",parallel,1,3,RT,1,1,0,1,\r\n"))
-      << run.out.toStdString();
+  EXPECT_TRUE(run.out.endsWith(",parallel,1,3,RT,1,1,0,1,\r\n")) << run.out.toStdString();
   EXPECT_EQ(FolderState(QFileInfo(history_).absolutePath()), before);
 
   const QString file = dir_.filePath(QStringLiteral("answers.csv"));
