@@ -36,7 +36,8 @@ const char* InformationAsked(int argc, char** argv) {
     const std::string_view argument = argv[i];
     if (argument == "--version") return "ohmira " OHMIRA_VERSION "\n";
     if (argument == "--help")
-      return "Usage: ohmira [--help | --version | --export-progress FILE|- | --problem CODE |"
+      return "Usage: ohmira [--help | --version | --export-progress FILE|- |"
+             " --export-answers FILE|- | --problem CODE |"
              " --worksheet FILE.pdf | --moodle-xml FILE.xml | --class-report OUT FILE.csv...]"
              " [--exercise series|parallel|series-parallel|mixed] [--count N] [--seed N]"
              " [--level L] [--names FILE] [--no-answers] [Qt options]\n";
@@ -44,11 +45,15 @@ const char* InformationAsked(int argc, char** argv) {
   return nullptr;
 }
 
-// The file named after --export-progress; null when the option is not given, empty when its
-// file is missing.
-const char* ExportAsked(int argc, char** argv) {
+// The file named after --export-progress (or --export-answers, `answers` then set); null when
+// neither option is given, empty when its file is missing.
+const char* ExportAsked(int argc, char** argv, bool* answers) {
   for (int i = 1; i < argc; ++i) {
-    if (std::string_view(argv[i]) == "--export-progress") return i + 1 < argc ? argv[i + 1] : "";
+    const std::string_view argument = argv[i];
+    if (argument == "--export-progress" || argument == "--export-answers") {
+      *answers = argument == "--export-answers";
+      return i + 1 < argc ? argv[i + 1] : "";
+    }
   }
   return nullptr;
 }
@@ -62,16 +67,19 @@ void PrintNotice(const QString& line) {
 // the same names as the window program, so the same data folder is read. Both the history's path
 // and the file's name are used as the file system's bytes, as the environment and the command
 // line hold them, even where they are no valid text.
-int ExportProgress(int argc, char** argv, const char* file) {
+int ExportProgress(int argc, char** argv, const char* file, bool answers) {
   if (*file == '\0') {
-    std::fputs("ohmira: --export-progress needs a file name, or - for standard output\n", stderr);
+    std::fprintf(stderr, "ohmira: %s needs a file name, or - for standard output\n",
+                 answers ? "--export-answers" : "--export-progress");
     return 2;
   }
   QCoreApplication app(argc, argv);
   SetProgramNames();
   QString error;
   const QByteArray history = ProgressStore::DefaultNativePath(&error);
-  const bool written = !history.isEmpty() && ExportCsvFileNative(history, QByteArray(file), error);
+  const bool written = !history.isEmpty() &&
+                       (answers ? ExportAnswersFileNative(history, QByteArray(file), error)
+                                : ExportCsvFileNative(history, QByteArray(file), error));
   if (!written)
     PrintNotice(error.isEmpty() ? QStringLiteral("The progress history could not be exported.")
                                 : error);
@@ -85,7 +93,9 @@ int Run(int argc, char** argv, const std::function<void(Forms&)>& started) {
     // A line that cannot be written (a closed or full output) is a failure, as it is for any tool.
     return std::fputs(line, stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
   }
-  if (const char* file = ExportAsked(argc, argv)) return ExportProgress(argc, argv, file);
+  bool answers = false;
+  if (const char* file = ExportAsked(argc, argv, &answers))
+    return ExportProgress(argc, argv, file, answers);
   if (const auto status = RunClassroomCommand(argc, argv)) return *status;
   QApplication app(argc, argv);
   SetProgramNames();

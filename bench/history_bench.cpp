@@ -233,6 +233,70 @@ BENCHMARK(BM_History)
     ->ArgsProduct({{10000, 1000000}, {kFigures, kExport, kOpen, kRecordOnLarge}})
     ->Unit(benchmark::kMillisecond);
 
+// The same history with a diagnosis on every wrong box, as this version keeps them: the per-box
+// export and the evidence for mastery, at 10,000 checks of 15 boxes (150,000 boxes).
+QString DiagnosedHistory(int checks) {
+  Fixture* fixture = HistoryOf(checks);
+  if (fixture == nullptr) return {};
+  const QString path = fixture->dir.filePath(QStringLiteral("diagnosed.sqlite"));
+  if (QFileInfo::exists(path)) return path;
+  if (!QFile::copy(fixture->current, path)) return {};
+  bool ok = true;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("diag"));
+    db.setDatabaseName(path);
+    ok = db.open();
+    QSqlQuery query(db);
+    ok = ok && query.exec(QStringLiteral(
+                   "UPDATE answers SET diagnosis = CASE right WHEN 1 THEN 'none' ELSE 'follows' "
+                   "END, cause = CASE right WHEN 1 THEN NULL ELSE 'follows:RT' END, "
+                   "follows_from = CASE right WHEN 1 THEN NULL ELSE 0 END, hint_rungs = box % 4"));
+    // Each check's evidence as the store writes it: wrong boxes follow from box 0.
+    QByteArray evidence;
+    for (int box = 0; box < 15; ++box) {
+      evidence += static_cast<char>((box % 3 != 0 ? 1 : 0) | ((box % 4) << 1));
+      evidence += static_cast<char>(box % 3 != 0 || box == 0 ? 255 : 0);
+    }
+    ok = ok && query.prepare(QStringLiteral("UPDATE checks SET evidence = ?"));
+    query.addBindValue(evidence);
+    ok = ok && query.exec();
+    query.finish();
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("diag"));
+  return ok ? path : QString();
+}
+
+void BM_ExportAnswers(benchmark::State& state) {
+  const QString path = DiagnosedHistory(static_cast<int>(state.range(0)));
+  ProgressStore store;
+  if (path.isEmpty() || !store.OpenReadOnly(path)) {
+    state.SkipWithError("the history could not be made");
+    return;
+  }
+  for (auto _ : state) {
+    CountingDevice out;
+    out.open(QIODevice::WriteOnly);
+    if (!store.WriteAnswersCsv(out)) {
+      state.SkipWithError("the export failed");
+      return;
+    }
+    state.counters["csv_MiB"] = static_cast<double>(out.written) / (1 << 20);
+  }
+}
+BENCHMARK(BM_ExportAnswers)->ArgName("checks")->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_Evidence(benchmark::State& state) {
+  const QString path = DiagnosedHistory(static_cast<int>(state.range(0)));
+  ProgressStore store;
+  if (path.isEmpty() || !store.OpenReadOnly(path)) {
+    state.SkipWithError("the history could not be made");
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(store.Evidence());
+}
+BENCHMARK(BM_Evidence)->ArgName("checks")->Arg(10000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace ohmira
 

@@ -19,10 +19,16 @@
 #include <QVariant>
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <span>
+#include <string>
+#include <tuple>
 #include <utility>
 
+#include "engine/levels.h"
 #include "history/export_file.h"
 
 namespace ohmira {
@@ -134,11 +140,37 @@ constexpr const char* kVersion2[] = {
     "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID",
 };
 
-constexpr SchemaStep kSchemaSteps[] = {{1, kVersion1}, {2, kVersion2}};
+constexpr const char* kVersion3[] = {
+    // The level the problem was drawn at, by its name; and the check's causes, ';'-separated.
+    "ALTER TABLE checks ADD COLUMN level TEXT",
+    "ALTER TABLE checks ADD COLUMN causes TEXT",
+    // The boxes as the mastery estimate reads them, two bytes each in marking order: the verdict
+    // (bit 0) and the hint rungs (bits 1 and 2), then the box it follows from (255 for none).
+    // It repeats the answers, as answer_bits does, so that the estimate reads one row per check.
+    "ALTER TABLE checks ADD COLUMN evidence BLOB",
+    // Each box's diagnosis: its kind, its cause's key, the box it follows from and the hint rungs
+    // shown; NULL for a box kept before diagnoses were.
+    "ALTER TABLE answers ADD COLUMN diagnosis TEXT",
+    "ALTER TABLE answers ADD COLUMN cause TEXT",
+    "ALTER TABLE answers ADD COLUMN follows_from INTEGER",
+    "ALTER TABLE answers ADD COLUMN hint_rungs INTEGER",
+    // Right first tries with those that followed from earlier wrong answers counted as right.
+    "ALTER TABLE box_totals ADD COLUMN credited INTEGER NOT NULL DEFAULT 0",
+    "UPDATE box_totals SET credited = right",
+    // Per exercise the first tries that showed each cause; the cause '' counts the first tries
+    // kept with diagnoses.
+    "CREATE TABLE cause_totals (exercise TEXT NOT NULL, cause TEXT NOT NULL, text TEXT NOT NULL,"
+    " problems INTEGER NOT NULL, PRIMARY KEY (exercise, cause)) WITHOUT ROWID",
+};
+
+constexpr SchemaStep kSchemaSteps[] = {{1, kVersion1}, {2, kVersion2}, {3, kVersion3}};
 static_assert(kSchemaSteps[std::size(kSchemaSteps) - 1].version == ProgressStore::kSchemaVersion);
 
 constexpr char kCsvHeader[] =
-    "checked_at,exercise,problem,attempt,right,boxes,score,solution_seen,problem_code,learner\r\n";
+    "checked_at,exercise,problem,attempt,right,boxes,score,solution_seen,problem_code,learner,"
+    "score_percent,diagnoses\r\n";
+constexpr char kAnswersCsvHeader[] =
+    "checked_at,exercise,problem,attempt,box,typed,value,expected,right,diagnosis\r\n";
 
 QString ErrorText(const QSqlError& error) {
   const QString text = error.databaseText();
@@ -173,18 +205,216 @@ qlonglong AnswerBits(const std::vector<CheckedBox>& boxes) {
   return bits;
 }
 
-// RFC 4180: a field with a comma, a quote or a line break goes in quotes, its quotes doubled.
-void AppendCsvField(QByteArray& out, const QByteArray& field) {
-  if (field.contains(',') || field.contains('"') || field.contains('\n') || field.contains('\r')) {
+// RFC 4180: a field with a comma, a quote or a line break goes in quotes, its quotes doubled. A
+// field that a spreadsheet would take for a formula gets a single quote in front.
+void AppendCsvField(QByteArray& out, const char* data, qsizetype size) {
+  const std::string_view field(data, static_cast<std::size_t>(size));
+  const bool formula =
+      !field.empty() && std::string_view("=+-@\t\r").find(field.front()) != std::string_view::npos;
+  if (field.find_first_of(",\"\n\r") != std::string_view::npos) {
     out += '"';
+    if (formula) out += '\'';
     for (char c : field) {
       if (c == '"') out += '"';
       out += c;
     }
     out += '"';
   } else {
-    out += field;
+    if (formula) out += '\'';
+    out.append(data, size);
   }
+}
+void AppendCsvField(QByteArray& out, const QByteArray& field) {
+  AppendCsvField(out, field.constData(), field.size());
+}
+
+// A number as a spreadsheet reads it, the shortest text that gives the same double.
+void AppendCsvNumber(QByteArray& out, double value) {
+  if (std::isnan(value)) return;
+  if (std::isinf(value)) {
+    AppendCsvField(out, value > 0 ? QByteArray("inf") : QByteArray("-inf"));
+    return;
+  }
+  char text[32];
+  const auto result = std::to_chars(text, text + sizeof text, value);
+  AppendCsvField(out, text, result.ptr - text);
+}
+
+// The score as a percentage with one decimal, empty for a check without boxes.
+QByteArray ScorePercent(qlonglong right, qlonglong boxes) {
+  if (boxes <= 0 || right < 0 || right > boxes) return {};
+  return QByteArray::number(100.0 * static_cast<double>(right) / static_cast<double>(boxes), 'f',
+                            1);
+}
+
+// --- Diagnoses ------------------------------------------------------------------------------
+
+constexpr std::array<std::pair<Diagnosis, const char*>, 4> kDiagnosisNames = {{
+    {Diagnosis::None, "none"},
+    {Diagnosis::FollowsFromYourAnswers, "follows"},
+    {Diagnosis::Misconception, "misconception"},
+    {Diagnosis::SlipOrTrap, "slip"},
+}};
+
+const char* DiagnosisName(Diagnosis diagnosis) {
+  for (const auto& [kind, name] : kDiagnosisNames)
+    if (kind == diagnosis) return name;
+  return "none";
+}
+
+// Hint rungs as kept: 0 to 3, anything else (NULL, negative, too many, no number) none.
+int SoundRungs(const QVariant& value) {
+  bool ok = false;
+  const qlonglong rungs = value.toLongLong(&ok);
+  return ok && rungs >= 0 && rungs <= 3 ? static_cast<int>(rungs) : 0;
+}
+
+Diagnosis DiagnosisFromName(const QString& text) {
+  for (const auto& [kind, name] : kDiagnosisNames)
+    if (text == QLatin1String(name)) return kind;
+  return Diagnosis::None;
+}
+
+}  // namespace
+
+// One box's diagnosis as the history keeps it.
+struct BoxCause {
+  Diagnosis kind = Diagnosis::None;
+  std::string key;   // empty for none
+  std::string text;  // the cause in words, for a misconception or a slip
+  int followsFrom = -1;
+};
+
+namespace {
+
+std::string Slug(std::string_view text) {
+  std::string slug;
+  for (char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (std::isalnum(u) != 0 && u < 0x80) {
+      slug += static_cast<char>(std::tolower(u));
+    } else if (!slug.empty() && slug.back() != '-') {
+      slug += '-';
+    }
+  }
+  while (!slug.empty() && slug.back() == '-') slug.pop_back();
+  return slug;
+}
+
+int BoxOfSymbol(Circuit circuit, std::string_view symbol) {
+  const auto quantities = Quantities(circuit);
+  for (std::size_t i = 0; i < quantities.size(); ++i)
+    if (quantities[i].symbol == symbol) return static_cast<int>(i);
+  return -1;
+}
+
+// The slips by the words of their diagnosis, the first that matches.
+struct SlipKind {
+  const char* word;
+  const char* key;
+  const char* text;
+};
+constexpr SlipKind kSlipKinds[] = {
+    {"is not read", "slip:unread-letter", "A unit letter the boxes do not read"},
+    {"power of ten has", "slip:exponent-sign", "A minus sign lost or added in the power of ten"},
+    {"exponent", "slip:exponent-sign", "A minus sign lost or added in the power of ten"},
+    {"check the power of ten", "slip:power-of-ten", "A power of ten typed wrong"},
+    {"decimal point", "slip:decimal-point", "The decimal point in the wrong place"},
+    {"prefix", "slip:prefix", "A unit prefix slip"},
+    {"comma", "slip:comma", "A comma in the number"},
+    {"reciprocal", "slip:reciprocal", "One over the right value"},
+    {"1 /", "slip:reciprocal", "One over the right value"},
+};
+
+// The cause of a box from the worked solution's step for it: "follows:IR3" with the first box
+// named after "follows from your", the misconception's lead words, or the kind of slip.
+BoxCause CauseOf(Circuit circuit, std::size_t box, const WorkedStep* step, Diagnosis kind) {
+  BoxCause cause;
+  cause.kind = step != nullptr ? step->diagnosis : kind;
+  const std::string_view text = step != nullptr ? std::string_view(step->diagnosisText) : "";
+  const auto quantities = Quantities(circuit);
+  const std::string own =
+      box < quantities.size() ? std::string(quantities[box].symbol) : "box-" + std::to_string(box);
+  switch (cause.kind) {
+    case Diagnosis::None:
+      break;
+    case Diagnosis::FollowsFromYourAnswers: {
+      constexpr std::string_view lead = "follows from your ";
+      const std::size_t at = text.find(lead);
+      if (at != std::string_view::npos) {
+        std::string_view rest = text.substr(at + lead.size());
+        rest = rest.substr(0, std::min(rest.find(' '), rest.size()));
+        cause.followsFrom = BoxOfSymbol(circuit, rest);
+      }
+      cause.key =
+          cause.followsFrom >= 0
+              ? "follows:" +
+                    std::string(
+                        Quantities(circuit)[static_cast<std::size_t>(cause.followsFrom)].symbol)
+              : std::string("follows");
+      break;
+    }
+    case Diagnosis::Misconception: {
+      const std::string_view head = text.substr(0, std::min(text.find(':'), text.size()));
+      const std::string slug = Slug(head);
+      cause.key = "misconception:" + (slug.empty() ? own : slug);
+      cause.text = head.empty() ? "A wrong formula for " + own : std::string(head);
+      break;
+    }
+    case Diagnosis::SlipOrTrap: {
+      std::string lower(text);
+      for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      cause.key = "slip:other";
+      cause.text = "Another slip in typing a number";
+      for (const SlipKind& slip : kSlipKinds) {
+        if (lower.find(slip.word) != std::string::npos) {
+          cause.key = slip.key;
+          cause.text = slip.text;
+          break;
+        }
+      }
+      break;
+    }
+  }
+  return cause;
+}
+
+// Every box's cause, in marking order.
+std::vector<BoxCause> CausesOf(const CheckRecord& check) {
+  std::vector<const WorkedStep*> steps(check.boxes.size(), nullptr);
+  for (const WorkedStep& step : check.worked.steps)
+    if (step.markingIndex < steps.size()) steps[step.markingIndex] = &step;
+  std::vector<BoxCause> causes;
+  causes.reserve(check.boxes.size());
+  for (std::size_t i = 0; i < check.boxes.size(); ++i)
+    causes.push_back(CauseOf(check.circuit, i, steps[i], check.boxes[i].diagnosis));
+  return causes;
+}
+
+QByteArray EvidenceBytes(const CheckRecord& check, const std::vector<BoxCause>& causes) {
+  QByteArray bytes;
+  bytes.reserve(static_cast<qsizetype>(2 * check.boxes.size()));
+  for (std::size_t i = 0; i < check.boxes.size() && i < 255; ++i) {
+    const int rungs = std::clamp(check.boxes[i].hintRungs, 0, 3);
+    bytes += static_cast<char>((check.boxes[i].right ? 1 : 0) | (rungs << 1));
+    bytes += static_cast<char>(
+        causes[i].followsFrom >= 0 && causes[i].followsFrom < 255 ? causes[i].followsFrom : 255);
+  }
+  return bytes;
+}
+
+// The check's causes a learner can act on and those it followed from, each once, in marking
+// order, ';'-separated.
+std::string CausesText(const std::vector<BoxCause>& causes) {
+  std::vector<std::string_view> seen;
+  std::string text;
+  for (const BoxCause& cause : causes) {
+    if (cause.key.empty() || std::find(seen.begin(), seen.end(), cause.key) != seen.end()) continue;
+    seen.push_back(cause.key);
+    if (!text.empty()) text += ';';
+    text += cause.key;
+  }
+  return text;
 }
 
 // What is at a path, without following a symlink.
@@ -262,9 +492,10 @@ struct ProgressStore::Statements {
         addFirstTry(db),
         addExercise(db),
         addBox(db),
+        addCause(db),
         plain(db) {}
   QSqlQuery findProblem, nextAttempt, nextProblem, addProblem, addCheck, addAnswer, countCheck,
-      addFirstTry, addExercise, addBox, plain;
+      addFirstTry, addExercise, addBox, addCause, plain;
 };
 
 // What the read-only look at an existing file found.
@@ -595,10 +826,11 @@ bool ProgressStore::PrepareStatements() {
                          "r3, r4, r5) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")) &&
       s.addCheck.prepare(QStringLiteral(
           "INSERT INTO checks (checked_at, problem, attempt, right_count, boxes, score, "
-          "solution_seen, answer_bits, problem_code) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")) &&
-      s.addAnswer.prepare(
-          QStringLiteral("INSERT INTO answers (check_id, box, typed, read_value, right) "
-                         "VALUES (?, ?, ?, ?, ?)")) &&
+          "solution_seen, answer_bits, problem_code, level, causes, evidence) "
+          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")) &&
+      s.addAnswer.prepare(QStringLiteral(
+          "INSERT INTO answers (check_id, box, typed, read_value, right, diagnosis, cause, "
+          "follows_from, hint_rungs) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")) &&
       s.countCheck.prepare(QStringLiteral("UPDATE totals SET checks = checks + 1")) &&
       s.addFirstTry.prepare(
           QStringLiteral("INSERT INTO first_tries (check_id, exercise, seq, checked_at_ms, score, "
@@ -609,9 +841,13 @@ bool ProgressStore::PrepareStatements() {
           "score_sum = score_sum + excluded.score_sum, best = max(best, excluded.best) "
           "RETURNING problems, score_sum")) &&
       s.addBox.prepare(QStringLiteral(
-          "INSERT INTO box_totals (exercise, box, right, tries) VALUES (?, ?, ?, 1) "
+          "INSERT INTO box_totals (exercise, box, right, tries, credited) VALUES (?, ?, ?, 1, ?) "
           "ON CONFLICT (exercise, box) DO UPDATE SET right = right + excluded.right, "
-          "tries = tries + 1"));
+          "tries = tries + 1, credited = credited + excluded.credited")) &&
+      s.addCause.prepare(QStringLiteral(
+          "INSERT INTO cause_totals (exercise, cause, text, problems) VALUES (?, ?, ?, 1) "
+          "ON CONFLICT (exercise, cause) DO UPDATE SET problems = problems + 1, "
+          "text = excluded.text"));
   if (!ok) statements_.reset();
   return ok;
 }
@@ -771,10 +1007,11 @@ bool ProgressStore::WriteCheck(const CheckRecord& check, const QDateTime& checke
   qlonglong problem = 0;
   qlonglong attempt = 1;
   qlonglong checkId = 0;
+  const std::vector<BoxCause> causes = CausesOf(check);
   const bool ok = ProblemOf(check, &problem, &attempt) &&
-                  InsertCheck(check, checkedAt, problem, attempt, &checkId) &&
-                  InsertAnswers(check, checkId) && AddTallies(check, checkId, attempt, checkedAt) &&
-                  Exec(s.plain, "COMMIT");
+                  InsertCheck(check, checkedAt, problem, attempt, causes, &checkId) &&
+                  InsertAnswers(check, causes, checkId) &&
+                  AddTallies(check, causes, checkId, attempt, checkedAt) && Exec(s.plain, "COMMIT");
   if (!ok) {
     *fault = writeFault_;
     s.plain.exec(QStringLiteral("ROLLBACK"));
@@ -790,35 +1027,49 @@ bool ProgressStore::Exec(QSqlQuery& query, const char* text) {
 }
 
 bool ProgressStore::InsertCheck(const CheckRecord& check, const QDateTime& checkedAt,
-                                qlonglong problem, qlonglong attempt, qlonglong* checkId) {
+                                qlonglong problem, qlonglong attempt,
+                                const std::vector<BoxCause>& causes, qlonglong* checkId) {
   QSqlQuery& add = statements_->addCheck;
   const QVariant code = check.problemCode.empty()
                             ? QVariant(QMetaType(QMetaType::QString))  // NULL: no code
                             : QVariant(QString::fromStdString(check.problemCode));
-  const QVariant values[] = {checkedAt.toUTC().toString(Qt::ISODateWithMs),
-                             problem,
-                             attempt,
-                             check.right,
-                             check.boxCount,
-                             QString::fromStdString(check.score),
-                             check.solutionSeen ? 1 : 0,
-                             AnswerBits(check.boxes),
-                             code};
+  const QVariant values[] = {
+      checkedAt.toUTC().toString(Qt::ISODateWithMs),
+      problem,
+      attempt,
+      check.right,
+      check.boxCount,
+      QString::fromStdString(check.score),
+      check.solutionSeen ? 1 : 0,
+      AnswerBits(check.boxes),
+      code,
+      QString::fromLatin1(LevelName(check.level).data(),
+                          static_cast<qsizetype>(LevelName(check.level).size())),
+      QString::fromStdString(CausesText(causes)),
+      EvidenceBytes(check, causes)};
   for (int i = 0; i < static_cast<int>(std::size(values)); ++i) add.bindValue(i, values[i]);
   if (!Exec(add)) return false;
   *checkId = add.lastInsertId().toLongLong();
   return true;
 }
 
-bool ProgressStore::InsertAnswers(const CheckRecord& check, qlonglong checkId) {
+bool ProgressStore::InsertAnswers(const CheckRecord& check, const std::vector<BoxCause>& causes,
+                                  qlonglong checkId) {
   QSqlQuery& add = statements_->addAnswer;
   for (std::size_t i = 0; i < check.boxes.size(); ++i) {
     const CheckedBox& box = check.boxes[i];
+    const BoxCause& cause = causes[i];
     add.bindValue(0, checkId);
     add.bindValue(1, static_cast<qlonglong>(i));
     add.bindValue(2, QByteArray(box.typed.data(), static_cast<qsizetype>(box.typed.size())));
     add.bindValue(3, box.read);
     add.bindValue(4, box.right ? 1 : 0);
+    add.bindValue(5, QString::fromLatin1(DiagnosisName(cause.kind)));
+    add.bindValue(6, cause.key.empty() ? QVariant(QMetaType(QMetaType::QString))
+                                       : QVariant(QString::fromStdString(cause.key)));
+    add.bindValue(7, cause.followsFrom >= 0 ? QVariant(cause.followsFrom)
+                                            : QVariant(QMetaType(QMetaType::Int)));
+    add.bindValue(8, std::clamp(box.hintRungs, 0, 3));
     if (!Exec(add)) return false;
   }
   return true;
@@ -861,8 +1112,8 @@ bool ProgressStore::ProblemOf(const CheckRecord& check, qlonglong* problem, qlon
 
 // The totals the figures read: the count of checks, and for a first try its score, its
 // exercise's totals and each box's.
-bool ProgressStore::AddTallies(const CheckRecord& check, qlonglong checkId, qlonglong attempt,
-                               const QDateTime& checkedAt) {
+bool ProgressStore::AddTallies(const CheckRecord& check, const std::vector<BoxCause>& causes,
+                               qlonglong checkId, qlonglong attempt, const QDateTime& checkedAt) {
   Statements& s = *statements_;
   if (!Exec(s.countCheck)) return false;
   if (attempt != 1) return true;
@@ -883,7 +1134,26 @@ bool ProgressStore::AddTallies(const CheckRecord& check, qlonglong checkId, qlon
     s.addBox.bindValue(0, exercise);
     s.addBox.bindValue(1, static_cast<qlonglong>(b));
     s.addBox.bindValue(2, check.boxes[b].right ? 1 : 0);
+    const bool credited =
+        check.boxes[b].right || causes[b].kind == Diagnosis::FollowsFromYourAnswers;
+    s.addBox.bindValue(3, credited ? 1 : 0);
     if (!Exec(s.addBox)) return false;
+  }
+  // Each misconception or slip once per problem, and the problem among those with diagnoses.
+  std::vector<const BoxCause*> counted;
+  const BoxCause diagnosed;
+  counted.push_back(&diagnosed);
+  for (const BoxCause& cause : causes) {
+    if (cause.kind != Diagnosis::Misconception && cause.kind != Diagnosis::SlipOrTrap) continue;
+    if (std::none_of(counted.begin(), counted.end(),
+                     [&](const BoxCause* other) { return other->key == cause.key; }))
+      counted.push_back(&cause);
+  }
+  for (const BoxCause* cause : counted) {
+    s.addCause.bindValue(0, exercise);
+    s.addCause.bindValue(1, QString::fromStdString(cause->key));
+    s.addCause.bindValue(2, QString::fromStdString(cause->text));
+    if (!Exec(s.addCause)) return false;
   }
   return true;
 }
@@ -896,9 +1166,10 @@ std::vector<StoredCheck> ProgressStore::Checks() const {
   if (!query.exec(
           QStringLiteral(
               "SELECT c.id, c.checked_at, p.exercise, c.problem, c.attempt, c.right_count, "
-              "c.boxes, c.score, c.solution_seen, %1 FROM checks c "
+              "c.boxes, c.score, c.solution_seen, %1, %2 FROM checks c "
               "JOIN problems p ON p.number = c.problem ORDER BY c.id")
-              .arg(version_ >= 2 ? QStringLiteral("c.problem_code") : QStringLiteral("NULL"))))
+              .arg(version_ >= 2 ? QStringLiteral("c.problem_code") : QStringLiteral("NULL"),
+                   version_ >= 3 ? QStringLiteral("c.level") : QStringLiteral("NULL"))))
     return checks;
   while (query.next()) {
     StoredCheck check;
@@ -912,6 +1183,7 @@ std::vector<StoredCheck> ProgressStore::Checks() const {
     check.score = query.value(7).toString().toStdString();
     check.solutionSeen = query.value(8).toInt() != 0;
     check.problemCode = query.value(9).toString().toStdString();
+    check.level = LevelFromName(query.value(10).toString().toStdString()).value_or(Level::Classic);
     checks.push_back(std::move(check));
   }
   return checks;
@@ -922,14 +1194,21 @@ std::vector<CheckedBox> ProgressStore::Boxes(std::int64_t checkId) const {
   if (!connected_) return boxes;
   QSqlQuery query(QSqlDatabase::database(connectionName_, false));
   query.setForwardOnly(true);
-  query.prepare(QStringLiteral(
-      "SELECT typed, read_value, right FROM answers WHERE check_id = ? ORDER BY box"));
+  query.prepare(
+      QStringLiteral("SELECT typed, read_value, right, %1 FROM answers WHERE check_id = ? "
+                     "ORDER BY box")
+          .arg(version_ >= 3 ? QStringLiteral("diagnosis, hint_rungs")
+                             : QStringLiteral("NULL, NULL")));
   query.addBindValue(static_cast<qlonglong>(checkId));
   if (!query.exec()) return boxes;
   while (query.next()) {
     const QByteArray typed = query.value(0).toByteArray();
-    boxes.push_back({std::string(typed.constData(), static_cast<std::size_t>(typed.size())),
-                     query.value(1).toDouble(), query.value(2).toInt() != 0});
+    CheckedBox& box = boxes.emplace_back();
+    box.typed.assign(typed.constData(), static_cast<std::size_t>(typed.size()));
+    box.read = query.value(1).toDouble();
+    box.right = query.value(2).toInt() != 0;
+    box.diagnosis = DiagnosisFromName(query.value(3).toString());
+    box.hintRungs = SoundRungs(query.value(4));
   }
   return boxes;
 }
@@ -946,6 +1225,7 @@ ProgressFigures ProgressStore::Figures(std::size_t mostPoints) const {
   if (figures.checks == 0) return figures;
   ReadExerciseFigures(figures);
   ReadWeakSpots(figures);
+  ReadCauses(figures);
   const bool fewEnough = std::all_of(
       figures.exercises.begin(), figures.exercises.end(), [mostPoints](const ExerciseFigures& row) {
         return static_cast<std::size_t>(row.problemsDone) <= mostPoints;
@@ -1016,6 +1296,85 @@ bool ProgressStore::ReadWeakSpots(ProgressFigures& figures) const {
               return std::pair(a.circuit, a.markingIndex) < std::pair(b.circuit, b.markingIndex);
             });
   if (figures.weakSpots.size() > 5) figures.weakSpots.resize(5);
+  return true;
+}
+
+std::string CauseLine(const CauseSpot& cause) {
+  const std::string count = std::to_string(cause.count) + " of " + std::to_string(cause.of);
+  if (cause.kind == CauseSpot::Kind::Quantity)
+    return cause.text + " (" + std::string(CircuitKey(cause.circuit)) +
+           "): right at the first try in " + count;
+  return cause.text + ": " + count + " " + std::string(CircuitKey(cause.circuit)) + " problem" +
+         (cause.of == 1 ? "" : "s");
+}
+
+// The misconceptions and slips, over the first tries kept with diagnoses, the most frequent
+// first; then the quantities whose boxes were not all right at the first try, a box that followed
+// from earlier wrong answers counted as right.
+bool ProgressStore::ReadCauses(ProgressFigures& figures) const {
+  if (version_ < 3) return true;  // kept before diagnoses: no causes to tell
+  const QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+  QSqlQuery query(db);
+  query.setForwardOnly(true);
+  if (!query.exec(QStringLiteral(
+          "SELECT c.exercise, c.cause, c.text, c.problems, d.problems FROM cause_totals c "
+          "JOIN cause_totals d ON d.exercise = c.exercise AND d.cause = '' "
+          "WHERE c.cause != '' AND c.problems > 0 AND d.problems > 0")))
+    return false;
+  std::vector<CauseSpot> seen;
+  while (query.next()) {
+    const std::optional<Circuit> circuit = CircuitFromKey(query.value(0).toString());
+    CauseSpot cause;
+    cause.key = query.value(1).toString().toStdString();
+    cause.text = query.value(2).toString().toStdString();
+    cause.count = query.value(3).toInt();
+    cause.of = query.value(4).toInt();
+    if (!circuit || cause.text.empty() || cause.count > cause.of) continue;
+    cause.circuit = *circuit;
+    cause.kind =
+        cause.key.starts_with("slip:") ? CauseSpot::Kind::Slip : CauseSpot::Kind::Misconception;
+    seen.push_back(std::move(cause));
+  }
+  std::sort(seen.begin(), seen.end(), [](const CauseSpot& a, const CauseSpot& b) {
+    const long long left = static_cast<long long>(a.count) * b.of;
+    const long long right = static_cast<long long>(b.count) * a.of;
+    if (left != right) return left > right;
+    if (a.count != b.count) return a.count > b.count;
+    return std::tie(a.circuit, a.key) < std::tie(b.circuit, b.key);
+  });
+  figures.causes = std::move(seen);
+
+  if (!query.exec(QStringLiteral("SELECT exercise, box, credited, tries FROM box_totals "
+                                 "WHERE tries >= 3 AND credited < tries AND credited >= 0")))
+    return false;
+  std::vector<CauseSpot> quantities;
+  while (query.next()) {
+    const std::optional<Circuit> circuit = CircuitFromKey(query.value(0).toString());
+    const qlonglong box = query.value(1).toLongLong();
+    if (!circuit || box < 0 || static_cast<std::size_t>(box) >= Quantities(*circuit).size())
+      continue;
+    CauseSpot cause;
+    cause.kind = CauseSpot::Kind::Quantity;
+    cause.circuit = *circuit;
+    cause.markingIndex = static_cast<std::size_t>(box);
+    const QuantityInfo& quantity = Quantities(*circuit)[cause.markingIndex];
+    cause.key = "box:" + std::string(quantity.symbol);
+    cause.text = std::string(quantity.name);
+    if (!cause.text.empty())
+      cause.text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(cause.text[0])));
+    cause.count = query.value(2).toInt();
+    cause.of = query.value(3).toInt();
+    quantities.push_back(std::move(cause));
+  }
+  std::sort(quantities.begin(), quantities.end(), [](const CauseSpot& a, const CauseSpot& b) {
+    const long long left = static_cast<long long>(a.count) * b.of;
+    const long long right = static_cast<long long>(b.count) * a.of;
+    if (left != right) return left < right;
+    if (a.of != b.of) return a.of > b.of;
+    return std::pair(a.circuit, a.markingIndex) < std::pair(b.circuit, b.markingIndex);
+  });
+  if (quantities.size() > 5) quantities.resize(5);
+  figures.causes.insert(figures.causes.end(), quantities.begin(), quantities.end());
   return true;
 }
 
@@ -1110,9 +1469,10 @@ bool ProgressStore::WriteCsv(QIODevice& out) const {
   query.setForwardOnly(true);
   if (!query.exec(
           QStringLiteral("SELECT c.checked_at, p.exercise, c.problem, c.attempt, c.right_count, "
-                         "c.boxes, c.score, c.solution_seen, %1 FROM checks c "
+                         "c.boxes, c.score, c.solution_seen, %1, %2 FROM checks c "
                          "JOIN problems p ON p.number = c.problem ORDER BY c.id")
-              .arg(version_ >= 2 ? QStringLiteral("c.problem_code") : QStringLiteral("NULL"))))
+              .arg(version_ >= 2 ? QStringLiteral("c.problem_code") : QStringLiteral("NULL"),
+                   version_ >= 3 ? QStringLiteral("c.causes") : QStringLiteral("NULL"))))
     return false;
   // Rows go out in blocks, so that a long history is never held in memory whole.
   constexpr qsizetype kBlock = 64 * 1024;
@@ -1124,6 +1484,10 @@ bool ProgressStore::WriteCsv(QIODevice& out) const {
     }
     csv += ',';
     AppendCsvField(csv, learner);
+    csv += ',';
+    csv += ScorePercent(query.value(4).toLongLong(), query.value(5).toLongLong());
+    csv += ',';
+    AppendCsvField(csv, query.value(9).toString().toUtf8());
     csv += "\r\n";
     if (csv.size() >= kBlock) {
       if (out.write(csv) != csv.size()) return false;
@@ -1132,6 +1496,129 @@ bool ProgressStore::WriteCsv(QIODevice& out) const {
   }
   if (query.lastError().isValid() || ChangedWhileRead()) return false;
   return out.write(csv) == csv.size();
+}
+
+QByteArray ProgressStore::AnswersCsvHeader() { return QByteArray(kAnswersCsvHeader); }
+
+bool ProgressStore::WriteAnswersCsv(QIODevice& out) const {
+  QByteArray csv(kAnswersCsvHeader);
+  if (!connected_) return state_ != State::Off && out.write(csv) == csv.size();
+  QSqlQuery query(QSqlDatabase::database(connectionName_, false));
+  query.setForwardOnly(true);
+  if (!query.exec(QStringLiteral(
+                      "SELECT c.id, c.checked_at, p.exercise, c.problem, c.attempt, p.source_v, "
+                      "p.r1, p.r2, "
+                      "p.r3, p.r4, p.r5, a.box, a.typed, a.read_value, a.right, %1 FROM checks c "
+                      "JOIN problems p ON p.number = c.problem JOIN answers a ON a.check_id = c.id "
+                      "ORDER BY c.id, a.box")
+                      .arg(version_ >= 3 ? QStringLiteral("a.cause") : QStringLiteral("NULL"))))
+    return false;
+  constexpr qsizetype kBlock = 64 * 1024;
+  csv.reserve(kBlock + 4096);
+  qlonglong lastCheck = -1;
+  QByteArray lead;  // the check's own cells, the same on each of its rows
+  std::optional<Circuit> circuit;
+  std::vector<double> expected;
+  while (query.next()) {
+    const qlonglong id = query.value(0).toLongLong();
+    if (id != lastCheck) {
+      lastCheck = id;
+      lead.clear();
+      for (int column = 1; column <= 4; ++column) {
+        AppendCsvField(lead, query.value(column).toString().toUtf8());
+        lead += ',';
+      }
+      circuit = CircuitFromKey(query.value(2).toString());
+      expected.clear();
+      if (circuit) {
+        Problem problem;
+        problem.SourceV = static_cast<std::int16_t>(query.value(5).toInt());
+        problem.R1 = query.value(6).toDouble();
+        problem.R2 = query.value(7).toDouble();
+        problem.R3 = query.value(8).toDouble();
+        problem.R4 = query.value(9).toDouble();
+        problem.R5 = static_cast<float>(query.value(10).toDouble());
+        expected = ExpectedValues(*circuit, problem);
+      }
+    }
+    csv += lead;
+    const qlonglong box = query.value(11).toLongLong();
+    const auto quantities = circuit ? Quantities(*circuit) : std::span<const QuantityInfo>();
+    if (box >= 0 && static_cast<std::size_t>(box) < quantities.size()) {
+      const std::string_view symbol = quantities[static_cast<std::size_t>(box)].symbol;
+      AppendCsvField(csv, symbol.data(), static_cast<qsizetype>(symbol.size()));
+    } else {
+      csv += QByteArray::number(box);
+    }
+    csv += ',';
+    const QByteArray typed = query.value(12).toByteArray();
+    AppendCsvField(csv, typed);
+    csv += ',';
+    if (!query.isNull(13)) AppendCsvNumber(csv, query.value(13).toDouble());
+    csv += ',';
+    if (box >= 0 && static_cast<std::size_t>(box) < expected.size())
+      AppendCsvNumber(csv, expected[static_cast<std::size_t>(box)]);
+    csv += ',';
+    csv += query.value(14).toInt() != 0 ? '1' : '0';
+    csv += ',';
+    AppendCsvField(csv, query.value(15).toString().toUtf8());
+    csv += "\r\n";
+    if (csv.size() >= kBlock) {
+      if (out.write(csv) != csv.size()) return false;
+      csv.resize(0);
+    }
+  }
+  if (query.lastError().isValid() || ChangedWhileRead()) return false;
+  return out.write(csv) == csv.size();
+}
+
+std::vector<CheckEvidence> ProgressStore::Evidence() const {
+  std::vector<CheckEvidence> checks;
+  if (!connected_) return checks;
+  QSqlQuery query(QSqlDatabase::database(connectionName_, false));
+  query.setForwardOnly(true);
+  if (!query.exec(
+          QStringLiteral("SELECT p.exercise, c.problem, c.attempt, substr(c.checked_at, 1, 10), "
+                         "c.solution_seen, c.boxes, c.answer_bits, %1 FROM checks c "
+                         "JOIN problems p ON p.number = c.problem ORDER BY c.id")
+              .arg(version_ >= 3 ? QStringLiteral("c.evidence") : QStringLiteral("NULL"))))
+    return checks;
+  std::array<QString, kCircuits.size()> keys;
+  for (Circuit circuit : kCircuits) keys[static_cast<std::size_t>(circuit)] = KeyText(circuit);
+  while (query.next()) {
+    CheckEvidence& check = checks.emplace_back();
+    const QString exercise = query.value(0).toString();
+    const auto known = std::find(keys.begin(), keys.end(), exercise);
+    // An unknown exercise is kept as one the estimate passes over.
+    check.circuit = static_cast<Circuit>(known - keys.begin());
+    const std::size_t boxes = known != keys.end() ? Quantities(check.circuit).size() : 0;
+    check.problem = query.value(1).toLongLong();
+    check.attempt = query.value(2).toInt();
+    check.day = DayNumber(query.value(3).toString().toStdString()).value_or(0);
+    check.solutionSeen = query.value(4).toInt() != 0;
+    if (!query.isNull(7)) {
+      const QByteArray bytes = query.value(7).toByteArray();
+      for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
+        BoxEvidence& box = check.boxes.emplace_back();
+        box.box = static_cast<int>(i / 2);
+        box.right = (bytes[i] & 1) != 0;
+        box.hintRungs = (bytes[i] >> 1) & 3;
+        const auto from = static_cast<unsigned char>(bytes[i + 1]);
+        if (from < boxes && from != box.box) box.followsFrom = from;
+      }
+    } else {
+      // Kept before diagnoses: the verdicts of the boxes answered, from answer_bits.
+      const qlonglong bits = query.value(6).toLongLong();
+      const auto count = std::clamp<qlonglong>(query.value(5).toLongLong(), 0, kBitBoxes);
+      for (qlonglong b = 0; b < count; ++b) {
+        if (((bits >> (static_cast<qlonglong>(kAnsweredBit) + b)) & 1) == 0) continue;
+        BoxEvidence& box = check.boxes.emplace_back();
+        box.box = static_cast<int>(b);
+        box.right = ((bits >> b) & 1) != 0;
+      }
+    }
+  }
+  return checks;
 }
 
 std::optional<QString> ProgressStore::MoveAside() {
@@ -1166,6 +1653,35 @@ bool ExportCsvFileNative(const QByteArray& historyPath, const QByteArray& target
                         "it again.")
                   : QStringLiteral("The progress history could not be read whole for the export.");
         // A device that failed says why itself.
+        const auto* file = qobject_cast<const QFileDevice*>(&out);
+        if (file != nullptr && file->error() != QFileDevice::NoError) why.clear();
+        return false;
+      },
+      error);
+}
+
+bool ExportAnswersFile(const QString& historyPath, const QString& target, QString& error) {
+  QString unused;
+  const QByteArray history =
+      !historyPath.isEmpty() && historyPath == ProgressStore::DefaultPath(&unused)
+          ? ProgressStore::DefaultNativePath()
+          : QFile::encodeName(historyPath);
+  return ExportAnswersFileNative(history, QFile::encodeName(target), error);
+}
+
+bool ExportAnswersFileNative(const QByteArray& historyPath, const QByteArray& target,
+                             QString& error) {
+  ProgressStore store;
+  if (!store.OpenReadOnlyNative(historyPath, &error)) return false;
+  return ExportFile::Write(
+      target,
+      [&store](QIODevice& out, QString& why) {
+        if (store.WriteAnswersCsv(out)) return true;
+        why = store.ChangedWhileRead()
+                  ? QStringLiteral(
+                        "The progress history changed while it was exported; export "
+                        "it again.")
+                  : QStringLiteral("The progress history could not be read whole for the export.");
         const auto* file = qobject_cast<const QFileDevice*>(&out);
         if (file != nullptr && file->error() != QFileDevice::NoError) why.clear();
         return false;

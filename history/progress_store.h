@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/mastery.h"
 #include "engine/worked_solution.h"
 #include "shell/recorder.h"
 
@@ -34,7 +35,8 @@ struct StoredCheck {
   int boxes = 0;
   std::string score;
   bool solutionSeen = false;
-  std::string problemCode;  // empty when the check had none
+  std::string problemCode;       // empty when the check had none
+  Level level = Level::Classic;  // Classic for a check kept before levels, or a level unknown
 };
 
 // Per exercise, from the first check of each problem only (scores are right / boxes, 0 to 1).
@@ -57,6 +59,24 @@ struct WeakSpot {
   int tries = 0;
 };
 
+// A cause a learner can act on, over the first tries of one exercise's problems kept with their
+// diagnoses. A misconception or slip counts the problems that showed it; a quantity counts its
+// box's right first tries, a box that followed from earlier wrong answers counted as right.
+struct CauseSpot {
+  enum class Kind { Misconception, Slip, Quantity };
+  Kind kind = Kind::Quantity;
+  Circuit circuit = Circuit::Series;
+  std::string key;               // "misconception:resistances-added-as-if-in-series", "box:VR3"
+  std::string text;              // "Resistances added as if in series", "Voltage across R3"
+  std::size_t markingIndex = 0;  // the box, for a quantity
+  int count = 0;
+  int of = 0;
+};
+
+// "Resistances added as if in series: 3 of 4 parallel problems", "Voltage across R3
+// (series-parallel): right at the first try in 1 of 4".
+std::string CauseLine(const CauseSpot& cause);
+
 struct FirstTryPoint {
   Circuit circuit = Circuit::Series;
   QDateTime checkedAt;  // UTC
@@ -69,6 +89,9 @@ struct ProgressFigures {
   // more tries.
   std::vector<WeakSpot> weakSpots;
   std::vector<FirstTryPoint> firstTries;  // in the order they were kept, oldest first
+  // The misconceptions and slips seen, the most frequent first, then at most five quantities with
+  // at least three first tries not all right, the lowest rate first.
+  std::vector<CauseSpot> causes;
   int checks = 0;
   bool Empty() const { return checks == 0; }
 };
@@ -78,6 +101,8 @@ struct ProgressFigures {
 // is deleted. Nothing outside the history's own folder is renamed, replaced or created, and a
 // symlink at the history's path (or its -wal or -shm) is never written through. The object and
 // its connection belong to the thread that made them: make and use it on one thread.
+struct BoxCause;
+
 class ProgressStore {
  public:
   using NoticeSink = std::function<void(const QString& line)>;
@@ -141,8 +166,12 @@ class ProgressStore {
   // it is opened again first.
   bool Record(const CheckRecord& check, const QDateTime& checkedAt);
 
-  std::vector<StoredCheck> Checks() const;                    // in the order they were kept
-  std::vector<CheckedBox> Boxes(std::int64_t checkId) const;  // in marking order
+  std::vector<StoredCheck> Checks() const;  // in the order they were kept
+  // In marking order; a box kept before diagnoses were has none and no hint rungs.
+  std::vector<CheckedBox> Boxes(std::int64_t checkId) const;
+  // Every check as the mastery estimate reads it, in the order they were kept, the day from the
+  // check's UTC date. Unsound stored values read as none (no box followed, no rungs).
+  std::vector<CheckEvidence> Evidence() const;
   // From totals kept as checks are written. Figures() gives every first try as a point, in the
   // order they were kept; Figures(mostPoints) gives, for an exercise with more first tries than
   // `mostPoints`, the means of runs of equally many consecutive ones instead (the last run may be
@@ -160,6 +189,10 @@ class ProgressStore {
   // RFC 4180 quoting. Rows are streamed to `out`, never all held at once.
   bool WriteCsv(QIODevice& out) const;
   static QByteArray CsvHeader();
+  // One row per answer box of every check, in the order they were kept and marking order, the
+  // same quoting; streamed as WriteCsv is.
+  bool WriteAnswersCsv(QIODevice& out) const;
+  static QByteArray AnswersCsvHeader();
   // Whether a history read without SQLite's locks (at rest, on a read-only mount) was written by
   // another copy since it was opened, so that what was read may be mixed; WriteCsv then fails.
   bool ChangedWhileRead() const;
@@ -169,7 +202,7 @@ class ProgressStore {
   std::optional<QString> MoveAside();
 
   // The schema version this build writes.
-  static constexpr int kSchemaVersion = 2;
+  static constexpr int kSchemaVersion = 3;
 
  private:
   struct Statements;
@@ -193,16 +226,18 @@ class ProgressStore {
   bool ReadFirstTries(ProgressFigures& figures) const;
   bool ReadExerciseFigures(ProgressFigures& figures) const;
   bool ReadWeakSpots(ProgressFigures& figures) const;
+  bool ReadCauses(ProgressFigures& figures) const;
   bool ReadFirstTryRuns(ExerciseFigures& row, std::size_t mostPoints,
                         ProgressFigures& figures) const;
   bool WriteCheck(const CheckRecord& check, const QDateTime& checkedAt, QString* fault);
   bool ProblemOf(const CheckRecord& check, qlonglong* problem, qlonglong* attempt);
   bool InsertCheck(const CheckRecord& check, const QDateTime& checkedAt, qlonglong problem,
-                   qlonglong attempt, qlonglong* checkId);
-  bool InsertAnswers(const CheckRecord& check, qlonglong checkId);
+                   qlonglong attempt, const std::vector<BoxCause>& causes, qlonglong* checkId);
+  bool InsertAnswers(const CheckRecord& check, const std::vector<BoxCause>& causes,
+                     qlonglong checkId);
   bool Exec(QSqlQuery& query, const char* text = nullptr);
-  bool AddTallies(const CheckRecord& check, qlonglong checkId, qlonglong attempt,
-                  const QDateTime& checkedAt);
+  bool AddTallies(const CheckRecord& check, const std::vector<BoxCause>& causes, qlonglong checkId,
+                  qlonglong attempt, const QDateTime& checkedAt);
 
   NoticeSink notice_;
   QString path_;
@@ -233,5 +268,9 @@ class ProgressStore {
 // stands for DefaultNativePath()'s bytes.
 bool ExportCsvFile(const QString& historyPath, const QString& target, QString& error);
 bool ExportCsvFileNative(const QByteArray& historyPath, const QByteArray& target, QString& error);
+// The same for the per-box rows (ProgressStore::WriteAnswersCsv).
+bool ExportAnswersFile(const QString& historyPath, const QString& target, QString& error);
+bool ExportAnswersFileNative(const QByteArray& historyPath, const QByteArray& target,
+                             QString& error);
 
 }  // namespace ohmira

@@ -29,7 +29,8 @@ namespace ohmira {
 namespace {
 
 constexpr char kHeader[] =
-    "checked_at,exercise,problem,attempt,right,boxes,score,solution_seen,problem_code,learner\r\n";
+    "checked_at,exercise,problem,attempt,right,boxes,score,solution_seen,problem_code,learner,"
+    "score_percent,diagnoses\r\n";
 
 struct Outcome {
   int status = -1;
@@ -178,6 +179,46 @@ TEST_F(ExportCommandTest, OnlyReadsTheHistory) {
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
   EXPECT_EQ(run.out.count("\r\n"), 3);
   EXPECT_EQ(FolderState(folder), before) << "the export made, moved or changed a file";
+}
+
+// `--export-answers`: one row per box of every check, only read, with the same failures as the
+// check-by-check export.
+TEST_F(ExportCommandTest, AnswersOnePerBox) {
+  const QStringList toStdout = {QStringLiteral("--export-answers"), QStringLiteral("-")};
+  const Outcome empty = Export(toStdout);
+  EXPECT_EQ(empty.status, 0) << empty.err.toStdString();
+  EXPECT_EQ(empty.out, ProgressStore::AnswersCsvHeader());
+  EXPECT_FALSE(QFileInfo::exists(dir_.filePath(QStringLiteral("data")))) << "an export made a file";
+
+  Seed(3);
+  const auto before = FolderState(QFileInfo(history_).absolutePath());
+  const Outcome run = Export(toStdout);
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+  EXPECT_TRUE(run.out.startsWith(ProgressStore::AnswersCsvHeader()));
+  EXPECT_EQ(run.out.count("\r\n"), 4);
+  EXPECT_EQ(run.out.count(",parallel,1,"), 3);
+  EXPECT_TRUE(run.out.endsWith(",parallel,1,3,RT,1,1,0,1,\r\n")) << run.out.toStdString();
+  EXPECT_EQ(FolderState(QFileInfo(history_).absolutePath()), before);
+
+  const QString file = dir_.filePath(QStringLiteral("answers.csv"));
+  const Outcome toFile = Export({QStringLiteral("--export-answers"), file});
+  ASSERT_EQ(toFile.status, 0) << toFile.err.toStdString();
+  QFile written(file);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_EQ(written.readAll(), run.out);
+
+  for (const QStringList& arguments :
+       {QStringList{QStringLiteral("--export-answers")},
+        QStringList{QStringLiteral("--export-answers"),
+                    dir_.filePath(QStringLiteral("no/such/x.csv"))}}) {
+    const Outcome failed = Export(arguments);
+    EXPECT_EQ(failed.status, arguments.size() == 1 ? 2 : 1) << failed.err.toStdString();
+    EXPECT_TRUE(failed.err.startsWith("ohmira: ")) << failed.err.toStdString();
+    EXPECT_EQ(failed.err.count('\n'), 1) << failed.err.toStdString();
+  }
+  const Outcome help = Export({QStringLiteral("--help")});
+  EXPECT_TRUE(help.out.contains("--export-answers FILE|-")) << help.out.toStdString();
 }
 
 // A symlinked history exports nothing and changes nothing: neither the link nor the file it

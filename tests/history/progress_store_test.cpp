@@ -21,12 +21,14 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <csignal>
+#include <cstdio>
 #include <functional>
 #include <limits>
 #include <map>
 #include <optional>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -285,13 +287,14 @@ TEST_F(ProgressStoreTest, CsvQuotesWhatNeedsIt) {
   EXPECT_EQ(
       out.data().toStdString(),
       "checked_at,exercise,problem,attempt,right,boxes,score,solution_seen,problem_code,"
-      "learner\r\n"
-      "2026-01-02T03:04:05.006Z,series,1,1,1,2,8 of 13,0,,\"Ana \"\"Bo\"\", 10b\"\r\n"
-      "2026-01-02T03:04:06.006Z,parallel,2,1,1,2,\"1,5 %\",1,S-7KQ2,\"Ana \"\"Bo\"\", 10b\"\r\n"
+      "learner,score_percent,diagnoses\r\n"
+      "2026-01-02T03:04:05.006Z,series,1,1,1,2,8 of 13,0,,\"Ana \"\"Bo\"\", 10b\",50.0,\r\n"
+      "2026-01-02T03:04:06.006Z,parallel,2,1,1,2,\"1,5 %\",1,S-7KQ2,\"Ana \"\"Bo\"\", "
+      "10b\",50.0,\r\n"
       "2026-01-02T03:04:07.006Z,series-parallel,3,1,1,2,\"say \"\"hi\"\"\",0,,\"Ana \"\"Bo\"\", "
-      "10b\"\r\n"
+      "10b\",50.0,\r\n"
       "2026-01-02T03:04:08.006Z,series,1,2,1,2,\"two\r\nlines\",0,\"P,1\",\"Ana \"\"Bo\"\", "
-      "10b\"\r\n");
+      "10b\",50.0,\r\n");
 
   QFile full(QStringLiteral("/dev/full"));
   ASSERT_TRUE(full.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
@@ -746,7 +749,7 @@ TEST_F(ProgressStoreTest, PreviousVersionsHistoryOpensUnchanged) {
   EXPECT_EQ(FileBytes(Path()), before) << "reading changed the file";
   EXPECT_EQ(Named(dir_.path(), QStringLiteral("progress.sqlite")), QStringList{"progress.sqlite"});
   EXPECT_EQ(csv.count("\r\n"), static_cast<qsizetype>(entries.size()) + 1);
-  EXPECT_TRUE(csv.contains("\r\n2026-01-02T03:04:05.006Z,series,1,1,0,1,score,0,,\r\n"))
+  EXPECT_TRUE(csv.contains("\r\n2026-01-02T03:04:05.006Z,series,1,1,0,1,score,0,,,0.0,\r\n"))
       << csv.toStdString();
 
   NotedStore noted;
@@ -829,7 +832,7 @@ TEST_F(ProgressStoreTest, OrderIsTheOrderOfKeeping) {
   EXPECT_NEAR(figures.exercises[0].meanLastTenFirstTries, 0.8, 1e-12);
   const std::vector<StoredCheck> checks = store.Checks();
   EXPECT_EQ(checks.back().checkedAt, kStart.addYears(-1).addSecs(1));
-  EXPECT_TRUE(CsvOf(store).endsWith(",series,12,1,0,1,score,0,,\r\n"));
+  EXPECT_TRUE(CsvOf(store).endsWith(",series,12,1,0,1,score,0,,,0.0,\r\n"));
 }
 
 // The store lives on the thread that made it, as the history's writer does.
@@ -1021,6 +1024,280 @@ TEST_F(ProgressStoreTest, ExportOfAHistoryWrittenMeanwhileFails) {
   QBuffer out;
   out.open(QIODevice::WriteOnly);
   EXPECT_FALSE(reader.WriteCsv(out));
+}
+
+// --- Diagnoses, causes, the per-box export and the evidence for mastery -----------------------
+
+const Problem kProblem = {115, 1000, 2200, 3300, 4700, 0};
+
+// The problem's right answers as a learner types them, with `typed` in place of some boxes.
+enum class Work { Right, SeriesSum, DoubledIR3, ThousandfoldRT };
+
+CheckRecord Worked(Circuit circuit, const std::string& key, Work work) {
+  const std::vector<double> expected = ExpectedValues(circuit, kProblem);
+  std::vector<double> values = expected;
+  if (work == Work::SeriesSum) {
+    // The total resistance as if in series, and the total current and power worked from it.
+    const double sum = kProblem.R1 + kProblem.R2 + kProblem.R3 + kProblem.R4;
+    values[0] = sum;
+    values[1] = kProblem.SourceV / sum;
+    values[2] = kProblem.SourceV * values[1];
+  } else if (work == Work::ThousandfoldRT) {
+    values[0] *= 1000;
+  } else if (work == Work::DoubledIR3) {
+    values[10] *= 2;  // IR3 wrong, and VR3 worked from it
+    values[9] *= 2;
+  }
+  std::vector<std::string> typed;
+  for (double value : values) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.10G", value);
+    typed.emplace_back(text);
+  }
+  CheckRecord check = MakeCheckRecord(circuit, kProblem, typed, NumberSettings{}, "###.# %");
+  check.problemKey = key;
+  return check;
+}
+
+struct CauseCase {
+  const char* name;
+  std::vector<std::tuple<Circuit, std::string, Work>> history;
+  std::vector<std::string> lines;
+};
+
+const CauseCase kCauseCases[] = {
+    {"MisconceptionPerProblemAndItsFollowersForgiven",
+     {{P, "p1", Work::SeriesSum},
+      {P, "p2", Work::SeriesSum},
+      {P, "p2", Work::SeriesSum},  // a second try counts for nothing
+      {P, "p3", Work::Right},
+      {P, "p4", Work::SeriesSum}},
+     {"Resistances added as if in series: 3 of 4 parallel problems",
+      "Total resistance (parallel): right at the first try in 1 of 4"}},
+    {"CarriedForwardBoxIsNoWeakSpot",
+     {{SP, "c1", Work::DoubledIR3},
+      {SP, "c2", Work::DoubledIR3},
+      {SP, "c3", Work::Right},
+      {SP, "c4", Work::DoubledIR3}},
+     {"Current through R3 (series-parallel): right at the first try in 1 of 4"}},
+    {"UnitPrefixSlip",
+     {{P, "p1", Work::ThousandfoldRT}, {P, "p2", Work::Right}, {P, "p3", Work::ThousandfoldRT}},
+     {"A unit prefix slip: 2 of 3 parallel problems",
+      "Total resistance (parallel): right at the first try in 1 of 3"}},
+    {"TwoTriesAreTooFewForAQuantity",
+     {{SP, "c1", Work::DoubledIR3}, {SP, "c2", Work::DoubledIR3}},
+     {}},
+    {"BothExercisesRanked",
+     {{SP, "c1", Work::DoubledIR3},
+      {P, "p1", Work::SeriesSum},
+      {SP, "c2", Work::DoubledIR3},
+      {P, "p2", Work::Right},
+      {SP, "c3", Work::DoubledIR3},
+      {P, "p3", Work::SeriesSum}},
+     {"Resistances added as if in series: 2 of 3 parallel problems",
+      "Current through R3 (series-parallel): right at the first try in 0 of 3",
+      "Total resistance (parallel): right at the first try in 1 of 3"}},
+};
+
+class CausesTest : public ::testing::TestWithParam<CauseCase> {};
+
+TEST_P(CausesTest, FromFirstTries) {
+  QTemporaryDir dir;
+  ProgressStore store;
+  ASSERT_TRUE(store.Open(dir.filePath(QStringLiteral("progress.sqlite"))));
+  int second = 0;
+  for (const auto& [circuit, key, work] : GetParam().history)
+    ASSERT_TRUE(store.Record(Worked(circuit, key, work), kStart.addSecs(second++)));
+  std::vector<std::string> lines;
+  for (const CauseSpot& cause : store.Figures().causes) lines.push_back(CauseLine(cause));
+  EXPECT_EQ(lines, GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Histories, CausesTest, ::testing::ValuesIn(kCauseCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Each box's diagnosis, its cause and the box it follows from come back as the engine gave them,
+// in the check's own rows, the per-box export and the evidence for mastery.
+TEST_F(ProgressStoreTest, DiagnosesAreKeptPerBox) {
+  ProgressStore store;
+  ASSERT_TRUE(store.Open(Path()));
+  CheckRecord check = Worked(P, "p1", Work::SeriesSum);
+  check.level = Level::Standard;
+  check.boxes[1].hintRungs = 2;
+  ASSERT_EQ(check.boxes[0].diagnosis, Diagnosis::Misconception);
+  ASSERT_EQ(check.boxes[1].diagnosis, Diagnosis::FollowsFromYourAnswers);
+  ASSERT_TRUE(store.Record(check, kStart));
+  CheckRecord empty = Check(S, "none", {});
+  ASSERT_TRUE(store.Record(empty, kStart.addDays(1)));
+  // Without a worked solution the box's own diagnosis names the cause by its box.
+  CheckRecord bare = Check(S, "bare", {F});
+  bare.boxes[0].diagnosis = Diagnosis::Misconception;
+  ASSERT_TRUE(store.Record(bare, kStart.addDays(2)));
+
+  const std::vector<StoredCheck> checks = store.Checks();
+  ASSERT_EQ(checks.size(), 3u);
+  EXPECT_EQ(checks[0].level, Level::Standard);
+  EXPECT_EQ(checks[1].level, Level::Classic);
+  const std::vector<CheckedBox> boxes = store.Boxes(checks[0].id);
+  ASSERT_EQ(boxes.size(), check.boxes.size());
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    EXPECT_EQ(boxes[i].diagnosis, check.boxes[i].diagnosis) << i;
+    EXPECT_EQ(boxes[i].hintRungs, i == 1 ? 2 : 0) << i;
+  }
+
+  const std::vector<CheckEvidence> evidence = store.Evidence();
+  ASSERT_EQ(evidence.size(), 3u);
+  EXPECT_EQ(evidence[0].circuit, P);
+  EXPECT_EQ(evidence[0].attempt, 1);
+  EXPECT_EQ(evidence[0].day, DayNumber("2026-01-02"));
+  EXPECT_EQ(evidence[1].day, DayNumber("2026-01-03"));
+  ASSERT_EQ(evidence[0].boxes.size(), check.boxes.size());
+  EXPECT_EQ(evidence[0].boxes[0].followsFrom, -1);
+  EXPECT_EQ(evidence[0].boxes[1].followsFrom, 0) << "IT follows from the learner's RT";
+  EXPECT_EQ(evidence[0].boxes[1].hintRungs, 2);
+  EXPECT_TRUE(evidence[1].boxes.empty());
+  EXPECT_FALSE(ComputeMastery(evidence, *DayNumber("2026-01-03")).empty());
+
+  const QByteArray csv = CsvOf(store);
+  const qsizetype rows = csv.indexOf("\r\n") + 2;
+  // 15 boxes, 12 right; the causes each once, in marking order.
+  EXPECT_TRUE(csv.mid(rows).startsWith(
+      "2026-01-02T03:04:05.006Z,parallel,1,1,12,15,Your Final Score is 80. %,0,,,80.0,"
+      "misconception:resistances-added-as-if-in-series;follows:RT;follows:IT\r\n"))
+      << csv.toStdString();
+  EXPECT_TRUE(csv.contains(",series,2,1,0,0,score,0,,,,\r\n")) << csv.toStdString();
+  EXPECT_TRUE(csv.endsWith(",series,3,1,0,1,score,0,,,0.0,misconception:RT\r\n"))
+      << csv.toStdString();
+
+  QBuffer answers;
+  answers.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(store.WriteAnswersCsv(answers));
+  const QList<QByteArray> lines = answers.data().split('\n');
+  ASSERT_EQ(lines.size(), 1 + 15 + 1 + 1);  // header, one row per box, the end of the last line
+  EXPECT_EQ(lines[0],
+            "checked_at,exercise,problem,attempt,box,typed,value,expected,right,"
+            "diagnosis\r");
+  EXPECT_EQ(lines[1].toStdString(),
+            "2026-01-02T03:04:05.006Z,parallel,1,1,RT,11200,11200,507.52617801047126,0,"
+            "misconception:resistances-added-as-if-in-series\r");
+  EXPECT_TRUE(lines[2].startsWith("2026-01-02T03:04:05.006Z,parallel,1,1,IT,")) << lines[2].data();
+  EXPECT_TRUE(lines[2].endsWith(",0,follows:RT\r")) << lines[2].data();
+  EXPECT_TRUE(lines[4].endsWith(",1,\r")) << lines[4].data();
+}
+
+// A cell a spreadsheet would take for a formula gets a quote in front, typed texts included;
+// the quoting of RFC 4180 still holds around it.
+TEST_F(ProgressStoreTest, FormulaCellsAreDefused) {
+  ProgressStore store;
+  ASSERT_TRUE(store.Open(Path()));
+  CheckRecord check = Check(P, "k", {F, F, F, F, F, F, T});
+  const char* typed[] = {"=1+2", "+1", "-5", "@SUM(A1)", "\tx", "\r=1,2", "a,\"b\""};
+  for (int i = 0; i < 7; ++i) check.boxes[static_cast<std::size_t>(i)].typed = typed[i];
+  check.boxes[2].read = -5;
+  check.score = "=HYPERLINK(\"x\")";
+  ASSERT_TRUE(store.Record(check, kStart));
+  EXPECT_TRUE(CsvOf(store).contains(",\"'=HYPERLINK(\"\"x\"\")\",")) << CsvOf(store).data();
+  QBuffer out;
+  out.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(store.WriteAnswersCsv(out));
+  const QByteArray csv = out.data();
+  for (const char* cell : {",RT,'=1+2,2,", ",IT,'+1,2,", ",PT,'-5,'-5,", ",V1,'@SUM(A1),2,",
+                           ",I1,'\tx,2,", ",P1,\"'\r=1,2\",2,", ",V2,\"a,\"\"b\"\"\",1,"})
+    EXPECT_TRUE(csv.contains(cell)) << cell << "\n" << csv.toStdString();
+}
+
+// A history of the previous schema reads as before, its new cells empty; opened for writing it
+// keeps its rows and adds diagnoses from then on. Hostile stored values read as none.
+TEST_F(ProgressStoreTest, SchemaTwoHistoryAndHostileValues) {
+  {
+    ProgressStore store;
+    ASSERT_TRUE(store.Open(Path()));
+    for (int i = 0; i < 3; ++i)
+      ASSERT_TRUE(store.Record(Check(SP, "c" + std::to_string(i), {T, F, T}), kStart.addSecs(i)));
+  }
+  {
+    // Back to the previous schema: its columns and tables only.
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("v2"));
+    db.setDatabaseName(Path());
+    ASSERT_TRUE(db.open());
+    QSqlQuery query(db);
+    for (const char* statement :
+         {"ALTER TABLE checks DROP COLUMN level", "ALTER TABLE checks DROP COLUMN causes",
+          "ALTER TABLE checks DROP COLUMN evidence", "ALTER TABLE answers DROP COLUMN diagnosis",
+          "ALTER TABLE answers DROP COLUMN cause", "ALTER TABLE answers DROP COLUMN follows_from",
+          "ALTER TABLE answers DROP COLUMN hint_rungs",
+          "ALTER TABLE box_totals DROP COLUMN credited", "DROP TABLE cause_totals",
+          "UPDATE schema_version SET version = 2", "PRAGMA wal_checkpoint(TRUNCATE)"})
+      ASSERT_TRUE(query.exec(QString::fromLatin1(statement))) << statement;
+    query.finish();
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("v2"));
+
+  QByteArray csv;
+  {
+    ProgressStore reader;
+    ASSERT_TRUE(reader.OpenReadOnly(Path()));
+    csv = CsvOf(reader);
+    EXPECT_TRUE(
+        csv.contains("\r\n2026-01-02T03:04:05.006Z,series-parallel,1,1,2,3,score,0,,,66.7,"
+                     "\r\n"))
+        << csv.toStdString();
+    EXPECT_TRUE(reader.Figures().causes.empty());
+    const std::vector<CheckEvidence> evidence = reader.Evidence();
+    ASSERT_EQ(evidence.size(), 3u);
+    ASSERT_EQ(evidence[0].boxes.size(), 3u);
+    EXPECT_FALSE(evidence[0].boxes[1].right);
+    EXPECT_TRUE(evidence[0].boxes[2].right);
+    EXPECT_EQ(reader.Boxes(reader.Checks()[0].id)[1].diagnosis, Diagnosis::None);
+  }
+  ProgressStore store;
+  ASSERT_TRUE(store.Open(Path()));
+  EXPECT_EQ(CsvOf(store), csv);
+  ASSERT_TRUE(store.Record(Worked(SP, "c3", Work::DoubledIR3), kStart.addSecs(10)));
+  // Three old first tries with box 1 wrong and no diagnoses, and one new with IR3 wrong.
+  std::vector<std::string> lines;
+  for (const CauseSpot& cause : store.Figures().causes) lines.push_back(CauseLine(cause));
+  EXPECT_EQ(lines, std::vector<std::string>{
+                       "Total current (series-parallel): right at the first try in 1 of 4"});
+
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bad"));
+    db.setDatabaseName(Path());
+    ASSERT_TRUE(db.open());
+    QSqlQuery query(db);
+    for (const char* statement :
+         {"UPDATE checks SET level = 'Expert' WHERE id = 4",
+          "UPDATE answers SET hint_rungs = -5, diagnosis = 'bogus' WHERE box = 0",
+          "UPDATE answers SET hint_rungs = 99 WHERE box = 1",
+          "UPDATE answers SET hint_rungs = 'two' WHERE box = 2",
+          "UPDATE checks SET evidence = x'07fe0563' WHERE id = 4",
+          "UPDATE checks SET attempt = -3, boxes = -7 WHERE id = 1",
+          "UPDATE problems SET exercise = 'bogus' WHERE number = 2"})
+      ASSERT_TRUE(query.exec(QString::fromLatin1(statement))) << statement;
+    query.finish();
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("bad"));
+  ProgressStore hostile;
+  ASSERT_TRUE(hostile.OpenReadOnly(Path()));
+  const std::vector<StoredCheck> checks = hostile.Checks();
+  ASSERT_EQ(checks.size(), 4u);
+  EXPECT_EQ(checks[3].level, Level::Classic);
+  const std::vector<CheckedBox> boxes = hostile.Boxes(checks[3].id);
+  ASSERT_GE(boxes.size(), 3u);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(boxes[static_cast<std::size_t>(i)].hintRungs, 0) << i;
+  EXPECT_EQ(boxes[0].diagnosis, Diagnosis::None);
+  const std::vector<CheckEvidence> evidence = hostile.Evidence();
+  ASSERT_EQ(evidence.size(), 4u);
+  EXPECT_TRUE(evidence[0].boxes.empty()) << "a negative count of boxes gives none";
+  ASSERT_EQ(evidence[3].boxes.size(), 2u);
+  EXPECT_EQ(evidence[3].boxes[0].hintRungs, 3);
+  EXPECT_EQ(evidence[3].boxes[0].followsFrom, -1) << "254 is no box";
+  EXPECT_EQ(evidence[3].boxes[1].followsFrom, -1) << "99 is no box";
+  EXPECT_NE(evidence[1].circuit, SP) << "an exercise that is none stays none";
+  EXPECT_FALSE(ComputeMastery(evidence, 0).empty());
+  EXPECT_FALSE(CsvOf(hostile).isEmpty());
 }
 
 }  // namespace
