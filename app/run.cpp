@@ -77,9 +77,9 @@ int ExportProgress(int argc, char** argv, const char* file, bool answers) {
   SetProgramNames();
   QString error;
   const QByteArray history = ProgressStore::DefaultNativePath(&error);
-  const bool written = !history.isEmpty() &&
-                       (answers ? ExportAnswersFileNative(history, QByteArray(file), error)
-                                : ExportCsvFileNative(history, QByteArray(file), error));
+  const bool written =
+      !history.isEmpty() && (answers ? ExportAnswersFileNative(history, QByteArray(file), error)
+                                     : ExportCsvFileNative(history, QByteArray(file), error));
   if (!written)
     PrintNotice(error.isEmpty() ? QStringLiteral("The progress history could not be exported.")
                                 : error);
