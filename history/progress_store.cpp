@@ -30,6 +30,7 @@
 
 #include "engine/levels.h"
 #include "history/export_file.h"
+#include "shell/data_folder.h"
 
 namespace ohmira {
 namespace {
@@ -513,25 +514,15 @@ ProgressStore::ProgressStore(NoticeSink notice)
 ProgressStore::~ProgressStore() { Close(); }
 
 QByteArray ProgressStore::DefaultNativePath(QString* why) {
-  // The XDG rule: a relative XDG_DATA_HOME is ignored.
-  QByteArray data = qgetenv("XDG_DATA_HOME");
-  if (!data.startsWith('/')) {
-    QByteArray home = qgetenv("HOME");
-    while (home.size() > 1 && home.endsWith('/')) home.chop(1);
-    if (!home.startsWith('/')) {
-      if (why != nullptr)
-        *why = QStringLiteral(
-            "The progress history is off for this run: there is no home folder "
-            "(HOME is not set), so there is no place to keep it.");
-      return {};
-    }
-    data = (home == "/" ? QByteArray() : home) + "/.local/share";
+  const QByteArray folder = DataFolderNative();
+  if (folder.isEmpty()) {
+    if (why != nullptr)
+      *why = QStringLiteral(
+          "The progress history is off for this run: there is no home folder "
+          "(HOME is not set), so there is no place to keep it.");
+    return {};
   }
-  while (data.size() > 1 && data.endsWith('/')) data.chop(1);
-  const QByteArray organisation = QFile::encodeName(QCoreApplication::organizationName());
-  const QByteArray program = QFile::encodeName(QCoreApplication::applicationName());
-  return data + '/' + (organisation.isEmpty() ? QByteArray() : organisation + '/') + program +
-         "/progress.sqlite";
+  return folder + "/progress.sqlite";
 }
 
 QString ProgressStore::DefaultPath(QString* why) {

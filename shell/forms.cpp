@@ -25,6 +25,7 @@
 #include <unistd.h>
 
 #include "engine/levels.h"
+#include "shell/data_folder.h"
 #include "shell/form_window.h"
 #include "shell/window_names.h"
 
@@ -32,21 +33,11 @@ namespace ohmira {
 
 namespace {
 
-// The kept level's file, beside the progress history in the program's data folder (the same
-// XDG rule the history follows); empty when there is no home folder to keep it in.
+// The kept level's file, beside the progress history in the program's data folder; empty when
+// there is no home folder to keep it in.
 QByteArray LevelFilePath() {
-  QByteArray data = qgetenv("XDG_DATA_HOME");
-  if (!data.startsWith('/')) {
-    QByteArray home = qgetenv("HOME");
-    while (home.size() > 1 && home.endsWith('/')) home.chop(1);
-    if (!home.startsWith('/')) return {};
-    data = (home == "/" ? QByteArray() : home) + "/.local/share";
-  }
-  while (data.size() > 1 && data.endsWith('/')) data.chop(1);
-  const QByteArray organisation = QFile::encodeName(QCoreApplication::organizationName());
-  const QByteArray program = QFile::encodeName(QCoreApplication::applicationName());
-  return data + '/' + (organisation.isEmpty() ? QByteArray() : organisation + '/') + program +
-         "/level";
+  const QByteArray folder = DataFolderNative();
+  return folder.isEmpty() ? QByteArray() : folder + "/level";
 }
 
 void Notice(const std::string& line) { std::fprintf(stderr, "ohmira: %s\n", line.c_str()); }
