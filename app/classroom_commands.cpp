@@ -40,24 +40,6 @@ const ExerciseDescription& DescriptionOf(Circuit exercise) {
   return CombinedWindowDescription();
 }
 
-std::string GivenText(const Problem& problem, GivenField field, const NumberSettings& settings) {
-  switch (field) {
-    case GivenField::SourceV:
-      return VoltsText(problem.SourceV, settings);
-    case GivenField::R1:
-      return OhmsText(problem.R1, settings);
-    case GivenField::R2:
-      return OhmsText(problem.R2, settings);
-    case GivenField::R3:
-      return OhmsText(problem.R3, settings);
-    case GivenField::R4:
-      return OhmsText(problem.R4, settings);
-    case GivenField::R5:
-      return OhmsText(problem.R5, settings);
-  }
-  return {};
-}
-
 QSize PaintPicture(QPainter& painter, Circuit exercise, const Problem& problem,
                    const NumberSettings& settings) {
   const ExerciseDescription& description = DescriptionOf(exercise);

@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/problem.h"
 #include "engine/worked_solution.h"
 #include "exercises/schematic.h"
+#include "numtext/number_settings.h"
 
 namespace ohmira {
 
@@ -151,6 +153,9 @@ struct ExerciseDescription {
   // Which exercise this is, for the worked solution and the progress history.
   Circuit circuit;
 };
+
+// A given value's text as its box shows it: "9 Volts", "1,000 Ohms".
+std::string GivenText(const Problem& problem, GivenField field, const NumberSettings& settings);
 
 const ExerciseDescription& SeriesWindowDescription();
 const ExerciseDescription& ParallelWindowDescription();

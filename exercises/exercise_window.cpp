@@ -66,24 +66,6 @@ void SetBase(QWidget* box, const QColor& colour) {
   box->setPalette(palette);
 }
 
-std::string GivenText(const Problem& problem, GivenField field, const NumberSettings& settings) {
-  switch (field) {
-    case GivenField::SourceV:
-      return VoltsText(problem.SourceV, settings);
-    case GivenField::R1:
-      return OhmsText(problem.R1, settings);
-    case GivenField::R2:
-      return OhmsText(problem.R2, settings);
-    case GivenField::R3:
-      return OhmsText(problem.R3, settings);
-    case GivenField::R4:
-      return OhmsText(problem.R4, settings);
-    case GivenField::R5:
-      return OhmsText(problem.R5, settings);
-  }
-  return {};
-}
-
 // The name that stands for a given value in a spoken description.
 const char* Placeholder(GivenField field) {
   switch (field) {
@@ -123,6 +105,24 @@ QFont FitCaption(const QWidget& control, const QFont& scaled) {
 }
 
 }  // namespace
+
+std::string GivenText(const Problem& problem, GivenField field, const NumberSettings& settings) {
+  switch (field) {
+    case GivenField::SourceV:
+      return VoltsText(problem.SourceV, settings);
+    case GivenField::R1:
+      return OhmsText(problem.R1, settings);
+    case GivenField::R2:
+      return OhmsText(problem.R2, settings);
+    case GivenField::R3:
+      return OhmsText(problem.R3, settings);
+    case GivenField::R4:
+      return OhmsText(problem.R4, settings);
+    case GivenField::R5:
+      return OhmsText(problem.R5, settings);
+  }
+  return {};
+}
 
 ExerciseWindow::ExerciseWindow(Forms& forms, const ExerciseDescription& description)
     : FormWindow(forms, QString::fromLatin1(description.name), LayoutScale::ToFit),

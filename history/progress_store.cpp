@@ -1631,13 +1631,17 @@ bool ExportCsvFile(const QString& historyPath, const QString& target, QString& e
   return ExportCsvFileNative(history, QFile::encodeName(target), error);
 }
 
-bool ExportCsvFileNative(const QByteArray& historyPath, const QByteArray& target, QString& error) {
+namespace {
+
+// Reads the history at `historyPath` only, and writes what `write` makes of it to `target`.
+bool ExportNative(const QByteArray& historyPath, const QByteArray& target, QString& error,
+                  bool (ProgressStore::*write)(QIODevice&) const) {
   ProgressStore store;
   if (!store.OpenReadOnlyNative(historyPath, &error)) return false;
   return ExportFile::Write(
       target,
-      [&store](QIODevice& out, QString& why) {
-        if (store.WriteCsv(out)) return true;
+      [&store, write](QIODevice& out, QString& why) {
+        if ((store.*write)(out)) return true;
         why = store.ChangedWhileRead()
                   ? QStringLiteral(
                         "The progress history changed while it was exported; export "
@@ -1651,6 +1655,12 @@ bool ExportCsvFileNative(const QByteArray& historyPath, const QByteArray& target
       error);
 }
 
+}  // namespace
+
+bool ExportCsvFileNative(const QByteArray& historyPath, const QByteArray& target, QString& error) {
+  return ExportNative(historyPath, target, error, &ProgressStore::WriteCsv);
+}
+
 bool ExportAnswersFile(const QString& historyPath, const QString& target, QString& error) {
   QString unused;
   const QByteArray history =
@@ -1662,22 +1672,7 @@ bool ExportAnswersFile(const QString& historyPath, const QString& target, QStrin
 
 bool ExportAnswersFileNative(const QByteArray& historyPath, const QByteArray& target,
                              QString& error) {
-  ProgressStore store;
-  if (!store.OpenReadOnlyNative(historyPath, &error)) return false;
-  return ExportFile::Write(
-      target,
-      [&store](QIODevice& out, QString& why) {
-        if (store.WriteAnswersCsv(out)) return true;
-        why = store.ChangedWhileRead()
-                  ? QStringLiteral(
-                        "The progress history changed while it was exported; export "
-                        "it again.")
-                  : QStringLiteral("The progress history could not be read whole for the export.");
-        const auto* file = qobject_cast<const QFileDevice*>(&out);
-        if (file != nullptr && file->error() != QFileDevice::NoError) why.clear();
-        return false;
-      },
-      error);
+  return ExportNative(historyPath, target, error, &ProgressStore::WriteAnswersCsv);
 }
 
 }  // namespace ohmira
