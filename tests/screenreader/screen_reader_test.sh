@@ -210,6 +210,13 @@ tab_to() {
 keys F2
 hear "notification Worked Solution, unavailable until you check your answers."
 
+# F3 gives the box with the focus a hint, said as it comes up: the idea first, then the formula,
+# in words.
+keys F3
+hear "notification In a series circuit the resistances simply add up to the total resistance."
+keys F3
+hear_start "notification R T = R1 + R2 + R3 + R4 + R5"
+
 # Check Answers says the score in words, with the focus left on the button.
 tab_to "Check Answers push button."
 keys space
