@@ -96,8 +96,10 @@ ProblemCodeReading ReadProblemCode(std::string_view text) {
       const bool isU = c == 'U' || c == 'u';
       return {std::nullopt,
               isU ? std::string("A problem code never has the letter U in it. Check that letter.")
-                  : "\"" + CharacterAt(text, at) +
-                        "\" is never in a problem code: a code has only digits and letters."};
+                  : std::string("\"")
+                        .append(CharacterAt(text, at))
+                        .append("\" is never in a problem code: a code has only digits and "
+                                "letters.")};
     }
     ++typed;
     if (count < kCodeChars) digits[count++] = static_cast<std::uint8_t>(digit);

@@ -333,7 +333,9 @@ std::string CheckAnnouncement(const WorkedSolution& solution, const NumberSettin
   }
   if (solution.followsFromOwn == 1) text += " 1 more follows from your earlier answers.";
   if (solution.followsFromOwn > 1)
-    text += " " + CountText(solution.followsFromOwn) + " more follow from your earlier answers.";
+    text.append(" ")
+        .append(CountText(solution.followsFromOwn))
+        .append(" more follow from your earlier answers.");
   return text;
 }
 

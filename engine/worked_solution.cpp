@@ -837,7 +837,8 @@ class SolutionBuilder {
     const int last = circuit_ == Circuit::Series ? kR5 : kR4;
     for (int index = kVs; index <= last; ++index) {
       GivenLine& line = lines.emplace_back();
-      line.symbol = index == kVs ? "Vs" : "R" + std::string(1, static_cast<char>('0' + index));
+      line.symbol = index == kVs ? std::string("Vs")
+                                 : std::string(1, 'R').append(1, static_cast<char>('0' + index));
       line.value = GivenValueOf(index);
       line.valueText = GivenText(index);
       if (index == kVs) line.note = "the source (V1 on the drawing)";
