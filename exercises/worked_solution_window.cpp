@@ -82,6 +82,20 @@ QString Paragraph(const QString& html) {
   return QStringLiteral("<p>") + html + QStringLiteral("</p>");
 }
 
+// Why a box holds what it holds, set apart from the working by its lead word and style, and a
+// value that cannot be.
+QString Why(const WorkedStep& step) {
+  QString html;
+  if (!step.diagnosisText.empty())
+    html += Paragraph((step.diagnosisLead.empty()
+                           ? QString()
+                           : QStringLiteral("<i>%1</i> ").arg(Escaped(step.diagnosisLead))) +
+                      Sentence(step.diagnosisText));
+  if (!step.senseCheck.empty())
+    html += Paragraph(QStringLiteral("<i>%1</i>").arg(Sentence(step.senseCheck)));
+  return html;
+}
+
 }  // namespace
 
 WorkedSolutionWindow::WorkedSolutionWindow(Forms& forms, FormWindow& exercise)
@@ -279,6 +293,14 @@ QString WorkedSolutionWindow::Html() {
                 .arg(stepRow++)
                 .arg(Escaped(step.symbol), Escaped(step.quantityName));
     if (step.startHere) html += Paragraph(QStringLiteral("<b>Start here</b>"));
+    // A right box in one line: its value and the learner's text; the working is for the wrong.
+    const std::string result = step.symbol + " = " + step.exactText;
+    if (step.right) {
+      html += Paragraph(QStringLiteral("%1 \u2014 your %2: <b style=\"color:%3\">Right</b>")
+                            .arg(Escaped(result), TypedShown(step.typed), right));
+      html += Why(step);
+      continue;
+    }
     html += Paragraph(Escaped(step.formula));
     // A step worked in parts states each part's result on its own line.
     for (const SubResult& part : step.subResults)
@@ -286,20 +308,12 @@ QString WorkedSolutionWindow::Html() {
         html += Paragraph(Escaped(part.formulaWithValues + " = " + part.valueText));
     html += Paragraph(Escaped(step.formulaWithValues));
     // A value given, not worked out ("V1 = 98.00 V"), is said once.
-    const std::string result = step.symbol + " = " + step.exactText;
     if (result != step.formulaWithValues) html += Paragraph(Escaped(result));
     html += Paragraph(QStringLiteral("Your answer: %1 <b style=\"color:%2\">%3</b>")
                           .arg(TypedShown(step.typed), step.right ? right : wrong,
                                step.right ? QStringLiteral("Right") : QStringLiteral("Wrong")));
-    // Why, set apart from the working by its lead word and style.
-    if (!step.diagnosisText.empty())
-      html += Paragraph((step.diagnosisLead.empty()
-                             ? QString()
-                             : QStringLiteral("<i>%1</i> ").arg(Escaped(step.diagnosisLead))) +
-                        Sentence(step.diagnosisText));
-    if (!step.senseCheck.empty())
-      html += Paragraph(QStringLiteral("<i>%1</i>").arg(Sentence(step.senseCheck)));
-    if (!step.right && !step.typeAs.empty()) html += Paragraph(Sentence(step.typeAs));
+    html += Why(step);
+    if (!step.typeAs.empty()) html += Paragraph(Sentence(step.typeAs));
   }
   return html;
 }

@@ -359,11 +359,21 @@ class WorkedSolutionBlocksTest : public WorkedSolutionWindowTest {
       SCOPED_TRACE(step.symbol);
       EXPECT_EQ(block.heading,
                 symbol + QStringLiteral(": ") + QString::fromStdString(step.quantityName));
-      EXPECT_TRUE(HasLine(block, QString::fromStdString(step.formula)));
-      EXPECT_TRUE(HasLine(block, QString::fromStdString(step.formulaWithValues)));
       const QString result =
           symbol + QStringLiteral(" = ") + QString::fromStdString(step.exactText);
-      EXPECT_TRUE(HasLine(block, result));
+      // A right box in one line, its value and the text typed; a wrong one worked in full.
+      if (step.right) {
+        EXPECT_TRUE(std::any_of(block.lines.begin(), block.lines.end(), [&](const QString& line) {
+          return line.startsWith(result + QStringLiteral(" \u2014 your ")) &&
+                 line.endsWith(QStringLiteral(": Right"));
+        })) << block.lines.join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(HasLine(block, QString::fromStdString(step.formula)));
+      } else {
+        EXPECT_TRUE(HasLine(block, QString::fromStdString(step.formula)));
+        EXPECT_TRUE(HasLine(block, QString::fromStdString(step.formulaWithValues)));
+        EXPECT_TRUE(HasLine(block, result) ||
+                    result == QString::fromStdString(step.formulaWithValues));
+      }
       // The result in the user's numbers, what to type with a full stop.
       if (step.exact != 0) {
         EXPECT_TRUE(result.contains(decimal)) << result.toStdString();
@@ -402,14 +412,18 @@ class WorkedSolutionBlocksTest : public WorkedSolutionWindowTest {
       for (std::size_t i = 0; i < solution_.steps.size(); ++i)
         if (solution_.steps[i].markingIndex == markingIndex)
           for (const QString& line : page_.blocks[i].lines)
-            if (line.startsWith(QStringLiteral("Your answer: "))) return line;
+            if (line.startsWith(QStringLiteral("Your answer: ")) ||
+                line.contains(QStringLiteral(" \u2014 your ")))
+              return line;
       return QString();
     };
     EXPECT_EQ(answerLine(0), QStringLiteral("Your answer: \u201C<b>1</b>\u201D Wrong"));
     EXPECT_EQ(answerLine(4), QStringLiteral("Your answer: nothing typed Wrong"));
     EXPECT_LT(answerLine(7).size(), 120);
     EXPECT_TRUE(answerLine(7).contains(QStringLiteral("xxxx\u2026")));
-    EXPECT_EQ(answerLine(1).left(14), QStringLiteral("Your answer: \u201C"));
+    // A right box's one line quotes its text too.
+    EXPECT_TRUE(answerLine(1).contains(QStringLiteral(" \u2014 your \u201C")))
+        << answerLine(1).toStdString();
   }
 
   Page page_;
@@ -638,8 +652,8 @@ TEST_P(WorkedSolutionWindowTest, SharesTheScreenBesideItsExercise) {
     startBlock = startBlock.next();
   ASSERT_TRUE(startBlock.isValid());
   const QRectF block = document->documentLayout()->blockBoundingRect(startBlock);
+  // In view, scrolled to where the page is longer than the view.
   const int top = View()->verticalScrollBar()->value();
-  EXPECT_GT(top, 0);
   EXPECT_GE(block.top(), top);
   EXPECT_LE(block.bottom(), top + View()->viewport()->height());
 
