@@ -354,7 +354,7 @@ int WorkedSolutionWindow::ShowSteps(const WorkedSolution& solution) {
               step.diagnosisText + ".";
     if (!step.senseCheck.empty()) said += " " + step.senseCheck + ".";
     if (!step.right && !step.typeAs.empty())
-      said += " " + Sentence(step.typeAs).toStdString() + ".";
+      said.append(" ").append(Sentence(step.typeAs).toStdString()).append(".");
     auto* item = new QListWidgetItem(shown, steps_);
     item->setData(Qt::AccessibleTextRole, QString::fromStdString(SpeechText(said)));
     if (step.startHere) startRow = steps_->count() - 1;
