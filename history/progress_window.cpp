@@ -11,6 +11,7 @@
 #include <QChartView>
 #include <QDate>
 #include <QDir>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeySequence>
@@ -26,9 +27,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <string_view>
 #include <utility>
 
+#include "engine/mastery.h"
+#include "engine/skills.h"
 #include "history/history_recorder.h"
 #include "history/progress_chart.h"
 #include "history/progress_texts.h"
@@ -117,9 +122,14 @@ ProgressWindow::ProgressWindow(Forms& forms, const QString& name, HistoryRecorde
   status->addWidget(busy_);
   layout->addLayout(status);
 
-  QWidget* chain[] = {learner_, notice_, summary_, weakSpots_, chart_,
-                      export_,  report_, clear_,   close,      outcome_};
-  for (std::size_t i = 1; i < std::size(chain); ++i) setTabOrder(chain[i - 1], chain[i]);
+  std::vector<QWidget*> chain = {learner_, notice_, summary_, weakSpots_};
+  for (const SkillRow& row : skillRows_) chain.push_back(row.bar);
+  for (QWidget* next : {static_cast<QWidget*>(practise_), static_cast<QWidget*>(chart_),
+                        static_cast<QWidget*>(export_), static_cast<QWidget*>(report_),
+                        static_cast<QWidget*>(clear_), static_cast<QWidget*>(close),
+                        static_cast<QWidget*>(outcome_)})
+    chain.push_back(next);
+  for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 
   connect(&history_, &HistoryRecorder::Changed, this, &ProgressWindow::Refresh);
   connect(&history_, &HistoryRecorder::ReadingReady, this, &ProgressWindow::ShowReading);
@@ -196,6 +206,8 @@ void ProgressWindow::BuildFigures() {
   contentLayout->addWidget(Heading(QStringLiteral("Weak spots"), weakSpots_));
   contentLayout->addWidget(weakSpots_);
 
+  BuildSkills(contentLayout);
+
   chart_ = new QChartView(content_);
   chart_->setObjectName(QStringLiteral("Chart"));
   chart_->setAccessibleName(QStringLiteral("First-try scores over time"));
@@ -210,6 +222,90 @@ void ProgressWindow::BuildFigures() {
   pointsNote_->setWordWrap(true);
   pointsNote_->setTextFormat(Qt::PlainText);
   contentLayout->addWidget(pointsNote_);
+}
+
+void ProgressWindow::BuildSkills(QLayout* layout) {
+  auto* skills = new QWidget(content_);
+  skills->setObjectName(QStringLiteral("Skills"));
+  auto* grid = new QGridLayout(skills);
+  grid->setContentsMargins(0, 0, 0, 0);
+  QWidget* firstBar = nullptr;
+  int row = 0;
+  for (const SkillInfo& info : Skills()) {
+    const QString key =
+        QString::fromLatin1(info.key.data(), static_cast<qsizetype>(info.key.size()));
+    SkillRow shown;
+    auto* name = new QLabel(
+        QString::fromUtf8(info.name.data(), static_cast<qsizetype>(info.name.size())), skills);
+    shown.level = new QLabel(skills);
+    shown.level->setObjectName(QStringLiteral("SkillLevel-") + key);
+    shown.bar = new QProgressBar(skills);
+    shown.bar->setObjectName(QStringLiteral("SkillBar-") + key);
+    shown.bar->setRange(0, 100);
+    shown.bar->setTextVisible(false);
+    shown.bar->setFocusPolicy(Qt::TabFocus);  // a screen reader reaches each skill by Tab
+    shown.bar->setMaximumWidth(200);
+    shown.review = new QLabel(skills);
+    shown.review->setObjectName(QStringLiteral("SkillReview-") + key);
+    grid->addWidget(name, row, 0);
+    grid->addWidget(shown.level, row, 1);
+    grid->addWidget(shown.bar, row, 2);
+    grid->addWidget(shown.review, row, 3);
+    if (firstBar == nullptr) firstBar = shown.bar;
+    skillRows_.push_back(shown);
+    ++row;
+  }
+  grid->setColumnStretch(3, 1);
+  layout->addWidget(Heading(QStringLiteral("Skills"), firstBar));
+  layout->addWidget(skills);
+
+  nextRow_ = new QWidget(content_);
+  auto* nextLayout = new QHBoxLayout(nextRow_);
+  nextLayout->setContentsMargins(0, 0, 0, 0);
+  next_ = new QLabel(nextRow_);
+  next_->setObjectName(QStringLiteral("PractiseNext"));
+  next_->setWordWrap(true);
+  next_->setTextFormat(Qt::PlainText);
+  practise_ = new QPushButton(QStringLiteral("&Practise"), nextRow_);
+  practise_->setObjectName(QStringLiteral("Practise"));
+  practise_->setAutoDefault(true);
+  connect(practise_, &QPushButton::clicked, this, [this] {
+    if (suggestion_) forms_.OpenSuggested(*suggestion_);
+  });
+  nextLayout->addWidget(next_, 1);
+  nextLayout->addWidget(practise_);
+  layout->addWidget(nextRow_);
+}
+
+void ProgressWindow::ShowSkills(const HistoryRecorder::Reading& reading) {
+  suggestion_ = reading.suggestion;
+  if (reading.skills) forms_.KeepSkills(*reading.skills, reading.level);
+  for (std::size_t i = 0; i < skillRows_.size(); ++i) {
+    const SkillInfo& info = Skills()[i];
+    SkillState state;
+    state.skill = info.skill;
+    if (reading.skills)
+      for (const SkillState& s : reading.skills->states)
+        if (s.skill == info.skill) state = s;
+    const std::string_view level = MasteryLevelName(state.level);
+    const QString words = QString::fromUtf8(level.data(), static_cast<qsizetype>(level.size()));
+    const SkillRow& row = skillRows_[i];
+    row.level->setText(words);
+    row.bar->setValue(static_cast<int>(std::lround(std::clamp(state.estimate, 0.0, 1.0) * 100)));
+    row.bar->setAccessibleName(QStringLiteral("%1: %2").arg(
+        QString::fromUtf8(info.name.data(), static_cast<qsizetype>(info.name.size())), words));
+    QString review;
+    if (state.due)
+      review = QStringLiteral("Due for review");
+    else if (state.reviewDay)
+      review = QStringLiteral("Review from %1")
+                   .arg(QDate(1970, 1, 1).addDays(*state.reviewDay).toString(Qt::ISODate));
+    row.review->setText(review);
+  }
+  nextRow_->setVisible(suggestion_.has_value());
+  if (suggestion_)
+    next_->setText(
+        QStringLiteral("Practise next: %1").arg(QString::fromStdString(suggestion_->reason)));
 }
 
 QLabel* ProgressWindow::Heading(const QString& text, QWidget* buddy) {
@@ -258,7 +354,7 @@ void ProgressWindow::Refresh() {
     return;
   }
   reading_ = true;
-  history_.AskReading(kMostLinePoints);
+  history_.AskReading(kMostLinePoints, forms_.ChosenLevel());
 }
 
 void ProgressWindow::ShowReading(const HistoryRecorder::Reading& reading) {
@@ -285,6 +381,7 @@ void ProgressWindow::ShowReading(const HistoryRecorder::Reading& reading) {
   content_->setVisible(!figures_.Empty());
   EnableButtons();
   ShowFigures(figures_);
+  ShowSkills(reading);
   learnerKept_ = reading.learner;
   if (!learner_->hasFocus()) learner_->setText(reading.learner);
   learner_->setEnabled(reading.on);

@@ -6,6 +6,8 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "history/history_recorder.h"
 #include "history/progress_store.h"
@@ -13,6 +15,7 @@
 
 class QChartView;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QListWidget;
 class QProgressBar;
@@ -44,6 +47,9 @@ class ProgressWindow final : public FormWindow {
   // The summary, the weak spots and the chart, each under its heading, in content_.
   void BuildFigures();
   QLabel* Heading(const QString& text, QWidget* buddy);
+  // Every skill's row (name, level, bar, review) and the Practise next line, in content_.
+  void BuildSkills(QLayout* layout);
+  void ShowSkills(const HistoryRecorder::Reading& reading);
   void BuildButtons();
   // Asks the history's thread for the figures again; a reading asked while one is under way is
   // asked once more when that one comes.
@@ -88,6 +94,16 @@ class ProgressWindow final : public FormWindow {
   QPushButton* report_ = nullptr;
   QPushButton* clear_ = nullptr;
   QLabel* pointsNote_ = nullptr;
+  struct SkillRow {
+    QLabel* level = nullptr;
+    QProgressBar* bar = nullptr;
+    QLabel* review = nullptr;
+  };
+  std::vector<SkillRow> skillRows_;  // in teaching order
+  QWidget* nextRow_ = nullptr;
+  QLabel* next_ = nullptr;
+  QPushButton* practise_ = nullptr;
+  std::optional<PracticeSuggestion> suggestion_;
   QLabel* outcome_ = nullptr;
   QProgressBar* busy_ = nullptr;
 };

@@ -423,7 +423,7 @@ TEST_F(ProgressWindowTest, TabReachesEveryControlAndEachHasAName) {
   FormWindow* progress = OpenProgress();
   ASSERT_TRUE(QTest::qWaitForWindowActive(progress));
   QStringList reached;
-  for (int step = 0; step < 20; ++step) {
+  for (int step = 0; step < 40; ++step) {
     QWidget* focused = QApplication::focusWidget();
     ASSERT_NE(focused, nullptr);
     if (!reached.contains(focused->objectName())) reached.append(focused->objectName());
@@ -431,9 +431,56 @@ TEST_F(ProgressWindowTest, TabReachesEveryControlAndEachHasAName) {
         << focused->objectName().toStdString();
     QTest::keyClick(focused, Qt::Key_Tab);
   }
-  for (const char* control : {"Learner", "Summary", "WeakSpots", "Chart", "ExportCsv", "SaveReport",
-                              "ClearHistory", "Close"})
+  for (const char* control :
+       {"Learner", "Summary", "WeakSpots", "SkillBar-series-resistance", "SkillBar-total-power",
+        "Practise", "Chart", "ExportCsv", "SaveReport", "ClearHistory", "Close"})
     EXPECT_TRUE(reached.contains(QString::fromLatin1(control))) << control;
+}
+
+// A history whose parallel total resistance is always wrong: that skill is at Practising, the
+// others shown right are further on, and both Practise next and the main menu's Practise Next
+// open the parallel exercise, which this run's own checks (none) would not have chosen.
+class ProgressSkillsTest : public ProgressWindowTest {
+ protected:
+  void SetUp() override {
+    ProgressWindowTest::SetUp();
+    std::vector<bool> parallel(15, true);
+    parallel[0] = false;  // RT
+    for (const char* problem : {"1", "2"}) {
+      Record(Check(Circuit::Series, std::string("s") + problem, std::vector<bool>(13, true)));
+      Record(Check(Circuit::Parallel, std::string("p") + problem, parallel));
+    }
+  }
+};
+
+TEST_F(ProgressSkillsTest, ShowsEachSkillsLevelAndPractisesTheWeakOne) {
+  FormWindow* progress = OpenProgress();
+  ASSERT_NE(progress, nullptr);
+  EXPECT_EQ(InProgress<QLabel>("SkillLevel-parallel-resistance")->text(), "Practising");
+  auto* weak = InProgress<QProgressBar>("SkillBar-parallel-resistance");
+  EXPECT_LT(weak->value(), 50);
+  EXPECT_EQ(Spoken(weak, QAccessible::Name), "total resistance in parallel: Practising");
+  EXPECT_GT(InProgress<QProgressBar>("SkillBar-series-resistance")->value(), 80);
+  EXPECT_EQ(InProgress<QLabel>("SkillLevel-series-parallel-resistance")->text(), "Not started");
+  const QString next = InProgress<QLabel>("PractiseNext")->text();
+  EXPECT_TRUE(next.startsWith("Practise next: Parallel circuit")) << next.toStdString();
+  EXPECT_TRUE(next.contains("total resistance in parallel")) << next.toStdString();
+
+  InProgress<QPushButton>("Practise")->click();
+  Settle();
+  EXPECT_TRUE(program_.forms->IsShown(QString::fromLatin1(kParallel)));
+  EXPECT_EQ(program_.forms->CurrentLevel(), Level::Classic);
+  EXPECT_EQ(program_.Window(kOhmiraIntro), nullptr);
+}
+
+TEST_F(ProgressSkillsTest, PractiseNextOnTheMainMenuTakesTheHistorysSuggestion) {
+  // The menu asks the history shortly after it opens; the answer comes on its own.
+  FormWindow* menu = program_.Window(kOhmiraIntro);
+  QTest::qWait(300);
+  CaughtUp();
+  Control<QAction>(menu, QStringLiteral("PractiseNext"))->trigger();
+  Settle();
+  EXPECT_TRUE(program_.forms->IsShown(QString::fromLatin1(kParallel)));
 }
 
 // A long history is drawn as means of runs of consecutive first tries, never more points than
