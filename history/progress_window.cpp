@@ -424,8 +424,7 @@ void ProgressWindow::ShowFigures(const ProgressFigures& figures) {
   summary_->setVerticalHeaderLabels(exercises);
 
   weakSpots_->clear();
-  if (figures.weakSpots.empty()) weakSpots_->addItem(NoWeakSpotsText());
-  for (const WeakSpot& spot : figures.weakSpots) weakSpots_->addItem(WeakSpotText(spot));
+  weakSpots_->addItems(WeakSpotLines(figures));
 
   // The view lets go of its old chart without deleting it.
   QChart* old = chart_->chart();

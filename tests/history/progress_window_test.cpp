@@ -312,10 +312,10 @@ TEST_F(ProgressCommaTest, ShowsFiguresWeakSpotsAndChartOfWhatIsStored) {
   EXPECT_EQ(SummaryCells(),
             (std::vector<QStringList>{{"Series circuit", "1", "33,3 %", "33,3 %", "33,3 %"},
                                       {"Parallel circuit", "3", "55,6 %", "55,6 %", "66,7 %"}}));
-  EXPECT_EQ(WeakSpotLines(),
-            (QStringList{"Parallel circuit, total resistance: right at the first try in 0 of 3",
-                         "Parallel circuit, total current: right at the first try in 2 of 3",
-                         "Parallel circuit, total power: right at the first try in 3 of 3"}));
+  // The causes, lowest rate first; a quantity always right at the first try is none.
+  EXPECT_EQ(WeakSpotLines().join('|').toStdString(),
+            "Total resistance (parallel): right at the first try in 0 of 3|"
+            "Total current (parallel): right at the first try in 2 of 3");
   EXPECT_EQ(ChartSeries(),
             (std::vector<std::pair<QString, int>>{{"Series circuit", 1}, {"Parallel circuit", 3}}));
   EXPECT_TRUE(InProgress<QLabel>("Notice")->isHidden());
@@ -656,6 +656,9 @@ TEST_F(ProgressWindowTest, SavesAOnePageReportWithItsChart) {
     EXPECT_TRUE(words.contains(figure)) << figure.toStdString() << " in " << words.toStdString();
   const QStringList spots = WeakSpotLines();
   ASSERT_FALSE(spots.isEmpty());
+  // The causes, as the window lists them.
+  EXPECT_TRUE(spots[0].contains(QStringLiteral(" (series): right at the first try in ")))
+      << spots[0].toStdString();
   for (const QString& spot : spots)
     EXPECT_TRUE(words.contains(spot)) << spot.toStdString() << " in " << words.toStdString();
 
