@@ -20,6 +20,8 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -83,7 +85,16 @@ ProgressWindow::ProgressWindow(Forms& forms, const QString& name, HistoryRecorde
   layout->addWidget(notice_);
 
   BuildFigures();
-  layout->addWidget(content_, 1);
+  // The figures scroll inside the window when it is smaller than they are, so that the buttons
+  // below them stay on screen; Tab scrolls to the control it reaches.
+  scroll_ = new QScrollArea(Client());
+  scroll_->setObjectName(QStringLiteral("FiguresArea"));
+  scroll_->setWidgetResizable(true);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll_->setFocusPolicy(Qt::NoFocus);
+  scroll_->setWidget(content_);
+  layout->addWidget(scroll_, 1);
 
   BuildButtons();
   auto* buttons = new QHBoxLayout;
@@ -111,6 +122,10 @@ ProgressWindow::ProgressWindow(Forms& forms, const QString& name, HistoryRecorde
   outcome_->setTextFormat(Qt::PlainText);
   outcome_->setFocusPolicy(Qt::TabFocus);
   outcome_->setAccessibleName(QStringLiteral("Status"));
+  // Two lines' room, empty or not, so that an outcome told there (a long path wraps) never
+  // moves the buttons.
+  outcome_->setFixedHeight(2 * outcome_->fontMetrics().lineSpacing());
+  outcome_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   status->addWidget(outcome_, 1);
   busy_ = new QProgressBar(Client());
   busy_->setObjectName(QStringLiteral("Busy"));
@@ -139,6 +154,9 @@ ProgressWindow::ProgressWindow(Forms& forms, const QString& name, HistoryRecorde
   // The weak-spot list says its spot as it takes the focus, which it tells only when its current
   // item changes; Escape closes the window.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    // A control of the figures that takes the focus is scrolled into view, from wherever the
+    // focus came.
+    if (now != nullptr && content_->isAncestorOf(now)) scroll_->ensureWidgetVisible(now);
     if (now == weakSpots_ && weakSpots_->count() > 0) {
       QTimer::singleShot(0, weakSpots_, [this] {
         const int row = std::max(weakSpots_->currentRow(), 0);
@@ -170,8 +188,29 @@ ProgressWindow::~ProgressWindow() {
   QTimer::singleShot(0, [] { malloc_trim(0); });
 }
 
+void ProgressWindow::showEvent(QShowEvent* event) {
+  FormWindow::showEvent(event);
+  if (fitted_) return;
+  fitted_ = true;
+  // At most the screen's free area, frame included, and wholly on it.
+  QScreen* on = screen();
+  if (on == nullptr) return;
+  const QRect free = on->availableGeometry();
+  const QRect frame = frameGeometry();
+  const QSize border = frame.size() - size();
+  const QSize most = free.size() - border;
+  const QSize fitted = size().boundedTo(most);
+  if (fitted != size()) resize(fitted);
+  QPoint at = frame.topLeft();
+  at.setX(std::clamp(at.x(), free.left(),
+                     std::max(free.left(), free.right() + 1 - fitted.width() - border.width())));
+  at.setY(std::clamp(at.y(), free.top(),
+                     std::max(free.top(), free.bottom() + 1 - fitted.height() - border.height())));
+  if (at != frame.topLeft()) move(at);
+}
+
 void ProgressWindow::BuildFigures() {
-  content_ = new QWidget(Client());
+  content_ = new QWidget;
   content_->setObjectName(QStringLiteral("Figures"));
   auto* contentLayout = new QVBoxLayout(content_);
   contentLayout->setContentsMargins(0, 0, 0, 0);
@@ -339,7 +378,7 @@ void ProgressWindow::BuildButtons() {
 void ProgressWindow::Load() {
   // Nothing is shown but the status line until the figures come.
   notice_->setVisible(false);
-  content_->setVisible(false);
+  scroll_->setVisible(false);
   EnableButtons();
   SetStatus(QStringLiteral("Reading the history..."));
   outcome_->setFocus();
@@ -378,7 +417,7 @@ void ProgressWindow::ShowReading(const HistoryRecorder::Reading& reading) {
     notice = EmptyHistoryText();
   notice_->setText(notice);
   notice_->setVisible(!notice.isEmpty());
-  content_->setVisible(!figures_.Empty());
+  scroll_->setVisible(!figures_.Empty());
   EnableButtons();
   ShowFigures(figures_);
   ShowSkills(reading);
@@ -394,7 +433,7 @@ void ProgressWindow::ShowReading(const HistoryRecorder::Reading& reading) {
     // The first thing to read has the focus, also when the figures come before the window is
     // active (then the focus it will take is still the status line's).
     if (focusWidget() == outcome_ || focusWidget() == nullptr)
-      (content_->isHidden() ? static_cast<QWidget*>(notice_) : summary_)->setFocus();
+      (scroll_->isHidden() ? static_cast<QWidget*>(notice_) : summary_)->setFocus();
   }
 }
 

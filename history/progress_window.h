@@ -20,6 +20,7 @@ class QLineEdit;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class QTableWidget;
 
 namespace ohmira {
@@ -41,6 +42,11 @@ class ProgressWindow final : public FormWindow {
   // What the window held (figures, chart, table) is given back to the system once it is gone.
   ~ProgressWindow() override;
   void Load() override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ public:
   void ShownAgain() override;
 
  private:
@@ -82,11 +88,14 @@ class ProgressWindow final : public FormWindow {
   bool reading_ = false;    // one is asked
   bool readAgain_ = false;  // asked again meanwhile
   int working_ = 0;         // exports and reports under way
-  bool statusOwn_ = true;   // the status line shows the window's own text, not an outcome
+  bool statusOwn_ = true;
+  bool fitted_ = false;  // fitted to its screen when first shown   // the status line shows the
+                         // window's own text, not an outcome
   QLabel* notice_ = nullptr;
   QLineEdit* learner_ = nullptr;  // whose history it is, kept in the history
   QString learnerKept_;           // the name as the history last gave it
   QWidget* content_ = nullptr;
+  QScrollArea* scroll_ = nullptr;  // around content_: the buttons stay in view on any screen
   QTableWidget* summary_ = nullptr;
   QListWidget* weakSpots_ = nullptr;
   QChartView* chart_ = nullptr;

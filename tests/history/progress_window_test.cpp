@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QDateTimeAxis>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +25,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -481,6 +485,67 @@ TEST_F(ProgressSkillsTest, PractiseNextOnTheMainMenuTakesTheHistorysSuggestion) 
   Control<QAction>(menu, QStringLiteral("PractiseNext"))->trigger();
   Settle();
   EXPECT_TRUE(program_.forms->IsShown(QString::fromLatin1(kParallel)));
+}
+
+// On a small screen (1024 x 600 in its own run) the window opens within the screen's free area,
+// its figures scrolling inside it, every button in view, and Tab brings what it reaches into
+// view.
+TEST_F(ProgressWindowTest, FitsOnAnyScreenWithItsButtonsInView) {
+  Record(Check(Circuit::Series, "s", RightFirst(5, 13)));
+  Record(Check(Circuit::Parallel, "p", RightFirst(5, 15)));
+  Record(Check(Circuit::SeriesParallel, "c", RightFirst(5, 15)));
+  FormWindow* progress = OpenProgress();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(progress));
+  Settle();
+  const QRect free = progress->screen()->availableGeometry();
+  EXPECT_TRUE(free.contains(progress->frameGeometry()))
+      << progress->frameGeometry().width() << "x" << progress->frameGeometry().height() << " on "
+      << free.width() << "x" << free.height();
+  for (const char* name : {"ExportCsv", "SaveReport", "ClearHistory", "ClassReport", "Close"}) {
+    auto* button = InProgress<QPushButton>(name);
+    const QRect at(button->mapTo(progress, QPoint(0, 0)), button->size());
+    EXPECT_TRUE(progress->rect().contains(at)) << name;
+  }
+  // A line told on the status line, long enough to wrap, leaves the buttons where they are.
+  QWidget* close = InProgress<QPushButton>("Close");
+  const QPoint closeAt = close->mapTo(progress, QPoint(0, 0));
+  program_.forms->TellHistoryNotice(
+      QStringLiteral("14 checks exported to ") +
+      QStringLiteral("/home/learner/Documents/a folder with a long name/").repeated(2) +
+      QStringLiteral("ohmira-progress-2026-12-20.csv"));
+  Settle();
+  EXPECT_EQ(close->mapTo(progress, QPoint(0, 0)), closeAt);
+  auto* area = InProgress<QScrollArea>("FiguresArea");
+  // Three exercises and every skill are more than a window on a screen 600 high holds.
+  EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
+  QWidget* practise = InProgress<QPushButton>("Practise");
+  practise->setFocus();
+  Settle();
+  const QRect shown(practise->mapTo(area->viewport(), QPoint(0, 0)), practise->size());
+  EXPECT_TRUE(area->viewport()->rect().contains(shown));
+}
+
+// The time axis spans the data and a small margin: 18:24 to 18:41 is shown from 18:23 to 18:42,
+// not over hours.
+TEST(ProgressChartTest, FitsTheTimeAxisToTheData) {
+  ProgressFigures figures;
+  const QDateTime first =
+      QDateTime::fromString(QStringLiteral("2026-12-20T18:24:00Z"), Qt::ISODate);
+  figures.checks = 2;
+  figures.firstTries = {{Circuit::Series, first, 0.5},
+                        {Circuit::Series, first.addSecs(17 * 60), 1}};
+  std::unique_ptr<QChart> chart(NewProgressChart(figures));
+  auto* axis = qobject_cast<QDateTimeAxis*>(chart->axes(Qt::Horizontal).value(0));
+  ASSERT_NE(axis, nullptr);
+  EXPECT_EQ(axis->min().toUTC(), first.addSecs(-60));
+  EXPECT_EQ(axis->max().toUTC(), first.addSecs(18 * 60));
+  // A lone check: five minutes either side.
+  figures.firstTries.resize(1);
+  chart.reset(NewProgressChart(figures));
+  axis = qobject_cast<QDateTimeAxis*>(chart->axes(Qt::Horizontal).value(0));
+  ASSERT_NE(axis, nullptr);
+  EXPECT_EQ(axis->min().toUTC(), first.addSecs(-300));
+  EXPECT_EQ(axis->max().toUTC(), first.addSecs(300));
 }
 
 // A long history is drawn as means of runs of consecutive first tries, never more points than
