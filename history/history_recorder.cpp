@@ -194,12 +194,23 @@ void HistoryRecorder::AskReading(std::size_t mostPoints, Level level) {
     if (store.Readable()) {
       reading.figures = store.Figures(mostPoints);
       reading.learner = store.Learner();
-      reading.skills = ReadSkills(store, level);
-      reading.suggestion = SuggestPractice(reading.skills->states, reading.skills->recent, level);
     }
     reading.level = level;
+    Reading skills;
+    skills.on = reading.on;
+    skills.readOnly = reading.readOnly;
+    skills.offReason = reading.offReason;
+    skills.learner = reading.learner;
+    skills.level = level;
     QMetaObject::invokeMethod(
         this, [this, reading = std::move(reading)] { Q_EMIT ReadingReady(reading); },
+        Qt::QueuedConnection);
+    if (store.Readable()) {
+      skills.skills = ReadSkills(store, level);
+      skills.suggestion = SuggestPractice(skills.skills->states, skills.skills->recent, level);
+    }
+    QMetaObject::invokeMethod(
+        this, [this, skills = std::move(skills)] { Q_EMIT SkillsReady(skills); },
         Qt::QueuedConnection);
   });
 }

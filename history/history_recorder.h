@@ -56,7 +56,7 @@ class HistoryRecorder final : public QObject, public Recorder {
     ProgressFigures figures;
     QString learner;  // whose history it is, as kept in it; empty for none
     // The skills at the level asked for, from the whole history, and what to practise next;
-    // none when the history could not be read.
+    // none in ReadingReady, and in SkillsReady when the history could not be read.
     std::optional<Skills> skills;
     std::optional<PracticeSuggestion> suggestion;
     Level level = Level::Classic;
@@ -68,7 +68,8 @@ class HistoryRecorder final : public QObject, public Recorder {
 
   // Reads the figures with at most `mostPoints` chart points per exercise
   // (ProgressStore::Figures(mostPoints)): ReadingReady follows.
-  // The skills and the suggestion are worked out at `level`.
+  // The skills and the suggestion are worked out at `level` after the figures are told, so
+  // that a long history's figures are not held up: SkillsReady follows.
   void AskReading(std::size_t mostPoints, Level level = Level::Classic);
   void AskSkills(Level level, std::function<void(const Skills&)> done) override;
   // Clear History: the file is moved aside and an empty one started; Cleared follows, then
@@ -95,6 +96,8 @@ class HistoryRecorder final : public QObject, public Recorder {
   void Changed();
   // The answer to AskReading.
   void ReadingReady(const ohmira::HistoryRecorder::Reading& reading);
+  // After ReadingReady: the same reading's skills and suggestion (its figures left empty).
+  void SkillsReady(const ohmira::HistoryRecorder::Reading& reading);
   // The answer to AskClear: where the old history went, or empty with `why` (which may be
   // empty) when it could not be cleared.
   void Cleared(const QString& movedTo, const QString& why);

@@ -148,6 +148,7 @@ ProgressWindow::ProgressWindow(Forms& forms, const QString& name, HistoryRecorde
 
   connect(&history_, &HistoryRecorder::Changed, this, &ProgressWindow::Refresh);
   connect(&history_, &HistoryRecorder::ReadingReady, this, &ProgressWindow::ShowReading);
+  connect(&history_, &HistoryRecorder::SkillsReady, this, &ProgressWindow::ShowSkills);
   connect(&history_, &HistoryRecorder::Cleared, this, &ProgressWindow::ShowCleared);
   // The history's notices, on this window's own line as well.
   connect(&forms_, &Forms::HistoryNotice, this, &ProgressWindow::Tell);
@@ -313,6 +314,7 @@ void ProgressWindow::BuildSkills(QLayout* layout) {
   });
   nextLayout->addWidget(next_, 1);
   nextLayout->addWidget(practise_);
+  nextRow_->setVisible(false);  // until the skills come
   layout->addWidget(nextRow_);
 }
 
@@ -420,7 +422,6 @@ void ProgressWindow::ShowReading(const HistoryRecorder::Reading& reading) {
   scroll_->setVisible(!figures_.Empty());
   EnableButtons();
   ShowFigures(figures_);
-  ShowSkills(reading);
   learnerKept_ = reading.learner;
   if (!learner_->hasFocus()) learner_->setText(reading.learner);
   learner_->setEnabled(reading.on);

@@ -140,6 +140,7 @@ Level Forms::ChosenLevel() {
 void Forms::SetChosenLevel(Level level) {
   chosenLevel_ = level;
   levelWriter_->start([level] { WriteKeptLevel(level); });
+  AskSkills();  // the skills at the new level, for Practise Next
 }
 
 void Forms::Show(const QString& name) {

@@ -460,6 +460,10 @@ class ProgressSkillsTest : public ProgressWindowTest {
 TEST_F(ProgressSkillsTest, ShowsEachSkillsLevelAndPractisesTheWeakOne) {
   FormWindow* progress = OpenProgress();
   ASSERT_NE(progress, nullptr);
+  // The skills come after the figures.
+  EXPECT_TRUE(QTest::qWaitFor(
+      [this] { return !InProgress<QLabel>("SkillLevel-parallel-resistance")->text().isEmpty(); },
+      20000));
   EXPECT_EQ(InProgress<QLabel>("SkillLevel-parallel-resistance")->text(), "Practising");
   auto* weak = InProgress<QProgressBar>("SkillBar-parallel-resistance");
   EXPECT_LT(weak->value(), 50);
