@@ -137,12 +137,11 @@ ProgressWindow::ProgressWindow(Forms& forms, const QString& name, HistoryRecorde
   status->addWidget(busy_);
   layout->addLayout(status);
 
-  std::vector<QWidget*> chain = {learner_, notice_, summary_, weakSpots_};
+  std::vector<QWidget*> chain = {learner_, notice_, summary_, weakSpots_, chart_};
   for (const SkillRow& row : skillRows_) chain.push_back(row.bar);
-  for (QWidget* next : {static_cast<QWidget*>(practise_), static_cast<QWidget*>(chart_),
-                        static_cast<QWidget*>(export_), static_cast<QWidget*>(report_),
-                        static_cast<QWidget*>(clear_), static_cast<QWidget*>(close),
-                        static_cast<QWidget*>(outcome_)})
+  for (QWidget* next : {static_cast<QWidget*>(practise_), static_cast<QWidget*>(export_),
+                        static_cast<QWidget*>(report_), static_cast<QWidget*>(clear_),
+                        static_cast<QWidget*>(close), static_cast<QWidget*>(outcome_)})
     chain.push_back(next);
   for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 
@@ -246,8 +245,6 @@ void ProgressWindow::BuildFigures() {
   contentLayout->addWidget(Heading(QStringLiteral("Weak spots"), weakSpots_));
   contentLayout->addWidget(weakSpots_);
 
-  BuildSkills(contentLayout);
-
   chart_ = new QChartView(content_);
   chart_->setObjectName(QStringLiteral("Chart"));
   chart_->setAccessibleName(QStringLiteral("First-try scores over time"));
@@ -262,6 +259,9 @@ void ProgressWindow::BuildFigures() {
   pointsNote_->setWordWrap(true);
   pointsNote_->setTextFormat(Qt::PlainText);
   contentLayout->addWidget(pointsNote_);
+
+  // Below the chart, so that the figures and the chart come first on a small screen.
+  BuildSkills(contentLayout);
 }
 
 void ProgressWindow::BuildSkills(QLayout* layout) {

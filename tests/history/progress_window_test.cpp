@@ -426,6 +426,9 @@ TEST_F(ProgressWindowTest, TabReachesEveryControlAndEachHasAName) {
   Record(Check(Circuit::Series, "a", RightFirst(5, 13)));
   FormWindow* progress = OpenProgress();
   ASSERT_TRUE(QTest::qWaitForWindowActive(progress));
+  // The skills, and with them Practise, come after the figures.
+  EXPECT_TRUE(
+      QTest::qWaitFor([this] { return InProgress<QPushButton>("Practise")->isVisible(); }, 20000));
   QStringList reached;
   for (int step = 0; step < 40; ++step) {
     QWidget* focused = QApplication::focusWidget();
@@ -523,6 +526,7 @@ TEST_F(ProgressWindowTest, FitsOnAnyScreenWithItsButtonsInView) {
   // Three exercises and every skill are more than a window on a screen 600 high holds.
   EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
   QWidget* practise = InProgress<QPushButton>("Practise");
+  ASSERT_TRUE(QTest::qWaitFor([practise] { return practise->isVisible(); }, 20000));
   practise->setFocus();
   Settle();
   const QRect shown(practise->mapTo(area->viewport(), QPoint(0, 0)), practise->size());
