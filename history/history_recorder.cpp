@@ -5,6 +5,7 @@
 #include "history/history_recorder.h"
 
 #include <QMetaObject>
+#include <algorithm>
 #include <utility>
 
 namespace ohmira {
@@ -145,8 +146,44 @@ ProgressFigures HistoryRecorder::Figures() {
   });
 }
 
-void HistoryRecorder::AskReading(std::size_t mostPoints) {
-  Post([this, mostPoints](ProgressStore& store) {
+Recorder::Skills HistoryRecorder::ReadSkills(const ProgressStore& store, Level level) {
+  std::vector<CheckEvidence> evidence = store.Evidence();
+  const std::vector<StoredCheck> checks = store.Checks();
+  Skills skills;
+  // The exercises of the latest problems, one for each problem's first check.
+  constexpr std::size_t kRecent = 10;
+  for (auto check = checks.rbegin(); check != checks.rend() && skills.recent.size() < kRecent;
+       ++check)
+    if (check->attempt == 1) skills.recent.push_back(check->circuit);
+  std::reverse(skills.recent.begin(), skills.recent.end());
+  // Only the checks at the level asked for count; both lists hold every check in the order kept.
+  if (checks.size() == evidence.size()) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < evidence.size(); ++i)
+      if (checks[i].level == level) {
+        if (kept != i) evidence[kept] = std::move(evidence[i]);
+        ++kept;
+      }
+    evidence.resize(kept);
+  }
+  const std::int64_t today =
+      DayNumber(QDateTime::currentDateTimeUtc().date().toString(Qt::ISODate).toStdString())
+          .value_or(0);
+  skills.states = ComputeMastery(evidence, today);
+  return skills;
+}
+
+void HistoryRecorder::AskSkills(Level level, std::function<void(const Skills&)> done) {
+  Post([this, level, done = std::move(done)](ProgressStore& store) {
+    if (!store.Readable()) Open(store);
+    if (!store.Readable()) return;
+    QMetaObject::invokeMethod(
+        this, [done, skills = ReadSkills(store, level)] { done(skills); }, Qt::QueuedConnection);
+  });
+}
+
+void HistoryRecorder::AskReading(std::size_t mostPoints, Level level) {
+  Post([this, mostPoints, level](ProgressStore& store) {
     // A history only readable just now is not opened again for each reading: the next check
     // tries to write it.
     if (!store.Readable()) Open(store);
@@ -158,8 +195,22 @@ void HistoryRecorder::AskReading(std::size_t mostPoints) {
       reading.figures = store.Figures(mostPoints);
       reading.learner = store.Learner();
     }
+    reading.level = level;
+    Reading skills;
+    skills.on = reading.on;
+    skills.readOnly = reading.readOnly;
+    skills.offReason = reading.offReason;
+    skills.learner = reading.learner;
+    skills.level = level;
     QMetaObject::invokeMethod(
         this, [this, reading = std::move(reading)] { Q_EMIT ReadingReady(reading); },
+        Qt::QueuedConnection);
+    if (store.Readable()) {
+      skills.skills = ReadSkills(store, level);
+      skills.suggestion = SuggestPractice(skills.skills->states, skills.skills->recent, level);
+    }
+    QMetaObject::invokeMethod(
+        this, [this, skills = std::move(skills)] { Q_EMIT SkillsReady(skills); },
         Qt::QueuedConnection);
   });
 }

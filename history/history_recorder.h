@@ -17,6 +17,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/practice_plan.h"
 #include "history/progress_store.h"
 #include "shell/recorder.h"
 
@@ -54,6 +55,11 @@ class HistoryRecorder final : public QObject, public Recorder {
     QString offReason;      // empty while on
     ProgressFigures figures;
     QString learner;  // whose history it is, as kept in it; empty for none
+    // The skills at the level asked for, from the whole history, and what to practise next;
+    // none in ReadingReady, and in SkillsReady when the history could not be read.
+    std::optional<Skills> skills;
+    std::optional<PracticeSuggestion> suggestion;
+    Level level = Level::Classic;
   };
 
   // The calls below return at once; the history's thread answers, after writing what it can of
@@ -62,7 +68,10 @@ class HistoryRecorder final : public QObject, public Recorder {
 
   // Reads the figures with at most `mostPoints` chart points per exercise
   // (ProgressStore::Figures(mostPoints)): ReadingReady follows.
-  void AskReading(std::size_t mostPoints);
+  // The skills and the suggestion are worked out at `level` after the figures are told, so
+  // that a long history's figures are not held up: SkillsReady follows.
+  void AskReading(std::size_t mostPoints, Level level = Level::Classic);
+  void AskSkills(Level level, std::function<void(const Skills&)> done) override;
   // Clear History: the file is moved aside and an empty one started; Cleared follows, then
   // Changed.
   void AskClear();
@@ -87,6 +96,8 @@ class HistoryRecorder final : public QObject, public Recorder {
   void Changed();
   // The answer to AskReading.
   void ReadingReady(const ohmira::HistoryRecorder::Reading& reading);
+  // After ReadingReady: the same reading's skills and suggestion (its figures left empty).
+  void SkillsReady(const ohmira::HistoryRecorder::Reading& reading);
   // The answer to AskClear: where the old history went, or empty with `why` (which may be
   // empty) when it could not be cleared.
   void Cleared(const QString& movedTo, const QString& why);
@@ -106,6 +117,8 @@ class HistoryRecorder final : public QObject, public Recorder {
   void Run();
   // Opens the store if it is not writable; the history's thread only.
   void Open(ProgressStore& store);
+  // The skills at `level` from the store's checks, as of today; the history's thread only.
+  static Skills ReadSkills(const ProgressStore& store, Level level);
   // Writes the waiting checks in order until one fails; the history's thread only.
   void WriteWaiting(ProgressStore& store);
   // Tells `line` once per run, on the recorder's own thread.

@@ -146,9 +146,10 @@ QChart* NewProgressChart(const ProgressFigures& figures) {
     last = QDateTime::currentMSecsSinceEpoch();
     first = last - 24LL * 3600 * 1000;
   }
-  // A margin of a twentieth at each end, and at least half an hour, so no point sits on the
-  // frame.
-  const qint64 margin = std::max<qint64>((last - first) / 20, 30LL * 60 * 1000);
+  // A margin of a twentieth at each end, so no point sits on the frame: at least a minute, and
+  // five minutes around a lone moment, so that the axis spans the data and little more.
+  const qint64 minute = 60LL * 1000;
+  const qint64 margin = last == first ? 5 * minute : std::max<qint64>((last - first) / 20, minute);
   time->setRange(QDateTime::fromMSecsSinceEpoch(first - margin),
                  QDateTime::fromMSecsSinceEpoch(last + margin));
   const bool withinTwoDays = last - first <= 2LL * 24 * 3600 * 1000;

@@ -84,6 +84,16 @@ QString EmptyHistoryText() {
       "checked a problem, its score shows in the summary and on a chart.");
 }
 
+QStringList WeakSpotLines(const ProgressFigures& figures) {
+  QStringList lines;
+  for (const CauseSpot& cause : figures.causes)
+    lines.append(QString::fromStdString(CauseLine(cause)));
+  if (lines.isEmpty())
+    for (const WeakSpot& spot : figures.weakSpots) lines.append(WeakSpotText(spot));
+  if (lines.isEmpty()) lines.append(NoWeakSpotsText());
+  return lines;
+}
+
 QString NoWeakSpotsText() {
   return QStringLiteral(
       "No weak spots yet: a quantity is weighed here once you have answered it at the first try "

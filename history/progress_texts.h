@@ -24,6 +24,11 @@ QString ScorePercentText(double score, const NumberSettings& settings);
 // "Parallel circuit, total resistance: right at the first try in 2 of 6".
 QString WeakSpotText(const WeakSpot& spot);
 
+// The weak spots as the window and the report list them: the causes a learner can act on
+// (CauseLine) when the history has any, else the quantities (WeakSpotText), else
+// NoWeakSpotsText.
+QStringList WeakSpotLines(const ProgressFigures& figures);
+
 // One row of the summary per exercise: its title, then a text for each of SummaryHeadings().
 struct SummaryRow {
   QString exercise;

@@ -11,6 +11,7 @@
 #include <QChartView>
 #include <QDate>
 #include <QDir>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeySequence>
@@ -19,6 +20,8 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -26,9 +29,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <string_view>
 #include <utility>
 
+#include "engine/mastery.h"
+#include "engine/skills.h"
 #include "history/history_recorder.h"
 #include "history/progress_chart.h"
 #include "history/progress_texts.h"
@@ -78,7 +85,16 @@ ProgressWindow::ProgressWindow(Forms& forms, const QString& name, HistoryRecorde
   layout->addWidget(notice_);
 
   BuildFigures();
-  layout->addWidget(content_, 1);
+  // The figures scroll inside the window when it is smaller than they are, so that the buttons
+  // below them stay on screen; Tab scrolls to the control it reaches.
+  scroll_ = new QScrollArea(Client());
+  scroll_->setObjectName(QStringLiteral("FiguresArea"));
+  scroll_->setWidgetResizable(true);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll_->setFocusPolicy(Qt::NoFocus);
+  scroll_->setWidget(content_);
+  layout->addWidget(scroll_, 1);
 
   BuildButtons();
   auto* buttons = new QHBoxLayout;
@@ -106,6 +122,10 @@ ProgressWindow::ProgressWindow(Forms& forms, const QString& name, HistoryRecorde
   outcome_->setTextFormat(Qt::PlainText);
   outcome_->setFocusPolicy(Qt::TabFocus);
   outcome_->setAccessibleName(QStringLiteral("Status"));
+  // Two lines' room, empty or not, so that an outcome told there (a long path wraps) never
+  // moves the buttons.
+  outcome_->setFixedHeight(2 * outcome_->fontMetrics().lineSpacing());
+  outcome_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   status->addWidget(outcome_, 1);
   busy_ = new QProgressBar(Client());
   busy_->setObjectName(QStringLiteral("Busy"));
@@ -117,18 +137,26 @@ ProgressWindow::ProgressWindow(Forms& forms, const QString& name, HistoryRecorde
   status->addWidget(busy_);
   layout->addLayout(status);
 
-  QWidget* chain[] = {learner_, notice_, summary_, weakSpots_, chart_,
-                      export_,  report_, clear_,   close,      outcome_};
-  for (std::size_t i = 1; i < std::size(chain); ++i) setTabOrder(chain[i - 1], chain[i]);
+  std::vector<QWidget*> chain = {learner_, notice_, summary_, weakSpots_, chart_};
+  for (const SkillRow& row : skillRows_) chain.push_back(row.bar);
+  for (QWidget* next : {static_cast<QWidget*>(practise_), static_cast<QWidget*>(export_),
+                        static_cast<QWidget*>(report_), static_cast<QWidget*>(clear_),
+                        static_cast<QWidget*>(close), static_cast<QWidget*>(outcome_)})
+    chain.push_back(next);
+  for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 
   connect(&history_, &HistoryRecorder::Changed, this, &ProgressWindow::Refresh);
   connect(&history_, &HistoryRecorder::ReadingReady, this, &ProgressWindow::ShowReading);
+  connect(&history_, &HistoryRecorder::SkillsReady, this, &ProgressWindow::ShowSkills);
   connect(&history_, &HistoryRecorder::Cleared, this, &ProgressWindow::ShowCleared);
   // The history's notices, on this window's own line as well.
   connect(&forms_, &Forms::HistoryNotice, this, &ProgressWindow::Tell);
   // The weak-spot list says its spot as it takes the focus, which it tells only when its current
   // item changes; Escape closes the window.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    // A control of the figures that takes the focus is scrolled into view, from wherever the
+    // focus came.
+    if (now != nullptr && content_->isAncestorOf(now)) scroll_->ensureWidgetVisible(now);
     if (now == weakSpots_ && weakSpots_->count() > 0) {
       QTimer::singleShot(0, weakSpots_, [this] {
         const int row = std::max(weakSpots_->currentRow(), 0);
@@ -160,8 +188,29 @@ ProgressWindow::~ProgressWindow() {
   QTimer::singleShot(0, [] { malloc_trim(0); });
 }
 
+void ProgressWindow::showEvent(QShowEvent* event) {
+  FormWindow::showEvent(event);
+  if (fitted_) return;
+  fitted_ = true;
+  // At most the screen's free area, frame included, and wholly on it.
+  QScreen* on = screen();
+  if (on == nullptr) return;
+  const QRect free = on->availableGeometry();
+  const QRect frame = frameGeometry();
+  const QSize border = frame.size() - size();
+  const QSize most = free.size() - border;
+  const QSize fitted = size().boundedTo(most);
+  if (fitted != size()) resize(fitted);
+  QPoint at = frame.topLeft();
+  at.setX(std::clamp(at.x(), free.left(),
+                     std::max(free.left(), free.right() + 1 - fitted.width() - border.width())));
+  at.setY(std::clamp(at.y(), free.top(),
+                     std::max(free.top(), free.bottom() + 1 - fitted.height() - border.height())));
+  if (at != frame.topLeft()) move(at);
+}
+
 void ProgressWindow::BuildFigures() {
-  content_ = new QWidget(Client());
+  content_ = new QWidget;
   content_->setObjectName(QStringLiteral("Figures"));
   auto* contentLayout = new QVBoxLayout(content_);
   contentLayout->setContentsMargins(0, 0, 0, 0);
@@ -210,6 +259,94 @@ void ProgressWindow::BuildFigures() {
   pointsNote_->setWordWrap(true);
   pointsNote_->setTextFormat(Qt::PlainText);
   contentLayout->addWidget(pointsNote_);
+
+  // Below the chart, so that the figures and the chart come first on a small screen.
+  BuildSkills(contentLayout);
+}
+
+void ProgressWindow::BuildSkills(QLayout* layout) {
+  auto* skills = new QWidget(content_);
+  skills->setObjectName(QStringLiteral("Skills"));
+  auto* grid = new QGridLayout(skills);
+  grid->setContentsMargins(0, 0, 0, 0);
+  QWidget* firstBar = nullptr;
+  int row = 0;
+  for (const SkillInfo& info : Skills()) {
+    const QString key =
+        QString::fromLatin1(info.key.data(), static_cast<qsizetype>(info.key.size()));
+    SkillRow shown;
+    auto* name = new QLabel(
+        QString::fromUtf8(info.name.data(), static_cast<qsizetype>(info.name.size())), skills);
+    shown.level = new QLabel(skills);
+    shown.level->setObjectName(QStringLiteral("SkillLevel-") + key);
+    shown.bar = new QProgressBar(skills);
+    shown.bar->setObjectName(QStringLiteral("SkillBar-") + key);
+    shown.bar->setRange(0, 100);
+    shown.bar->setTextVisible(false);
+    shown.bar->setFocusPolicy(Qt::TabFocus);  // a screen reader reaches each skill by Tab
+    shown.bar->setMaximumWidth(200);
+    shown.review = new QLabel(skills);
+    shown.review->setObjectName(QStringLiteral("SkillReview-") + key);
+    grid->addWidget(name, row, 0);
+    grid->addWidget(shown.level, row, 1);
+    grid->addWidget(shown.bar, row, 2);
+    grid->addWidget(shown.review, row, 3);
+    if (firstBar == nullptr) firstBar = shown.bar;
+    skillRows_.push_back(shown);
+    ++row;
+  }
+  grid->setColumnStretch(3, 1);
+  layout->addWidget(Heading(QStringLiteral("Skills"), firstBar));
+  layout->addWidget(skills);
+
+  nextRow_ = new QWidget(content_);
+  auto* nextLayout = new QHBoxLayout(nextRow_);
+  nextLayout->setContentsMargins(0, 0, 0, 0);
+  next_ = new QLabel(nextRow_);
+  next_->setObjectName(QStringLiteral("PractiseNext"));
+  next_->setWordWrap(true);
+  next_->setTextFormat(Qt::PlainText);
+  practise_ = new QPushButton(QStringLiteral("&Practise"), nextRow_);
+  practise_->setObjectName(QStringLiteral("Practise"));
+  practise_->setAutoDefault(true);
+  connect(practise_, &QPushButton::clicked, this, [this] {
+    if (suggestion_) forms_.OpenSuggested(*suggestion_);
+  });
+  nextLayout->addWidget(next_, 1);
+  nextLayout->addWidget(practise_);
+  nextRow_->setVisible(false);  // until the skills come
+  layout->addWidget(nextRow_);
+}
+
+void ProgressWindow::ShowSkills(const HistoryRecorder::Reading& reading) {
+  suggestion_ = reading.suggestion;
+  if (reading.skills) forms_.KeepSkills(*reading.skills, reading.level);
+  for (std::size_t i = 0; i < skillRows_.size(); ++i) {
+    const SkillInfo& info = Skills()[i];
+    SkillState state;
+    state.skill = info.skill;
+    if (reading.skills)
+      for (const SkillState& s : reading.skills->states)
+        if (s.skill == info.skill) state = s;
+    const std::string_view level = MasteryLevelName(state.level);
+    const QString words = QString::fromUtf8(level.data(), static_cast<qsizetype>(level.size()));
+    const SkillRow& row = skillRows_[i];
+    row.level->setText(words);
+    row.bar->setValue(static_cast<int>(std::lround(std::clamp(state.estimate, 0.0, 1.0) * 100)));
+    row.bar->setAccessibleName(QStringLiteral("%1: %2").arg(
+        QString::fromUtf8(info.name.data(), static_cast<qsizetype>(info.name.size())), words));
+    QString review;
+    if (state.due)
+      review = QStringLiteral("Due for review");
+    else if (state.reviewDay)
+      review = QStringLiteral("Review from %1")
+                   .arg(QDate(1970, 1, 1).addDays(*state.reviewDay).toString(Qt::ISODate));
+    row.review->setText(review);
+  }
+  nextRow_->setVisible(suggestion_.has_value());
+  if (suggestion_)
+    next_->setText(
+        QStringLiteral("Practise next: %1").arg(QString::fromStdString(suggestion_->reason)));
 }
 
 QLabel* ProgressWindow::Heading(const QString& text, QWidget* buddy) {
@@ -243,7 +380,7 @@ void ProgressWindow::BuildButtons() {
 void ProgressWindow::Load() {
   // Nothing is shown but the status line until the figures come.
   notice_->setVisible(false);
-  content_->setVisible(false);
+  scroll_->setVisible(false);
   EnableButtons();
   SetStatus(QStringLiteral("Reading the history..."));
   outcome_->setFocus();
@@ -258,7 +395,7 @@ void ProgressWindow::Refresh() {
     return;
   }
   reading_ = true;
-  history_.AskReading(kMostLinePoints);
+  history_.AskReading(kMostLinePoints, forms_.ChosenLevel());
 }
 
 void ProgressWindow::ShowReading(const HistoryRecorder::Reading& reading) {
@@ -282,7 +419,7 @@ void ProgressWindow::ShowReading(const HistoryRecorder::Reading& reading) {
     notice = EmptyHistoryText();
   notice_->setText(notice);
   notice_->setVisible(!notice.isEmpty());
-  content_->setVisible(!figures_.Empty());
+  scroll_->setVisible(!figures_.Empty());
   EnableButtons();
   ShowFigures(figures_);
   learnerKept_ = reading.learner;
@@ -297,7 +434,7 @@ void ProgressWindow::ShowReading(const HistoryRecorder::Reading& reading) {
     // The first thing to read has the focus, also when the figures come before the window is
     // active (then the focus it will take is still the status line's).
     if (focusWidget() == outcome_ || focusWidget() == nullptr)
-      (content_->isHidden() ? static_cast<QWidget*>(notice_) : summary_)->setFocus();
+      (scroll_->isHidden() ? static_cast<QWidget*>(notice_) : summary_)->setFocus();
   }
 }
 
@@ -327,8 +464,7 @@ void ProgressWindow::ShowFigures(const ProgressFigures& figures) {
   summary_->setVerticalHeaderLabels(exercises);
 
   weakSpots_->clear();
-  if (figures.weakSpots.empty()) weakSpots_->addItem(NoWeakSpotsText());
-  for (const WeakSpot& spot : figures.weakSpots) weakSpots_->addItem(WeakSpotText(spot));
+  weakSpots_->addItems(WeakSpotLines(figures));
 
   // The view lets go of its old chart without deleting it.
   QChart* old = chart_->chart();

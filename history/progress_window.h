@@ -6,6 +6,8 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "history/history_recorder.h"
 #include "history/progress_store.h"
@@ -13,10 +15,12 @@
 
 class QChartView;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class QTableWidget;
 
 namespace ohmira {
@@ -38,12 +42,20 @@ class ProgressWindow final : public FormWindow {
   // What the window held (figures, chart, table) is given back to the system once it is gone.
   ~ProgressWindow() override;
   void Load() override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ public:
   void ShownAgain() override;
 
  private:
   // The summary, the weak spots and the chart, each under its heading, in content_.
   void BuildFigures();
   QLabel* Heading(const QString& text, QWidget* buddy);
+  // Every skill's row (name, level, bar, review) and the Practise next line, in content_.
+  void BuildSkills(QLayout* layout);
+  void ShowSkills(const HistoryRecorder::Reading& reading);
   void BuildButtons();
   // Asks the history's thread for the figures again; a reading asked while one is under way is
   // asked once more when that one comes.
@@ -76,11 +88,14 @@ class ProgressWindow final : public FormWindow {
   bool reading_ = false;    // one is asked
   bool readAgain_ = false;  // asked again meanwhile
   int working_ = 0;         // exports and reports under way
-  bool statusOwn_ = true;   // the status line shows the window's own text, not an outcome
+  bool statusOwn_ = true;
+  bool fitted_ = false;  // fitted to its screen when first shown   // the status line shows the
+                         // window's own text, not an outcome
   QLabel* notice_ = nullptr;
   QLineEdit* learner_ = nullptr;  // whose history it is, kept in the history
   QString learnerKept_;           // the name as the history last gave it
   QWidget* content_ = nullptr;
+  QScrollArea* scroll_ = nullptr;  // around content_: the buttons stay in view on any screen
   QTableWidget* summary_ = nullptr;
   QListWidget* weakSpots_ = nullptr;
   QChartView* chart_ = nullptr;
@@ -88,6 +103,16 @@ class ProgressWindow final : public FormWindow {
   QPushButton* report_ = nullptr;
   QPushButton* clear_ = nullptr;
   QLabel* pointsNote_ = nullptr;
+  struct SkillRow {
+    QLabel* level = nullptr;
+    QProgressBar* bar = nullptr;
+    QLabel* review = nullptr;
+  };
+  std::vector<SkillRow> skillRows_;  // in teaching order
+  QWidget* nextRow_ = nullptr;
+  QLabel* next_ = nullptr;
+  QPushButton* practise_ = nullptr;
+  std::optional<PracticeSuggestion> suggestion_;
   QLabel* outcome_ = nullptr;
   QProgressBar* busy_ = nullptr;
 };

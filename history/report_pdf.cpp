@@ -131,8 +131,7 @@ void DrawReport(QPainter& painter, const QRectF& area, const ProgressFigures& fi
   page.Table(QStringList{QStringLiteral("Exercise")} + SummaryHeadings(), rows);
 
   page.Heading(QStringLiteral("Weak spots"));
-  if (figures.weakSpots.empty()) page.Line(NoWeakSpotsText(), 10);
-  for (const WeakSpot& spot : figures.weakSpots) page.Line(WeakSpotText(spot), 10);
+  for (const QString& line : WeakSpotLines(figures)) page.Line(line, 10);
 
   page.Heading(QStringLiteral("First-try scores over time"));
   page.Skip(DrawChart(painter, figures, page.Rest()));

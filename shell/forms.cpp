@@ -11,9 +11,12 @@
 #include <QDir>
 #include <QFile>
 #include <QMetaObject>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QThreadPool>
+#include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -25,6 +28,7 @@
 #include <unistd.h>
 
 #include "engine/levels.h"
+#include "shell/announcer.h"
 #include "shell/data_folder.h"
 #include "shell/form_window.h"
 #include "shell/window_names.h"
@@ -136,6 +140,7 @@ Level Forms::ChosenLevel() {
 void Forms::SetChosenLevel(Level level) {
   chosenLevel_ = level;
   levelWriter_->start([level] { WriteKeptLevel(level); });
+  AskSkills();  // the skills at the new level, for Practise Next
 }
 
 void Forms::Show(const QString& name) {
@@ -244,7 +249,10 @@ void Forms::KeepCheck(CheckRecord check) {
   KeepEvidence(check);
   lastCheck_ = std::move(check);
   Q_EMIT AnswersChecked();
-  if (history_ != nullptr) history_->Store(*lastCheck_);
+  if (history_ != nullptr) {
+    history_->Store(*lastCheck_);
+    AskSkills();  // answered after the check is written
+  }
 }
 
 // Today, as the history dates its checks.
@@ -273,11 +281,42 @@ void Forms::KeepEvidence(const CheckRecord& check) {
 
 PracticeSuggestion Forms::SuggestNext() {
   const Level level = ChosenLevel();
+  if (historySkills_ && historySkills_->first == level) {
+    std::vector<Circuit> recent = historySkills_->second.recent;
+    recent.insert(recent.end(),
+                  drawnExercises_.begin() +
+                      static_cast<std::ptrdiff_t>(std::min(drawnAtSkills_, drawnExercises_.size())),
+                  drawnExercises_.end());
+    return SuggestPractice(historySkills_->second.states, recent, level);
+  }
   std::vector<CheckEvidence> checks;
   for (const auto& [at, evidence] : runEvidence_)
     if (at == level) checks.push_back(evidence);
   const std::vector<SkillState> skills = ComputeMastery(checks, Today());
   return SuggestPractice(skills, drawnExercises_, level);
+}
+
+void Forms::AskSkills() {
+  if (history_ == nullptr) return;
+  const Level level = ChosenLevel();
+  QPointer<Forms> self(this);
+  history_->AskSkills(level, [self, level](const Recorder::Skills& skills) {
+    if (self) self->KeepSkills(skills, level);
+  });
+}
+
+void Forms::KeepSkills(const Recorder::Skills& skills, Level level) {
+  historySkills_.emplace(level, skills);
+  drawnAtSkills_ = drawnExercises_.size();
+}
+
+void Forms::OpenSuggested(const PracticeSuggestion& next) {
+  // A new problem from a clock seed, as any draw.
+  OpenProblem(ProblemCode{next.circuit, next.level, QRandomGenerator::global()->generate()});
+  using namespace window_names;
+  for (const char* exercise : {kOhmiraSeries, kParallel, kCombined})
+    if (FormWindow* window = Loaded(QString::fromLatin1(exercise)); window != nullptr)
+      Announcer::Of(window).Announce(QString::fromStdString(next.reason));
 }
 
 FormWindow* Forms::Loaded(const QString& name) const {

@@ -95,8 +95,17 @@ class Forms : public QObject {
   // Keeps a check of the current problem, with the problem's key and whether its worked solution
   // was seen, tells AnswersChecked, then gives it to the history (which returns at once).
   void KeepCheck(CheckRecord check);
-  // What to practise next at the chosen level, from the skills as this run's checks show them.
+  // What to practise next at the chosen level: from the skills as the history last showed them
+  // at that level (with the exercises drawn since), or, until the history has answered, as this
+  // run's checks show them. Never waits: AskSkills asks the history again for later.
   PracticeSuggestion SuggestNext();
+  // Asks the history for the skills at the chosen level; returns at once.
+  void AskSkills();
+  // Keeps the skills a reading of the history gave at `level`, for SuggestNext.
+  void KeepSkills(const Recorder::Skills& skills, Level level);
+  // Opens the suggested exercise at its level with a new problem, as the main menu's buttons
+  // open an exercise, and says the reason to a screen reader.
+  void OpenSuggested(const PracticeSuggestion& next);
   // Whether the worked solution has been opened for the current problem.
   bool WorkedSolutionSeen() const { return workedSolutionSeen_; }
   void SetWorkedSolutionSeen() { workedSolutionSeen_ = true; }
@@ -142,6 +151,10 @@ class Forms : public QObject {
   // exercises drawn, oldest first: what SuggestNext works from.
   std::vector<std::pair<Level, CheckEvidence>> runEvidence_;
   std::vector<Circuit> drawnExercises_;
+  // The skills the history last gave, at their level, and how many exercises had been drawn
+  // when they came.
+  std::optional<std::pair<Level, Recorder::Skills>> historySkills_;
+  std::size_t drawnAtSkills_ = 0;
   std::uint64_t lastCheckedProblem_ = 0;
   int attempts_ = 0;
   Level problemLevel_ = Level::Classic;

@@ -12,7 +12,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRandomGenerator>
+#include <QTimer>
 #include <utility>
 #include <vector>
 
@@ -60,6 +60,9 @@ MainMenuWindow::MainMenuWindow(Forms& forms, const QString& name)
   // The restored place; the window opens maximised so that every control is on screen.
   SetClientArea(2355, 1875, 6690, 4140, false);
   setWindowState(Qt::WindowMaximized);
+  // The history's skills, for Practise Next, asked once the window is up: read on the history's
+  // thread, they are there before a learner reaches for the menu.
+  QTimer::singleShot(250, this, [this] { forms_.AskSkills(); });
 }
 
 void MainMenuWindow::BuildMenus() {
@@ -218,9 +221,8 @@ void MainMenuWindow::HelpChosen() {
 }
 
 void MainMenuWindow::PractiseNextChosen() {
-  const PracticeSuggestion next = forms_.SuggestNext();
-  // A new problem from a clock seed, as any draw; this window is on its way out after this.
-  forms_.OpenProblem(ProblemCode{next.circuit, next.level, QRandomGenerator::global()->generate()});
+  // This window is on its way out after this.
+  forms_.OpenSuggested(forms_.SuggestNext());
 }
 
 void MainMenuWindow::ProgressChosen() { forms_.Show(QString::fromLatin1(window_names::kProgress)); }

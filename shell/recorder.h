@@ -4,7 +4,11 @@
 
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "engine/check_record.h"
+#include "engine/mastery.h"
 
 namespace ohmira {
 
@@ -16,6 +20,19 @@ class Recorder {
   // Takes the check to be stored and returns at once: the write happens off the interface
   // thread, and a fault is told through the history's notices, never here.
   virtual void Store(const CheckRecord& check) = 0;
+
+  // The skills as the whole history shows them at one level, and the exercises of its latest
+  // problems, oldest first: what to practise next is worked out from them.
+  struct Skills {
+    std::vector<SkillState> states;
+    std::vector<Circuit> recent;
+  };
+  // Returns at once; `done` gets the skills later on the asking thread, after the checks given
+  // before are written, or is never called when the history cannot be read.
+  virtual void AskSkills(Level level, std::function<void(const Skills&)> done) {
+    (void)level;
+    (void)done;
+  }
 };
 
 }  // namespace ohmira

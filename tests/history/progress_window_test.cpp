@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QDateTimeAxis>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +25,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -312,10 +316,10 @@ TEST_F(ProgressCommaTest, ShowsFiguresWeakSpotsAndChartOfWhatIsStored) {
   EXPECT_EQ(SummaryCells(),
             (std::vector<QStringList>{{"Series circuit", "1", "33,3 %", "33,3 %", "33,3 %"},
                                       {"Parallel circuit", "3", "55,6 %", "55,6 %", "66,7 %"}}));
-  EXPECT_EQ(WeakSpotLines(),
-            (QStringList{"Parallel circuit, total resistance: right at the first try in 0 of 3",
-                         "Parallel circuit, total current: right at the first try in 2 of 3",
-                         "Parallel circuit, total power: right at the first try in 3 of 3"}));
+  // The causes, lowest rate first; a quantity always right at the first try is none.
+  EXPECT_EQ(WeakSpotLines().join('|').toStdString(),
+            "Total resistance (parallel): right at the first try in 0 of 3|"
+            "Total current (parallel): right at the first try in 2 of 3");
   EXPECT_EQ(ChartSeries(),
             (std::vector<std::pair<QString, int>>{{"Series circuit", 1}, {"Parallel circuit", 3}}));
   EXPECT_TRUE(InProgress<QLabel>("Notice")->isHidden());
@@ -422,8 +426,11 @@ TEST_F(ProgressWindowTest, TabReachesEveryControlAndEachHasAName) {
   Record(Check(Circuit::Series, "a", RightFirst(5, 13)));
   FormWindow* progress = OpenProgress();
   ASSERT_TRUE(QTest::qWaitForWindowActive(progress));
+  // The skills, and with them Practise, come after the figures.
+  EXPECT_TRUE(
+      QTest::qWaitFor([this] { return InProgress<QPushButton>("Practise")->isVisible(); }, 20000));
   QStringList reached;
-  for (int step = 0; step < 20; ++step) {
+  for (int step = 0; step < 40; ++step) {
     QWidget* focused = QApplication::focusWidget();
     ASSERT_NE(focused, nullptr);
     if (!reached.contains(focused->objectName())) reached.append(focused->objectName());
@@ -431,9 +438,122 @@ TEST_F(ProgressWindowTest, TabReachesEveryControlAndEachHasAName) {
         << focused->objectName().toStdString();
     QTest::keyClick(focused, Qt::Key_Tab);
   }
-  for (const char* control : {"Learner", "Summary", "WeakSpots", "Chart", "ExportCsv", "SaveReport",
-                              "ClearHistory", "Close"})
+  for (const char* control :
+       {"Learner", "Summary", "WeakSpots", "SkillBar-series-resistance", "SkillBar-total-power",
+        "Practise", "Chart", "ExportCsv", "SaveReport", "ClearHistory", "Close"})
     EXPECT_TRUE(reached.contains(QString::fromLatin1(control))) << control;
+}
+
+// A history whose parallel total resistance is always wrong: that skill is at Practising, the
+// others shown right are further on, and both Practise next and the main menu's Practise Next
+// open the parallel exercise, which this run's own checks (none) would not have chosen.
+class ProgressSkillsTest : public ProgressWindowTest {
+ protected:
+  void SetUp() override {
+    ProgressWindowTest::SetUp();
+    std::vector<bool> parallel(15, true);
+    parallel[0] = false;  // RT
+    for (const char* problem : {"1", "2"}) {
+      Record(Check(Circuit::Series, std::string("s") + problem, std::vector<bool>(13, true)));
+      Record(Check(Circuit::Parallel, std::string("p") + problem, parallel));
+    }
+  }
+};
+
+TEST_F(ProgressSkillsTest, ShowsEachSkillsLevelAndPractisesTheWeakOne) {
+  FormWindow* progress = OpenProgress();
+  ASSERT_NE(progress, nullptr);
+  // The skills come after the figures.
+  EXPECT_TRUE(QTest::qWaitFor(
+      [this] { return !InProgress<QLabel>("SkillLevel-parallel-resistance")->text().isEmpty(); },
+      20000));
+  EXPECT_EQ(InProgress<QLabel>("SkillLevel-parallel-resistance")->text(), "Practising");
+  auto* weak = InProgress<QProgressBar>("SkillBar-parallel-resistance");
+  EXPECT_LT(weak->value(), 50);
+  EXPECT_EQ(Spoken(weak, QAccessible::Name), "total resistance in parallel: Practising");
+  EXPECT_GT(InProgress<QProgressBar>("SkillBar-series-resistance")->value(), 80);
+  EXPECT_EQ(InProgress<QLabel>("SkillLevel-series-parallel-resistance")->text(), "Not started");
+  const QString next = InProgress<QLabel>("PractiseNext")->text();
+  EXPECT_TRUE(next.startsWith("Practise next: Parallel circuit")) << next.toStdString();
+  EXPECT_TRUE(next.contains("total resistance in parallel")) << next.toStdString();
+
+  InProgress<QPushButton>("Practise")->click();
+  Settle();
+  EXPECT_TRUE(program_.forms->IsShown(QString::fromLatin1(kParallel)));
+  EXPECT_EQ(program_.forms->CurrentLevel(), Level::Classic);
+  EXPECT_EQ(program_.Window(kOhmiraIntro), nullptr);
+}
+
+TEST_F(ProgressSkillsTest, PractiseNextOnTheMainMenuTakesTheHistorysSuggestion) {
+  // The menu asks the history shortly after it opens; the answer comes on its own.
+  FormWindow* menu = program_.Window(kOhmiraIntro);
+  QTest::qWait(300);
+  CaughtUp();
+  Control<QAction>(menu, QStringLiteral("PractiseNext"))->trigger();
+  Settle();
+  EXPECT_TRUE(program_.forms->IsShown(QString::fromLatin1(kParallel)));
+}
+
+// On a small screen (1024 x 600 in its own run) the window opens within the screen's free area,
+// its figures scrolling inside it, every button in view, and Tab brings what it reaches into
+// view.
+TEST_F(ProgressWindowTest, FitsOnAnyScreenWithItsButtonsInView) {
+  Record(Check(Circuit::Series, "s", RightFirst(5, 13)));
+  Record(Check(Circuit::Parallel, "p", RightFirst(5, 15)));
+  Record(Check(Circuit::SeriesParallel, "c", RightFirst(5, 15)));
+  FormWindow* progress = OpenProgress();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(progress));
+  Settle();
+  const QRect free = progress->screen()->availableGeometry();
+  EXPECT_TRUE(free.contains(progress->frameGeometry()))
+      << progress->frameGeometry().width() << "x" << progress->frameGeometry().height() << " on "
+      << free.width() << "x" << free.height();
+  for (const char* name : {"ExportCsv", "SaveReport", "ClearHistory", "ClassReport", "Close"}) {
+    auto* button = InProgress<QPushButton>(name);
+    const QRect at(button->mapTo(progress, QPoint(0, 0)), button->size());
+    EXPECT_TRUE(progress->rect().contains(at)) << name;
+  }
+  // A line told on the status line, long enough to wrap, leaves the buttons where they are.
+  QWidget* close = InProgress<QPushButton>("Close");
+  const QPoint closeAt = close->mapTo(progress, QPoint(0, 0));
+  program_.forms->TellHistoryNotice(
+      QStringLiteral("14 checks exported to ") +
+      QStringLiteral("/home/learner/Documents/a folder with a long name/").repeated(2) +
+      QStringLiteral("ohmira-progress-2026-12-20.csv"));
+  Settle();
+  EXPECT_EQ(close->mapTo(progress, QPoint(0, 0)), closeAt);
+  auto* area = InProgress<QScrollArea>("FiguresArea");
+  // Three exercises and every skill are more than a window on a screen 600 high holds.
+  EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
+  QWidget* practise = InProgress<QPushButton>("Practise");
+  ASSERT_TRUE(QTest::qWaitFor([practise] { return practise->isVisible(); }, 20000));
+  practise->setFocus();
+  Settle();
+  const QRect shown(practise->mapTo(area->viewport(), QPoint(0, 0)), practise->size());
+  EXPECT_TRUE(area->viewport()->rect().contains(shown));
+}
+
+// The time axis spans the data and a small margin: 18:24 to 18:41 is shown from 18:23 to 18:42,
+// not over hours.
+TEST(ProgressChartTest, FitsTheTimeAxisToTheData) {
+  ProgressFigures figures;
+  const QDateTime first =
+      QDateTime::fromString(QStringLiteral("2026-12-20T18:24:00Z"), Qt::ISODate);
+  figures.checks = 2;
+  figures.firstTries = {{Circuit::Series, first, 0.5},
+                        {Circuit::Series, first.addSecs(17 * 60), 1}};
+  std::unique_ptr<QChart> chart(NewProgressChart(figures));
+  auto* axis = qobject_cast<QDateTimeAxis*>(chart->axes(Qt::Horizontal).value(0));
+  ASSERT_NE(axis, nullptr);
+  EXPECT_EQ(axis->min().toUTC(), first.addSecs(-60));
+  EXPECT_EQ(axis->max().toUTC(), first.addSecs(18 * 60));
+  // A lone check: five minutes either side.
+  figures.firstTries.resize(1);
+  chart.reset(NewProgressChart(figures));
+  axis = qobject_cast<QDateTimeAxis*>(chart->axes(Qt::Horizontal).value(0));
+  ASSERT_NE(axis, nullptr);
+  EXPECT_EQ(axis->min().toUTC(), first.addSecs(-300));
+  EXPECT_EQ(axis->max().toUTC(), first.addSecs(300));
 }
 
 // A long history is drawn as means of runs of consecutive first tries, never more points than
@@ -609,6 +729,9 @@ TEST_F(ProgressWindowTest, SavesAOnePageReportWithItsChart) {
     EXPECT_TRUE(words.contains(figure)) << figure.toStdString() << " in " << words.toStdString();
   const QStringList spots = WeakSpotLines();
   ASSERT_FALSE(spots.isEmpty());
+  // The causes, as the window lists them.
+  EXPECT_TRUE(spots[0].contains(QStringLiteral(" (series): right at the first try in ")))
+      << spots[0].toStdString();
   for (const QString& spot : spots)
     EXPECT_TRUE(words.contains(spot)) << spot.toStdString() << " in " << words.toStdString();
 
