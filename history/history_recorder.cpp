@@ -147,8 +147,11 @@ ProgressFigures HistoryRecorder::Figures() {
 }
 
 Recorder::Skills HistoryRecorder::ReadSkills(const ProgressStore& store, Level level) {
-  std::vector<CheckEvidence> evidence = store.Evidence();
-  const std::vector<StoredCheck> checks = store.Checks();
+  // The newest checks only: knowledge tracing has long forgotten what came before them, and a
+  // reading after each check stays as quick with a history of a million.
+  constexpr std::size_t kLatestChecks = 5000;
+  std::vector<CheckEvidence> evidence = store.Evidence(kLatestChecks);
+  const std::vector<StoredCheck> checks = store.Checks(kLatestChecks);
   Skills skills;
   // The exercises of the latest problems, one for each problem's first check.
   constexpr std::size_t kRecent = 10;

@@ -1149,7 +1149,20 @@ bool ProgressStore::AddTallies(const CheckRecord& check, const std::vector<BoxCa
   return true;
 }
 
-std::vector<StoredCheck> ProgressStore::Checks() const {
+namespace {
+
+// A condition on `checks c` that keeps only the `latest` newest checks; empty for every one.
+QString LatestOnly(std::size_t latest) {
+  if (latest == 0) return {};
+  return QStringLiteral(
+             " WHERE c.id >= COALESCE((SELECT id FROM checks ORDER BY id DESC LIMIT 1 OFFSET "
+             "%1), 0)")
+      .arg(latest - 1);
+}
+
+}  // namespace
+
+std::vector<StoredCheck> ProgressStore::Checks(std::size_t latest) const {
   std::vector<StoredCheck> checks;
   if (!connected_) return checks;
   QSqlQuery query(QSqlDatabase::database(connectionName_, false));
@@ -1158,9 +1171,10 @@ std::vector<StoredCheck> ProgressStore::Checks() const {
           QStringLiteral(
               "SELECT c.id, c.checked_at, p.exercise, c.problem, c.attempt, c.right_count, "
               "c.boxes, c.score, c.solution_seen, %1, %2 FROM checks c "
-              "JOIN problems p ON p.number = c.problem ORDER BY c.id")
+              "JOIN problems p ON p.number = c.problem%3 ORDER BY c.id")
               .arg(version_ >= 2 ? QStringLiteral("c.problem_code") : QStringLiteral("NULL"),
-                   version_ >= 3 ? QStringLiteral("c.level") : QStringLiteral("NULL"))))
+                   version_ >= 3 ? QStringLiteral("c.level") : QStringLiteral("NULL"),
+                   LatestOnly(latest))))
     return checks;
   while (query.next()) {
     StoredCheck check;
@@ -1563,7 +1577,7 @@ bool ProgressStore::WriteAnswersCsv(QIODevice& out) const {
   return out.write(csv) == csv.size();
 }
 
-std::vector<CheckEvidence> ProgressStore::Evidence() const {
+std::vector<CheckEvidence> ProgressStore::Evidence(std::size_t latest) const {
   std::vector<CheckEvidence> checks;
   if (!connected_) return checks;
   QSqlQuery query(QSqlDatabase::database(connectionName_, false));
@@ -1571,8 +1585,9 @@ std::vector<CheckEvidence> ProgressStore::Evidence() const {
   if (!query.exec(
           QStringLiteral("SELECT p.exercise, c.problem, c.attempt, substr(c.checked_at, 1, 10), "
                          "c.solution_seen, c.boxes, c.answer_bits, %1 FROM checks c "
-                         "JOIN problems p ON p.number = c.problem ORDER BY c.id")
-              .arg(version_ >= 3 ? QStringLiteral("c.evidence") : QStringLiteral("NULL"))))
+                         "JOIN problems p ON p.number = c.problem%2 ORDER BY c.id")
+              .arg(version_ >= 3 ? QStringLiteral("c.evidence") : QStringLiteral("NULL"),
+                   LatestOnly(latest))))
     return checks;
   std::array<QString, kCircuits.size()> keys;
   for (Circuit circuit : kCircuits) keys[static_cast<std::size_t>(circuit)] = KeyText(circuit);

@@ -166,12 +166,13 @@ class ProgressStore {
   // it is opened again first.
   bool Record(const CheckRecord& check, const QDateTime& checkedAt);
 
-  std::vector<StoredCheck> Checks() const;  // in the order they were kept
+  // In the order they were kept; with `latest`, only that many of the newest (0: every one).
+  std::vector<StoredCheck> Checks(std::size_t latest = 0) const;
   // In marking order; a box kept before diagnoses were has none and no hint rungs.
   std::vector<CheckedBox> Boxes(std::int64_t checkId) const;
   // Every check as the mastery estimate reads it, in the order they were kept, the day from the
   // check's UTC date. Unsound stored values read as none (no box followed, no rungs).
-  std::vector<CheckEvidence> Evidence() const;
+  std::vector<CheckEvidence> Evidence(std::size_t latest = 0) const;
   // From totals kept as checks are written. Figures() gives every first try as a point, in the
   // order they were kept; Figures(mostPoints) gives, for an exercise with more first tries than
   // `mostPoints`, the means of runs of equally many consecutive ones instead (the last run may be

@@ -1157,6 +1157,18 @@ TEST_F(ProgressStoreTest, DiagnosesAreKeptPerBox) {
   EXPECT_EQ(evidence[0].boxes[1].hintRungs, 2);
   EXPECT_TRUE(evidence[1].boxes.empty());
   EXPECT_FALSE(ComputeMastery(evidence, *DayNumber("2026-01-03")).empty());
+  // The newest only, still oldest first and the two lists of the same checks; more than there
+  // are gives them all.
+  const std::vector<StoredCheck> latest = store.Checks(2);
+  const std::vector<CheckEvidence> latestEvidence = store.Evidence(2);
+  ASSERT_EQ(latest.size(), 2u);
+  ASSERT_EQ(latestEvidence.size(), 2u);
+  EXPECT_EQ(latest[0].id, checks[1].id);
+  EXPECT_EQ(latest[1].id, checks[2].id);
+  EXPECT_EQ(latestEvidence[0].day, evidence[1].day);
+  EXPECT_EQ(latestEvidence[1].problem, evidence[2].problem);
+  EXPECT_EQ(store.Checks(10).size(), 3u);
+  EXPECT_EQ(store.Evidence(10).size(), 3u);
 
   const QByteArray csv = CsvOf(store);
   const qsizetype rows = csv.indexOf("\r\n") + 2;
