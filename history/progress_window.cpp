@@ -34,6 +34,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/levels.h"
 #include "engine/mastery.h"
 #include "engine/skills.h"
 #include "history/history_recorder.h"
@@ -296,7 +297,9 @@ void ProgressWindow::BuildSkills(QLayout* layout) {
     ++row;
   }
   grid->setColumnStretch(3, 1);
-  layout->addWidget(Heading(QStringLiteral("Skills"), firstBar));
+  skillsHeading_ = Heading(QStringLiteral("Skills"), firstBar);
+  skillsHeading_->setObjectName(QStringLiteral("SkillsHeading"));
+  layout->addWidget(skillsHeading_);
   layout->addWidget(skills);
 
   nextRow_ = new QWidget(content_);
@@ -321,6 +324,11 @@ void ProgressWindow::BuildSkills(QLayout* layout) {
 void ProgressWindow::ShowSkills(const HistoryRecorder::Reading& reading) {
   suggestion_ = reading.suggestion;
   if (reading.skills) forms_.KeepSkills(*reading.skills, reading.level);
+  // The skills are the chosen level's, as the main menu's Level says.
+  const std::string_view level = LevelName(reading.level);
+  skillsHeading_->setText(
+      QStringLiteral("Skills at the %1 level")
+          .arg(QString::fromLatin1(level.data(), static_cast<qsizetype>(level.size()))));
   for (std::size_t i = 0; i < skillRows_.size(); ++i) {
     const SkillInfo& info = Skills()[i];
     SkillState state;

@@ -110,6 +110,7 @@ class ProgressWindow final : public FormWindow {
   };
   std::vector<SkillRow> skillRows_;  // in teaching order
   QWidget* nextRow_ = nullptr;
+  QLabel* skillsHeading_ = nullptr;  // names the level the skills are worked out at
   QLabel* next_ = nullptr;
   QPushButton* practise_ = nullptr;
   std::optional<PracticeSuggestion> suggestion_;
