@@ -28,21 +28,9 @@
 namespace ohmira {
 namespace {
 
-const ExerciseDescription& DescriptionOf(Circuit exercise) {
-  switch (exercise) {
-    case Circuit::Series:
-      return SeriesWindowDescription();
-    case Circuit::Parallel:
-      return ParallelWindowDescription();
-    case Circuit::SeriesParallel:
-      break;
-  }
-  return CombinedWindowDescription();
-}
-
 QSize PaintPicture(QPainter& painter, Circuit exercise, const Problem& problem,
                    const NumberSettings& settings) {
-  const ExerciseDescription& description = DescriptionOf(exercise);
+  const ExerciseDescription& description = ExerciseDescriptionOf(exercise);
   const ControlSpec* picture = nullptr;
   for (const ControlSpec& row : description.controls)
     if (row.kind == ControlKind::PictureBox) picture = &row;

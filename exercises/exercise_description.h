@@ -160,5 +160,7 @@ std::string GivenText(const Problem& problem, GivenField field, const NumberSett
 const ExerciseDescription& SeriesWindowDescription();
 const ExerciseDescription& ParallelWindowDescription();
 const ExerciseDescription& CombinedWindowDescription();
+// The table of the exercise's window.
+const ExerciseDescription& ExerciseDescriptionOf(Circuit circuit);
 
 }  // namespace ohmira

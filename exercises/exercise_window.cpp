@@ -106,6 +106,18 @@ QFont FitCaption(const QWidget& control, const QFont& scaled) {
 
 }  // namespace
 
+const ExerciseDescription& ExerciseDescriptionOf(Circuit circuit) {
+  switch (circuit) {
+    case Circuit::Series:
+      return SeriesWindowDescription();
+    case Circuit::Parallel:
+      return ParallelWindowDescription();
+    case Circuit::SeriesParallel:
+      break;
+  }
+  return CombinedWindowDescription();
+}
+
 std::string GivenText(const Problem& problem, GivenField field, const NumberSettings& settings) {
   switch (field) {
     case GivenField::SourceV:

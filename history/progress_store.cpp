@@ -206,6 +206,15 @@ qlonglong AnswerBits(const std::vector<CheckedBox>& boxes) {
   return bits;
 }
 
+// Streams the rows: a block is written once it holds 64 KiB, so that no export is held whole.
+constexpr qsizetype kBlock = 64 * 1024;
+bool WriteFullBlock(QIODevice& out, QByteArray& csv) {
+  if (csv.size() < kBlock) return true;
+  const bool written = out.write(csv) == csv.size();
+  csv.resize(0);
+  return written;
+}
+
 // RFC 4180: a field with a comma, a quote or a line break goes in quotes, its quotes doubled. A
 // field that a spreadsheet would take for a formula gets a single quote in front.
 void AppendCsvField(QByteArray& out, const char* data, qsizetype size) {
@@ -1480,7 +1489,6 @@ bool ProgressStore::WriteCsv(QIODevice& out) const {
                    version_ >= 3 ? QStringLiteral("c.causes") : QStringLiteral("NULL"))))
     return false;
   // Rows go out in blocks, so that a long history is never held in memory whole.
-  constexpr qsizetype kBlock = 64 * 1024;
   csv.reserve(kBlock + 4096);
   while (query.next()) {
     for (int column = 0; column < 9; ++column) {
@@ -1494,10 +1502,7 @@ bool ProgressStore::WriteCsv(QIODevice& out) const {
     csv += ',';
     AppendCsvField(csv, query.value(9).toString().toUtf8());
     csv += "\r\n";
-    if (csv.size() >= kBlock) {
-      if (out.write(csv) != csv.size()) return false;
-      csv.resize(0);
-    }
+    if (!WriteFullBlock(out, csv)) return false;
   }
   if (query.lastError().isValid() || ChangedWhileRead()) return false;
   return out.write(csv) == csv.size();
@@ -1518,7 +1523,6 @@ bool ProgressStore::WriteAnswersCsv(QIODevice& out) const {
                       "ORDER BY c.id, a.box")
                       .arg(version_ >= 3 ? QStringLiteral("a.cause") : QStringLiteral("NULL"))))
     return false;
-  constexpr qsizetype kBlock = 64 * 1024;
   csv.reserve(kBlock + 4096);
   qlonglong lastCheck = -1;
   QByteArray lead;  // the check's own cells, the same on each of its rows
@@ -1568,10 +1572,7 @@ bool ProgressStore::WriteAnswersCsv(QIODevice& out) const {
     csv += ',';
     AppendCsvField(csv, query.value(15).toString().toUtf8());
     csv += "\r\n";
-    if (csv.size() >= kBlock) {
-      if (out.write(csv) != csv.size()) return false;
-      csv.resize(0);
-    }
+    if (!WriteFullBlock(out, csv)) return false;
   }
   if (query.lastError().isValid() || ChangedWhileRead()) return false;
   return out.write(csv) == csv.size();

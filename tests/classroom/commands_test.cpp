@@ -37,18 +37,6 @@ struct Outcome {
   QString err;
 };
 
-const ExerciseDescription& DescriptionOf(Circuit exercise) {
-  switch (exercise) {
-    case Circuit::Series:
-      return SeriesWindowDescription();
-    case Circuit::Parallel:
-      return ParallelWindowDescription();
-    case Circuit::SeriesParallel:
-      break;
-  }
-  return CombinedWindowDescription();
-}
-
 class CommandsTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
@@ -98,7 +86,7 @@ class CommandsTest : public ::testing::Test {
     TestProgram program;
     program.forms->OpenProblem(code);
     Settle();
-    const ExerciseDescription& description = DescriptionOf(code.exercise);
+    const ExerciseDescription& description = ExerciseDescriptionOf(code.exercise);
     FormWindow* window = program.Window(description.name);
     QStringList texts;
     if (window == nullptr) return texts;
@@ -136,7 +124,7 @@ TEST_F(CommandsTest, AWorksheetHoldsTheWindowsProblemsAndTheSolutionsKey) {
     Problem problem;
     DrawProblem(problem, codes[static_cast<std::size_t>(i)]);
     const Circuit exercise = codes[static_cast<std::size_t>(i)].exercise;
-    const std::vector<double> expected = DescriptionOf(exercise).solve(problem);
+    const std::vector<double> expected = ExerciseDescriptionOf(exercise).solve(problem);
     const auto quantities = Quantities(exercise);
     ASSERT_EQ(expected.size(), quantities.size());
     for (std::size_t b = 0; b < expected.size(); ++b) {
@@ -241,7 +229,7 @@ TEST_F(CommandsTest, AQuizFileReadsBackAsTheSolutions) {
     ASSERT_TRUE(code);
     Problem problem;
     DrawProblem(problem, *code);
-    const std::vector<double> expected = DescriptionOf(code->exercise).solve(problem);
+    const std::vector<double> expected = ExerciseDescriptionOf(code->exercise).solve(problem);
     std::vector<double> values;
     const std::vector<MisconceptionAnswer> known = MisconceptionAnswers(code->exercise, problem);
     for (const auto& match : subQuestion.globalMatch(question.text)) {
