@@ -221,7 +221,11 @@ void AppendCsvField(QByteArray& out, const char* data, qsizetype size) {
   const std::string_view field(data, static_cast<std::size_t>(size));
   const bool formula =
       !field.empty() && std::string_view("=+-@\t\r").find(field.front()) != std::string_view::npos;
-  if (field.find_first_of(",\"\n\r") != std::string_view::npos) {
+  // One pass over the bytes: find_first_of would search the four for every byte.
+  const bool quoted = std::any_of(field.begin(), field.end(), [](char c) {
+    return c == ',' || c == '"' || c == '\n' || c == '\r';
+  });
+  if (quoted) {
     out += '"';
     if (formula) out += '\'';
     for (char c : field) {
@@ -1513,46 +1517,62 @@ QByteArray ProgressStore::AnswersCsvHeader() { return QByteArray(kAnswersCsvHead
 bool ProgressStore::WriteAnswersCsv(QIODevice& out) const {
   QByteArray csv(kAnswersCsvHeader);
   if (!connected_) return state_ != State::Off && out.write(csv) == csv.size();
-  QSqlQuery query(QSqlDatabase::database(connectionName_, false));
-  query.setForwardOnly(true);
-  if (!query.exec(QStringLiteral(
-                      "SELECT c.id, c.checked_at, p.exercise, c.problem, c.attempt, p.source_v, "
-                      "p.r1, p.r2, "
-                      "p.r3, p.r4, p.r5, a.box, a.typed, a.read_value, a.right, %1 FROM checks c "
-                      "JOIN problems p ON p.number = c.problem JOIN answers a ON a.check_id = c.id "
-                      "ORDER BY c.id, a.box")
-                      .arg(version_ >= 3 ? QStringLiteral("a.cause") : QStringLiteral("NULL"))))
+  // Two cursors walked side by side in check order, so each check's own cells are read once
+  // and not again with each of its boxes: the boxes are nine tenths of the rows. Both run in
+  // the one read the first of them opens, so they see the same history.
+  const QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+  QSqlQuery checks(db);
+  checks.setForwardOnly(true);
+  QSqlQuery answers(db);
+  answers.setForwardOnly(true);
+  if (!checks.exec(QStringLiteral(
+          "SELECT c.id, c.checked_at, p.exercise, c.problem, c.attempt, p.source_v, p.r1, p.r2, "
+          "p.r3, p.r4, p.r5 FROM checks c JOIN problems p ON p.number = c.problem ORDER BY c.id")))
+    return false;
+  if (!answers.exec(
+          QStringLiteral("SELECT check_id, box, typed, read_value, right, %1 FROM answers "
+                         "ORDER BY check_id, box")
+              .arg(version_ >= 3 ? QStringLiteral("cause") : QStringLiteral("NULL"))))
     return false;
   csv.reserve(kBlock + 4096);
-  qlonglong lastCheck = -1;
+  bool haveCheck = checks.next();
+  qlonglong check = -1;
+  qlonglong leadOf = -1;
   QByteArray lead;  // the check's own cells, the same on each of its rows
-  std::optional<Circuit> circuit;
+  std::span<const QuantityInfo> quantities;
   std::vector<double> expected;
-  while (query.next()) {
-    const qlonglong id = query.value(0).toLongLong();
-    if (id != lastCheck) {
-      lastCheck = id;
+  while (answers.next()) {
+    const qlonglong id = answers.value(0).toLongLong();
+    while (haveCheck && check < id) {
+      check = checks.value(0).toLongLong();
+      if (check >= id) break;
+      haveCheck = checks.next();
+    }
+    // A box whose check is gone, as the join of old left it out.
+    if (!haveCheck || check != id) continue;
+    if (leadOf != id) {
+      leadOf = id;
       lead.clear();
       for (int column = 1; column <= 4; ++column) {
-        AppendCsvField(lead, query.value(column).toString().toUtf8());
+        AppendCsvField(lead, checks.value(column).toString().toUtf8());
         lead += ',';
       }
-      circuit = CircuitFromKey(query.value(2).toString());
+      const std::optional<Circuit> circuit = CircuitFromKey(checks.value(2).toString());
+      quantities = circuit ? Quantities(*circuit) : std::span<const QuantityInfo>();
       expected.clear();
       if (circuit) {
         Problem problem;
-        problem.SourceV = static_cast<std::int16_t>(query.value(5).toInt());
-        problem.R1 = query.value(6).toDouble();
-        problem.R2 = query.value(7).toDouble();
-        problem.R3 = query.value(8).toDouble();
-        problem.R4 = query.value(9).toDouble();
-        problem.R5 = static_cast<float>(query.value(10).toDouble());
+        problem.SourceV = static_cast<std::int16_t>(checks.value(5).toInt());
+        problem.R1 = checks.value(6).toDouble();
+        problem.R2 = checks.value(7).toDouble();
+        problem.R3 = checks.value(8).toDouble();
+        problem.R4 = checks.value(9).toDouble();
+        problem.R5 = static_cast<float>(checks.value(10).toDouble());
         expected = ExpectedValues(*circuit, problem);
       }
     }
     csv += lead;
-    const qlonglong box = query.value(11).toLongLong();
-    const auto quantities = circuit ? Quantities(*circuit) : std::span<const QuantityInfo>();
+    const qlonglong box = answers.value(1).toLongLong();
     if (box >= 0 && static_cast<std::size_t>(box) < quantities.size()) {
       const std::string_view symbol = quantities[static_cast<std::size_t>(box)].symbol;
       AppendCsvField(csv, symbol.data(), static_cast<qsizetype>(symbol.size()));
@@ -1560,21 +1580,21 @@ bool ProgressStore::WriteAnswersCsv(QIODevice& out) const {
       csv += QByteArray::number(box);
     }
     csv += ',';
-    const QByteArray typed = query.value(12).toByteArray();
-    AppendCsvField(csv, typed);
+    AppendCsvField(csv, answers.value(2).toByteArray());
     csv += ',';
-    if (!query.isNull(13)) AppendCsvNumber(csv, query.value(13).toDouble());
+    if (!answers.isNull(3)) AppendCsvNumber(csv, answers.value(3).toDouble());
     csv += ',';
     if (box >= 0 && static_cast<std::size_t>(box) < expected.size())
       AppendCsvNumber(csv, expected[static_cast<std::size_t>(box)]);
     csv += ',';
-    csv += query.value(14).toInt() != 0 ? '1' : '0';
+    csv += answers.value(4).toInt() != 0 ? '1' : '0';
     csv += ',';
-    AppendCsvField(csv, query.value(15).toString().toUtf8());
+    AppendCsvField(csv, answers.value(5).toString().toUtf8());
     csv += "\r\n";
     if (!WriteFullBlock(out, csv)) return false;
   }
-  if (query.lastError().isValid() || ChangedWhileRead()) return false;
+  if (answers.lastError().isValid() || checks.lastError().isValid() || ChangedWhileRead())
+    return false;
   return out.write(csv) == csv.size();
 }
 
