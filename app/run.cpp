@@ -9,7 +9,9 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string_view>
 
 #include "app/classroom_commands.h"
@@ -58,6 +60,54 @@ const char* ExportAsked(int argc, char** argv, bool* answers) {
   return nullptr;
 }
 
+// The first argument that neither the window program nor Qt takes, or null. Qt's own options
+// (-platform, -style and the like) come with one dash or two, some with a value after them or
+// after an equals sign; they are left to Qt. A word the program does not know is told at once,
+// not passed over with the main menu opening as if nothing were wrong.
+const char* UnknownArgument(int argc, char** argv) {
+  static constexpr std::string_view kQtWithValue[] = {"platform",
+                                                      "platformpluginpath",
+                                                      "platformtheme",
+                                                      "plugin",
+                                                      "qwindowgeometry",
+                                                      "qwindowicon",
+                                                      "qwindowtitle",
+                                                      "session",
+                                                      "style",
+                                                      "stylesheet",
+                                                      "display",
+                                                      "geometry",
+                                                      "name",
+                                                      "title",
+                                                      "visual",
+                                                      "qmljsdebugger",
+                                                      "dialogs",
+                                                      "fontengine"};
+  static constexpr std::string_view kQtAlone[] = {"reverse", "widgetcount", "nograb",
+                                                  "dograb",  "sync",        "testability"};
+  const auto among = [](std::string_view name, const auto& list) {
+    return std::find(std::begin(list), std::end(list), name) != std::end(list);
+  };
+  for (int i = 1; i < argc; ++i) {
+    std::string_view argument = argv[i];
+    if (argument == "--problem") {
+      ++i;  // its code was read already
+      continue;
+    }
+    if (argument.size() < 2 || argument[0] != '-') return argv[i];
+    argument.remove_prefix(argument.substr(0, 2) == "--" ? 2 : 1);
+    const std::size_t equals = argument.find('=');
+    if (equals != std::string_view::npos) {
+      if (!among(argument.substr(0, equals), kQtWithValue)) return argv[i];
+    } else if (among(argument, kQtWithValue)) {
+      ++i;
+    } else if (!among(argument, kQtAlone)) {
+      return argv[i];
+    }
+  }
+  return nullptr;
+}
+
 void PrintNotice(const QString& line) {
   if (line.isEmpty()) return;
   std::fprintf(stderr, "ohmira: %s\n", line.toLocal8Bit().constData());
@@ -97,6 +147,10 @@ int Run(int argc, char** argv, const std::function<void(Forms&)>& started) {
   if (const char* file = ExportAsked(argc, argv, &answers))
     return ExportProgress(argc, argv, file, answers);
   if (const auto status = RunClassroomCommand(argc, argv)) return *status;
+  if (const char* unknown = UnknownArgument(argc, argv)) {
+    std::fprintf(stderr, "ohmira: %s is not an option of ohmira; see ohmira --help\n", unknown);
+    return 2;
+  }
   QApplication app(argc, argv);
   SetProgramNames();
   // Names the installed desktop entry, by which Wayland desktops find the program's icon.

@@ -325,6 +325,9 @@ TEST_F(CommandsTest, EveryBadValueIsOneLineAndExitTwoWithNothingWritten) {
       {"a symlink", {"--worksheet", Path("link.pdf")}, "link"},
       {"two outputs", {"--worksheet", out, "--moodle-xml", Path("q.xml")}, "only one"},
       {"an unknown option", {"--worksheet", out, "--colour"}, "--colour"},
+      {"an unknown option of the window program", {"--bogus"}, "--bogus"},
+      {"a word the program does not take", {"homework.pdf"}, "homework.pdf"},
+      {"a Qt option's name with a value it lacks", {"-sty1e=fusion"}, "-sty1e=fusion"},
       {"a bad problem code", {"--problem", "7K2Q-9XMDB"}, "--problem"},
       {"no code at all", {"--problem", "hello"}, "--problem"},
       {"choices without a file", {"--count", "5"}, "go with"},
@@ -345,6 +348,24 @@ TEST_F(CommandsTest, EveryBadValueIsOneLineAndExitTwoWithNothingWritten) {
   QStringList left = QDir(dir_.path()).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot);
   left.sort();
   EXPECT_EQ(left, QStringList({QStringLiteral("link.pdf"), QStringLiteral("many.txt")}));
+}
+
+// Qt's own options, with one dash or two and their values, still start the window program.
+TEST_F(CommandsTest, QtOptionsStillStartTheWindows) {
+  QProcess program;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir_.path());
+  env.insert(QStringLiteral("XDG_DATA_HOME"), dir_.path());
+  program.setProcessEnvironment(env);
+  program.start(QStringLiteral(OHMIRA_PROGRAM),
+                {QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                 QStringLiteral("-reverse"), QStringLiteral("--style=Fusion"),
+                 QStringLiteral("-qwindowtitle"), QStringLiteral("Ohmira")});
+  ASSERT_TRUE(program.waitForStarted(30000));
+  // Still running after a while: the main menu is open and waiting for the learner.
+  EXPECT_FALSE(program.waitForFinished(1500)) << program.readAllStandardError().toStdString();
+  program.kill();
+  program.waitForFinished(30000);
 }
 
 }  // namespace
