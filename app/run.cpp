@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <string>
 #include <string_view>
 
 #include "app/classroom_commands.h"
@@ -60,11 +61,11 @@ const char* ExportAsked(int argc, char** argv, bool* answers) {
   return nullptr;
 }
 
-// The first argument that neither the window program nor Qt takes, or null. Qt's own options
-// (-platform, -style and the like) come with one dash or two, some with a value after them or
-// after an equals sign; they are left to Qt. A word the program does not know is told at once,
-// not passed over with the main menu opening as if nothing were wrong.
-const char* UnknownArgument(int argc, char** argv) {
+// What is wrong with the arguments the window program is left with, or empty. Qt's own
+// options (-platform, -style and the like) come with one dash or two, some with a value after
+// them or after an equals sign; they are left to Qt. A word the program does not know is told at
+// once, not passed over with the main menu opening as if nothing were wrong.
+std::string WrongArgument(int argc, char** argv) {
   static constexpr std::string_view kQtWithValue[] = {"platform",
                                                       "platformpluginpath",
                                                       "platformtheme",
@@ -88,24 +89,41 @@ const char* UnknownArgument(int argc, char** argv) {
   const auto among = [](std::string_view name, const auto& list) {
     return std::find(std::begin(list), std::end(list), name) != std::end(list);
   };
+  const auto unknown = [](const char* argument) {
+    return std::string(argument) + " is not an option of ohmira; see ohmira --help";
+  };
   for (int i = 1; i < argc; ++i) {
     std::string_view argument = argv[i];
     if (argument == "--problem") {
       ++i;  // its code was read already
       continue;
     }
-    if (argument.size() < 2 || argument[0] != '-') return argv[i];
+    if (argument.size() < 2 || argument[0] != '-') return unknown(argv[i]);
     argument.remove_prefix(argument.substr(0, 2) == "--" ? 2 : 1);
     const std::size_t equals = argument.find('=');
     if (equals != std::string_view::npos) {
-      if (!among(argument.substr(0, equals), kQtWithValue)) return argv[i];
+      if (!among(argument.substr(0, equals), kQtWithValue)) return unknown(argv[i]);
     } else if (among(argument, kQtWithValue)) {
-      ++i;
+      if (++i >= argc) return std::string(argv[i - 1]) + " needs a value";
     } else if (!among(argument, kQtAlone)) {
-      return argv[i];
+      return unknown(argv[i]);
     }
   }
-  return nullptr;
+  return {};
+}
+
+// True when Qt would find no screen to open on and end the program with its own lines about
+// plug-ins: no platform chosen and no display in the environment.
+bool NoDisplay(int argc, char** argv) {
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+      !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    return false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument.substr(0, 9) == "-platform" || argument.substr(0, 10) == "--platform")
+      return false;
+  }
+  return true;
 }
 
 void PrintNotice(const QString& line) {
@@ -147,9 +165,13 @@ int Run(int argc, char** argv, const std::function<void(Forms&)>& started) {
   if (const char* file = ExportAsked(argc, argv, &answers))
     return ExportProgress(argc, argv, file, answers);
   if (const auto status = RunClassroomCommand(argc, argv)) return *status;
-  if (const char* unknown = UnknownArgument(argc, argv)) {
-    std::fprintf(stderr, "ohmira: %s is not an option of ohmira; see ohmira --help\n", unknown);
+  if (const std::string wrong = WrongArgument(argc, argv); !wrong.empty()) {
+    std::fprintf(stderr, "ohmira: %s\n", wrong.c_str());
     return 2;
+  }
+  if (NoDisplay(argc, argv)) {
+    std::fputs("ohmira: no display to show the windows on (DISPLAY is not set)\n", stderr);
+    return 1;
   }
   QApplication app(argc, argv);
   SetProgramNames();

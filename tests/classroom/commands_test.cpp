@@ -328,6 +328,7 @@ TEST_F(CommandsTest, EveryBadValueIsOneLineAndExitTwoWithNothingWritten) {
       {"an unknown option of the window program", {"--bogus"}, "--bogus"},
       {"a word the program does not take", {"homework.pdf"}, "homework.pdf"},
       {"a Qt option's name with a value it lacks", {"-sty1e=fusion"}, "-sty1e=fusion"},
+      {"a Qt option without its value", {"-style"}, "-style needs a value"},
       {"a bad problem code", {"--problem", "7K2Q-9XMDB"}, "--problem"},
       {"no code at all", {"--problem", "hello"}, "--problem"},
       {"choices without a file", {"--count", "5"}, "go with"},
@@ -350,8 +351,13 @@ TEST_F(CommandsTest, EveryBadValueIsOneLineAndExitTwoWithNothingWritten) {
   EXPECT_EQ(left, QStringList({QStringLiteral("link.pdf"), QStringLiteral("many.txt")}));
 }
 
-// Qt's own options, with one dash or two and their values, still start the window program.
+// Qt's own options, with one dash or two and their values, still start the window program;
+// with no display at all it ends with one line, not Qt's lines about plug-ins and an abort.
 TEST_F(CommandsTest, QtOptionsStillStartTheWindows) {
+  const Outcome headless = Run({});
+  EXPECT_EQ(headless.status, 1);
+  EXPECT_EQ(headless.err, QStringLiteral("ohmira: no display to show the windows on (DISPLAY is "
+                                         "not set)\n"));
   QProcess program;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir_.path());
