@@ -48,17 +48,25 @@ QString Escaped(const std::string& text) { return QString::fromStdString(text).t
 // The learner's text as a line of the page: control characters made visible, a very long text
 // cut short, markup shown as typed.
 QString TypedShown(const std::string& typed) {
-  QString text = QString::fromStdString(typed);
-  if (text.trimmed().isEmpty()) return QStringLiteral("<i>nothing typed</i>");
+  // The blank a box starts with is no part of the answer.
+  QString text = QString::fromStdString(typed).trimmed();
+  if (text.isEmpty()) return QStringLiteral("<i>nothing typed</i>");
   for (QChar& c : text)
     if (c.category() == QChar::Other_Control) c = QChar::ReplacementCharacter;
   if (text.size() > kLongestTypedShown) text = text.left(kLongestTypedShown) + QChar(0x2026);
   return QStringLiteral("\u201C") + text.toHtmlEscaped() + QStringLiteral("\u201D");
 }
 
+// A sentence begins with a capital, unless its first word is a unit's letter or a quantity's
+// name ("k is not read", "µ ...", "mA"), whose letter case is its meaning.
 QString Sentence(const std::string& text) {
   QString sentence = QString::fromStdString(text);
-  if (!sentence.isEmpty()) sentence[0] = sentence[0].toUpper();
+  const qsizetype space = sentence.indexOf(QLatin1Char(' '));
+  const QString first = sentence.left(space < 0 ? sentence.size() : space);
+  const bool word = first.size() >= 2 && std::all_of(first.begin(), first.end(), [](QChar c) {
+                      return c.isLetter() && c.isLower() && c.unicode() < 0x80;
+                    });
+  if (word) sentence[0] = sentence[0].toUpper();
   return sentence.toHtmlEscaped();
 }
 

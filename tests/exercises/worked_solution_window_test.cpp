@@ -328,12 +328,19 @@ class WorkedSolutionBlocksTest : public WorkedSolutionWindowTest {
   explicit WorkedSolutionBlocksTest(NumberSettings settings = {})
       : WorkedSolutionWindowTest(settings) {}
 
+  // The right value in thousands with a "k" after it, as a learner might type it.
+  static QString PrefixedThousandth(double value) {
+    return QString::number(value / 1000, 'g', 8) + QLatin1Char('k');
+  }
+
   void CheckAndRead() {
     TypeAllRight();
     const Answers answers = Expected();
     Type(answers[0].box, QStringLiteral("<b>1</b>"));
     Type(answers[4].box, QString());
     Box(answers[7].box)->setText(QString(5000, QLatin1Char('x')));
+    // Right but for a prefix letter the boxes do not read, after the blank a box starts with.
+    Box(answers[2].box)->setText(QLatin1Char(' ') + PrefixedThousandth(answers[2].expected));
     Check();
     PressF2();
     ASSERT_NE(Worked(), nullptr);
@@ -419,6 +426,18 @@ class WorkedSolutionBlocksTest : public WorkedSolutionWindowTest {
     };
     EXPECT_EQ(answerLine(0), QStringLiteral("Your answer: \u201C<b>1</b>\u201D Wrong"));
     EXPECT_EQ(answerLine(4), QStringLiteral("Your answer: nothing typed Wrong"));
+    // The blank is no part of what is quoted, and the letter keeps its case where the diagnosis
+    // begins with it.
+    const QString prefixed = PrefixedThousandth(answers[2].expected);
+    EXPECT_EQ(answerLine(2),
+              QStringLiteral("Your answer: \u201C") + prefixed + QStringLiteral("\u201D Wrong"));
+    for (std::size_t i = 0; i < solution_.steps.size(); ++i) {
+      if (solution_.steps[i].markingIndex != 2) continue;
+      const QString why = QStringLiteral("Why: k is not read: ") + prefixed;
+      EXPECT_TRUE(std::any_of(page_.blocks[i].lines.begin(), page_.blocks[i].lines.end(),
+                              [&](const QString& line) { return line.startsWith(why); }))
+          << page_.blocks[i].lines.join(QLatin1Char('|')).toStdString();
+    }
     EXPECT_LT(answerLine(7).size(), 120);
     EXPECT_TRUE(answerLine(7).contains(QStringLiteral("xxxx\u2026")));
     // A right box's one line quotes its text too.
