@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/cause_words.h"
+
 namespace ohmira {
 namespace {
 
@@ -25,6 +27,8 @@ constexpr qint64 kMaxFile = 32 * 1024 * 1024;
 
 const char* const kRequired[] = {"checked_at", "exercise", "problem", "attempt",
                                  "right",      "boxes",    "score",   "solution_seen"};
+const char* const kRequiredOfAnswers[] = {"checked_at", "exercise", "problem", "attempt",
+                                          "box",        "typed",    "right",   "diagnosis"};
 const char* const kExercises[] = {"series", "parallel", "series-parallel"};
 
 // Splits CSV text into records of fields, quotes as RFC 4180 has them. False with the line of a
@@ -96,7 +100,7 @@ bool ReadNumber(const QString& text, int& value) {
   return ok && value >= 0;
 }
 
-bool ReadOne(const QString& path, std::vector<ReportCheck>& checks, QString& error) {
+bool ReadOne(const QString& path, ClassResults& results, QString& error) {
   const auto fail = [&](int line, const QString& why) {
     error = line > 0 ? QStringLiteral("%1, line %2: %3").arg(path).arg(line).arg(why)
                      : QStringLiteral("%1: %2").arg(path, why);
@@ -128,54 +132,65 @@ bool ReadOne(const QString& path, std::vector<ReportCheck>& checks, QString& err
   const auto column = [&header](const char* name) {
     return static_cast<int>(header.indexOf(QLatin1String(name)));
   };
-  for (const char* name : kRequired) {
+  const bool answers = column("box") >= 0 && column("typed") >= 0;
+  results.answersRead = results.answersRead || answers;
+  for (const char* name : answers ? kRequiredOfAnswers : kRequired) {
     if (column(name) < 0)
       return fail(1, QStringLiteral("it has no %1 column, so it is no Ohmira export")
                          .arg(QLatin1String(name)));
   }
-  const int at[] = {column("checked_at"),   column("exercise"), column("problem"),
-                    column("attempt"),      column("right"),    column("boxes"),
-                    column("solution_seen")};
-  const int codeAt = column("problem_code");
-  const int learnerAt = column("learner");
-  const int diagnosesAt = column("diagnoses");
   for (std::size_t r = 1; r < records.size(); ++r) {
     const auto& [line, fields] = records[r];
     if (fields.size() != header.size())
       return fail(line, QStringLiteral("it has %1 fields where the header has %2")
                             .arg(fields.size())
                             .arg(header.size()));
-    ReportCheck check;
-    check.checkedAt = fields[at[0]];
-    check.exercise = fields[at[1]];
-    check.problem = fields[at[2]];
+    const QString exercise = fields[column("exercise")];
     if (std::none_of(std::begin(kExercises), std::end(kExercises),
-                     [&](const char* key) { return check.exercise == QLatin1String(key); }))
-      return fail(line, QStringLiteral("\"%1\" is no exercise").arg(check.exercise.left(40)));
-    if (!ReadNumber(fields[at[3]], check.attempt) || check.attempt < 1)
+                     [&](const char* key) { return exercise == QLatin1String(key); }))
+      return fail(line, QStringLiteral("\"%1\" is no exercise").arg(exercise.left(40)));
+    int attempt = 0;
+    if (!ReadNumber(fields[column("attempt")], attempt) || attempt < 1)
       return fail(line, QStringLiteral("the attempt is not a whole number from 1"));
-    if (!ReadNumber(fields[at[4]], check.right) || !ReadNumber(fields[at[5]], check.boxes) ||
-        check.boxes < 1 || check.right > check.boxes)
+    if (answers) {
+      const QString& right = fields[column("right")];
+      if (right != QLatin1String("0") && right != QLatin1String("1"))
+        return fail(line, QStringLiteral("right is neither 0 nor 1"));
+      // Only first tries count, and a box that followed from an earlier wrong answer is the
+      // earlier box's, not its own.
+      if (attempt != 1 || right == QLatin1String("1") ||
+          fields[column("diagnosis")].startsWith(QLatin1String("follows")))
+        continue;
+      results.wrongBoxes.push_back({fields[column("checked_at")], exercise,
+                                    fields[column("problem")], fields[column("box")].left(8)});
+      continue;
+    }
+    ReportCheck check;
+    check.checkedAt = fields[column("checked_at")];
+    check.exercise = exercise;
+    check.problem = fields[column("problem")];
+    check.attempt = attempt;
+    if (!ReadNumber(fields[column("right")], check.right) ||
+        !ReadNumber(fields[column("boxes")], check.boxes) || check.boxes < 1 ||
+        check.right > check.boxes)
       return fail(line, QStringLiteral("right and boxes are not counts of answer boxes"));
-    check.solutionSeen = fields[at[6]] == QLatin1String("1") ||
-                         fields[at[6]].compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-    if (codeAt >= 0) check.problemCode = fields[codeAt];
-    check.learner = learnerAt >= 0 ? fields[learnerAt].trimmed() : QString();
+    const QString& seen = fields[column("solution_seen")];
+    check.solutionSeen =
+        seen == QLatin1String("1") || seen.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    if (column("problem_code") >= 0) check.problemCode = fields[column("problem_code")];
+    check.learner = column("learner") >= 0 ? fields[column("learner")].trimmed() : QString();
     if (check.learner.isEmpty()) check.learner = info.completeBaseName();
-    if (diagnosesAt >= 0) {
-      // Entries apart by semicolons; "RT: sum of the reciprocals" names its box.
-      for (QString entry : fields[diagnosesAt].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        entry = entry.trimmed();
-        if (entry.isEmpty()) continue;
-        const qsizetype colon = entry.indexOf(QLatin1Char(':'));
-        if (colon > 0 && colon <= 8 && !entry.left(colon).contains(QLatin1Char(' '))) {
-          check.wrongBoxes << entry.left(colon);
-          entry = entry.mid(colon + 1).trimmed();
-        }
-        if (!entry.isEmpty()) check.diagnoses << entry;
+    if (column("diagnoses") >= 0) {
+      // The causes' keys apart by semicolons, in words for the report; a box that followed from
+      // earlier answers is no cause of its own.
+      for (const QString& entry :
+           fields[column("diagnoses")].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString words =
+            QString::fromStdString(CauseWords(entry.trimmed().left(200).toStdString()));
+        if (!words.isEmpty() && !check.diagnoses.contains(words)) check.diagnoses << words;
       }
     }
-    checks.push_back(std::move(check));
+    results.checks.push_back(std::move(check));
   }
   return true;
 }
@@ -203,25 +218,31 @@ QStringList Top(const Map& counts, std::size_t most) {
 }  // namespace
 
 bool ReadClassResults(const QStringList& files, ClassResults& results, QString& error) {
-  std::vector<ReportCheck> all;
+  ClassResults all;
   for (const QString& path : files)
     if (!ReadOne(path, all, error)) return false;
   // A problem's key is drawn at random for each run, so the same check in two files is the same
   // learner's, whatever the files are called.
   std::set<std::tuple<QString, QString, int>> seen;
-  for (ReportCheck& check : all) {
+  for (ReportCheck& check : all.checks) {
     if (!seen.emplace(check.checkedAt, check.problem, check.attempt).second) {
       ++results.duplicates;
       continue;
     }
     results.checks.push_back(std::move(check));
   }
+  results.answersRead = all.answersRead;
+  std::set<std::tuple<QString, QString, QString>> seenBoxes;
+  for (ReportWrongBox& box : all.wrongBoxes)
+    if (seenBoxes.emplace(box.checkedAt, box.problem, box.box).second)
+      results.wrongBoxes.push_back(std::move(box));
   return true;
 }
 
 ClassSummary SummariseClass(const ClassResults& results) {
   ClassSummary summary;
   summary.checks = static_cast<int>(results.checks.size());
+  summary.answersRead = results.answersRead;
   std::map<QString, LearnerSummary> learners;
   std::map<QString, std::set<QString>> problems;
   std::map<std::pair<QString, QString>, std::pair<double, int>> firstTries;  // learner, exercise
@@ -243,10 +264,10 @@ ClassSummary SummariseClass(const ClassResults& results) {
       auto& all = classFirstTries[check.exercise];
       all.first += share;
       ++all.second;
-      for (const QString& box : check.wrongBoxes)
-        ++summary.firstTryWrongBoxes[check.exercise + QLatin1Char(' ') + box];
     }
   }
+  for (const ReportWrongBox& box : results.wrongBoxes)
+    ++summary.firstTryWrongBoxes[box.exercise + QLatin1Char(' ') + box.box];
   for (auto& [name, learner] : learners) {
     learner.problems = static_cast<int>(problems[name].size());
     for (const auto& [key, sum] : firstTries)
@@ -301,12 +322,16 @@ QByteArray ClassReportPdf(const ClassSummary& summary) {
     font.setBold(bold);
     painter.setFont(font);
     const QFontMetricsF metrics(font, &writer);
-    if (top + metrics.height() > writer.height()) {
+    // A long line wraps within the page, under its own indent.
+    const qreal left = indent * 300 / 25.4;
+    const QRectF room(left, 0, writer.width() - left, writer.height());
+    const QRectF needed = metrics.boundingRect(room, Qt::TextWordWrap, text);
+    if (top > 0 && top + needed.height() > writer.height()) {
       writer.newPage();
       top = 0;
     }
-    painter.drawText(QPointF(indent * 300 / 25.4, top + metrics.ascent()), text);
-    top += metrics.height() * 1.3;
+    painter.drawText(QRectF(left, top, room.width(), needed.height()), Qt::TextWordWrap, text);
+    top += needed.height() + metrics.height() * 0.3;
   };
   const auto means = [](const std::map<QString, double>& map) {
     QStringList parts;
@@ -324,8 +349,14 @@ QByteArray ClassReportPdf(const ClassSummary& summary) {
     line(QStringLiteral("Boxes most often wrong at the first try: ") +
              Top(summary.firstTryWrongBoxes, 5).join(QStringLiteral(", ")),
          10, false, 4);
+  } else if (summary.answersRead) {
+    line(QStringLiteral("No box was wrong at the first try, but for those that followed from an "
+                        "earlier wrong answer."),
+         10, false, 4);
   } else {
-    line(QStringLiteral("The files do not say which boxes were wrong."), 10, false, 4);
+    line(QStringLiteral("The files do not say which boxes were wrong: add the learners' exports "
+                        "of answers (ohmira --export-answers) to see them."),
+         10, false, 4);
   }
   if (!summary.causes.empty())
     line(QStringLiteral("Most common causes: ") + Top(summary.causes, 5).join(QStringLiteral(", ")),

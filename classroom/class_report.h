@@ -25,14 +25,26 @@ struct ReportCheck {
   int right = 0;
   int boxes = 0;
   bool solutionSeen = false;
-  QStringList diagnoses;   // as the file names them, one per wrong box; may be empty
-  QStringList wrongBoxes;  // the boxes the learner got wrong, when the file says which
+  QStringList diagnoses;  // the causes of the check in words, each once; may be empty
+};
+
+// One wrong box of a first try, as a learner's export of answers holds it: a box that followed
+// from the learner's earlier answers is no such box.
+struct ReportWrongBox {
+  QString checkedAt;
+  QString exercise;
+  QString problem;
+  QString box;  // "RT", "VR3"
 };
 
 // The class's results from the learners' files. A file that is not such a CSV makes the whole
 // reading fail, with `error` naming the file, the line and why.
+// The learners' files are their exports of checks (ohmira --export-progress) and, when the
+// teacher has them, of answers (ohmira --export-answers), which say which boxes were wrong.
 struct ClassResults {
-  std::vector<ReportCheck> checks;  // each check once, however many files held it
+  std::vector<ReportCheck> checks;         // each check once, however many files held it
+  std::vector<ReportWrongBox> wrongBoxes;  // each box once
+  bool answersRead = false;                // some file was an export of answers
   int duplicates = 0;
 };
 bool ReadClassResults(const QStringList& files, ClassResults& results, QString& error);
@@ -48,8 +60,10 @@ struct LearnerSummary {
 struct ClassSummary {
   std::vector<LearnerSummary> learners;
   std::map<QString, int> causes;
-  std::map<QString, int> firstTryWrongBoxes;  // box to count; empty when the files say nothing
-  std::map<QString, double> firstTryMean;     // per exercise, the whole class
+  // "series RT" to its count of first tries; empty when no file says which boxes were wrong
+  std::map<QString, int> firstTryWrongBoxes;
+  bool answersRead = false;
+  std::map<QString, double> firstTryMean;  // per exercise, the whole class
   int checks = 0;
 };
 ClassSummary SummariseClass(const ClassResults& results);

@@ -24,7 +24,10 @@ ClassReportWindow::ClassReportWindow(Forms& forms)
     : FormWindow(forms, QString::fromLatin1(window_names::kClassReport)) {
   setWindowTitle(QStringLiteral("Class Report"));
   auto* layout = new QVBoxLayout(Client());
-  auto* prompt = new QLabel(QStringLiteral("The learners' exported CSV &files:"), Client());
+  auto* prompt = new QLabel(
+      QStringLiteral("The learners' exported CSV &files (their checks, and their answers too if "
+                     "you have them):"),
+      Client());
   files_ = new QListWidget(Client());
   files_->setObjectName(QStringLiteral("ReportFiles"));
   prompt->setBuddy(files_);

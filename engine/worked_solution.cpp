@@ -1014,6 +1014,13 @@ std::vector<MisconceptionAnswer> MisconceptionAnswers(Circuit circuit, const Pro
   return answers;
 }
 
+std::vector<std::string_view> MisconceptionMessages(Circuit circuit) {
+  std::vector<std::string_view> messages;
+  for (const Misconception& misconception : TablesOf(circuit).misconceptions)
+    messages.push_back(misconception.message);
+  return messages;
+}
+
 std::string SummaryLine(const WorkedSolution& solution) {
   std::string line = IntegerText(solution.right) + " of " + IntegerText(solution.boxes) + " right";
   if (solution.followsFromOwn == 1) {

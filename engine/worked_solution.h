@@ -113,6 +113,8 @@ struct MisconceptionAnswer {
   std::string_view message;  // "Worked as if in parallel: in series the resistances simply add up"
 };
 std::vector<MisconceptionAnswer> MisconceptionAnswers(Circuit circuit, const Problem& problem);
+// Every misconception's message of the exercise, as its diagnosis gives it.
+std::vector<std::string_view> MisconceptionMessages(Circuit circuit);
 
 // "8 of 13 right; 3 more follow from your own earlier answers." ("1 more follows"; the second
 // clause only when some follow). The solution's startLine names where to start beside it.

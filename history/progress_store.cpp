@@ -28,6 +28,7 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/cause_words.h"
 #include "engine/levels.h"
 #include "history/export_file.h"
 #include "shell/data_folder.h"
@@ -301,44 +302,12 @@ struct BoxCause {
 
 namespace {
 
-std::string Slug(std::string_view text) {
-  std::string slug;
-  for (char c : text) {
-    const auto u = static_cast<unsigned char>(c);
-    if (std::isalnum(u) != 0 && u < 0x80) {
-      slug += static_cast<char>(std::tolower(u));
-    } else if (!slug.empty() && slug.back() != '-') {
-      slug += '-';
-    }
-  }
-  while (!slug.empty() && slug.back() == '-') slug.pop_back();
-  return slug;
-}
-
 int BoxOfSymbol(Circuit circuit, std::string_view symbol) {
   const auto quantities = Quantities(circuit);
   for (std::size_t i = 0; i < quantities.size(); ++i)
     if (quantities[i].symbol == symbol) return static_cast<int>(i);
   return -1;
 }
-
-// The slips by the words of their diagnosis, the first that matches.
-struct SlipKind {
-  const char* word;
-  const char* key;
-  const char* text;
-};
-constexpr SlipKind kSlipKinds[] = {
-    {"is not read", "slip:unread-letter", "A unit letter the boxes do not read"},
-    {"power of ten has", "slip:exponent-sign", "A minus sign lost or added in the power of ten"},
-    {"exponent", "slip:exponent-sign", "A minus sign lost or added in the power of ten"},
-    {"check the power of ten", "slip:power-of-ten", "A power of ten typed wrong"},
-    {"decimal point", "slip:decimal-point", "The decimal point in the wrong place"},
-    {"prefix", "slip:prefix", "A unit prefix slip"},
-    {"comma", "slip:comma", "A comma in the number"},
-    {"reciprocal", "slip:reciprocal", "One over the right value"},
-    {"1 /", "slip:reciprocal", "One over the right value"},
-};
 
 // The cause of a box from the worked solution's step for it: "follows:IR3" with the first box
 // named after "follows from your", the misconception's lead words, or the kind of slip.
@@ -370,7 +339,7 @@ BoxCause CauseOf(Circuit circuit, std::size_t box, const WorkedStep* step, Diagn
     }
     case Diagnosis::Misconception: {
       const std::string_view head = text.substr(0, std::min(text.find(':'), text.size()));
-      const std::string slug = Slug(head);
+      const std::string slug = CauseSlug(head);
       cause.key = "misconception:" + (slug.empty() ? own : slug);
       cause.text = head.empty() ? "A wrong formula for " + own : std::string(head);
       break;
@@ -379,8 +348,8 @@ BoxCause CauseOf(Circuit circuit, std::size_t box, const WorkedStep* step, Diagn
       std::string lower(text);
       for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
       cause.key = "slip:other";
-      cause.text = "Another slip in typing a number";
-      for (const SlipKind& slip : kSlipKinds) {
+      cause.text = CauseWords(cause.key);
+      for (const SlipKind& slip : SlipKinds()) {
         if (lower.find(slip.word) != std::string::npos) {
           cause.key = slip.key;
           cause.text = slip.text;

@@ -33,7 +33,7 @@ TEST_F(ClassReportTest, SumsUpEachLearnerAndTheClass) {
       Write("ada.csv", QByteArray(kHeader) +
                            ",problem_code,learner,diagnoses\r\n"
                            "2026-01-05T10:00:00Z,series,k-1,1,9,13,69.2 %,0,41BY-3YNTS,Ada,"
-                           "\"RT: sum of the reciprocals; I: follows from your RT\"\r\n"
+                           "misconception:worked-as-if-in-parallel;follows:RT;slip:comma\r\n"
                            "2026-01-05T10:05:00Z,series,k-1,2,13,13,100 %,1,41BY-3YNTS,Ada,\r\n"
                            "2026-01-05T10:09:00Z,parallel,k-2,1,15,15,100 %,0,51HH-1FR4C,Ada,\r\n");
   const QString ben = Write("Ben.csv", QByteArray(kHeader) +
@@ -44,11 +44,27 @@ TEST_F(ClassReportTest, SumsUpEachLearnerAndTheClass) {
     file.open(QIODevice::ReadOnly);
     return file.readAll();
   }() : QByteArray());
+  // Ada's answers: RT wrong at the first try, I only following from it, and her second try.
+  const QString adaAnswers =
+      Write("ada-answers.csv",
+            "checked_at,exercise,problem,attempt,box,typed,value,expected,right,diagnosis\r\n"
+            "2026-01-05T10:00:00Z,series,k-1,1,RT,12,12,2000,0,"
+            "misconception:worked-as-if-in-parallel\r\n"
+            "2026-01-05T10:00:00Z,series,k-1,1,I,6,6,0.006,0,follows:RT\r\n"
+            "2026-01-05T10:00:00Z,series,k-1,1,V1,\"2,5\",2,2.5,0,slip:comma\r\n"
+            "2026-01-05T10:05:00Z,series,k-1,2,RT,2000,2000,2000,1,\r\n"
+            "2026-01-05T10:05:00Z,series,k-1,2,V1,3,3,2.5,0,\r\n");
+  const QString adaAnswersAgain = Write("ada-answers (1).csv", [&] {
+    QFile file(adaAnswers);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+  }());
   ClassResults results;
   QString error;
   const QString benAgain = Write(
       "ben (1).csv", QByteArray(kHeader) + "\n2026-01-06T08:10:00Z,series,x-2,1,0,13,0 %,1\n");
-  ASSERT_TRUE(ReadClassResults({ada, ben, adaAgain, benAgain}, results, error))
+  ASSERT_TRUE(
+      ReadClassResults({ada, ben, adaAgain, benAgain, adaAnswers, adaAnswersAgain}, results, error))
       << error.toStdString();
   EXPECT_EQ(results.checks.size(), 5u);
   EXPECT_EQ(results.duplicates, 4);
@@ -61,13 +77,18 @@ TEST_F(ClassReportTest, SumsUpEachLearnerAndTheClass) {
   EXPECT_DOUBLE_EQ(first.firstTryMean.at(QStringLiteral("parallel")), 1.0);
   EXPECT_EQ(first.codes,
             (std::set<QString>{QStringLiteral("41BY-3YNTS"), QStringLiteral("51HH-1FR4C")}));
-  EXPECT_EQ(first.causes.at(QStringLiteral("sum of the reciprocals")), 1);
+  // The causes in words; a box that followed from an earlier answer is none.
+  EXPECT_EQ(first.causes, (std::map<QString, int>{{QStringLiteral("Worked as if in parallel"), 1},
+                                                  {QStringLiteral("A comma in the number"), 1}}));
   const LearnerSummary& second = summary.learners[1];
   EXPECT_EQ(second.learner, QStringLiteral("Ben"));
   EXPECT_EQ(second.problems, 2);
   EXPECT_DOUBLE_EQ(second.firstTryMean.at(QStringLiteral("series")), 0.5);
   EXPECT_DOUBLE_EQ(summary.firstTryMean.at(QStringLiteral("series")), (9.0 / 13 + 1 + 0) / 3);
-  EXPECT_EQ(summary.firstTryWrongBoxes.at(QStringLiteral("series RT")), 1);
+  // From the answers: the first try's own wrong boxes, each once.
+  EXPECT_TRUE(summary.answersRead);
+  EXPECT_EQ(summary.firstTryWrongBoxes, (std::map<QString, int>{{QStringLiteral("series RT"), 1},
+                                                                {QStringLiteral("series V1"), 1}}));
 
   const QByteArray csv = ClassReportCsv(summary);
   EXPECT_TRUE(csv.startsWith("learner,problems,first_try_series,"));
