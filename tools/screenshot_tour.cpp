@@ -9,10 +9,13 @@
 // codes and the history from a fixture of earlier days, so every run shows the same screens.
 //
 // Usage: screenshot_tour OUT_DIR
+//        screenshot_tour --history-only LEARNER
 // Writes OUT_DIR/<shot>.png for the whole screen and OUT_DIR/<shot>-window.png for the windows
 // that are shown cropped; scripts/screenshots runs it once per screen size. The progress history
-// is the one in $XDG_DATA_HOME, which the script points at a folder of its own. Any step that
-// fails prints one line, "screenshot_tour: ...", and the exit status is 1.
+// is the one in $XDG_DATA_HOME, which must not hold one yet: the script points it at a folder of
+// its own. With --history-only, only a second learner's history is written, shorter and with
+// other problems, for the class report. Any step that fails prints one line,
+// "screenshot_tour: ...", and the exit status is 1.
 
 #include <QAbstractButton>
 #include <QAction>
@@ -38,6 +41,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -150,10 +154,11 @@ const std::vector<std::pair<std::size_t, Typed>> kCombinedWrong = {{7, Typed::To
 
 // ---- The history of earlier days ------------------------------------------------------------
 
-// Two weeks of practice before today: a problem or three a day, first tries that get better,
-// some problems tried again and some worked solutions opened. Dates are counted back from now,
-// so the figures read the same on any day.
-void WriteHistoryFixture() {
+// Two weeks of practice before today by `learner`: a problem or three a day, first tries that
+// get better, some problems tried again and some worked solutions opened; with `everyOther`, half
+// of those days, with problems of their own. Dates are counted back from now, so the figures
+// read the same on any day.
+void WriteHistoryFixture(const QString& learner, bool everyOther) {
   if (qEnvironmentVariableIsEmpty("XDG_DATA_HOME"))
     Fail("XDG_DATA_HOME is not set: the tour writes a history of its own, never the user's");
   QString why;
@@ -192,9 +197,12 @@ void WriteHistoryFixture() {
   };
 
   const QDateTime now = QDateTime::currentDateTimeUtc();
-  std::uint32_t seed = 7001;
+  if (!store.SetLearner(learner)) Fail("the history fixture's learner could not be written");
+  std::uint32_t seed = everyOther ? 8001 : 7001;
   int problemNumber = 0;
-  for (const Day& day : days) {
+  for (std::size_t i = 0; i < days.size(); ++i) {
+    if (everyOther && i % 2 == 1) continue;
+    const Day& day = days[i];
     const ProblemCode code{day.circuit, Level::Classic, seed++};
     Problem problem;
     DrawProblem(problem, code);
@@ -506,27 +514,32 @@ class Tour {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fputs("usage: screenshot_tour OUT_DIR\n", stderr);
+  const bool historyOnly = argc == 3 && std::string_view(argv[1]) == "--history-only";
+  if (argc != 2 && !historyOnly) {
+    std::fputs("usage: screenshot_tour OUT_DIR | --history-only LEARNER\n", stderr);
     return 2;
   }
-  const QString out = QString::fromLocal8Bit(argv[1]);
-  int status = 0;
   // The program sees no argument of the tour's.
   char program[] = "ohmira";
   char* programArgv[] = {program, nullptr};
   int programArgc = 1;
   {
-    // The fixture is written before the program starts, as an earlier run would have left it.
+    // The history is written before the program starts, as earlier runs would have left it.
     QCoreApplication app(programArgc, programArgv);
     ohmira::SetProgramNames();
     try {
-      WriteHistoryFixture();
+      if (historyOnly)
+        WriteHistoryFixture(QString::fromLocal8Bit(argv[2]), true);
+      else
+        WriteHistoryFixture(QStringLiteral("Ada"), false);
     } catch (const TourFailed& failed) {
       std::fprintf(stderr, "screenshot_tour: %s\n", failed.what.c_str());
       return 1;
     }
   }
+  if (historyOnly) return 0;
+  const QString out = QString::fromLocal8Bit(argv[1]);
+  int status = 0;
   const int ran = ohmira::Run(programArgc, programArgv, [&](Forms& forms) {
     QTimer::singleShot(0, qApp, [&forms, out, &status] {
       try {
