@@ -64,10 +64,10 @@ using namespace ohmira::window_names;
 
 // Why the tour stopped, in one line.
 struct TourFailed {
-  std::string what;
+  QString what;
 };
 
-[[noreturn]] void Fail(const std::string& what) { throw TourFailed{what}; }
+[[noreturn]] void Fail(const QString& what) { throw TourFailed{what}; }
 
 // The problems of the tour, one per exercise, at the Classic level.
 constexpr ProblemCode kSeriesProblem{Circuit::Series, Level::Classic, 20261};
@@ -160,16 +160,17 @@ const std::vector<std::pair<std::size_t, Typed>> kCombinedWrong = {{7, Typed::To
 // read the same on any day.
 void WriteHistoryFixture(const QString& learner, bool everyOther) {
   if (qEnvironmentVariableIsEmpty("XDG_DATA_HOME"))
-    Fail("XDG_DATA_HOME is not set: the tour writes a history of its own, never the user's");
+    Fail(QStringLiteral(
+        "XDG_DATA_HOME is not set: the tour writes a history of its own, never the user's"));
   QString why;
   const QString path = ProgressStore::DefaultPath(&why);
-  if (path.isEmpty()) Fail("no progress history path: " + why.toStdString());
+  if (path.isEmpty()) Fail(QStringLiteral("no progress history path: ") + why);
   // Only ever a history of its own: nothing already there is touched.
   if (QFile::exists(path))
-    Fail("a progress history is already at " + path.toStdString() +
-         "; give the tour an empty XDG_DATA_HOME");
+    Fail(QStringLiteral("a progress history is already at ") + path +
+         QStringLiteral("; give the tour an empty XDG_DATA_HOME"));
   ProgressStore store;
-  if (!store.Open(path)) Fail("the history fixture could not be opened at " + path.toStdString());
+  if (!store.Open(path)) Fail(QStringLiteral("the history fixture could not be opened at ") + path);
 
   struct Day {
     int daysAgo;
@@ -197,7 +198,8 @@ void WriteHistoryFixture(const QString& learner, bool everyOther) {
   };
 
   const QDateTime now = QDateTime::currentDateTimeUtc();
-  if (!store.SetLearner(learner)) Fail("the history fixture's learner could not be written");
+  if (!store.SetLearner(learner))
+    Fail(QStringLiteral("the history fixture's learner could not be written"));
   std::uint32_t seed = everyOther ? 8001 : 7001;
   int problemNumber = 0;
   for (std::size_t i = 0; i < days.size(); ++i) {
@@ -207,7 +209,8 @@ void WriteHistoryFixture(const QString& learner, bool everyOther) {
     Problem problem;
     DrawProblem(problem, code);
     const ExerciseDescription& description = ExerciseDescriptionOf(day.circuit);
-    const std::string key = "screenshots-fixture-" + std::to_string(++problemNumber);
+    const std::string key =
+        QStringLiteral("screenshots-fixture-%1").arg(++problemNumber).toStdString();
     QDateTime when = now.addDays(-day.daysAgo).addSecs(-3600 + problemNumber * 300);
     auto record = [&](const std::vector<std::pair<std::size_t, Typed>>& wrong, bool seen) {
       const std::vector<std::string> typed = Answers(day.circuit, problem, wrong);
@@ -217,7 +220,8 @@ void WriteHistoryFixture(const QString& learner, bool everyOther) {
       check.problemCode = ProblemCodeText(code);
       check.level = code.level;
       check.solutionSeen = seen;
-      if (!store.Record(check, when)) Fail("the history fixture could not be written");
+      if (!store.Record(check, when))
+        Fail(QStringLiteral("the history fixture could not be written"));
       when = when.addSecs(180);
     };
     record(day.wrong, false);
@@ -258,12 +262,12 @@ class PaintClock final : public QObject {
 };
 
 // Runs the event loop until `done` holds; fails, naming `what`, after `seconds`.
-void WaitFor(const std::function<bool()>& done, const std::string& what, int seconds = 10) {
+void WaitFor(const std::function<bool()>& done, const QString& what, int seconds = 10) {
   const QDeadlineTimer deadline(seconds * 1000);
   QTimer wake;  // the loop sleeps until an event comes; this one comes every 20 ms
   wake.start(20);
   while (!done()) {
-    if (deadline.hasExpired()) Fail("timed out waiting for " + what);
+    if (deadline.hasExpired()) Fail(QStringLiteral("timed out waiting for ") + what);
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
@@ -301,7 +305,7 @@ class Tour {
     Shot("progress", kProgress);
     Window(kProgress)->close();
     WaitFor([this] { return !forms_.IsShown(QString::fromLatin1(kProgress)); },
-            "the Progress window to close");
+            QStringLiteral("the Progress window to close"));
 
     // End: the farewell window, whose button ends the program.
     Click(kOhmiraIntro, "Command4");
@@ -338,7 +342,7 @@ class Tour {
     Shot("help-series", kMyHelp);
     Window(kMyHelp)->close();
     WaitFor([this] { return !forms_.IsShown(QString::fromLatin1(kMyHelp)); },
-            "the help window to close");
+            QStringLiteral("the help window to close"));
   }
 
   void ParallelExercise() {
@@ -364,18 +368,20 @@ class Tour {
     Shot("worked-solution");
     Window(kWorkedSolution)->close();
     WaitFor([this] { return forms_.Loaded(QString::fromLatin1(kWorkedSolution)) == nullptr; },
-            "the worked solution to close");
+            QStringLiteral("the worked solution to close"));
   }
 
   FormWindow* Window(const char* name) const {
     FormWindow* window = forms_.Loaded(QString::fromLatin1(name));
-    if (window == nullptr) Fail(std::string("the window ") + name + " is not loaded");
+    if (window == nullptr)
+      Fail(QStringLiteral("the window %1 is not loaded").arg(QLatin1String(name)));
     return window;
   }
   template <class T>
   T* Control(const char* window, const char* name) const {
     T* control = Window(window)->findChild<T*>(QString::fromLatin1(name));
-    if (control == nullptr) Fail(std::string("no ") + name + " in " + window);
+    if (control == nullptr)
+      Fail(QStringLiteral("no %1 in %2").arg(QLatin1String(name), QLatin1String(window)));
     return control;
   }
   QAction* Action(const char* window, const char* name) const {
@@ -405,7 +411,7 @@ class Tour {
     FormWindow* window = Window(name);
     window->activateWindow();
     WaitFor([window] { return window->isActiveWindow(); },
-            std::string("the window ") + name + " to be active");
+            QStringLiteral("the window %1 to be active").arg(QLatin1String(name)));
     paints_.Mark();
     QWidget* focus = QApplication::focusWidget();
     QTest::keyClick(focus != nullptr ? focus : window, key);
@@ -422,7 +428,7 @@ class Tour {
       if (key == '*') button = "Operator(2)";
       if (key == '-') button = "Operator(3)";
       if (key == '=') button = "Operator(4)";
-      if (button.empty()) Fail(std::string("no calculator key for ") + key);
+      if (button.empty()) Fail(QStringLiteral("no calculator key for ") + QLatin1Char(key));
       Click(window, button.c_str());
     }
   }
@@ -430,7 +436,7 @@ class Tour {
   // The pointer rests on the box until its tooltip shows: near its top right corner, so that the
   // tooltip, which opens below and right of the pointer, covers as little of the window as may be.
   void Hover(QWidget* widget) {
-    if (widget->toolTip().isEmpty()) Fail("no hint on " + widget->objectName().toStdString());
+    if (widget->toolTip().isEmpty()) Fail(QStringLiteral("no hint on ") + widget->objectName());
     paints_.Mark();
     QCursor::setPos(widget->mapToGlobal(QPoint(widget->width() - 8, 4)));
     WaitFor(
@@ -441,8 +447,9 @@ class Tour {
               return true;
           return false;
         },
-        "the hint of " + widget->objectName().toStdString() + " to show");
-    WaitFor([this] { return paints_.QuietFor() >= kQuietMs; }, "the hint to be painted");
+        QStringLiteral("the hint of %1 to show").arg(widget->objectName()));
+    WaitFor([this] { return paints_.QuietFor() >= kQuietMs; },
+            QStringLiteral("the hint to be painted"));
   }
 
   // The pointer in the screen's bottom right corner, where it points at nothing of note; a
@@ -475,7 +482,8 @@ class Tour {
           if (shown && !shown()) return false;
           return paints_.QuietFor() >= kQuietMs;
         },
-        std::string("the window ") + name + " to paint" + (maximised ? " maximised" : ""));
+        QStringLiteral("the window %1 to paint%2")
+            .arg(QLatin1String(name), maximised ? QStringLiteral(" maximised") : QString()));
     paints_.Mark();
   }
 
@@ -503,7 +511,7 @@ class Tour {
     const QString file = QDir(out_).filePath(name + QStringLiteral(".png"));
     arguments << file;
     if (QProcess::execute(QStringLiteral("import"), arguments) != 0)
-      Fail("import could not take " + file.toStdString());
+      Fail(QStringLiteral("import could not take ") + file);
   }
 
   Forms& forms_;
@@ -533,7 +541,7 @@ int main(int argc, char** argv) {
       else
         WriteHistoryFixture(QStringLiteral("Ada"), false);
     } catch (const TourFailed& failed) {
-      std::fprintf(stderr, "screenshot_tour: %s\n", failed.what.c_str());
+      std::fprintf(stderr, "screenshot_tour: %s\n", qPrintable(failed.what));
       return 1;
     }
   }
@@ -545,7 +553,7 @@ int main(int argc, char** argv) {
       try {
         Tour(forms, out).Run();
       } catch (const TourFailed& failed) {
-        std::fprintf(stderr, "screenshot_tour: %s\n", failed.what.c_str());
+        std::fprintf(stderr, "screenshot_tour: %s\n", qPrintable(failed.what));
         status = 1;
         forms.EndProgram();
       }
