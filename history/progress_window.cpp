@@ -105,8 +105,8 @@ ProgressWindow::ProgressWindow(Forms& forms, const QString& name, HistoryRecorde
   scroll_->setFocusPolicy(Qt::NoFocus);
   scroll_->setWidget(content_);
   layout->addWidget(scroll_, 1);
-  // The room the figures take while they are shown, while they are hidden (reading, an empty
-  // history): the buttons and the status line stay at the bottom, the notice at the top.
+  // The figures' room while they are hidden (the history being read, an empty history), so that
+  // the buttons and the status line stay at the bottom and the notice at the top.
   layout->addStretch();
 
   BuildButtons();
@@ -249,9 +249,9 @@ void ProgressWindow::FitToScreen() {
 }
 
 void ProgressWindow::ScrollIntoView(QWidget* control) {
-  // The whole control, with some of what is around it (its heading) where the view has room:
-  // QScrollArea::ensureWidgetVisible would bring only the chart's text cursor, its top corner,
-  // into view.
+  // The whole control, with some of what is around it (its heading) where the view has room.
+  // QScrollArea::ensureWidgetVisible goes by a control's text cursor, which for the chart is an
+  // empty one at its top corner: the chart would stay half out of view.
   constexpr int kAround = 50;
   const QRect at(control->mapTo(content_, QPoint(0, 0)), control->size());
   const int view = scroll_->viewport()->height();

@@ -34,10 +34,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/check_record.h"
+#include "engine/circuit.h"
 #include "history/history_recorder.h"
 #include "history/progress_chart.h"
 #include "history/progress_module.h"
@@ -844,6 +847,50 @@ TEST_F(ProgressWindowTest, SavesAOnePageReportWithItsChart) {
   EXPECT_TRUE(InProgress<QLabel>("Outcome")->text().startsWith(
       QStringLiteral("The report could not be saved: ")));
   EXPECT_FALSE(QFileInfo::exists(program_.messages.saveTo));
+}
+
+// The weak spots by cause, the same in the window and in the report: a misconception counted
+// per problem, and a quantity whose wrong box was not one worked from earlier wrong answers.
+TEST_F(ProgressWindowTest, ListsTheWeakSpotsByCauseAlikeInTheWindowAndTheReport) {
+  const Problem problem = {115, 1000, 2200, 3300, 4700, 0};
+  // The answers typed as `change` leaves the right ones.
+  const auto worked = [&](Circuit circuit, const std::string& key,
+                          const std::function<void(std::vector<double>&)>& change) {
+    std::vector<double> values = ExpectedValues(circuit, problem);
+    change(values);
+    std::vector<std::string> typed;
+    for (double value : values) typed.push_back(QString::number(value, 'g', 10).toStdString());
+    CheckRecord check = MakeCheckRecord(circuit, problem, typed, NumberSettings{}, "###.# %");
+    check.problemKey = key;
+    return check;
+  };
+  // The total resistance as if in series, and the total current and power worked from it.
+  const auto seriesSum = [&](std::vector<double>& values) {
+    values[0] = problem.R1 + problem.R2 + problem.R3 + problem.R4;
+    values[1] = problem.SourceV / values[0];
+    values[2] = problem.SourceV * values[1];
+  };
+  const auto right = [](std::vector<double>&) {};
+  for (const char* key : {"p1", "p2", "p3"}) Record(worked(Circuit::Parallel, key, seriesSum));
+  Record(worked(Circuit::Parallel, "p4", right));
+  OpenProgress();
+  const QStringList spots = WeakSpotLines();
+  EXPECT_EQ(spots.join('|').toStdString(),
+            "Resistances added as if in series: 3 of 4 parallel problems|"
+            "Total resistance (parallel): right at the first try in 1 of 4");
+
+  const QString pdf = saved_.filePath(QStringLiteral("causes.pdf"));
+  program_.messages.saveTo = pdf;
+  InProgress<QPushButton>("SaveReport")->click();
+  WaitForWork();
+  QProcess text;
+  text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  ASSERT_TRUE(text.waitForFinished()) << "pdftotext (poppler-utils) is needed";
+  QStringList lines;
+  for (const QString& line : QString::fromUtf8(text.readAllStandardOutput()).split('\n'))
+    if (spots.contains(line.trimmed())) lines.append(line.trimmed());
+  EXPECT_EQ(lines.join('|').toStdString(), spots.join('|').toStdString())
+      << "in the report, in the window's order";
 }
 
 // Clear History asks first; a yes moves the file aside, keeping every check in it, and the
