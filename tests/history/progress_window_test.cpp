@@ -530,8 +530,8 @@ TEST_F(ProgressWindowTest, FitsOnAnyScreenWithItsButtonsInView) {
   ASSERT_TRUE(QTest::qWaitFor([practise] { return practise->isVisible(); }, 20000));
   Settle();
 
-  // Round the whole chain twice, from the figures' end back to their start: each control is in
-  // view as it takes the focus, wholly where it fits (the chart may be higher than the view).
+  // Round the whole chain, from the summary, several times: each control is in view as it takes
+  // the focus, wholly where it fits (the chart may be higher than the view).
   QStringList reached;
   for (int step = 0; step < 60; ++step) {
     QWidget* focused = QApplication::focusWidget();
