@@ -18,10 +18,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMoveEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -51,6 +53,13 @@ namespace ohmira {
 namespace {
 
 const QString kTitle = QStringLiteral("Progress");
+
+// The frame the window manager draws around a window: none before it has drawn one.
+QMargins FrameOf(const QWidget& window) {
+  const QRect frame = window.frameGeometry(), inside = window.geometry();
+  return {inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+          frame.bottom() - inside.bottom()};
+}
 
 }  // namespace
 
@@ -96,6 +105,9 @@ ProgressWindow::ProgressWindow(Forms& forms, const QString& name, HistoryRecorde
   scroll_->setFocusPolicy(Qt::NoFocus);
   scroll_->setWidget(content_);
   layout->addWidget(scroll_, 1);
+  // The figures' room while they are hidden (the history being read, an empty history), so that
+  // the buttons and the status line stay at the bottom and the notice at the top.
+  layout->addStretch();
 
   BuildButtons();
   auto* buttons = new QHBoxLayout;
@@ -157,7 +169,7 @@ ProgressWindow::ProgressWindow(Forms& forms, const QString& name, HistoryRecorde
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
     // A control of the figures that takes the focus is scrolled into view, from wherever the
     // focus came.
-    if (now != nullptr && content_->isAncestorOf(now)) scroll_->ensureWidgetVisible(now);
+    if (now != nullptr && content_->isAncestorOf(now)) ScrollIntoView(now);
     if (now == weakSpots_ && weakSpots_->count() > 0) {
       QTimer::singleShot(0, weakSpots_, [this] {
         const int row = std::max(weakSpots_->currentRow(), 0);
@@ -193,21 +205,62 @@ void ProgressWindow::showEvent(QShowEvent* event) {
   FormWindow::showEvent(event);
   if (fitted_) return;
   fitted_ = true;
-  // At most the screen's free area, frame included, and wholly on it.
+  FitToScreen();
+}
+
+void ProgressWindow::moveEvent(QMoveEvent* event) {
+  FormWindow::moveEvent(event);
+  // A window manager that frames the window only once it is on screen moves it into its frame:
+  // fitted again then, with the frame as drawn.
+  if (!fitted_ || frameKnown_ || isMaximized() || isFullScreen() || FrameOf(*this).isNull()) return;
+  FitToScreen();
+}
+
+QMargins ProgressWindow::Frame() const {
+  const QMargins own = FrameOf(*this);
+  if (!own.isNull()) return own;
+  // A maximised window may be drawn without its borders: only the others tell the frame.
+  for (const QWidget* other : QApplication::topLevelWidgets())
+    if (other != this && other->isVisible() && other->windowType() == Qt::Window &&
+        !other->isMaximized() && !other->isFullScreen() && !FrameOf(*other).isNull())
+      return FrameOf(*other);
+  return own;
+}
+
+void ProgressWindow::FitToScreen() {
   QScreen* on = screen();
   if (on == nullptr) return;
-  const QRect free = on->availableGeometry();
-  const QRect frame = frameGeometry();
-  const QSize border = frame.size() - size();
-  const QSize most = free.size() - border;
-  const QSize fitted = size().boundedTo(most);
+  frameKnown_ = !FrameOf(*this).isNull();
+  const QMargins frame = Frame();
+  // The client area's room: the free area less the frame.
+  const QRect free = on->availableGeometry() - frame;
+  const QSize fitted = size().boundedTo(free.size());
   if (fitted != size()) resize(fitted);
-  QPoint at = frame.topLeft();
-  at.setX(std::clamp(at.x(), free.left(),
-                     std::max(free.left(), free.right() + 1 - fitted.width() - border.width())));
-  at.setY(std::clamp(at.y(), free.top(),
-                     std::max(free.top(), free.bottom() + 1 - fitted.height() - border.height())));
-  if (at != frame.topLeft()) move(at);
+  // Before its frame is drawn the window is where the window manager will place it, on screen.
+  if (!frameKnown_) return;
+  const QPoint inside = geometry().topLeft();
+  QPoint at = inside;
+  at.setX(
+      std::clamp(at.x(), free.left(), std::max(free.left(), free.right() + 1 - fitted.width())));
+  at.setY(
+      std::clamp(at.y(), free.top(), std::max(free.top(), free.bottom() + 1 - fitted.height())));
+  // move() places the frame's corner.
+  if (at != inside) move(at - QPoint(frame.left(), frame.top()));
+}
+
+void ProgressWindow::ScrollIntoView(QWidget* control) {
+  // The whole control, with some of what is around it (its heading) where the view has room.
+  // QScrollArea::ensureWidgetVisible goes by a control's text cursor, which for the chart is an
+  // empty one at its top corner: the chart would stay half out of view.
+  constexpr int kAround = 50;
+  const QRect at(control->mapTo(content_, QPoint(0, 0)), control->size());
+  const int view = scroll_->viewport()->height();
+  const int around = std::clamp((view - at.height()) / 2, 0, kAround);
+  QScrollBar* bar = scroll_->verticalScrollBar();
+  int top = bar->value();
+  top = std::max(top, at.bottom() + 1 + around - view);
+  top = std::min(top, at.top() - around);  // a control higher than the view shows its top
+  bar->setValue(top);
 }
 
 void ProgressWindow::BuildFigures() {

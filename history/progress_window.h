@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <QMargins>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -45,6 +46,7 @@ class ProgressWindow final : public FormWindow {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  public:
   void ShownAgain() override;
@@ -57,6 +59,13 @@ class ProgressWindow final : public FormWindow {
   void BuildSkills(QLayout* layout);
   void ShowSkills(const HistoryRecorder::Reading& reading);
   void BuildButtons();
+  // The frame drawn around the window: its own, or before the window manager has drawn that, the
+  // one it draws around the program's other windows.
+  QMargins Frame() const;
+  // At most the screen's free area, frame included, and wholly on it.
+  void FitToScreen();
+  // Scrolls the figures so that `control`, one of theirs, is in view.
+  void ScrollIntoView(QWidget* control);
   // Asks the history's thread for the figures again; a reading asked while one is under way is
   // asked once more when that one comes.
   void Refresh();
@@ -88,9 +97,11 @@ class ProgressWindow final : public FormWindow {
   bool reading_ = false;    // one is asked
   bool readAgain_ = false;  // asked again meanwhile
   int working_ = 0;         // exports and reports under way
-  bool statusOwn_ = true;
-  bool fitted_ = false;  // fitted to its screen when first shown   // the status line shows the
-                         // window's own text, not an outcome
+  bool statusOwn_ = true;   // the status line shows the window's own text, not an outcome
+  bool fitted_ = false;     // fitted to its screen when first shown
+  // Fitted with the frame the window manager drew around it, which some draw only once the
+  // window is on screen.
+  bool frameKnown_ = false;
   QLabel* notice_ = nullptr;
   QLineEdit* learner_ = nullptr;  // whose history it is, kept in the history
   QString learnerKept_;           // the name as the history last gave it

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QListWidget>
@@ -33,10 +34,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/check_record.h"
+#include "engine/circuit.h"
 #include "history/history_recorder.h"
 #include "history/progress_chart.h"
 #include "history/progress_module.h"
@@ -495,15 +499,18 @@ TEST_F(ProgressSkillsTest, PractiseNextOnTheMainMenuTakesTheHistorysSuggestion) 
   EXPECT_TRUE(program_.forms->IsShown(QString::fromLatin1(kParallel)));
 }
 
-// On a small screen (1024 x 600 in its own run) the window opens within the screen's free area,
-// its figures scrolling inside it, every button in view, and Tab brings what it reaches into
-// view.
+// On each screen (1024 x 600 to 1920 x 1080, each in its own run) the window opens within the
+// screen's free area, its figures scrolling inside it where they need more room, every button in
+// view, and each control Tab reaches is brought into view.
 TEST_F(ProgressWindowTest, FitsOnAnyScreenWithItsButtonsInView) {
-  Record(Check(Circuit::Series, "s", RightFirst(5, 13)));
-  Record(Check(Circuit::Parallel, "p", RightFirst(5, 15)));
-  Record(Check(Circuit::SeriesParallel, "c", RightFirst(5, 15)));
+  // Three problems of each exercise: five weak spots, and below them the chart.
+  for (const char* problem : {"1", "2", "3"}) {
+    Record(Check(Circuit::Series, std::string("s") + problem, RightFirst(5, 13)));
+    Record(Check(Circuit::Parallel, std::string("p") + problem, RightFirst(5, 15)));
+    Record(Check(Circuit::SeriesParallel, std::string("c") + problem, RightFirst(5, 15)));
+  }
   FormWindow* progress = OpenProgress();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(progress));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(progress));
   Settle();
   const QRect free = progress->screen()->availableGeometry();
   EXPECT_TRUE(free.contains(progress->frameGeometry()))
@@ -514,25 +521,104 @@ TEST_F(ProgressWindowTest, FitsOnAnyScreenWithItsButtonsInView) {
     const QRect at(button->mapTo(progress, QPoint(0, 0)), button->size());
     EXPECT_TRUE(progress->rect().contains(at)) << name;
   }
-  // A line told on the status line, long enough to wrap, leaves the buttons where they are.
-  QWidget* close = InProgress<QPushButton>("Close");
-  const QPoint closeAt = close->mapTo(progress, QPoint(0, 0));
-  program_.forms->TellHistoryNotice(
-      QStringLiteral("14 checks exported to ") +
-      QStringLiteral("/home/learner/Documents/a folder with a long name/").repeated(2) +
-      QStringLiteral("ohmira-progress-2026-12-20.csv"));
-  Settle();
-  EXPECT_EQ(close->mapTo(progress, QPoint(0, 0)), closeAt);
   auto* area = InProgress<QScrollArea>("FiguresArea");
-  // Three exercises and every skill are more than a window on a screen 600 high holds.
-  EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
+  if (free.height() <= 600) {
+    // Three exercises and every skill are more than a window on a screen 600 high holds.
+    EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
+  }
   QWidget* practise = InProgress<QPushButton>("Practise");
   ASSERT_TRUE(QTest::qWaitFor([practise] { return practise->isVisible(); }, 20000));
-  practise->setFocus();
   Settle();
-  const QRect shown(practise->mapTo(area->viewport(), QPoint(0, 0)), practise->size());
-  EXPECT_TRUE(area->viewport()->rect().contains(shown));
+
+  // Round the whole chain, from the summary, several times: each control is in view as it takes
+  // the focus, wholly where it fits (the chart may be higher than the view).
+  QStringList reached;
+  for (int step = 0; step < 60; ++step) {
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    reached.append(focused->objectName());
+    const bool inFigures = area->widget()->isAncestorOf(focused);
+    QWidget* view = inFigures ? area->viewport() : static_cast<QWidget*>(progress);
+    const QRect shown(focused->mapTo(view, QPoint(0, 0)), focused->size());
+    if (shown.height() <= view->height())
+      EXPECT_TRUE(view->rect().contains(shown)) << focused->objectName().toStdString();
+    else
+      EXPECT_EQ(shown.top(), 0) << focused->objectName().toStdString();
+    QTest::keyClick(focused, Qt::Key_Tab);
+    Settle();
+  }
+  for (const char* control :
+       {"Learner", "Summary", "Chart", "SkillBar-total-power", "Practise", "Close", "Outcome"})
+    EXPECT_TRUE(reached.contains(QString::fromLatin1(control))) << control;
 }
+
+// Maximised or at its own size, on each screen in its own run: the buttons sit at the bottom of
+// the window, only the status line below them, and keep that place with the figures shown, with
+// an outcome told on the status line while its bar moves, and in the empty window that Clear
+// History leaves, whose notice is read from the top.
+class ProgressButtonsTest : public ProgressWindowTest,
+                            public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ProgressButtonsTest, SitAtTheBottomWhateverTheWindowShows) {
+  const bool maximised = GetParam();
+  Record(Check(Circuit::Series, "s", RightFirst(5, 13)));
+  Record(Check(Circuit::Parallel, "p", RightFirst(9, 15)));
+  FormWindow* progress = OpenProgress();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(progress));
+  const QRect free = progress->screen()->availableGeometry();
+  if (maximised) {
+    progress->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return progress->frameGeometry().height() >= free.height() - 1; }, 5000));
+  }
+  Settle();
+  auto* close = InProgress<QPushButton>("Close");
+  auto* outcome = InProgress<QLabel>("Outcome");
+  const QLayout* layout = progress->Client()->layout();
+  const int statusRoom = layout->spacing() + outcome->height() + layout->contentsMargins().bottom();
+  // How far down the button row is, once it is checked to be at the bottom.
+  const auto rowAt = [&](const char* when) {
+    SCOPED_TRACE(when);
+    const int top = close->mapTo(progress, QPoint(0, 0)).y();
+    EXPECT_LE(progress->height() - (top + close->height()), statusRoom)
+        << "Close at " << top << " in a window " << progress->height() << " high";
+    for (const char* name : {"ExportCsv", "SaveReport", "ClearHistory", "ClassReport"})
+      EXPECT_EQ(InProgress<QWidget>(name)->mapTo(progress, QPoint(0, 0)).y(), top) << name;
+    return top;
+  };
+  const int withFigures = rowAt("with the figures");
+
+  // An export under way: its bar moves beside a line long enough to wrap. The layout is looked
+  // at before the export's end is heard.
+  program_.messages.saveTo = saved_.filePath(
+      QStringLiteral("a folder with a long name, long enough to wrap on the status line, "
+                     "even on a wide screen that has room for a great deal of text.csv"));
+  InProgress<QPushButton>("ExportCsv")->click();
+  ASSERT_TRUE(InProgress<QProgressBar>("Busy")->isVisible());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  EXPECT_EQ(rowAt("while exporting"), withFigures);
+  WaitForWork();
+  Settle();
+  EXPECT_EQ(rowAt("with the export's outcome"), withFigures);
+
+  program_.messages.answer = true;
+  InProgress<QPushButton>("ClearHistory")->click();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return Status().startsWith("The old history"); }, 20000));
+  CaughtUp();
+  auto* notice = InProgress<QLabel>("Notice");
+  ASSERT_TRUE(notice->isVisible());
+  EXPECT_EQ(rowAt("after Clear History"), withFigures);
+  // The notice takes the room its words need, under the learner's name, not the middle of the
+  // window.
+  EXPECT_LE(notice->height(), notice->heightForWidth(notice->width()));
+  EXPECT_LT(notice->mapTo(progress, QPoint(0, 0)).y(),
+            InProgress<QWidget>("Learner")->mapTo(progress, QPoint(0, 0)).y() + 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ProgressButtonsTest, ::testing::Values(false, true),
+                         [](const auto& info) {
+                           return std::string(info.param ? "Maximised" : "OwnSize");
+                         });
 
 // The time axis spans the data and a small margin: 18:24 to 18:41 is shown from 18:23 to 18:42,
 // not over hours.
@@ -761,6 +847,50 @@ TEST_F(ProgressWindowTest, SavesAOnePageReportWithItsChart) {
   EXPECT_TRUE(InProgress<QLabel>("Outcome")->text().startsWith(
       QStringLiteral("The report could not be saved: ")));
   EXPECT_FALSE(QFileInfo::exists(program_.messages.saveTo));
+}
+
+// The weak spots by cause, the same in the window and in the report: a misconception counted
+// per problem, and a quantity whose wrong box was not one worked from earlier wrong answers.
+TEST_F(ProgressWindowTest, ListsTheWeakSpotsByCauseAlikeInTheWindowAndTheReport) {
+  const Problem problem = {115, 1000, 2200, 3300, 4700, 0};
+  // The answers typed as `change` leaves the right ones.
+  const auto worked = [&](Circuit circuit, const std::string& key,
+                          const std::function<void(std::vector<double>&)>& change) {
+    std::vector<double> values = ExpectedValues(circuit, problem);
+    change(values);
+    std::vector<std::string> typed;
+    for (double value : values) typed.push_back(QString::number(value, 'g', 10).toStdString());
+    CheckRecord check = MakeCheckRecord(circuit, problem, typed, NumberSettings{}, "###.# %");
+    check.problemKey = key;
+    return check;
+  };
+  // The total resistance as if in series, and the total current and power worked from it.
+  const auto seriesSum = [&](std::vector<double>& values) {
+    values[0] = problem.R1 + problem.R2 + problem.R3 + problem.R4;
+    values[1] = problem.SourceV / values[0];
+    values[2] = problem.SourceV * values[1];
+  };
+  const auto right = [](std::vector<double>&) {};
+  for (const char* key : {"p1", "p2", "p3"}) Record(worked(Circuit::Parallel, key, seriesSum));
+  Record(worked(Circuit::Parallel, "p4", right));
+  OpenProgress();
+  const QStringList spots = WeakSpotLines();
+  EXPECT_EQ(spots.join('|').toStdString(),
+            "Resistances added as if in series: 3 of 4 parallel problems|"
+            "Total resistance (parallel): right at the first try in 1 of 4");
+
+  const QString pdf = saved_.filePath(QStringLiteral("causes.pdf"));
+  program_.messages.saveTo = pdf;
+  InProgress<QPushButton>("SaveReport")->click();
+  WaitForWork();
+  QProcess text;
+  text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  ASSERT_TRUE(text.waitForFinished()) << "pdftotext (poppler-utils) is needed";
+  QStringList lines;
+  for (const QString& line : QString::fromUtf8(text.readAllStandardOutput()).split('\n'))
+    if (spots.contains(line.trimmed())) lines.append(line.trimmed());
+  EXPECT_EQ(lines.join('|').toStdString(), spots.join('|').toStdString())
+      << "in the report, in the window's order";
 }
 
 // Clear History asks first; a yes moves the file aside, keeping every check in it, and the
