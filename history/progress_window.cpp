@@ -154,7 +154,8 @@ ProgressWindow::ProgressWindow(Forms& forms, const QString& name, HistoryRecorde
   for (const SkillRow& row : skillRows_) chain.push_back(row.bar);
   for (QWidget* next : {static_cast<QWidget*>(practise_), static_cast<QWidget*>(export_),
                         static_cast<QWidget*>(report_), static_cast<QWidget*>(clear_),
-                        static_cast<QWidget*>(close), static_cast<QWidget*>(outcome_)})
+                        static_cast<QWidget*>(classReport), static_cast<QWidget*>(close),
+                        static_cast<QWidget*>(outcome_)})
     chain.push_back(next);
   for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 

@@ -444,8 +444,13 @@ TEST_F(ProgressWindowTest, TabReachesEveryControlAndEachHasAName) {
   }
   for (const char* control :
        {"Learner", "Summary", "WeakSpots", "SkillBar-series-resistance", "SkillBar-total-power",
-        "Practise", "Chart", "ExportCsv", "SaveReport", "ClearHistory", "Close"})
+        "Practise", "Chart", "ExportCsv", "SaveReport", "ClearHistory", "ClassReport", "Close"})
     EXPECT_TRUE(reached.contains(QString::fromLatin1(control))) << control;
+  // The buttons in the order they stand in their row.
+  EXPECT_LT(reached.indexOf(QStringLiteral("ClearHistory")),
+            reached.indexOf(QStringLiteral("ClassReport")));
+  EXPECT_EQ(reached.indexOf(QStringLiteral("ClassReport")) + 1,
+            reached.indexOf(QStringLiteral("Close")));
 }
 
 // A history whose parallel total resistance is always wrong: that skill is at Practising, the
