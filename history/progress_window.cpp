@@ -190,7 +190,9 @@ ProgressWindow::ProgressWindow(Forms& forms, const QString& name, HistoryRecorde
   });
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, &QWidget::close);
-  resize(780, 620);
+  // Tall enough on a large screen for the figures, the chart and the skills with little
+  // scrolling; FitToScreen makes it smaller where the screen is.
+  resize(820, 980);
 }
 
 ProgressWindow::~ProgressWindow() {
