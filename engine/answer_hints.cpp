@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -190,7 +191,7 @@ struct Trap {
   };
   std::vector<Reading> readings;
 
-  void Add(const std::string& meant, std::string readingWords) {
+  void Add(std::string_view meant, std::string readingWords) {
     readings.push_back({ReadLeadingNumber(meant), std::move(readingWords)});
   }
 };
@@ -324,11 +325,47 @@ std::string Bracketed(const std::string& meant) {
   return std::isfinite(value) ? " (" + PlainNumberText(value, kFullStop) + ")" : "";
 }
 
-// The trap that makes `typed` read as another number than the one meant, if any. `readAs` is
-// "<the learner's text> is read as <the value>", as the hint starts.
-Trap FindTrap(std::string_view typed, const NumberSettings& settings, const std::string& readAs) {
+bool AllAscii(std::string_view text) {
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+// "<the learner's text> is read as <the value>", as a hint starts: written only when a hint
+// says it, since most answers after a check have no trap to tell.
+class ReadAsWords {
+ public:
+  ReadAsWords(std::string_view typed, double value) : typed_(typed), value_(value) {}
+
+  const std::string& Quoted() {
+    if (!quoted_) quoted_ = ohmira::Quoted(typed_);
+    return *quoted_;
+  }
+  const std::string& Number() {
+    if (!number_) number_ = PlainNumberText(value_, kFullStop);
+    return *number_;
+  }
+  const std::string& Text() {
+    if (!text_) text_ = Quoted() + " is read as " + Number();
+    return *text_;
+  }
+
+ private:
+  std::string_view typed_;
+  double value_;
+  std::optional<std::string> quoted_, number_, text_;
+};
+
+// The trap that makes `typed` read as another number than the one meant, if any. `words` start
+// the hint that names it.
+Trap FindTrap(std::string_view typed, const NumberSettings& settings, ReadAsWords& words) {
   Trap trap;
-  const std::string visible = WithoutInvisibles(typed);
+  // Invisible characters and no-break spaces are all beyond ASCII: a text without such bytes
+  // is its own visible text, and has no no-break space to find.
+  const bool ascii = AllAscii(typed);
+  std::string cleaned;
+  if (!ascii) cleaned = WithoutInvisibles(typed);
+  const std::string_view visible = ascii ? typed : std::string_view(cleaned);
   if (visible.size() != typed.size()) {
     const LeadingNumber original = ScanLeadingNumber(typed);
     const LeadingNumber cleaned = ScanLeadingNumber(visible);
@@ -344,7 +381,8 @@ Trap FindTrap(std::string_view typed, const NumberSettings& settings, const std:
   }
 
   // A no-break space looks like the blanks that the reading passes over, but ends it.
-  if (const LeadingNumber original = ScanLeadingNumber(visible); !original.anyDigit) {
+  if (const LeadingNumber original = ascii ? LeadingNumber{} : ScanLeadingNumber(visible);
+      !ascii && !original.anyDigit) {
     const std::string spaced = SeenRest(visible);
     if (ScanLeadingNumber(spaced).anyDigit) {
       trap.kind = Trap::kCertain;
@@ -365,7 +403,7 @@ Trap FindTrap(std::string_view typed, const NumberSettings& settings, const std:
     const bool several = grouped.GroupCount() >= 2;
     if (several || fraction) {
       trap.kind = Trap::kCertain;
-      trap.words = readAs + ": leave out the thousands separator" + (several ? "s" : "") +
+      trap.words = words.Text() + ": leave out the thousands separator" + (several ? "s" : "") +
                    (fraction && grouped.Mark() != "." ? " and use a full stop" : "") +
                    Bracketed(grouped.Meant());
       trap.Add(grouped.Meant(), trap.words);
@@ -379,11 +417,12 @@ Trap FindTrap(std::string_view typed, const NumberSettings& settings, const std:
       decimal.ReadFraction();
       decimal.ReadExponent();
       trap.kind = Trap::kCertain;
-      trap.words = readAs + ": leave out the comma" + Bracketed(grouped.Meant()) +
+      trap.words = words.Text() + ": leave out the comma" + Bracketed(grouped.Meant()) +
                    ", or use a full stop for a decimal point" + Bracketed(decimal.Meant());
-      trap.Add(grouped.Meant(), readAs + ": leave out the comma" + Bracketed(grouped.Meant()));
+      trap.Add(grouped.Meant(),
+               words.Text() + ": leave out the comma" + Bracketed(grouped.Meant()));
       trap.Add(decimal.Meant(),
-               readAs + ": use a full stop for a decimal point" + Bracketed(decimal.Meant()));
+               words.Text() + ": use a full stop for a decimal point" + Bracketed(decimal.Meant()));
       return trap;
     }
     // One separator as the settings or a no-break space group thousands: 1.239 under a decimal
@@ -394,7 +433,7 @@ Trap FindTrap(std::string_view typed, const NumberSettings& settings, const std:
         !grouped.HasExponent() && (after.empty() || IsUnit(after))) {
       const std::string meant = grouped.Meant();  // at most six digits and a sign
       trap.kind = Trap::kPossibleGroup;
-      trap.words = readAs + "; for " + meant + ", leave out the separator";
+      trap.words = words.Text() + "; for " + meant + ", leave out the separator";
       trap.Add(meant, trap.words);
       return trap;
     }
@@ -404,12 +443,13 @@ Trap FindTrap(std::string_view typed, const NumberSettings& settings, const std:
   if (decimal.ReadFraction() && decimal.Mark() != ".") {
     decimal.ReadExponent();
     trap.kind = Trap::kCertain;
-    trap.words = readAs + ": use a full stop" + Bracketed(decimal.Meant());
+    trap.words = words.Text() + ": use a full stop" + Bracketed(decimal.Meant());
     trap.Add(decimal.Meant(), trap.words);
     // 1,500 under a decimal comma: the learner may have grouped thousands with it.
     if (groups && grouped.Separator() == "," && grouped.GroupCount() == 1 &&
         !grouped.HasFraction()) {
-      trap.Add(grouped.Meant(), readAs + ": leave out the comma" + Bracketed(grouped.Meant()));
+      trap.Add(grouped.Meant(),
+               words.Text() + ": leave out the comma" + Bracketed(grouped.Meant()));
     }
   }
   return trap;
@@ -470,12 +510,12 @@ std::string ReadAsHint(std::string_view typed, const NumberSettings& settings) {
   const std::string seenRest = SeenRest(typed.substr(extent.stop));
   const std::string rest = WithoutBlanks(seenRest);
   const double value = extent.value;
-  const std::string quoted = Quoted(typed);
-  const std::string number = PlainNumberText(value, kFullStop);
+  ReadAsWords words(typed, value);
+  const std::string& quoted = words.Quoted();
+  const std::string& number = words.Number();
 
   if (!std::isfinite(value)) return quoted + " is too large to read: this box will be marked wrong";
-  if (Trap trap = FindTrap(typed, settings, quoted + " is read as " + number);
-      trap.kind != Trap::kNone) {
+  if (Trap trap = FindTrap(typed, settings, words); trap.kind != Trap::kNone) {
     return trap.words;
   }
   if (!extent.anyDigit) return kNoNumber;
@@ -506,12 +546,11 @@ CheckedDiagnosis DiagnoseCheckedAnswer(std::string_view typed, double expected,
   const double answer = found.value;
   // A number too large to read has no slip to find.
   if (!std::isfinite(answer)) return {};
-  const std::string quoted = Quoted(typed);
-  const std::string number = PlainNumberText(answer, kFullStop);
+  ReadAsWords words(typed, answer);
 
   // Of the ways to mend a reading trap, only the one that gives the right value is told: also to
   // an answer right by luck (29,33 read as 29 for 29.33).
-  const Trap trap = FindTrap(typed, settings, quoted + " is read as " + number);
+  const Trap trap = FindTrap(typed, settings, words);
   for (const Trap::Reading& reading : trap.readings) {
     if (InBand(reading.value, expected)) return {Kind::ReadingTrap, reading.words, reading.value};
   }
@@ -521,13 +560,14 @@ CheckedDiagnosis DiagnoseCheckedAnswer(std::string_view typed, double expected,
   if (const UnitPrefix* prefix = PrefixOf(Trimmed(SeenRest(typed.substr(found.stop))))) {
     const double scaled = prefix->small ? answer / prefix->power : answer * prefix->power;
     if (InBand(scaled, expected)) {
+      const std::string& number = words.Number();
       const std::string typeAs = number.find('E') == std::string::npos
                                      ? number + prefix->exponentText
                                      : PlainNumberText(scaled, kFullStop);
-      return {Kind::PrefixLetter,
-              std::string(prefix->letter) + " is not read: " + quoted + " is read as " + number +
-                  "; type it as " + typeAs,
-              scaled};
+      return {
+          Kind::PrefixLetter,
+          std::string(prefix->letter) + " is not read: " + words.Text() + "; type it as " + typeAs,
+          scaled};
     }
   }
 

@@ -654,7 +654,8 @@ class SolutionBuilder {
     solution.given = GivenLines();
     solution.steps.reserve(boxes_);
     for (const CompiledStep& entry : CompiledSteps(circuit_)) {
-      WorkedStep& step = solution.steps.emplace_back(StepBasics(entry.box));
+      WorkedStep& step = solution.steps.emplace_back();
+      WriteBasics(entry.box, step);
       std::string followsText = WriteFormulas(entry, step);
       Diagnose(step, std::move(followsText));
       if (!step.diagnosisText.empty()) step.diagnosisLead = "Why:";
@@ -689,10 +690,10 @@ class SolutionBuilder {
     }
   }
 
-  // What the step shows of the box and of the learner's answer, before any diagnosis.
-  WorkedStep StepBasics(std::size_t box) {
+  // What the step shows of the box and of the learner's answer, before any diagnosis: written
+  // into the step in place, as a step is large to move.
+  void WriteBasics(std::size_t box, WorkedStep& step) {
     const QuantityInfo& quantity = tables_.quantities[box];
-    WorkedStep step;
     step.markingIndex = box;
     step.symbol = quantity.symbol;
     step.quantityName = quantity.name;
@@ -706,7 +707,6 @@ class SolutionBuilder {
       step.readText = QuantityText(read_[box], quantity.unit, settings_);
     }
     step.right = marking_.right[box];
-    return step;
   }
 
   // The step's formulas in symbols and with the exact values; returns "Right method: follows
