@@ -315,6 +315,19 @@ class SeparatedNumber {
   int groupCount_ = 0;
 };
 
+// Whether a separator or a decimal mark that SeparatedNumber reads follows the sign and the
+// digits that start `compact`: without one the number has no groups and no fraction to read.
+bool SeparatorAfterDigits(std::string_view compact, const NumberSettings& settings) {
+  std::size_t at = 0;
+  if (at < compact.size() && (compact[at] == '+' || compact[at] == '-')) ++at;
+  while (at < compact.size() && IsDigit(compact[at])) ++at;
+  const std::string_view rest = compact.substr(at);
+  if (rest.empty()) return false;
+  if (rest[0] == '.' || rest[0] == ',' || IsNoBreakSpace(rest)) return true;
+  return (!settings.ThousandsSeparator.empty() && rest.starts_with(settings.ThousandsSeparator)) ||
+         (!settings.DecimalSeparator.empty() && rest.starts_with(settings.DecimalSeparator));
+}
+
 // " (1239129)": the number the hint tells the learner to type, in brackets. The learner's own
 // digits, or, when a long paste would make the tooltip long, the value they give; nothing when
 // that is too large to read, as no box could take it.
@@ -394,6 +407,7 @@ Trap FindTrap(std::string_view typed, const NumberSettings& settings, ReadAsWord
 
   const std::string compact = WithoutBlanks(visible);
   if (compact.starts_with('&')) return trap;  // a radix number has no separators
+  if (!SeparatorAfterDigits(compact, settings)) return trap;
 
   SeparatedNumber grouped(compact, settings);
   const bool groups = grouped.ReadGroups();

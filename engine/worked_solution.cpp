@@ -842,8 +842,9 @@ class SolutionBuilder {
       line.value = GivenValueOf(index);
       line.valueText = GivenText(index);
       if (index == kVs) line.note = "the source (V1 on the drawing)";
-      line.text = line.symbol + " = " + line.valueText;
-      if (!line.note.empty()) line.text += ", " + line.note;
+      line.text.reserve(line.symbol.size() + 3 + line.valueText.size() + 2 + line.note.size());
+      line.text.append(line.symbol).append(" = ").append(line.valueText);
+      if (!line.note.empty()) line.text.append(", ").append(line.note);
     }
     return lines;
   }
