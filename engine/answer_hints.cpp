@@ -4,10 +4,12 @@
 
 #include "engine/answer_hints.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -79,6 +81,40 @@ const UnitPrefix* PrefixOf(std::string_view rest) {
     if (!rest.starts_with(prefix.letter)) continue;
     const std::string_view after = Trimmed(rest.substr(prefix.letter.size()));
     if (after.empty() || IsUnit(after)) return &prefix;
+  }
+  return nullptr;
+}
+
+// The prefixes spelt out, which a hint while typing leaves among the letters it ignores.
+constexpr UnitPrefix kSpeltPrefixes[] = {
+    {"kilo", 1e3, false, "E3"},   {"mega", 1e6, false, "E6"},  {"giga", 1e9, false, "E9"},
+    {"milli", 1e3, true, "E-3"},  {"micro", 1e6, true, "E-6"}, {"nano", 1e9, true, "E-9"},
+    {"pico", 1e12, true, "E-12"},
+};
+
+// Whether `text` starts with a unit that no letter follows: "A." and "V)" do, "Abc" does not.
+bool StartsWithUnit(std::string_view text) {
+  constexpr std::size_t kLongestUnit = 7;  // "amperes"
+  for (std::size_t length = 1; length <= std::min(text.size(), kLongestUnit); ++length) {
+    if (length < text.size() && IsLetter(text[length])) continue;
+    if (IsUnit(text.substr(0, length))) return true;
+  }
+  return false;
+}
+
+// After a check, the prefix that starts `rest` wherever it stands: alone, before a unit, before
+// a unit and more ("31.43µA."), before anything that is not a letter, or spelt out ("31.43
+// microamps"). The check tells it only when it makes the value right.
+const UnitPrefix* CheckedPrefixOf(std::string_view rest) {
+  if (const UnitPrefix* prefix = PrefixOf(rest)) return prefix;
+  for (const auto& prefixes :
+       {std::span<const UnitPrefix>(kPrefixes), std::span<const UnitPrefix>(kSpeltPrefixes)}) {
+    for (const UnitPrefix& prefix : prefixes) {
+      if (!rest.starts_with(prefix.letter)) continue;
+      std::string_view after = rest.substr(prefix.letter.size());
+      while (!after.empty() && IsBlank(after.front())) after.remove_prefix(1);
+      if (after.empty() || !IsLetter(after.front()) || StartsWithUnit(after)) return &prefix;
+    }
   }
   return nullptr;
 }
@@ -571,7 +607,11 @@ CheckedDiagnosis DiagnoseCheckedAnswer(std::string_view typed, double expected,
   // A right answer has nothing else to mend.
   if (InBand(answer, expected) || !found.anyDigit || found.radix) return {};
 
-  if (const UnitPrefix* prefix = PrefixOf(Trimmed(SeenRest(typed.substr(found.stop))))) {
+  // A reading cut short (1,5 read as 1) holds no slip of the number meant, and no reading of
+  // that number is right.
+  if (trap.kind == Trap::kCertain) return {};
+
+  if (const UnitPrefix* prefix = CheckedPrefixOf(Trimmed(SeenRest(typed.substr(found.stop))))) {
     const double scaled = prefix->small ? answer / prefix->power : answer * prefix->power;
     if (InBand(scaled, expected)) {
       const std::string& number = words.Number();
