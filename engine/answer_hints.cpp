@@ -359,9 +359,19 @@ bool SeparatorAfterDigits(std::string_view compact, const NumberSettings& settin
   while (at < compact.size() && IsDigit(compact[at])) ++at;
   const std::string_view rest = compact.substr(at);
   if (rest.empty()) return false;
-  if (rest[0] == '.' || rest[0] == ',' || IsNoBreakSpace(rest)) return true;
-  return (!settings.ThousandsSeparator.empty() && rest.starts_with(settings.ThousandsSeparator)) ||
-         (!settings.DecimalSeparator.empty() && rest.starts_with(settings.DecimalSeparator));
+  const auto otherAt = [rest](std::string_view separator) {
+    return !separator.empty() && separator != "." && rest.starts_with(separator);
+  };
+  if (rest[0] == ',' || IsNoBreakSpace(rest) || otherAt(settings.ThousandsSeparator) ||
+      otherAt(settings.DecimalSeparator)) {
+    return true;
+  }
+  if (rest[0] != '.') return false;
+  // A full stop groups thousands only before exactly three digits; otherwise it is the decimal
+  // point, the one mark that makes no trap.
+  std::size_t digits = 1;
+  while (digits < rest.size() && IsDigit(rest[digits])) ++digits;
+  return digits - 1 == 3;
 }
 
 // " (1239129)": the number the hint tells the learner to type, in brackets. The learner's own
