@@ -601,8 +601,13 @@ std::string SlipHint(double answer, double expected, std::optional<double> recip
 CheckedDiagnosis DiagnoseCheckedAnswer(std::string_view typed, double expected,
                                        std::optional<double> reciprocalSum,
                                        const NumberSettings& settings) {
+  return DiagnoseCheckedAnswer(typed, ScanLeadingNumber(typed), expected, reciprocalSum, settings);
+}
+
+CheckedDiagnosis DiagnoseCheckedAnswer(std::string_view typed, const LeadingNumber& found,
+                                       double expected, std::optional<double> reciprocalSum,
+                                       const NumberSettings& settings) {
   using Kind = CheckedDiagnosis::Kind;
-  const LeadingNumber found = ScanLeadingNumber(typed);
   const double answer = found.value;
   // A number too large to read has no slip to find.
   if (!std::isfinite(answer)) return {};

@@ -698,7 +698,11 @@ class SolutionBuilder {
       if (step.diagnosis == Diagnosis::FollowsFromYourAnswers) ++solution.followsFromOwn;
       PlaceStart(step);
       if (step.startHere) {
-        solution.startLine = "Start here: " + step.symbol + " (" + step.quantityName + ").";
+        solution.startLine.append("Start here: ")
+            .append(step.symbol)
+            .append(" (")
+            .append(step.quantityName)
+            .append(").");
       }
     }
     // Every later formula has taken its values' texts; each step now keeps its own.
@@ -713,7 +717,7 @@ class SolutionBuilder {
   void ReadAnswers() {
     own_ = exact_;
     for (std::size_t i = 0; i < boxes_ && i < typed_.size(); ++i) {
-      const LeadingNumber found = ScanLeadingNumber(typed_[i]);
+      const LeadingNumber& found = scans_[i] = ScanLeadingNumber(typed_[i]);
       read_[i] = found.value;
       readable_[i] = found.anyDigit;
       ownUsable_[i] = readable_[i] && std::isfinite(read_[i]);
@@ -842,7 +846,8 @@ class SolutionBuilder {
     const std::optional<double> reciprocalSum = circuit_ == Circuit::Parallel && box == 0
                                                     ? std::optional<double>(ReciprocalSum(problem_))
                                                     : std::nullopt;
-    CheckedDiagnosis slip = DiagnoseCheckedAnswer(step.typed, step.exact, reciprocalSum, settings_);
+    CheckedDiagnosis slip =
+        DiagnoseCheckedAnswer(step.typed, scans_[box], step.exact, reciprocalSum, settings_);
     using Kind = CheckedDiagnosis::Kind;
     // The learner meant the right value: nothing else explains it better.
     const bool meantRight = slip.kind == Kind::ReadingTrap || slip.kind == Kind::PrefixLetter ||
@@ -869,6 +874,7 @@ class SolutionBuilder {
   std::vector<GivenLine> GivenLines() {
     std::vector<GivenLine> lines;
     const int last = circuit_ == Circuit::Series ? kR5 : kR4;
+    lines.reserve(static_cast<std::size_t>(last - kVs + 1));
     for (int index = kVs; index <= last; ++index) {
       GivenLine& line = lines.emplace_back();
       line.symbol = index == kVs ? std::string("Vs")
@@ -999,6 +1005,7 @@ class SolutionBuilder {
   std::array<bool, kMostBoxes> readable_{};
   std::array<bool, kMostBoxes> ownUsable_{};  // readable, and no infinity
   std::array<double, kMostBoxes> read_{};
+  std::array<LeadingNumber, kMostBoxes> scans_{};  // of the typed texts, for the diagnoses
   std::array<std::string, kGivenValues> givenTexts_;
   std::array<std::string, kMostBoxes> exactTexts_;
   std::array<std::string, kMostBoxes> ownTexts_;
