@@ -384,6 +384,7 @@ std::string Bracketed(const std::string& meant) {
   return std::isfinite(value) ? " (" + PlainNumberText(value, kFullStop) + ")" : "";
 }
 
+// Whether every byte is ASCII: no invisible character, no no-break space, no other script.
 bool AllAscii(std::string_view text) {
   for (char c : text)
     if (static_cast<unsigned char>(c) >= 0x80) return false;
@@ -422,9 +423,9 @@ Trap FindTrap(std::string_view typed, const NumberSettings& settings, ReadAsWord
   // Invisible characters and no-break spaces are all beyond ASCII: a text without such bytes
   // is its own visible text, and has no no-break space to find.
   const bool ascii = AllAscii(typed);
-  std::string cleaned;
-  if (!ascii) cleaned = WithoutInvisibles(typed);
-  const std::string_view visible = ascii ? typed : std::string_view(cleaned);
+  std::string withoutInvisibles;
+  if (!ascii) withoutInvisibles = WithoutInvisibles(typed);
+  const std::string_view visible = ascii ? typed : std::string_view(withoutInvisibles);
   if (visible.size() != typed.size()) {
     const LeadingNumber original = ScanLeadingNumber(typed);
     const LeadingNumber cleaned = ScanLeadingNumber(visible);
