@@ -9,6 +9,8 @@
 
 #include <array>
 #include <bit>
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -61,17 +63,23 @@ BENCHMARK(BM_SeriesMarkingPass);
 BENCHMARK(BM_ParallelMarkingPass);
 BENCHMARK(BM_SeriesParallelMarkingPass);
 
-// The worked solution of one check, every number written for people: the answers above, on a
-// problem drawn once, with the learner's own wrong RT carried through the later boxes too.
+// The worked solution of one check, every number written for people: the answers above, with
+// the learner's own wrong RT carried through the later boxes too. Which boxes are wrong, and
+// how, depends on the problem: the same 16 problems, drawn from fixed seeds, take turns, so
+// that every run measures the same work.
 void WorkedSolutionOf(benchmark::State& state, Circuit circuit, bool withR5) {
-  ClockRandomSource random;
-  Problem problem;
-  DrawProblem(problem, withR5, random);
+  std::array<Problem, 16> problems;
+  for (std::size_t i = 0; i < problems.size(); ++i) {
+    SeededRandomSource random(static_cast<std::uint32_t>(0x5EED0000u + i));
+    DrawProblem(problems[i], withR5, random);
+  }
   std::vector<std::string> typed(kTyped.begin(), kTyped.end());
   typed[0] = "1523456";
   const NumberSettings settings{",", "."};
+  std::size_t next = 0;
   for (auto _ : state) {
-    WorkedSolution solution = BuildWorkedSolution(circuit, problem, typed, settings);
+    WorkedSolution solution =
+        BuildWorkedSolution(circuit, problems[next++ % problems.size()], typed, settings);
     benchmark::DoNotOptimize(solution);
   }
 }

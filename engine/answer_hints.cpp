@@ -4,9 +4,12 @@
 
 #include "engine/answer_hints.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,6 +81,40 @@ const UnitPrefix* PrefixOf(std::string_view rest) {
     if (!rest.starts_with(prefix.letter)) continue;
     const std::string_view after = Trimmed(rest.substr(prefix.letter.size()));
     if (after.empty() || IsUnit(after)) return &prefix;
+  }
+  return nullptr;
+}
+
+// The prefixes spelt out, which a hint while typing leaves among the letters it ignores.
+constexpr UnitPrefix kSpeltPrefixes[] = {
+    {"kilo", 1e3, false, "E3"},   {"mega", 1e6, false, "E6"},  {"giga", 1e9, false, "E9"},
+    {"milli", 1e3, true, "E-3"},  {"micro", 1e6, true, "E-6"}, {"nano", 1e9, true, "E-9"},
+    {"pico", 1e12, true, "E-12"},
+};
+
+// Whether `text` starts with a unit that no letter follows: "A." and "V)" do, "Abc" does not.
+bool StartsWithUnit(std::string_view text) {
+  constexpr std::size_t kLongestUnit = 7;  // "amperes"
+  for (std::size_t length = 1; length <= std::min(text.size(), kLongestUnit); ++length) {
+    if (length < text.size() && IsLetter(text[length])) continue;
+    if (IsUnit(text.substr(0, length))) return true;
+  }
+  return false;
+}
+
+// After a check, the prefix that starts `rest` wherever it stands: alone, before a unit, before
+// a unit and more ("31.43µA."), before anything that is not a letter, or spelt out ("31.43
+// microamps"). The check tells it only when it makes the value right.
+const UnitPrefix* CheckedPrefixOf(std::string_view rest) {
+  if (const UnitPrefix* prefix = PrefixOf(rest)) return prefix;
+  for (const auto& prefixes :
+       {std::span<const UnitPrefix>(kPrefixes), std::span<const UnitPrefix>(kSpeltPrefixes)}) {
+    for (const UnitPrefix& prefix : prefixes) {
+      if (!rest.starts_with(prefix.letter)) continue;
+      std::string_view after = rest.substr(prefix.letter.size());
+      while (!after.empty() && IsBlank(after.front())) after.remove_prefix(1);
+      if (after.empty() || !IsLetter(after.front()) || StartsWithUnit(after)) return &prefix;
+    }
   }
   return nullptr;
 }
@@ -190,7 +227,7 @@ struct Trap {
   };
   std::vector<Reading> readings;
 
-  void Add(const std::string& meant, std::string readingWords) {
+  void Add(std::string_view meant, std::string readingWords) {
     readings.push_back({ReadLeadingNumber(meant), std::move(readingWords)});
   }
 };
@@ -314,6 +351,29 @@ class SeparatedNumber {
   int groupCount_ = 0;
 };
 
+// Whether a separator or a decimal mark that SeparatedNumber reads follows the sign and the
+// digits that start `compact`: without one the number has no groups and no fraction to read.
+bool SeparatorAfterDigits(std::string_view compact, const NumberSettings& settings) {
+  std::size_t at = 0;
+  if (at < compact.size() && (compact[at] == '+' || compact[at] == '-')) ++at;
+  while (at < compact.size() && IsDigit(compact[at])) ++at;
+  const std::string_view rest = compact.substr(at);
+  if (rest.empty()) return false;
+  const auto otherAt = [rest](std::string_view separator) {
+    return !separator.empty() && separator != "." && rest.starts_with(separator);
+  };
+  if (rest[0] == ',' || IsNoBreakSpace(rest) || otherAt(settings.ThousandsSeparator) ||
+      otherAt(settings.DecimalSeparator)) {
+    return true;
+  }
+  if (rest[0] != '.') return false;
+  // A full stop groups thousands only before exactly three digits; otherwise it is the decimal
+  // point, the one mark that makes no trap.
+  std::size_t digits = 1;
+  while (digits < rest.size() && IsDigit(rest[digits])) ++digits;
+  return digits - 1 == 3;
+}
+
 // " (1239129)": the number the hint tells the learner to type, in brackets. The learner's own
 // digits, or, when a long paste would make the tooltip long, the value they give; nothing when
 // that is too large to read, as no box could take it.
@@ -324,11 +384,48 @@ std::string Bracketed(const std::string& meant) {
   return std::isfinite(value) ? " (" + PlainNumberText(value, kFullStop) + ")" : "";
 }
 
-// The trap that makes `typed` read as another number than the one meant, if any. `readAs` is
-// "<the learner's text> is read as <the value>", as the hint starts.
-Trap FindTrap(std::string_view typed, const NumberSettings& settings, const std::string& readAs) {
+// Whether every byte is ASCII: no invisible character, no no-break space, no other script.
+bool AllAscii(std::string_view text) {
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+// "<the learner's text> is read as <the value>", as a hint starts: written only when a hint
+// says it, since most answers after a check have no trap to tell.
+class ReadAsWords {
+ public:
+  ReadAsWords(std::string_view typed, double value) : typed_(typed), value_(value) {}
+
+  const std::string& Quoted() {
+    if (!quoted_) quoted_ = ohmira::Quoted(typed_);
+    return *quoted_;
+  }
+  const std::string& Number() {
+    if (!number_) number_ = PlainNumberText(value_, kFullStop);
+    return *number_;
+  }
+  const std::string& Text() {
+    if (!text_) text_ = Quoted() + " is read as " + Number();
+    return *text_;
+  }
+
+ private:
+  std::string_view typed_;
+  double value_;
+  std::optional<std::string> quoted_, number_, text_;
+};
+
+// The trap that makes `typed` read as another number than the one meant, if any. `words` start
+// the hint that names it.
+Trap FindTrap(std::string_view typed, const NumberSettings& settings, ReadAsWords& words) {
   Trap trap;
-  const std::string visible = WithoutInvisibles(typed);
+  // Invisible characters and no-break spaces are all beyond ASCII: a text without such bytes
+  // is its own visible text, and has no no-break space to find.
+  const bool ascii = AllAscii(typed);
+  std::string withoutInvisibles;
+  if (!ascii) withoutInvisibles = WithoutInvisibles(typed);
+  const std::string_view visible = ascii ? typed : std::string_view(withoutInvisibles);
   if (visible.size() != typed.size()) {
     const LeadingNumber original = ScanLeadingNumber(typed);
     const LeadingNumber cleaned = ScanLeadingNumber(visible);
@@ -344,7 +441,8 @@ Trap FindTrap(std::string_view typed, const NumberSettings& settings, const std:
   }
 
   // A no-break space looks like the blanks that the reading passes over, but ends it.
-  if (const LeadingNumber original = ScanLeadingNumber(visible); !original.anyDigit) {
+  if (const LeadingNumber original = ascii ? LeadingNumber{} : ScanLeadingNumber(visible);
+      !ascii && !original.anyDigit) {
     const std::string spaced = SeenRest(visible);
     if (ScanLeadingNumber(spaced).anyDigit) {
       trap.kind = Trap::kCertain;
@@ -356,6 +454,7 @@ Trap FindTrap(std::string_view typed, const NumberSettings& settings, const std:
 
   const std::string compact = WithoutBlanks(visible);
   if (compact.starts_with('&')) return trap;  // a radix number has no separators
+  if (!SeparatorAfterDigits(compact, settings)) return trap;
 
   SeparatedNumber grouped(compact, settings);
   const bool groups = grouped.ReadGroups();
@@ -365,7 +464,7 @@ Trap FindTrap(std::string_view typed, const NumberSettings& settings, const std:
     const bool several = grouped.GroupCount() >= 2;
     if (several || fraction) {
       trap.kind = Trap::kCertain;
-      trap.words = readAs + ": leave out the thousands separator" + (several ? "s" : "") +
+      trap.words = words.Text() + ": leave out the thousands separator" + (several ? "s" : "") +
                    (fraction && grouped.Mark() != "." ? " and use a full stop" : "") +
                    Bracketed(grouped.Meant());
       trap.Add(grouped.Meant(), trap.words);
@@ -379,11 +478,12 @@ Trap FindTrap(std::string_view typed, const NumberSettings& settings, const std:
       decimal.ReadFraction();
       decimal.ReadExponent();
       trap.kind = Trap::kCertain;
-      trap.words = readAs + ": leave out the comma" + Bracketed(grouped.Meant()) +
+      trap.words = words.Text() + ": leave out the comma" + Bracketed(grouped.Meant()) +
                    ", or use a full stop for a decimal point" + Bracketed(decimal.Meant());
-      trap.Add(grouped.Meant(), readAs + ": leave out the comma" + Bracketed(grouped.Meant()));
+      trap.Add(grouped.Meant(),
+               words.Text() + ": leave out the comma" + Bracketed(grouped.Meant()));
       trap.Add(decimal.Meant(),
-               readAs + ": use a full stop for a decimal point" + Bracketed(decimal.Meant()));
+               words.Text() + ": use a full stop for a decimal point" + Bracketed(decimal.Meant()));
       return trap;
     }
     // One separator as the settings or a no-break space group thousands: 1.239 under a decimal
@@ -394,7 +494,7 @@ Trap FindTrap(std::string_view typed, const NumberSettings& settings, const std:
         !grouped.HasExponent() && (after.empty() || IsUnit(after))) {
       const std::string meant = grouped.Meant();  // at most six digits and a sign
       trap.kind = Trap::kPossibleGroup;
-      trap.words = readAs + "; for " + meant + ", leave out the separator";
+      trap.words = words.Text() + "; for " + meant + ", leave out the separator";
       trap.Add(meant, trap.words);
       return trap;
     }
@@ -404,12 +504,13 @@ Trap FindTrap(std::string_view typed, const NumberSettings& settings, const std:
   if (decimal.ReadFraction() && decimal.Mark() != ".") {
     decimal.ReadExponent();
     trap.kind = Trap::kCertain;
-    trap.words = readAs + ": use a full stop" + Bracketed(decimal.Meant());
+    trap.words = words.Text() + ": use a full stop" + Bracketed(decimal.Meant());
     trap.Add(decimal.Meant(), trap.words);
     // 1,500 under a decimal comma: the learner may have grouped thousands with it.
     if (groups && grouped.Separator() == "," && grouped.GroupCount() == 1 &&
         !grouped.HasFraction()) {
-      trap.Add(grouped.Meant(), readAs + ": leave out the comma" + Bracketed(grouped.Meant()));
+      trap.Add(grouped.Meant(),
+               words.Text() + ": leave out the comma" + Bracketed(grouped.Meant()));
     }
   }
   return trap;
@@ -470,12 +571,12 @@ std::string ReadAsHint(std::string_view typed, const NumberSettings& settings) {
   const std::string seenRest = SeenRest(typed.substr(extent.stop));
   const std::string rest = WithoutBlanks(seenRest);
   const double value = extent.value;
-  const std::string quoted = Quoted(typed);
-  const std::string number = PlainNumberText(value, kFullStop);
+  ReadAsWords words(typed, value);
+  const std::string& quoted = words.Quoted();
+  const std::string& number = words.Number();
 
   if (!std::isfinite(value)) return quoted + " is too large to read: this box will be marked wrong";
-  if (Trap trap = FindTrap(typed, settings, quoted + " is read as " + number);
-      trap.kind != Trap::kNone) {
+  if (Trap trap = FindTrap(typed, settings, words); trap.kind != Trap::kNone) {
     return trap.words;
   }
   if (!extent.anyDigit) return kNoNumber;
@@ -501,33 +602,42 @@ std::string SlipHint(double answer, double expected, std::optional<double> recip
 CheckedDiagnosis DiagnoseCheckedAnswer(std::string_view typed, double expected,
                                        std::optional<double> reciprocalSum,
                                        const NumberSettings& settings) {
+  return DiagnoseCheckedAnswer(typed, ScanLeadingNumber(typed), expected, reciprocalSum, settings);
+}
+
+CheckedDiagnosis DiagnoseCheckedAnswer(std::string_view typed, const LeadingNumber& found,
+                                       double expected, std::optional<double> reciprocalSum,
+                                       const NumberSettings& settings) {
   using Kind = CheckedDiagnosis::Kind;
-  const LeadingNumber found = ScanLeadingNumber(typed);
   const double answer = found.value;
   // A number too large to read has no slip to find.
   if (!std::isfinite(answer)) return {};
-  const std::string quoted = Quoted(typed);
-  const std::string number = PlainNumberText(answer, kFullStop);
+  ReadAsWords words(typed, answer);
 
   // Of the ways to mend a reading trap, only the one that gives the right value is told: also to
   // an answer right by luck (29,33 read as 29 for 29.33).
-  const Trap trap = FindTrap(typed, settings, quoted + " is read as " + number);
+  const Trap trap = FindTrap(typed, settings, words);
   for (const Trap::Reading& reading : trap.readings) {
     if (InBand(reading.value, expected)) return {Kind::ReadingTrap, reading.words, reading.value};
   }
   // A right answer has nothing else to mend.
   if (InBand(answer, expected) || !found.anyDigit || found.radix) return {};
 
-  if (const UnitPrefix* prefix = PrefixOf(Trimmed(SeenRest(typed.substr(found.stop))))) {
+  // A reading cut short (1,5 read as 1) holds no slip of the number meant, and no reading of
+  // that number is right.
+  if (trap.kind == Trap::kCertain) return {};
+
+  if (const UnitPrefix* prefix = CheckedPrefixOf(Trimmed(SeenRest(typed.substr(found.stop))))) {
     const double scaled = prefix->small ? answer / prefix->power : answer * prefix->power;
     if (InBand(scaled, expected)) {
+      const std::string& number = words.Number();
       const std::string typeAs = number.find('E') == std::string::npos
                                      ? number + prefix->exponentText
                                      : PlainNumberText(scaled, kFullStop);
-      return {Kind::PrefixLetter,
-              std::string(prefix->letter) + " is not read: " + quoted + " is read as " + number +
-                  "; type it as " + typeAs,
-              scaled};
+      return {
+          Kind::PrefixLetter,
+          std::string(prefix->letter) + " is not read: " + words.Text() + "; type it as " + typeAs,
+          scaled};
     }
   }
 

@@ -10,6 +10,7 @@
 
 #include "engine/problem.h"
 #include "numtext/number_settings.h"
+#include "numtext/number_text.h"
 
 namespace ohmira {
 
@@ -52,6 +53,10 @@ struct CheckedDiagnosis {
 // exponent sign, the reciprocal, a power of ten. Nothing where no mending gives a right value.
 CheckedDiagnosis DiagnoseCheckedAnswer(std::string_view typed, double expected,
                                        std::optional<double> reciprocalSum,
+                                       const NumberSettings& settings);
+// The same, with the text's scan made already: `found` is ScanLeadingNumber(typed).
+CheckedDiagnosis DiagnoseCheckedAnswer(std::string_view typed, const LeadingNumber& found,
+                                       double expected, std::optional<double> reciprocalSum,
                                        const NumberSettings& settings);
 
 // DiagnoseCheckedAnswer's words.

@@ -90,7 +90,7 @@ struct Formula {
 
 struct StepSpec {
   int box = 0;
-  std::array<Formula, 4> formulas;  // the unused ones empty
+  std::array<Formula, 6> formulas;  // the unused ones empty
 };
 
 // A known wrong formula for a box and what it teaches; worked from the exact values and from the
@@ -226,6 +226,10 @@ template <int k>
 double ParallelPowerFromCurrent(const Inputs& x) {
   return x.box[parallel::I(k)] * x.box[parallel::I(k)] * x.r[k];
 }
+template <int k>
+double ParallelPowerFromBranchVoltage(const Inputs& x) {
+  return x.box[parallel::V(k)] * x.box[parallel::V(k)] / x.r[k];
+}
 
 constexpr StepSpec kParallelSteps[] = {
     {parallel::RT,
@@ -259,19 +263,23 @@ constexpr StepSpec kParallelSteps[] = {
     {parallel::P(1),
      {{{"{P1} = {I1} \xC3\x97 {Vs}", ParallelPower<1>},
        {"{P1} = {I1} \xC3\x97 {V1}", ParallelPowerFromVoltage<1>},
-       {"{P1} = {I1} \xC3\x97 {I1} \xC3\x97 {R1}", ParallelPowerFromCurrent<1>, false}}}},
+       {"{P1} = {I1} \xC3\x97 {I1} \xC3\x97 {R1}", ParallelPowerFromCurrent<1>, false},
+       {"{P1} = {V1} \xC3\x97 {V1} / {R1}", ParallelPowerFromBranchVoltage<1>, false}}}},
     {parallel::P(2),
      {{{"{P2} = {I2} \xC3\x97 {Vs}", ParallelPower<2>},
        {"{P2} = {I2} \xC3\x97 {V2}", ParallelPowerFromVoltage<2>},
-       {"{P2} = {I2} \xC3\x97 {I2} \xC3\x97 {R2}", ParallelPowerFromCurrent<2>, false}}}},
+       {"{P2} = {I2} \xC3\x97 {I2} \xC3\x97 {R2}", ParallelPowerFromCurrent<2>, false},
+       {"{P2} = {V2} \xC3\x97 {V2} / {R2}", ParallelPowerFromBranchVoltage<2>, false}}}},
     {parallel::P(3),
      {{{"{P3} = {I3} \xC3\x97 {Vs}", ParallelPower<3>},
        {"{P3} = {I3} \xC3\x97 {V3}", ParallelPowerFromVoltage<3>},
-       {"{P3} = {I3} \xC3\x97 {I3} \xC3\x97 {R3}", ParallelPowerFromCurrent<3>, false}}}},
+       {"{P3} = {I3} \xC3\x97 {I3} \xC3\x97 {R3}", ParallelPowerFromCurrent<3>, false},
+       {"{P3} = {V3} \xC3\x97 {V3} / {R3}", ParallelPowerFromBranchVoltage<3>, false}}}},
     {parallel::P(4),
      {{{"{P4} = {I4} \xC3\x97 {Vs}", ParallelPower<4>},
        {"{P4} = {I4} \xC3\x97 {V4}", ParallelPowerFromVoltage<4>},
-       {"{P4} = {I4} \xC3\x97 {I4} \xC3\x97 {R4}", ParallelPowerFromCurrent<4>, false}}}},
+       {"{P4} = {I4} \xC3\x97 {I4} \xC3\x97 {R4}", ParallelPowerFromCurrent<4>, false},
+       {"{P4} = {V4} \xC3\x97 {V4} / {R4}", ParallelPowerFromBranchVoltage<4>, false}}}},
     {parallel::PT,
      {{{"{PT} = {IT} \xC3\x97 {Vs}", [](const Inputs& x) { return x.box[parallel::IT] * x.vs; }},
        {"{PT} = {P1} + {P2} + {P3} + {P4}",
@@ -353,6 +361,15 @@ template <int k>
 double CombinedPowerFromCurrent(const Inputs& x) {
   return x.box[combined::I(k)] * x.box[combined::I(k)] * x.r[k];
 }
+template <int k>
+double CombinedPowerFromVoltage(const Inputs& x) {
+  return x.box[combined::V(k)] * x.box[combined::V(k)] / x.r[k];
+}
+// R3 and R4 share the branch voltage VR2 as their resistances stand to R34.
+template <int k>
+double CombinedBranchShare(const Inputs& x) {
+  return x.box[combined::V(2)] * x.r[k] / x.r34;
+}
 
 constexpr StepSpec kCombinedSteps[] = {
     {combined::RT,
@@ -390,22 +407,32 @@ constexpr StepSpec kCombinedSteps[] = {
         [](const Inputs& x) { return x.box[combined::IT] - x.box[combined::I(2)]; }}}}},
     {combined::V(3),
      {{{"{VR3} = {IR3} \xC3\x97 {R3}",
-        [](const Inputs& x) { return x.box[combined::I(3)] * x.r[3]; }}}}},
+        [](const Inputs& x) { return x.box[combined::I(3)] * x.r[3]; }},
+       {"{VR3} = {VR2} \xC3\x97 {R3} / {R34}", CombinedBranchShare<3>, false}}}},
     {combined::V(4),
      {{{"{VR4} = {IR3} \xC3\x97 {R4}",
         [](const Inputs& x) { return x.box[combined::I(3)] * x.r[4]; }},
        {"{VR4} = {VR2} \xE2\x88\x92 {VR3}",
-        [](const Inputs& x) { return x.box[combined::V(2)] - x.box[combined::V(3)]; }}}}},
+        [](const Inputs& x) { return x.box[combined::V(2)] - x.box[combined::V(3)]; }},
+       {"{VR4} = {VR2} \xC3\x97 {R4} / {R34}", CombinedBranchShare<4>, false}}}},
     // The help page gives IR4 = IR3; the marking works it back from VR4, so it comes after VR4.
     {combined::I(4),
      {{{"{IR4} = {IR3}", [](const Inputs& x) { return x.box[combined::I(3)]; }},
-       {"{IR4} = {VR4} / {R4}", [](const Inputs& x) { return x.box[combined::V(4)] / x.r[4]; }}}}},
-    // IR1 = It and IR4 = IR3: a learner may take either.
+       {"{IR4} = {VR4} / {R4}", [](const Inputs& x) { return x.box[combined::V(4)] / x.r[4]; }},
+       {"{IR4} = {VR2} / {R34}", [](const Inputs& x) { return x.box[combined::V(2)] / x.r34; },
+        false},
+       {"{IR4} = {It} \xE2\x88\x92 {IR2}",
+        [](const Inputs& x) { return x.box[combined::IT] - x.box[combined::I(2)]; }, false}}}},
+    // IR1 = It and IR4 = IR3: a learner may take either, and work a power from a current or a
+    // voltage alone.
     {combined::P(1),
      {{{"{PR1} = {VR1} \xC3\x97 {IR1}", CombinedPower<1>},
        {"{PR1} = {VR1} \xC3\x97 {It}",
         [](const Inputs& x) { return x.box[combined::V(1)] * x.box[combined::IT]; }, false},
-       {"{PR1} = {IR1} \xC3\x97 {IR1} \xC3\x97 {R1}", CombinedPowerFromCurrent<1>, false}}}},
+       {"{PR1} = {IR1} \xC3\x97 {IR1} \xC3\x97 {R1}", CombinedPowerFromCurrent<1>, false},
+       {"{PR1} = {It} \xC3\x97 {It} \xC3\x97 {R1}",
+        [](const Inputs& x) { return x.box[combined::IT] * x.box[combined::IT] * x.r[1]; }, false},
+       {"{PR1} = {VR1} \xC3\x97 {VR1} / {R1}", CombinedPowerFromVoltage<1>, false}}}},
     {combined::P(2),
      {{{"{PR2} = {VR2} \xC3\x97 {IR2}", CombinedPower<2>},
        {"{PR2} = {VR2} \xC3\x97 {VR2} / {R2}",
@@ -414,12 +441,19 @@ constexpr StepSpec kCombinedSteps[] = {
        {"{PR2} = {IR2} \xC3\x97 {IR2} \xC3\x97 {R2}", CombinedPowerFromCurrent<2>, false}}}},
     {combined::P(3),
      {{{"{PR3} = {VR3} \xC3\x97 {IR3}", CombinedPower<3>},
-       {"{PR3} = {IR3} \xC3\x97 {IR3} \xC3\x97 {R3}", CombinedPowerFromCurrent<3>, false}}}},
+       {"{PR3} = {IR3} \xC3\x97 {IR3} \xC3\x97 {R3}", CombinedPowerFromCurrent<3>, false},
+       {"{PR3} = {VR3} \xC3\x97 {VR3} / {R3}", CombinedPowerFromVoltage<3>, false},
+       {"{PR3} = {VR3} \xC3\x97 {IR4}",
+        [](const Inputs& x) { return x.box[combined::V(3)] * x.box[combined::I(4)]; }, false}}}},
     {combined::P(4),
      {{{"{PR4} = {VR4} \xC3\x97 {IR4}", CombinedPower<4>},
        {"{PR4} = {VR4} \xC3\x97 {IR3}",
         [](const Inputs& x) { return x.box[combined::V(4)] * x.box[combined::I(3)]; }, false},
-       {"{PR4} = {IR4} \xC3\x97 {IR4} \xC3\x97 {R4}", CombinedPowerFromCurrent<4>, false}}}},
+       {"{PR4} = {IR4} \xC3\x97 {IR4} \xC3\x97 {R4}", CombinedPowerFromCurrent<4>, false},
+       {"{PR4} = {VR4} \xC3\x97 {VR4} / {R4}", CombinedPowerFromVoltage<4>, false},
+       {"{PR4} = {IR3} \xC3\x97 {IR3} \xC3\x97 {R4}",
+        [](const Inputs& x) { return x.box[combined::I(3)] * x.box[combined::I(3)] * x.r[4]; },
+        false}}}},
 };
 
 template <int k>
@@ -654,7 +688,8 @@ class SolutionBuilder {
     solution.given = GivenLines();
     solution.steps.reserve(boxes_);
     for (const CompiledStep& entry : CompiledSteps(circuit_)) {
-      WorkedStep& step = solution.steps.emplace_back(StepBasics(entry.box));
+      WorkedStep& step = solution.steps.emplace_back();
+      WriteBasics(entry.box, step);
       std::string followsText = WriteFormulas(entry, step);
       Diagnose(step, std::move(followsText));
       if (!step.diagnosisText.empty()) step.diagnosisLead = "Why:";
@@ -663,7 +698,11 @@ class SolutionBuilder {
       if (step.diagnosis == Diagnosis::FollowsFromYourAnswers) ++solution.followsFromOwn;
       PlaceStart(step);
       if (step.startHere) {
-        solution.startLine = "Start here: " + step.symbol + " (" + step.quantityName + ").";
+        solution.startLine.append("Start here: ")
+            .append(step.symbol)
+            .append(" (")
+            .append(step.quantityName)
+            .append(").");
       }
     }
     // Every later formula has taken its values' texts; each step now keeps its own.
@@ -678,7 +717,7 @@ class SolutionBuilder {
   void ReadAnswers() {
     own_ = exact_;
     for (std::size_t i = 0; i < boxes_ && i < typed_.size(); ++i) {
-      const LeadingNumber found = ScanLeadingNumber(typed_[i]);
+      const LeadingNumber& found = scans_[i] = ScanLeadingNumber(typed_[i]);
       read_[i] = found.value;
       readable_[i] = found.anyDigit;
       ownUsable_[i] = readable_[i] && std::isfinite(read_[i]);
@@ -689,10 +728,10 @@ class SolutionBuilder {
     }
   }
 
-  // What the step shows of the box and of the learner's answer, before any diagnosis.
-  WorkedStep StepBasics(std::size_t box) {
+  // What the step shows of the box and of the learner's answer, before any diagnosis: written
+  // into the step in place, as a step is large to move.
+  void WriteBasics(std::size_t box, WorkedStep& step) {
     const QuantityInfo& quantity = tables_.quantities[box];
-    WorkedStep step;
     step.markingIndex = box;
     step.symbol = quantity.symbol;
     step.quantityName = quantity.name;
@@ -706,7 +745,6 @@ class SolutionBuilder {
       step.readText = QuantityText(read_[box], quantity.unit, settings_);
     }
     step.right = marking_.right[box];
-    return step;
   }
 
   // The step's formulas in symbols and with the exact values; returns "Right method: follows
@@ -808,7 +846,8 @@ class SolutionBuilder {
     const std::optional<double> reciprocalSum = circuit_ == Circuit::Parallel && box == 0
                                                     ? std::optional<double>(ReciprocalSum(problem_))
                                                     : std::nullopt;
-    CheckedDiagnosis slip = DiagnoseCheckedAnswer(step.typed, step.exact, reciprocalSum, settings_);
+    CheckedDiagnosis slip =
+        DiagnoseCheckedAnswer(step.typed, scans_[box], step.exact, reciprocalSum, settings_);
     using Kind = CheckedDiagnosis::Kind;
     // The learner meant the right value: nothing else explains it better.
     const bool meantRight = slip.kind == Kind::ReadingTrap || slip.kind == Kind::PrefixLetter ||
@@ -835,6 +874,7 @@ class SolutionBuilder {
   std::vector<GivenLine> GivenLines() {
     std::vector<GivenLine> lines;
     const int last = circuit_ == Circuit::Series ? kR5 : kR4;
+    lines.reserve(static_cast<std::size_t>(last - kVs + 1));
     for (int index = kVs; index <= last; ++index) {
       GivenLine& line = lines.emplace_back();
       line.symbol = index == kVs ? std::string("Vs")
@@ -842,8 +882,9 @@ class SolutionBuilder {
       line.value = GivenValueOf(index);
       line.valueText = GivenText(index);
       if (index == kVs) line.note = "the source (V1 on the drawing)";
-      line.text = line.symbol + " = " + line.valueText;
-      if (!line.note.empty()) line.text += ", " + line.note;
+      line.text.reserve(line.symbol.size() + 3 + line.valueText.size() + 2 + line.note.size());
+      line.text.append(line.symbol).append(" = ").append(line.valueText);
+      if (!line.note.empty()) line.text.append(", ").append(line.note);
     }
     return lines;
   }
@@ -964,6 +1005,7 @@ class SolutionBuilder {
   std::array<bool, kMostBoxes> readable_{};
   std::array<bool, kMostBoxes> ownUsable_{};  // readable, and no infinity
   std::array<double, kMostBoxes> read_{};
+  std::array<LeadingNumber, kMostBoxes> scans_{};  // of the typed texts, for the diagnoses
   std::array<std::string, kGivenValues> givenTexts_;
   std::array<std::string, kMostBoxes> exactTexts_;
   std::array<std::string, kMostBoxes> ownTexts_;

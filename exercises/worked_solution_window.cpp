@@ -310,13 +310,15 @@ QString WorkedSolutionWindow::Html() {
       continue;
     }
     html += Paragraph(Escaped(step.formula));
-    // A step worked in parts states each part's result on its own line.
-    for (const SubResult& part : step.subResults)
-      if (part.symbol != step.symbol)
+    if (!step.subResults.empty()) {
+      // A step worked in parts states each part's result on its own line, its own last.
+      for (const SubResult& part : step.subResults)
         html += Paragraph(Escaped(part.formulaWithValues + " = " + part.valueText));
-    html += Paragraph(Escaped(step.formulaWithValues));
-    // A value given, not worked out ("V1 = 98.00 V"), is said once.
-    if (result != step.formulaWithValues) html += Paragraph(Escaped(result));
+    } else {
+      html += Paragraph(Escaped(step.formulaWithValues));
+      // A value given, not worked out ("V1 = 98.00 V"), is said once.
+      if (result != step.formulaWithValues) html += Paragraph(Escaped(result));
+    }
     html += Paragraph(QStringLiteral("Your answer: %1 <b style=\"color:%2\">%3</b>")
                           .arg(TypedShown(step.typed), step.right ? right : wrong,
                                step.right ? QStringLiteral("Right") : QStringLiteral("Wrong")));

@@ -12,7 +12,8 @@
 // - every diagnosis after a check is true: the answer is wrong, and the text mended as the words
 //   say (a reading trap's suggestion, a prefix letter or exponent sign turned into the number to
 //   type, the power of ten the words name) reads as a value in the band of the right one;
-// - a trap named while typing is named after the check when the number it suggests is right;
+// - a trap named while typing is named after the check when the number it suggests is right,
+//   and beside such a trap no other slip is claimed;
 // - a number the hint tells the learner to type holds a full stop and no other separator, and
 //   typing it walks into no further trap.
 
@@ -46,7 +47,7 @@ const std::array<NumberSettings, 4> kSettings = {
     NumberSettings{"\xD9\xAB", "\xD9\xAC"},
 };
 
-constexpr std::array<std::string_view, 27> kPieces = {
+constexpr std::array<std::string_view, 32> kPieces = {
     "1",
     "2",
     "0",
@@ -74,6 +75,11 @@ constexpr std::array<std::string_view, 27> kPieces = {
     "\xC2\xB5",
     "E-",
     "E",
+    "M",
+    "E+",
+    "A.",
+    "micro",
+    "m",
 };
 
 std::string Built(Bytes& bytes) {
@@ -202,8 +208,14 @@ void CheckHints(std::string_view typed, double expected, bool reciprocal,
   FUZZ_CHECK_TEXT(verdict.starts_with(right ? "Right" : "Wrong"), verdict,
                   right ? "Right" : "Wrong");
   CheckDiagnosisTrue(typed, expected, reciprocalSum, settings);
-  // Where the number a trap suggests is right, the check names the trap.
+  // Where the number a trap suggests is right, the check names the trap; a reading cut short
+  // holds no other slip.
   if (IsTrap(reading)) {
+    const ohmira::CheckedDiagnosis beside =
+        ohmira::DiagnoseCheckedAnswer(typed, expected, reciprocalSum, settings);
+    FUZZ_CHECK_TEXT(beside.kind == ohmira::CheckedDiagnosis::Kind::None ||
+                        beside.kind == ohmira::CheckedDiagnosis::Kind::ReadingTrap,
+                    beside.words, "no slip beside the trap of " + reading);
     for (const std::string& number : Suggestions(Words(reading))) {
       const double meant = ohmira::ReadLeadingNumber(number);
       // Only a positive value has a band to be right in.

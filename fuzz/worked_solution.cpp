@@ -9,8 +9,9 @@
 // no number to read, the place to start must be the first wrong box that no earlier answer
 // explains, and on a drawn problem every wrong box must tell a text that the marking takes. A
 // slip or trap is the checked hint's own true diagnosis, and credit names only earlier boxes
-// that hold a wrong number.
+// that hold a wrong number, from which one of the box's formulas gives the value read.
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -37,11 +38,78 @@ double Within(Bytes& bytes, double lowest, double span) {
   return lowest * std::pow(span, pick / 65535.0);
 }
 
+// The boxes a formula in symbols names on its right-hand side: "PR1 = VR1 × It" names VR1 and It.
+std::vector<std::size_t> BoxesNamed(ohmira::Circuit circuit, std::string_view formula) {
+  const auto quantities = ohmira::Quantities(circuit);
+  std::vector<std::size_t> boxes;
+  std::string word;
+  bool left = true;
+  for (const char c : std::string(formula) + " ") {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
+      word += c;
+      continue;
+    }
+    for (std::size_t i = 0; i < quantities.size() && !left && !word.empty(); ++i) {
+      if (quantities[i].symbol == word) boxes.push_back(i);
+    }
+    if (!word.empty()) left = false;
+    word.clear();
+  }
+  return boxes;
+}
+
+// A credit is true: one of the box's formulas, worked with the named boxes at the learner's
+// values and each other box it names at the exact value or, where the learner's is right, at
+// that, lands in the band of the value read.
+void CheckCreditTrue(ohmira::Circuit circuit, const ohmira::Problem& problem,
+                     const ohmira::WorkedStep& step,
+                     const std::vector<const ohmira::WorkedStep*>& named,
+                     const std::vector<const ohmira::WorkedStep*>& all) {  // in marking order
+  std::vector<double> exact(all.size());
+  for (std::size_t i = 0; i < all.size(); ++i) exact[i] = all[i]->exact;
+  const std::vector<ohmira::FormulaValue> formulas =
+      ohmira::EvaluateStepFormulas(circuit, problem, exact);
+  for (const ohmira::FormulaValue& formula : formulas) {
+    if (formula.markingIndex != step.markingIndex) continue;
+    const std::vector<std::size_t> inputs = BoxesNamed(circuit, formula.formula);
+    bool namesAll = true;
+    for (const ohmira::WorkedStep* box : named) {
+      namesAll =
+          namesAll && std::find(inputs.begin(), inputs.end(), box->markingIndex) != inputs.end();
+    }
+    if (!namesAll) continue;
+    // The inputs that may stand at either value: right, with a number to read.
+    std::vector<std::size_t> either;
+    for (std::size_t input : inputs) {
+      const ohmira::WorkedStep& box = *all[input];
+      if (box.right && box.readable && std::isfinite(box.read)) either.push_back(input);
+    }
+    for (unsigned mask = 0; mask < (1u << either.size()); ++mask) {
+      std::vector<double> values = exact;
+      for (const ohmira::WorkedStep* box : named) values[box->markingIndex] = box->read;
+      for (std::size_t i = 0; i < either.size(); ++i) {
+        if ((mask >> i & 1u) != 0) values[either[i]] = all[either[i]]->read;
+      }
+      for (const ohmira::FormulaValue& mixed :
+           ohmira::EvaluateStepFormulas(circuit, problem, values)) {
+        if (mixed.markingIndex == step.markingIndex && mixed.formula == formula.formula &&
+            ohmira::InBand(step.read, mixed.value)) {
+          return;
+        }
+      }
+    }
+  }
+  FUZZ_CHECK_TEXT(false, step.diagnosisText,
+                  "a formula that gives " + ohmira::fuzz::ValueText(step.read));
+}
+
 // "Right method: follows from your VR1 = 30.25 V and IR1 = 5.000 mA": each named box comes
-// earlier, holds a number and is wrong. A slip or trap is the checked hint's, and true.
+// earlier, holds a number and is wrong, and a formula of the box gives the value read from
+// them. A slip or trap is the checked hint's, and true.
 void CheckDiagnosis(ohmira::Circuit circuit, const ohmira::Problem& problem,
                     const ohmira::NumberSettings& settings, const ohmira::WorkedStep& step,
-                    const std::vector<const ohmira::WorkedStep*>& earlier, double totalCurrent) {
+                    const std::vector<const ohmira::WorkedStep*>& earlier,
+                    const std::vector<const ohmira::WorkedStep*>& all, double totalCurrent) {
   // A value that cannot be is told so only on a wrong number, and only where it is so.
   if (!step.senseCheck.empty()) {
     FUZZ_CHECK(!step.right && step.readable && std::isfinite(step.read));
@@ -55,6 +123,7 @@ void CheckDiagnosis(ohmira::Circuit circuit, const ohmira::Problem& problem,
     constexpr std::string_view kStart = "Right method: follows from your ";
     FUZZ_CHECK(step.diagnosisText.starts_with(kStart));
     std::string_view rest = std::string_view(step.diagnosisText).substr(kStart.size());
+    std::vector<const ohmira::WorkedStep*> named;
     while (!rest.empty()) {
       const std::size_t equals = rest.find(" = ");
       FUZZ_CHECK(equals != std::string_view::npos);
@@ -69,11 +138,13 @@ void CheckDiagnosis(ohmira::Circuit circuit, const ohmira::Problem& problem,
         found = true;
         FUZZ_CHECK_TEXT(!before->right && before->readable && std::isfinite(before->read),
                         step.diagnosisText, "a wrong number in " + before->symbol);
+        named.push_back(before);
       }
       FUZZ_CHECK_TEXT(found, step.diagnosisText, "an earlier box");
       const std::size_t next = rest.find(" and ", equals);
       rest = next == std::string_view::npos ? std::string_view() : rest.substr(next + 5);
     }
+    CheckCreditTrue(circuit, problem, step, named, all);
   } else if (step.diagnosis == ohmira::Diagnosis::SlipOrTrap) {
     const std::optional<double> reciprocalSum =
         circuit == ohmira::Circuit::Parallel && step.markingIndex == 0
@@ -149,8 +220,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   int follows = 0;
   bool started = false;
   std::vector<const ohmira::WorkedStep*> earlier;
+  std::vector<const ohmira::WorkedStep*> all;  // in marking order
+  all.resize(boxes);
+  for (const ohmira::WorkedStep& step : solution.steps) all[step.markingIndex] = &step;
   for (const ohmira::WorkedStep& step : solution.steps) {
-    CheckDiagnosis(circuit, problem, settings, step, earlier, expected[1]);
+    CheckDiagnosis(circuit, problem, settings, step, earlier, all, expected[1]);
     earlier.push_back(&step);
     FUZZ_CHECK(step.right == marking.right[step.markingIndex]);
     FUZZ_CHECK(step.typed == answers[step.markingIndex]);

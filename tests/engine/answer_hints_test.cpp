@@ -337,6 +337,22 @@ const CheckedCase kCheckedCases[] = {
      "M is not read: 1.2 MOhms is read as 1.2; type it as 1.2E6", K::PrefixLetter},
     {"prefix after an exponent", "1.5e-7k", 1.5e-4,
      "k is not read: 1.5e-7k is read as 1.5E-07; type it as 0.00015", K::PrefixLetter},
+    // After a check a prefix counts wherever it starts the rest: a right value is never a slip.
+    {"micro before a unit and a full stop",
+     "31.43\xC2\xB5"
+     "A.",
+     31.43e-6,
+     "\xC2\xB5 is not read: 31.43\xC2\xB5"
+     "A. is read as 31.43; type it as 31.43E-6",
+     K::PrefixLetter},
+    {"milli before a bracket", "8m)", 8e-3, "m is not read: 8m) is read as 8; type it as 8E-3",
+     K::PrefixLetter},
+    {"micro spelt out", "31.43 microamps", 31.43e-6,
+     "micro is not read: 31.43 microamps is read as 31.43; type it as 31.43E-6", K::PrefixLetter},
+    {"kilo spelt out", "2.535 kilo ohms", 2535,
+     "kilo is not read: 2.535 kilo ohms is read as 2.535; type it as 2.535E3", K::PrefixLetter},
+    {"mega for a million ohms", "2.535M", 2.535e6,
+     "M is not read: 2.535M is read as 2.535; type it as 2.535E6", K::PrefixLetter},
     // A prefix letter on a wrong value: the slip of the value read, if any.
     {"prefix on a wrong value", "31.43\xC2\xB5", 3.143e-6, "", K::None},
     {"prefix letter and a factor", "8k", 0.8, "10 times the right value: check the decimal point",
@@ -374,6 +390,12 @@ const CheckedCase kCheckedCases[] = {
     {"thousands separators, wrong anyway", "1,239,129", 5, "", K::None},
     {"invisible before", LRM "1234", 1234, kInvisibleBefore, K::ReadingTrap},
     {"invisible before, wrong anyway", LRM "1234", 99, "", K::None},
+    // A reading cut short holds no slip: 1,5 is read as 1, but the decimal point of 1,5 moved is
+    // never 10, nor 15,5 moved 150.
+    {"comma, a factor of the part read", "1,5", 10, "", K::None},
+    {"comma, near a factor of the part read", "15,5", 150, "", K::None},
+    {"invisible inside, a factor of the part read", "1" LRM "5", 10, "", K::None},
+    {"separators, a factor of the part read", "1 234,5", 12.345, "", K::None},
     {"possible group", "1.239", 1239, "1.239 is read as 1.239; for 1239, leave out the separator",
      K::ReadingTrap, &kGerman},
     // A right answer needs no mending, unless it is right by luck and mending keeps it right.

@@ -447,6 +447,74 @@ TEST(WorkedSolution, CreditFromAnyMixOfInputs) {
        {{"RT", "2000"}, {"I", "0.009"}, {"TP", Text(0.008 * 0.008 * 2000)}},
        "TP",
        kFollows + "RT = 2.000 k\u03A9"},
+      // The other ways to a box, each from one wrong input, the rest right (kCombined: It =
+      // 100 mA, VR1 = VR2 = 50 V, IR2 = IR3 = 50 mA, VR3 = 30 V, VR4 = 20 V).
+      {"BranchPowerFromItsVoltage",
+       Circuit::Parallel,
+       kParallel,
+       {{"V1", "10"}, {"P1", "1"}},
+       "P1",
+       kFollows + "V1 = 10.00 V"},
+      {"VoltageSharedInTheBranch",
+       Circuit::SeriesParallel,
+       kCombined,
+       {{"VR2", "60"}, {"VR3", "36"}},
+       "VR3",
+       kFollows + "VR2 = 60.00 V"},
+      {"OtherVoltageSharedInTheBranch",
+       Circuit::SeriesParallel,
+       kCombined,
+       {{"VR2", "60"}, {"VR4", "24"}},
+       "VR4",
+       kFollows + "VR2 = 60.00 V"},
+      {"BranchCurrentFromTheBranchVoltage",
+       Circuit::SeriesParallel,
+       kCombined,
+       {{"VR2", "60"}, {"IR4", "0.06"}},
+       "IR4",
+       kFollows + "VR2 = 60.00 V"},
+      {"BranchCurrentLeftForR4",
+       Circuit::SeriesParallel,
+       kCombined,
+       {{"IR2", "0.03"}, {"IR4", "0.07"}},
+       "IR4",
+       kFollows + "IR2 = 30.00 mA"},
+      {"PowerFromTheTotalCurrent",
+       Circuit::SeriesParallel,
+       kCombined,
+       {{"It", "0.2"}, {"PR1", "20"}},
+       "PR1",
+       kFollows + "total current It = 200.0 mA"},
+      {"PowerFromItsVoltageAlone",
+       Circuit::SeriesParallel,
+       kCombined,
+       {{"VR1", "60"}, {"PR1", "7.2"}},
+       "PR1",
+       kFollows + "VR1 = 60.00 V"},
+      {"PowerOfR3FromItsVoltage",
+       Circuit::SeriesParallel,
+       kCombined,
+       {{"VR3", "36"}, {"PR3", "2.16"}},
+       "PR3",
+       kFollows + "VR3 = 36.00 V"},
+      {"PowerOfR3FromTheCurrentOfR4",
+       Circuit::SeriesParallel,
+       kCombined,
+       {{"IR4", "0.06"}, {"PR3", "1.8"}},
+       "PR3",
+       kFollows + "IR4 = 60.00 mA"},
+      {"PowerOfR4FromItsVoltage",
+       Circuit::SeriesParallel,
+       kCombined,
+       {{"VR4", "24"}, {"PR4", "1.44"}},
+       "PR4",
+       kFollows + "VR4 = 24.00 V"},
+      {"PowerOfR4FromTheCurrentOfR3",
+       Circuit::SeriesParallel,
+       kCombined,
+       {{"IR3", "0.06"}, {"PR4", "1.44"}},
+       "PR4",
+       kFollows + "IR3 = 60.00 mA"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -780,6 +848,8 @@ TEST(WorkedSolution, SlipsByWhatMendsThem) {
       {"I", "8m", "m is not read: 8m is read as 8; type it as 8E-3"},
       {"I", " 8 mA", "m is not read: 8 mA is read as 8; type it as 8E-3"},
       {"RT", "1.5k", "k is not read: 1.5k is read as 1.5; type it as 1.5E3"},
+      {"I", "8 milliamps", "milli is not read: 8 milliamps is read as 8; type it as 8E-3"},
+      {"I", "8mA.", "m is not read: 8mA. is read as 8; type it as 8E-3"},
       {"I", "8E3", "The power of ten has lost its minus sign: type it as 8E-3"},
       {"RT", "1.5e-3", "The power of ten has a minus sign too many: type it as 1.5e3"},
       {"RT", "1.5", "A thousandth of the right value: check the unit prefix"},
@@ -797,6 +867,28 @@ TEST(WorkedSolution, SlipsByWhatMendsThem) {
     EXPECT_EQ(step.diagnosis, Diagnosis::SlipOrTrap);
     EXPECT_EQ(step.diagnosisText, row.text);
     EXPECT_TRUE(step.startHere);
+  }
+}
+
+// A reading cut short (15,5 read as 15, 8 and an invisible character read as 8) holds no slip of
+// the number meant: none is claimed, though the part read is a power of ten away.
+TEST(WorkedSolution, NoSlipInAReadingCutShort) {
+  const struct {
+    std::string symbol, typed;
+  } rows[] = {
+      {"RT", "15,5"},      // 1500
+      {"V1", "8\u200E0"},  // 0.8
+      {"I", "0,8"},        // 8 mA
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.symbol + " " + row.typed);
+    std::vector<std::string> typed = RightAnswers(Circuit::Series, kSeries);
+    typed[Box(Circuit::Series, row.symbol)] = row.typed;
+    const WorkedSolution solution = BuildWorkedSolution(Circuit::Series, kSeries, typed, kFullStop);
+    const WorkedStep& step = StepOf(solution, row.symbol);
+    EXPECT_FALSE(step.right);
+    EXPECT_EQ(step.diagnosis, Diagnosis::None);
+    EXPECT_EQ(step.diagnosisText, "");
   }
 }
 

@@ -375,11 +375,23 @@ class WorkedSolutionBlocksTest : public WorkedSolutionWindowTest {
                  line.endsWith(QStringLiteral(": Right"));
         })) << block.lines.join(QLatin1Char('|')).toStdString();
         EXPECT_FALSE(HasLine(block, QString::fromStdString(step.formula)));
-      } else {
+      } else if (step.subResults.empty()) {
         EXPECT_TRUE(HasLine(block, QString::fromStdString(step.formula)));
         EXPECT_TRUE(HasLine(block, QString::fromStdString(step.formulaWithValues)));
         EXPECT_TRUE(HasLine(block, result) ||
                     result == QString::fromStdString(step.formulaWithValues));
+      } else {
+        // Worked in parts (the series-parallel RT): each part on its own line with its value,
+        // the box's own last, and the parts not said again in one long line.
+        EXPECT_TRUE(HasLine(block, QString::fromStdString(step.formula)));
+        for (const SubResult& part : step.subResults) {
+          EXPECT_TRUE(HasLine(
+              block, QString::fromStdString(part.formulaWithValues + " = " + part.valueText)))
+              << part.symbol;
+        }
+        EXPECT_EQ(step.subResults.back().symbol, step.symbol);
+        EXPECT_EQ(step.subResults.back().valueText, step.exactText);
+        EXPECT_FALSE(HasLine(block, QString::fromStdString(step.formulaWithValues)));
       }
       // The result in the user's numbers, what to type with a full stop.
       if (step.exact != 0) {
