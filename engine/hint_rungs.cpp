@@ -64,8 +64,8 @@ constexpr std::string_view kBranchPowerIdea =
     "voltage is the source voltage.";
 
 constexpr BoxHint kParallelHints[] = {
-    {"In parallel the total resistance is less than the smallest resistance: add the "
-     "reciprocals 1/R, then take the reciprocal of the sum.",
+    {"In parallel the total resistance is less than the smallest resistance: add 1/R for "
+     "each resistor, then divide 1 by the sum.",
      "{RT} = 1 / (1/{R1} + 1/{R2} + 1/{R3} + 1/{R4})"},
     {"The current from the source splits between the branches: the total current is all the "
      "branch currents added up.",

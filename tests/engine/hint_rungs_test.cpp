@@ -268,6 +268,8 @@ TEST(HintRungsTest, EveryBoxHasRungsOfItsOwnSymbol) {
       EXPECT_EQ(rungs->formula.rfind(lead, 0), 0u) << rungs->formula;
       EXPECT_EQ(rungs->withValues.rfind(lead, 0), 0u) << rungs->withValues;
       EXPECT_EQ(rungs->idea.back(), '.') << rungs->idea;
+      // In words a learner of 14 reads without help.
+      EXPECT_EQ(rungs->idea.find("reciprocal"), std::string::npos) << rungs->idea;
     }
   }
 }
