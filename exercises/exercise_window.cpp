@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -29,6 +30,7 @@
 #include <QShortcutEvent>
 #include <QTextDocument>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 #include <algorithm>
 #include <cstring>
@@ -247,8 +249,27 @@ void ExerciseWindow::BuildProblemMenu() {
 
 bool ExerciseWindow::eventFilter(QObject* watched, QEvent* event) {
   if (SpeechEvent(watched, event)) return true;
+  if (event->type() == QEvent::ToolTip && ShowScaledHint(watched, *static_cast<QHelpEvent*>(event)))
+    return true;
   if (watched == helpItem_ && event->type() == QEvent::Shortcut) OpenHelp();
   return FormWindow::eventFilter(watched, event);
+}
+
+bool ExerciseWindow::ShowScaledHint(QObject* watched, const QHelpEvent& event) {
+  // A box's hint at the size the window draws its text, so that in a window drawn larger the
+  // hint is as easy to read as the box it is about.
+  auto* box = qobject_cast<QLineEdit*>(watched);
+  if (box == nullptr || box->toolTip().isEmpty() || ScaleFactor() <= 1) return false;
+  QString text = box->toolTip();
+  if (!Qt::mightBeRichText(text))
+    text = QStringLiteral("<p style=\"white-space:pre\">%1</p>")
+               .arg(text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
+  const qreal points = QToolTip::font().pointSizeF() * ScaleFactor();
+  QToolTip::showText(event.globalPos(),
+                     QStringLiteral("<div style=\"font-size:%1pt\">%2</div>")
+                         .arg(QString::number(points, 'f', 1), text),
+                     box);
+  return true;
 }
 
 void ExerciseWindow::BuildControls() {

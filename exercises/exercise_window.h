@@ -21,6 +21,8 @@ class QShortcut;
 
 class QLabel;
 
+class QHelpEvent;
+
 namespace ohmira {
 
 class HintPopup;
@@ -70,6 +72,7 @@ class ExerciseWindow final : public FormWindow {
   void HelpMenuOpened(QMenu* menu);
   void OpenHelpAfterAlt(int waitsLeft);
   bool SpeechEvent(QObject* watched, QEvent* event);
+  bool ShowScaledHint(QObject* watched, const QHelpEvent& event);
   void SayPasted(QLineEdit* box);
   bool IsAnswerBox(const QObject* object) const;
 

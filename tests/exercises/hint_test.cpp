@@ -7,15 +7,19 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include "engine/hint_rungs.h"
 #include "engine/speech_text.h"
@@ -117,6 +121,29 @@ TEST_P(HintTest, F3ThreeTimesGivesTheRungsInOrderBesideTheBox) {
   const std::vector<CheckedBox>& boxes = program_.forms->LastCheck()->boxes;
   for (std::size_t i = 0; i < boxes.size(); ++i)
     EXPECT_EQ(boxes[i].hintRungs, i == second ? kHintRungCount : 0) << "box " << i;
+}
+
+// A box's typing hint as a tooltip at the size the window draws its text: as it is at factor
+// 1, larger in proportion in a window drawn larger (run on a large screen too).
+TEST_P(HintTest, ATypingHintShowsAtTheWindowsScale) {
+  QLineEdit* box = Box(0);
+  QTest::keyClicks(box, QStringLiteral("5,5k"));
+  ASSERT_FALSE(box->toolTip().isEmpty());
+  const QPoint at = box->rect().center();
+  QHelpEvent help(QEvent::ToolTip, at, box->mapToGlobal(at));
+  QApplication::sendEvent(box, &help);
+  ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000));
+  const qreal factor = Window()->ScaleFactor();
+  if (factor > 1) {
+    const QString size = QStringLiteral("font-size:%1pt")
+                             .arg(QString::number(QToolTip::font().pointSizeF() * factor, 'f', 1));
+    EXPECT_TRUE(QToolTip::text().contains(size)) << QToolTip::text().toStdString();
+    EXPECT_TRUE(QToolTip::text().contains(box->toolTip().left(10).toHtmlEscaped()))
+        << QToolTip::text().toStdString();
+  } else {
+    EXPECT_EQ(QToolTip::text(), box->toolTip());
+  }
+  QToolTip::hideText();
 }
 
 // With no answer box in focus the hint is for the first box in working order that is empty or
