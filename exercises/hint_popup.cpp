@@ -37,6 +37,8 @@ HintPopup::~HintPopup() { disconnect(following_); }
 
 void HintPopup::ShowBeside(QLineEdit* box, const QString& text) {
   box_ = box;
+  // In the face and size of the box it is about, which a window drawn larger draws larger.
+  setFont(box->font());
   setText(text);
   setAccessibleName(text);
   const QRect area = box->screen() != nullptr ? box->screen()->availableGeometry() : QRect();

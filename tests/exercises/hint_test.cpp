@@ -101,6 +101,8 @@ TEST_P(HintTest, F3ThreeTimesGivesTheRungsInOrderBesideTheBox) {
     shown.push_back(popup->text());
     const QRect boxRect(box->mapToGlobal(QPoint(0, 0)), box->size());
     EXPECT_FALSE(popup->frameGeometry().intersects(boxRect)) << "press " << press;
+    EXPECT_EQ(popup->font().pixelSize(), box->font().pixelSize());
+    EXPECT_EQ(popup->font().pointSizeF(), box->font().pointSizeF());
     EXPECT_EQ(QApplication::focusWidget(), box);
   }
   const std::vector<QString> expected = {Rung(second, 1), Rung(second, 2), Rung(second, 3),
