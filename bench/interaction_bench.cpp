@@ -133,9 +133,9 @@ class PaintWatch final : public QObject {
 void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
 // A window manager maximises a window in its own time, some tens of milliseconds after it is
-// asked to: until then the window is moved, laid out and painted again. Waits until `window`
-// fills its screen's free area, and then until a while has passed without a paint, so that none
-// of it falls into the next timed span; false when it never does.
+// asked to, moving and resizing it on the way. Waits until `window` fills its screen's free area
+// and the event loop has taken what followed, so that none of it falls into the next timed span;
+// false when it never does.
 bool WaitForWholeScreen(QWidget* window) {
   const QDeadlineTimer deadline(2000);
   auto whole = [window] {
@@ -144,14 +144,6 @@ bool WaitForWholeScreen(QWidget* window) {
     return window->isMaximized() && area.contains(frame) && frame.width() > area.width() * 9 / 10;
   };
   while (!whole() && !deadline.hasExpired()) QTest::qWait(1);
-  if (!whole()) return false;
-  // The paints and moves that follow the last change, as the event loop would take them.
-  PaintWatch quiet({});
-  int paints = -1;
-  while (paints != quiet.Paints() && !deadline.hasExpired()) {
-    paints = quiet.Paints();
-    QTest::qWait(20);
-  }
   Settle();
   return whole();
 }
