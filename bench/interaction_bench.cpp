@@ -133,19 +133,26 @@ class PaintWatch final : public QObject {
 void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
 // A window manager maximises a window in its own time, some tens of milliseconds after it is
-// asked to, moving and resizing it on the way. Waits until `window` fills its screen's free area
-// and the event loop has taken what followed, so that none of it falls into the next timed span;
-// false when it never does.
-bool WaitForWholeScreen(QWidget* window) {
+// asked to, moving and resizing it on the way. Waits until `window` fills its screen's free area,
+// or has kept its place for a tenth of a second (with no window manager, nothing maximises it),
+// and the event loop has taken what followed, so that none of it falls into the next timed span.
+void WaitForWindowManager(QWidget* window) {
   const QDeadlineTimer deadline(2000);
   auto whole = [window] {
     const QRect area = window->screen()->availableGeometry();
     const QRect frame = window->frameGeometry();
     return window->isMaximized() && area.contains(frame) && frame.width() > area.width() * 9 / 10;
   };
-  while (!whole() && !deadline.hasExpired()) QTest::qWait(1);
+  QRect place = window->frameGeometry();
+  QDeadlineTimer still(100);
+  while (!whole() && !still.hasExpired() && !deadline.hasExpired()) {
+    QTest::qWait(1);
+    if (window->frameGeometry() != place) {
+      place = window->frameGeometry();
+      still.setRemainingTime(100);
+    }
+  }
   Settle();
-  return whole();
 }
 
 // Opening a window: from the click that opens it to its first paint. `back` puts the opener on
@@ -229,10 +236,7 @@ void BM_OpenWorkedSolutionBeside(benchmark::State& state, const char* menuButton
   MainMenuButton(program, menuButton);
   Settle();
   Click(program.Control<QAbstractButton>(exercise, "Command1"));
-  if (!WaitForWholeScreen(program.Window(exercise))) {
-    state.SkipWithError("the exercise never filled its screen");
-    return;
-  }
+  WaitForWindowManager(program.Window(exercise));
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
     PaintWatch solution({}, QString::fromLatin1(kWorkedSolution));
@@ -254,10 +258,7 @@ void BM_OpenWorkedSolutionBeside(benchmark::State& state, const char* menuButton
     state.counters["factor"] = program.Window(exercise)->ScaleFactor();
     Settle();
     program.Window(kWorkedSolution)->close();
-    if (!WaitForWholeScreen(program.Window(exercise))) {
-      state.SkipWithError("the exercise never got its whole screen back");
-      break;
-    }
+    WaitForWindowManager(program.Window(exercise));
   }
   state.counters["screen_width"] = program.Window(exercise)->screen()->geometry().width();
 }
