@@ -77,12 +77,14 @@ void Settle() {
 }
 
 // Waits for the paint of every watched widget, and for a paint inside the window of a watched
-// name (one that may not exist yet when the watch starts). Waiting ends with the event-loop pass
-// that painted, so the whole frame is painted and handed over by then.
+// name (one that may not exist yet when the watch starts), made while `windowReady` holds where
+// it is given. Waiting ends with the event-loop pass that painted, so the whole frame is painted
+// and handed over by then.
 class PaintWatch final : public QObject {
  public:
-  explicit PaintWatch(std::vector<const QWidget*> widgets, QString windowName = {})
-      : windowName_(std::move(windowName)) {
+  explicit PaintWatch(std::vector<const QWidget*> widgets, QString windowName = {},
+                      std::function<bool()> windowReady = {})
+      : windowName_(std::move(windowName)), windowReady_(std::move(windowReady)) {
     for (const QWidget* widget : widgets) waiting_.insert(widget);
     windowSeen_ = windowName_.isEmpty();
     qApp->installEventFilter(this);
@@ -111,7 +113,8 @@ class PaintWatch final : public QObject {
       ++paints_;
       waiting_.remove(watched);
       if (!windowSeen_ && watched->isWidgetType() &&
-          static_cast<QWidget*>(watched)->window()->objectName() == windowName_)
+          static_cast<QWidget*>(watched)->window()->objectName() == windowName_ &&
+          (!windowReady_ || windowReady_()))
         windowSeen_ = true;
     }
     return QObject::eventFilter(watched, event);
@@ -122,11 +125,35 @@ class PaintWatch final : public QObject {
 
   QSet<const QObject*> waiting_;
   QString windowName_;
+  std::function<bool()> windowReady_;
   bool windowSeen_ = false;
   int paints_ = 0;
 };
 
 void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+// A window manager maximises a window in its own time, some tens of milliseconds after it is
+// asked to, moving and resizing it on the way. Waits until `window` fills its screen's free area,
+// or has kept its place for a tenth of a second (with no window manager, nothing maximises it),
+// and the event loop has taken what followed, so that none of it falls into the next timed span.
+void WaitForWindowManager(QWidget* window) {
+  const QDeadlineTimer deadline(2000);
+  auto whole = [window] {
+    const QRect area = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    return window->isMaximized() && area.contains(frame) && frame.width() > area.width() * 9 / 10;
+  };
+  QRect place = window->frameGeometry();
+  QDeadlineTimer still(100);
+  while (!whole() && !still.hasExpired() && !deadline.hasExpired()) {
+    QTest::qWait(1);
+    if (window->frameGeometry() != place) {
+      place = window->frameGeometry();
+      still.setRemainingTime(100);
+    }
+  }
+  Settle();
+}
 
 // Opening a window: from the click that opens it to its first paint. `back` puts the opener on
 // screen again, untimed.
@@ -209,11 +236,17 @@ void BM_OpenWorkedSolutionBeside(benchmark::State& state, const char* menuButton
   MainMenuButton(program, menuButton);
   Settle();
   Click(program.Control<QAbstractButton>(exercise, "Command1"));
-  Settle();
+  WaitForWindowManager(program.Window(exercise));
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
     PaintWatch solution({}, QString::fromLatin1(kWorkedSolution));
-    PaintWatch rescaled({}, QString::fromLatin1(exercise));
+    // The exercise counts once it paints in its own part, clear of the solution: a paint at the
+    // whole screen, or at a size the window manager passes through, is not the one waited for.
+    PaintWatch rescaled({}, QString::fromLatin1(exercise), [&program, exercise] {
+      const FormWindow* solution = program.Window(kWorkedSolution);
+      return solution != nullptr &&
+             !solution->frameGeometry().intersects(program.Window(exercise)->frameGeometry());
+    });
     program.Control<QAction>(exercise, "WorkedSolution")->trigger();
     const bool painted = solution.Wait() && rescaled.Wait();
     const Clock::time_point end = Clock::now();
@@ -225,7 +258,7 @@ void BM_OpenWorkedSolutionBeside(benchmark::State& state, const char* menuButton
     state.counters["factor"] = program.Window(exercise)->ScaleFactor();
     Settle();
     program.Window(kWorkedSolution)->close();
-    Settle();
+    WaitForWindowManager(program.Window(exercise));
   }
   state.counters["screen_width"] = program.Window(exercise)->screen()->geometry().width();
 }

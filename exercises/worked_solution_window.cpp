@@ -170,7 +170,9 @@ WorkedSolutionWindow::WorkedSolutionWindow(Forms& forms, FormWindow& exercise)
 
 void WorkedSolutionWindow::Load() {
   ShareTheScreen();
-  Refresh();
+  // The page goes in once the window is laid out at its size, as it is shown: set now, it would
+  // be laid out at the size a hidden window has, and again at its own.
+  page_ = Html();
   // The focus opens on the step to start from, which a screen reader says first.
   steps_->setCurrentRow(startRow_);
   steps_->setFocus();
@@ -182,7 +184,12 @@ void WorkedSolutionWindow::Load() {
 
 void WorkedSolutionWindow::showEvent(QShowEvent* event) {
   FormWindow::showEvent(event);
-  if (!event->spontaneous()) view_->scrollToAnchor(QStringLiteral("step%1").arg(startRow_));
+  if (event->spontaneous()) return;
+  if (!page_.isNull()) {
+    view_->setHtml(page_);
+    page_ = QString();
+  }
+  view_->scrollToAnchor(QStringLiteral("step%1").arg(startRow_));
 }
 
 void WorkedSolutionWindow::hideEvent(QHideEvent* event) {
@@ -240,12 +247,18 @@ void WorkedSolutionWindow::ShareTheScreen() {
     exerciseRestored_ = exercise_.isMaximized() ? exercise_.normalGeometry() : inside;
   }
   sharing_ = true;
+  // The solution has its place before it exists on the display, so that the window manager maps
+  // it there and need not move it. It is made there before the exercise is touched: making a
+  // window waits on the display server, which would then be busy with the window manager's
+  // answer to the exercise's change.
+  setGeometry(solutionPart - margins);
+  create();
   // The exercise is laid out again in its part, through its own scaling to fit: no control of
-  // it lies under the solution, and a part too small for factor 1 scrolls.
+  // it lies under the solution, and a part too small for factor 1 scrolls. It is laid out for
+  // its part at once, before the window manager answers.
   Qt::WindowStates state = exercise_.windowState();
   exercise_.setWindowState(state.setFlag(Qt::WindowMaximized, false));
   exercise_.setGeometry(exercisePart - margins);
-  setGeometry(solutionPart - margins);
 }
 
 void WorkedSolutionWindow::GiveTheRoomBack() {
@@ -258,6 +271,10 @@ void WorkedSolutionWindow::GiveTheRoomBack() {
 }
 
 void WorkedSolutionWindow::Refresh() {
+  if (!page_.isNull()) {  // not shown yet: the page waits for the window's size
+    page_ = Html();
+    return;
+  }
   QScrollBar* scroll = view_->verticalScrollBar();
   const int place = scroll->value();
   const int row = steps_->currentRow();

@@ -50,7 +50,8 @@ class WorkedSolutionWindow final : public FormWindow {
   void closeEvent(QCloseEvent* event) override;
   // The steps list, given the focus, has its current step said too.
   bool eventFilter(QObject* watched, QEvent* event) override;
-  // Opens on the "Start here" block, now that the page is laid out at the window's width.
+  // Sets the page made on loading, now that the window is laid out at its width, and opens on
+  // the "Start here" block.
   void showEvent(QShowEvent* event) override;
   // Its closing gives the exercise its room back.
   void hideEvent(QHideEvent* event) override;
@@ -73,6 +74,8 @@ class WorkedSolutionWindow final : public FormWindow {
   QPushButton* close_ = nullptr;
   int startRow_ = 0;
   QString summary_;
+  // The page made before the window was first shown, set into the view as it is.
+  QString page_;
 };
 
 }  // namespace ohmira
