@@ -244,7 +244,7 @@ void WorkedSolutionWindow::ShareTheScreen() {
 
   if (!sharing_) {
     exerciseWasMaximised_ = exercise_.isMaximized();
-    exerciseRestored_ = exercise_.isMaximized() ? exercise_.normalGeometry() : inside;
+    exerciseRestored_ = inside;
   }
   sharing_ = true;
   // The solution has its place before it exists on the display, so that the window manager maps
@@ -264,10 +264,14 @@ void WorkedSolutionWindow::ShareTheScreen() {
 void WorkedSolutionWindow::GiveTheRoomBack() {
   if (!sharing_) return;
   sharing_ = false;
+  if (exerciseWasMaximised_) {
+    // Straight back to maximised: going by its restored size first would lay it out and paint
+    // it twice, and the window manager would move it twice before the learner's eyes.
+    Qt::WindowStates state = exercise_.windowState();
+    exercise_.setWindowState(state.setFlag(Qt::WindowMaximized));
+    return;
+  }
   exercise_.setGeometry(exerciseRestored_);
-  if (!exerciseWasMaximised_) return;
-  Qt::WindowStates state = exercise_.windowState();
-  exercise_.setWindowState(state.setFlag(Qt::WindowMaximized));
 }
 
 void WorkedSolutionWindow::Refresh() {
