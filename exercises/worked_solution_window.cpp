@@ -4,6 +4,7 @@
 
 #include "exercises/worked_solution_window.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCloseEvent>
 #include <QFont>
 #include <QHBoxLayout>
@@ -20,6 +21,7 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
@@ -141,6 +143,7 @@ WorkedSolutionWindow::WorkedSolutionWindow(Forms& forms, FormWindow& exercise)
       QStringLiteral("Each answer box in working order: the arrow keys go from step to step, "
                      "Escape closes"));
   steps_->setFont(font);
+  steps_->setUniformItemSizes(true);
   steps_->setMaximumHeight(steps_->fontMetrics().lineSpacing() * 6 + 8);
   connect(steps_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0) view_->scrollToAnchor(QStringLiteral("step%1").arg(row));
@@ -189,7 +192,28 @@ void WorkedSolutionWindow::showEvent(QShowEvent* event) {
     view_->setHtml(page_);
     page_ = QString();
   }
+  ScrollToStart();
+}
+
+void WorkedSolutionWindow::ScrollToStart() {
   view_->scrollToAnchor(QStringLiteral("step%1").arg(startRow_));
+  // Where the page ends too soon for its Start here block to come to the top, the view stops at
+  // the page's end, which may cut the lines above in half: it goes up to the heading (or the
+  // page's top) just above, as long as "Start here" stays in view.
+  QScrollBar* scroll = view_->verticalScrollBar();
+  const int value = scroll->value();
+  if (value == 0 || value < scroll->maximum()) return;
+  QTextDocument* document = view_->document();
+  QAbstractTextDocumentLayout* layout = document->documentLayout();
+  qreal above = 0;
+  qreal startBottom = -1;
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    const QRectF at = layout->blockBoundingRect(block);
+    if (block.blockFormat().headingLevel() > 0 && at.top() <= value) above = at.top();
+    if (startBottom < 0 && block.text() == QLatin1String("Start here")) startBottom = at.bottom();
+  }
+  if (startBottom >= 0 && startBottom <= above + view_->viewport()->height())
+    scroll->setValue(static_cast<int>(above));
 }
 
 void WorkedSolutionWindow::hideEvent(QHideEvent* event) {
@@ -390,6 +414,10 @@ int WorkedSolutionWindow::ShowSteps(const WorkedSolution& solution) {
     item->setData(Qt::AccessibleTextRole, QString::fromStdString(SpeechText(said)));
     if (step.startHere) startRow = steps_->count() - 1;
   }
+  // Six whole rows at most, none cut at the bottom.
+  if (steps_->count() > 0)
+    steps_->setMaximumHeight(std::min(steps_->count(), 6) * steps_->sizeHintForRow(0) +
+                             2 * steps_->frameWidth());
   return startRow;
 }
 

@@ -55,6 +55,7 @@ class WorkedSolutionWindow final : public FormWindow {
   void showEvent(QShowEvent* event) override;
   // Its closing gives the exercise its room back.
   void hideEvent(QHideEvent* event) override;
+  void ScrollToStart();
   void ShareTheScreen();
   void GiveTheRoomBack();
   QString Html();

@@ -687,6 +687,20 @@ TEST_P(WorkedSolutionWindowTest, SharesTheScreenBesideItsExercise) {
   const int top = View()->verticalScrollBar()->value();
   EXPECT_GE(block.top(), top);
   EXPECT_LE(block.bottom(), top + View()->viewport()->height());
+  // At the view's top a heading or the page's top, not half of what is above: the page's end
+  // may keep the start's heading from the top, but the view goes up to the heading above.
+  // Only where going up would take "Start here" out of view does the view keep the page's end.
+  bool boundary = top == 0;
+  qreal above = 0;
+  for (QTextBlock line = document->begin(); line.isValid(); line = line.next()) {
+    const QRectF at = document->documentLayout()->blockBoundingRect(line);
+    if (line.blockFormat().headingLevel() == 0) continue;
+    if (qAbs(at.top() - top) < 1) boundary = true;
+    if (at.top() <= top) above = at.top();
+  }
+  const bool atEnd = top == View()->verticalScrollBar()->maximum();
+  const bool startWouldLeave = block.bottom() > above + View()->viewport()->height();
+  EXPECT_TRUE(boundary || !atEnd || startWouldLeave) << top;
 
   // Closing it gives the exercise its whole screen back.
   Control<QPushButton>(worked, QStringLiteral("Close"))->click();
