@@ -138,8 +138,9 @@ struct Fixture {
   QTemporaryDir dir{QFileInfo(QStringLiteral("/dev/shm")).isDir()
                         ? QStringLiteral("/dev/shm/ohmira-bench-XXXXXX")
                         : QDir::tempPath() + QStringLiteral("/ohmira-bench-XXXXXX")};
-  QString old;      // the previous version's file, never opened for writing
-  QString current;  // the same, opened once (with its totals)
+  QString old;       // the previous version's file, never opened for writing
+  QString current;   // the same, opened once (with its totals); the benchmarks write into it
+  QString migrated;  // a copy of it as it was opened, its checks `checks` and no more
   double migrationSeconds = 0;
 };
 
@@ -152,11 +153,15 @@ Fixture* HistoryOf(int checks) {
   fixture->current = fixture->dir.filePath(QStringLiteral("progress.sqlite"));
   if (!WriteOldHistory(fixture->old, checks) || !QFile::copy(fixture->old, fixture->current))
     return nullptr;
-  const auto start = std::chrono::steady_clock::now();
-  ProgressStore store;
-  if (!store.Open(fixture->current) || store.Figures().checks != checks) return nullptr;
-  fixture->migrationSeconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  {
+    const auto start = std::chrono::steady_clock::now();
+    ProgressStore store;
+    if (!store.Open(fixture->current) || store.Figures().checks != checks) return nullptr;
+    fixture->migrationSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  fixture->migrated = fixture->dir.filePath(QStringLiteral("migrated.sqlite"));
+  if (!QFile::copy(fixture->current, fixture->migrated)) return nullptr;
   return fixture.get();
 }
 
@@ -240,7 +245,8 @@ QString DiagnosedHistory(int checks) {
   if (fixture == nullptr) return {};
   const QString path = fixture->dir.filePath(QStringLiteral("diagnosed.sqlite"));
   if (QFileInfo::exists(path)) return path;
-  if (!QFile::copy(fixture->current, path)) return {};
+  // From the copy that no benchmark has written into, so that it holds just `checks` checks.
+  if (!QFile::copy(fixture->migrated, path)) return {};
   bool ok = true;
   {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("diag"));
@@ -283,6 +289,7 @@ void BM_ExportAnswers(benchmark::State& state) {
     }
     state.counters["csv_MiB"] = static_cast<double>(out.written) / (1 << 20);
   }
+  state.counters["checks"] = static_cast<double>(store.Figures().checks);
 }
 BENCHMARK(BM_ExportAnswers)->ArgName("checks")->Arg(10000)->Unit(benchmark::kMillisecond);
 
