@@ -839,6 +839,13 @@ TEST(WorkedSolution, ReadingTraps) {
   }
 }
 
+// The series exercise's step for one box, with every other box typed right.
+WorkedStep SeriesStepWith(const std::string& symbol, const std::string& text) {
+  std::vector<std::string> typed = RightAnswers(Circuit::Series, kSeries);
+  typed[Box(Circuit::Series, symbol)] = text;
+  return StepOf(BuildWorkedSolution(Circuit::Series, kSeries, typed, kFullStop), symbol);
+}
+
 // Each slip a check tells, named by what mends it: a prefix letter the boxes do not read, the
 // exponent's sign, a power of ten.
 TEST(WorkedSolution, SlipsByWhatMendsThem) {
@@ -859,10 +866,7 @@ TEST(WorkedSolution, SlipsByWhatMendsThem) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.symbol + " " + row.typed);
-    std::vector<std::string> typed = RightAnswers(Circuit::Series, kSeries);
-    typed[Box(Circuit::Series, row.symbol)] = row.typed;
-    const WorkedSolution solution = BuildWorkedSolution(Circuit::Series, kSeries, typed, kFullStop);
-    const WorkedStep& step = StepOf(solution, row.symbol);
+    const WorkedStep step = SeriesStepWith(row.symbol, row.typed);
     EXPECT_FALSE(step.right);
     EXPECT_EQ(step.diagnosis, Diagnosis::SlipOrTrap);
     EXPECT_EQ(step.diagnosisText, row.text);
@@ -882,10 +886,7 @@ TEST(WorkedSolution, NoSlipInAReadingCutShort) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.symbol + " " + row.typed);
-    std::vector<std::string> typed = RightAnswers(Circuit::Series, kSeries);
-    typed[Box(Circuit::Series, row.symbol)] = row.typed;
-    const WorkedSolution solution = BuildWorkedSolution(Circuit::Series, kSeries, typed, kFullStop);
-    const WorkedStep& step = StepOf(solution, row.symbol);
+    const WorkedStep step = SeriesStepWith(row.symbol, row.typed);
     EXPECT_FALSE(step.right);
     EXPECT_EQ(step.diagnosis, Diagnosis::None);
     EXPECT_EQ(step.diagnosisText, "");
