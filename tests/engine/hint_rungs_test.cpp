@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/circuit.h"
 #include "engine/levels.h"
 #include "engine/solutions.h"
 #include "numtext/quantity_text.h"
@@ -180,23 +181,6 @@ TEST(HintRungsTest, NoRungForARungBoxOrExerciseThatIsNotThere) {
   EXPECT_EQ(HintRung(Circuit::Series, 0, -1, p, {}, kFullStop), "");
 }
 
-std::vector<double> Exact(Circuit circuit, const Problem& p) {
-  auto values = [](const auto& solution) {
-    constexpr std::size_t kBoxes = sizeof solution / sizeof(double);
-    const auto array = std::bit_cast<std::array<double, kBoxes>>(solution);
-    return std::vector<double>(array.begin(), array.end());
-  };
-  switch (circuit) {
-    case Circuit::Series:
-      return values(SolveSeries(p));
-    case Circuit::Parallel:
-      return values(SolveParallel(p));
-    case Circuit::SeriesParallel:
-      break;
-  }
-  return values(SolveSeriesParallel(p));
-}
-
 class MersenneSource final : public RandomSource {
  public:
   explicit MersenneSource(unsigned seed) : engine_(seed) {}
@@ -218,7 +202,7 @@ TEST(HintRungsTest, NoRungHoldsTheResult) {
       for (const Circuit circuit : kCircuits) {
         Problem problem;
         DrawLevelProblem(problem, circuit == Circuit::Series, level, random);
-        const std::vector<double> exact = Exact(circuit, problem);
+        const std::vector<double> exact = ExpectedValues(circuit, problem);
         for (int scenario = 0; scenario < 4; ++scenario) {
           std::vector<std::string> typed(exact.size());
           for (std::size_t i = 0; i < exact.size(); ++i) {

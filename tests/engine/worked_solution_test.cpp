@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/circuit.h"
 #include "engine/marking.h"
 #include "engine/solutions.h"
 #include "numtext/number_text.h"
@@ -35,23 +36,6 @@ const Problem kParallel{12, 100, 200, 300, 600};
 const Problem kCombined{100, 500, 1000, 600, 400};
 const Problem kCombinedUneven{120, 1000, 2000, 1000, 3000};
 
-std::vector<double> Exact(Circuit circuit, const Problem& p) {
-  auto values = [](const auto& solution) {
-    constexpr std::size_t kBoxes = sizeof solution / sizeof(double);
-    const auto array = std::bit_cast<std::array<double, kBoxes>>(solution);
-    return std::vector<double>(array.begin(), array.end());
-  };
-  switch (circuit) {
-    case Circuit::Series:
-      return values(SolveSeries(p));
-    case Circuit::Parallel:
-      return values(SolveParallel(p));
-    case Circuit::SeriesParallel:
-      break;
-  }
-  return values(SolveSeriesParallel(p));
-}
-
 // The shortest text that reads back as exactly x.
 std::string Text(double x) {
   std::array<char, 32> buffer;
@@ -60,7 +44,7 @@ std::string Text(double x) {
 
 std::vector<std::string> RightAnswers(Circuit circuit, const Problem& p) {
   std::vector<std::string> typed;
-  for (double value : Exact(circuit, p)) typed.push_back(Text(value));
+  for (double value : ExpectedValues(circuit, p)) typed.push_back(Text(value));
   return typed;
 }
 
@@ -91,7 +75,7 @@ class WorkedSolutionPerCircuit : public ::testing::TestWithParam<CircuitCase> {}
 
 TEST_P(WorkedSolutionPerCircuit, AllRightInWorkingOrder) {
   const CircuitCase& c = GetParam();
-  const std::vector<double> exact = Exact(c.circuit, c.problem);
+  const std::vector<double> exact = ExpectedValues(c.circuit, c.problem);
   const WorkedSolution solution =
       BuildWorkedSolution(c.circuit, c.problem, RightAnswers(c.circuit, c.problem), kFullStop);
   ASSERT_EQ(solution.steps.size(), exact.size());
@@ -1023,7 +1007,7 @@ TEST(WorkedSolution, BadInput) {
       std::vector<std::string> typed = RightAnswers(circuit, kCombined);
       const std::size_t boxes = text.size() > 100 ? 2 : typed.size();
       for (std::size_t i = 0; i < boxes; ++i) typed[i] = text;
-      const std::vector<double> exact = Exact(circuit, kCombined);
+      const std::vector<double> exact = ExpectedValues(circuit, kCombined);
       const Marking marking =
           MarkAnswers(std::span(typed.data(), exact.size()), std::span<const double>(exact));
       const WorkedSolution solution = BuildWorkedSolution(circuit, kCombined, typed, kGerman);
@@ -1073,7 +1057,7 @@ TEST(WorkedSolution, VerdictsEqualTheMarking) {
     const Circuit circuit = circuits[round % 3];
     Problem problem;
     DrawProblem(problem, circuit == Circuit::Series, random);
-    const std::vector<double> exact = Exact(circuit, problem);
+    const std::vector<double> exact = ExpectedValues(circuit, problem);
     std::vector<std::string> typed;
     for (double value : exact) {
       switch (pick() % 8) {
@@ -1220,7 +1204,7 @@ TEST(WorkedSolution, EveryFormulaComputesItsText) {
     const Circuit circuit = circuits[round % 3];
     Problem p;
     DrawProblem(p, circuit == Circuit::Series, random);
-    const std::vector<double> exact = Exact(circuit, p);
+    const std::vector<double> exact = ExpectedValues(circuit, p);
     for (const FormulaValue& formula : EvaluateStepFormulas(circuit, p, exact)) {
       ASSERT_TRUE(InBand(formula.value, exact[formula.markingIndex]))
           << CircuitKey(circuit) << ": " << formula.formula << " gives " << formula.value << " for "
