@@ -10,10 +10,13 @@
 
 #include <QString>
 #include <charconv>
+#include <ostream>
 #include <vector>
 
+#include "engine/circuit.h"
 #include "engine/problem.h"
 #include "engine/solutions.h"
+#include "shell/window_names.h"
 
 namespace ohmira::testing {
 
@@ -41,6 +44,20 @@ inline Answers CombinedAnswers(const Problem& p) {
           {"TP1", s.PR1}, {"TVR2", s.VR2}, {"TI2", s.IR2},  {"TP2", s.PR2},  {"TVR3", s.VR3},
           {"TI3", s.IR3}, {"TP3", s.PR3},  {"TVR4", s.VR4}, {"TI4", s.IR4},  {"TP4", s.PR4}};
 }
+
+// The three exercises by their window, their circuit and their boxes, for tests run on each.
+struct ExerciseCase {
+  const char* label;
+  const char* window;
+  Circuit circuit;
+  Answers (*answers)(const Problem&);
+};
+inline constexpr ExerciseCase kExerciseCases[] = {
+    {"Series", window_names::kOhmiraSeries, Circuit::Series, SeriesAnswers},
+    {"Parallel", window_names::kParallel, Circuit::Parallel, ParallelAnswers},
+    {"Combined", window_names::kCombined, Circuit::SeriesParallel, CombinedAnswers},
+};
+inline void PrintTo(const ExerciseCase& row, std::ostream* out) { *out << row.label; }
 
 // The shortest text that reads back as exactly this value.
 inline QString Exact(double value) {

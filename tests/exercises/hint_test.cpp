@@ -36,20 +36,8 @@ using testing::Control;
 using testing::Settle;
 using testing::TestProgram;
 
-struct WindowCase {
-  const char* label;
-  const char* window;
-  Circuit circuit;
-  Answers (*answers)(const Problem&);
-};
-
-const WindowCase kCases[] = {
-    {"Series", window_names::kOhmiraSeries, Circuit::Series, testing::SeriesAnswers},
-    {"Parallel", window_names::kParallel, Circuit::Parallel, testing::ParallelAnswers},
-    {"Combined", window_names::kCombined, Circuit::SeriesParallel, testing::CombinedAnswers},
-};
-
-void PrintTo(const WindowCase& row, std::ostream* out) { *out << row.label; }
+using WindowCase = testing::ExerciseCase;
+constexpr const auto& kCases = testing::kExerciseCases;
 
 class HintTest : public ::testing::TestWithParam<WindowCase> {
  protected:

@@ -48,20 +48,8 @@ using testing::TestProgram;
 
 const QColor kGreen(0, 128, 0);
 
-struct WindowCase {
-  const char* label;
-  const char* window;
-  Circuit circuit;
-  Answers (*answers)(const Problem&);
-};
-
-const WindowCase kCases[] = {
-    {"Series", window_names::kOhmiraSeries, Circuit::Series, testing::SeriesAnswers},
-    {"Parallel", window_names::kParallel, Circuit::Parallel, testing::ParallelAnswers},
-    {"Combined", window_names::kCombined, Circuit::SeriesParallel, testing::CombinedAnswers},
-};
-
-void PrintTo(const WindowCase& row, std::ostream* out) { *out << row.label; }
+using WindowCase = testing::ExerciseCase;
+constexpr const auto& kCases = testing::kExerciseCases;
 
 // One box's block of the page: its heading line and the lines below it.
 struct Block {
