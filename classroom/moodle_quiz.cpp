@@ -9,10 +9,10 @@
 #include <QPainter>
 #include <QXmlStreamWriter>
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "engine/marking.h"
+#include "numtext/number_text.h"
 
 namespace ohmira {
 namespace {
@@ -20,13 +20,6 @@ namespace {
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The shortest text that reads back as the same double, with a full stop, as Moodle reads it.
-std::string NumberText(double value) {
-  char buffer[32];
-  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return error == std::errc() ? std::string(buffer, end) : std::string("0");
 }
 
 // Cloze gives } # ~ / " \ a meaning of their own; a backslash makes each plain.
@@ -127,7 +120,7 @@ void TextElement(QXmlStreamWriter& xml, const QString& name, const QString& text
 std::string NumericalSubQuestion(double value, const std::string& feedback,
                                  std::span<const MisconceptionAnswer> wrong) {
   const auto answer = [](double v, const std::string_view text) {
-    return NumberText(v) + ":" + NumberText(std::fabs(v) * 0.03) + "#" +
+    return ShortestNumberText(v) + ":" + ShortestNumberText(std::fabs(v) * 0.03) + "#" +
            ClozeEscaped(std::string(text));
   };
   std::string question = "{1:NUMERICAL:=" + answer(value, feedback);

@@ -20,7 +20,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -31,6 +30,7 @@
 #include "engine/cause_words.h"
 #include "engine/levels.h"
 #include "history/export_file.h"
+#include "numtext/number_text.h"
 #include "shell/data_folder.h"
 
 namespace ohmira {
@@ -250,9 +250,8 @@ void AppendCsvNumber(QByteArray& out, double value) {
     AppendCsvField(out, value > 0 ? QByteArray("inf") : QByteArray("-inf"));
     return;
   }
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  AppendCsvField(out, text, result.ptr - text);
+  const std::string text = ShortestNumberText(value);
+  AppendCsvField(out, text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // The score as a percentage with one decimal, empty for a check without boxes.

@@ -356,6 +356,11 @@ std::optional<double> ParseNumberStrict(std::string_view text, const NumberSetti
   return value;
 }
 
+std::string ShortestNumberText(double x) {
+  char text[32];  // the longest shortest double, "-2.2250738585072014e-308", fits
+  return std::string(text, std::to_chars(text, text + sizeof text, x).ptr);
+}
+
 std::string PlainNumberText(double x, const NumberSettings& settings) {
   if (!std::isfinite(x)) return NotFiniteText(x);
   const SignificantDigits d = ToSignificantDigits<15>(x);

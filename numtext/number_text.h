@@ -44,6 +44,10 @@ bool HoldsLeadingNumber(std::string_view text);
 // Strict reading of a text the calculator made: one whole number with the settings' separator.
 std::optional<double> ParseNumberStrict(std::string_view text, const NumberSettings&);
 
+// The shortest text that reads back as exactly this double, with a full stop and no thousands
+// separators, as files for other programs hold numbers ("0.0125", "2.5e-07"; "inf", "nan").
+std::string ShortestNumberText(double x);
+
 // The calculator's readout of a result: 15 significant digits, fixed or exponent form.
 std::string PlainNumberText(double x, const NumberSettings&);
 

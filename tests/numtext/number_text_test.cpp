@@ -4,8 +4,8 @@
 
 #include "numtext/number_text.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 #include <optional>
 #include <random>
@@ -268,6 +268,29 @@ TEST(PlainNumberText, ReadsBackStrictly) {
       EXPECT_LE(std::fabs(*back - x), std::fabs(x) * 1e-14);
     }
   }
+}
+
+// Files for other programs take the shortest text that reads back as the same double, with a
+// full stop whatever the locale (the core tests run in one with a decimal comma).
+TEST(ShortestNumberText, ReadsBackAsTheSameDouble) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {{0.0125, "0.0125"},
+               {2.5e-7, "2.5e-07"},
+               {1500, "1500"},
+               {-0.5, "-0.5"},
+               {0.1 + 0.2, "0.30000000000000004"},
+               {-2.2250738585072014e-308, "-2.2250738585072014e-308"}};
+  for (const auto& row : cases) {
+    EXPECT_EQ(ShortestNumberText(row.value), row.text);
+    const std::string text = ShortestNumberText(row.value);
+    double back = 0;
+    std::from_chars(text.data(), text.data() + text.size(), back);
+    EXPECT_EQ(back, row.value) << row.text;
+  }
+  EXPECT_EQ(ShortestNumberText(std::numeric_limits<double>::infinity()), "inf");
+  EXPECT_EQ(ShortestNumberText(-std::numeric_limits<double>::infinity()), "-inf");
 }
 
 TEST(SignedNumberText, ClipboardTexts) {
