@@ -17,6 +17,7 @@
 #include <tuple>
 
 #include "engine/cause_words.h"
+#include "shell/csv_field.h"
 
 namespace ohmira {
 namespace {
@@ -197,10 +198,12 @@ bool ReadOne(const QString& path, ClassResults& results, QString& error) {
 
 QString Percent(double share) { return QString::number(share * 100.0, 'f', 1) + QLatin1Char('%'); }
 
+// A learner's name or cause from their files, as a CSV field that no spreadsheet runs.
 QByteArray CsvField(const QString& text) {
-  QByteArray field = text.toUtf8();
-  if (field.contains(',') || field.contains('"') || field.contains('\n') || field.contains('\r'))
-    field = '"' + field.replace("\"", "\"\"") + '"';
+  const QByteArray bytes = text.toUtf8();
+  QByteArray field;
+  AppendCsvField(field,
+                 std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   return field;
 }
 

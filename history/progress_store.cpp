@@ -31,6 +31,7 @@
 #include "engine/levels.h"
 #include "history/export_file.h"
 #include "numtext/number_text.h"
+#include "shell/csv_field.h"
 #include "shell/data_folder.h"
 
 namespace ohmira {
@@ -216,42 +217,20 @@ bool WriteFullBlock(QIODevice& out, QByteArray& csv) {
   return written;
 }
 
-// RFC 4180: a field with a comma, a quote or a line break goes in quotes, its quotes doubled. A
-// field that a spreadsheet would take for a formula gets a single quote in front.
-void AppendCsvField(QByteArray& out, const char* data, qsizetype size) {
-  const std::string_view field(data, static_cast<std::size_t>(size));
-  const bool formula =
-      !field.empty() && std::string_view("=+-@\t\r").find(field.front()) != std::string_view::npos;
-  // One pass over the bytes: find_first_of would search the four for every byte.
-  const bool quoted = std::any_of(field.begin(), field.end(), [](char c) {
-    return c == ',' || c == '"' || c == '\n' || c == '\r';
-  });
-  if (quoted) {
-    out += '"';
-    if (formula) out += '\'';
-    for (char c : field) {
-      if (c == '"') out += '"';
-      out += c;
-    }
-    out += '"';
-  } else {
-    if (formula) out += '\'';
-    out.append(data, size);
-  }
-}
+using ohmira::AppendCsvField;
 void AppendCsvField(QByteArray& out, const QByteArray& field) {
-  AppendCsvField(out, field.constData(), field.size());
+  AppendCsvField(out, std::string_view(field.constData(), static_cast<std::size_t>(field.size())));
 }
 
 // A number as a spreadsheet reads it, the shortest text that gives the same double.
 void AppendCsvNumber(QByteArray& out, double value) {
   if (std::isnan(value)) return;
   if (std::isinf(value)) {
-    AppendCsvField(out, value > 0 ? QByteArray("inf") : QByteArray("-inf"));
+    AppendCsvField(out, value > 0 ? std::string_view("inf") : std::string_view("-inf"));
     return;
   }
   const std::string text = ShortestNumberText(value);
-  AppendCsvField(out, text.data(), static_cast<qsizetype>(text.size()));
+  AppendCsvField(out, text);
 }
 
 // The score as a percentage with one decimal, empty for a check without boxes.
@@ -1543,7 +1522,7 @@ bool ProgressStore::WriteAnswersCsv(QIODevice& out) const {
     const qlonglong box = answers.value(1).toLongLong();
     if (box >= 0 && static_cast<std::size_t>(box) < quantities.size()) {
       const std::string_view symbol = quantities[static_cast<std::size_t>(box)].symbol;
-      AppendCsvField(csv, symbol.data(), static_cast<qsizetype>(symbol.size()));
+      AppendCsvField(csv, symbol);
     } else {
       csv += QByteArray::number(box);
     }

@@ -98,6 +98,21 @@ TEST_F(ClassReportTest, SumsUpEachLearnerAndTheClass) {
   EXPECT_TRUE(ClassReportPdf(summary).startsWith("%PDF"));
 }
 
+// What the learners' files hold goes into the report's CSV as text, never as a formula.
+TEST_F(ClassReportTest, NamesAndCausesFromTheFilesAreNoFormulas) {
+  const QString hostile =
+      Write("hostile.csv", QByteArray(kHeader) +
+                               ",learner,diagnoses\r\n"
+                               "2026-01-05T10:00:00Z,series,k-1,1,9,13,69.2 %,0,"
+                               "\"=HYPERLINK(\"\"x\"\")\",@SUM(A1)\r\n");
+  ClassResults results;
+  QString error;
+  ASSERT_TRUE(ReadClassResults({hostile}, results, error)) << error.toStdString();
+  const QByteArray csv = ClassReportCsv(SummariseClass(results));
+  EXPECT_TRUE(csv.contains("\r\n\"'=HYPERLINK(\"\"x\"\")\",")) << csv.toStdString();
+  EXPECT_TRUE(csv.contains(",'@SUM(A1) (1),")) << csv.toStdString();
+}
+
 TEST_F(ClassReportTest, AHostileFileIsNamedWithItsLineAndWhy) {
   const QByteArray good =
       QByteArray(kHeader) + "\n2026-01-06T08:00:00Z,series,x-1,1,13,13,100 %,0\n";
