@@ -105,7 +105,8 @@ QSize PaintPicture(QPainter& painter, const ClassSetProblem& item, const NumberS
       QRect box = TwipsRect(row.left, row.top, row.width, row.height);
       box.translate(row.placement == Placement::InsidePicture ? QPoint(kBorder, kBorder)
                                                               : -frame.topLeft());
-      PaintValueBox(painter, box, QString::fromStdString(GivenText(problem, given.field, settings)));
+      PaintValueBox(painter, box,
+                    QString::fromStdString(GivenText(problem, given.field, settings)));
     }
   }
   painter.restore();
@@ -157,8 +158,9 @@ std::optional<bool> ReadCircuitAsked(std::string_view text, std::vector<OwnSetti
                     .arg(Shown(text), ShownText(QString::fromStdString(reading.error), 200)));
   const OwnProblemResult made = MakeOwnProblem(*reading.setting);
   if (!made.problem)
-    return Fail(QStringLiteral("--exercise %1: %2")
-                    .arg(Shown(text), ShownText(QString::fromStdString(made.refusal.message), 200)));
+    return Fail(
+        QStringLiteral("--exercise %1: %2")
+            .arg(Shown(text), ShownText(QString::fromStdString(made.refusal.message), 200)));
   circuits.push_back(*reading.setting);
   return true;
 }
@@ -296,8 +298,9 @@ bool Parse(int argc, char** argv, Command& command) {
   }
   if (!command.choices.circuits.empty()) {
     if (exerciseGiven)
-      return Fail(QStringLiteral("--exercise takes circuits or one of series, parallel, "
-                                 "series-parallel and mixed, not both"));
+      return Fail(
+          QStringLiteral("--exercise takes circuits or one of series, parallel, "
+                         "series-parallel and mixed, not both"));
     // A circuit holds its own level, seed and values; each learner's sheet holds every circuit.
     for (const std::string_view other : {"--seed", "--level", "--per-learner"})
       if (std::find(command.choicesGiven.begin(), command.choicesGiven.end(), other) !=

@@ -121,16 +121,14 @@ QString SchematicAlt(Circuit circuit) {
 QString QuestionHtml(const ClassSetProblem& item, const QString& pictureName,
                      const Picture& picture) {
   const std::string code = ClassSetCodeText(item);
-  QString html =
-      code.empty()
-          ? Say(QT_TRANSLATE_NOOP("Quiz", "<p>Own circuit, values given.</p>"))
-          : Say(QT_TRANSLATE_NOOP("Quiz", "<p>Problem code %1, level %2.</p>"))
-                .arg(Text(code), ClassSetLevelTitle(item));
+  QString html = code.empty() ? Say(QT_TRANSLATE_NOOP("Quiz", "<p>Own circuit, values given.</p>"))
+                              : Say(QT_TRANSLATE_NOOP("Quiz", "<p>Problem code %1, level %2.</p>"))
+                                    .arg(Text(code), ClassSetLevelTitle(item));
   // An own circuit's picture is told in the words a screen reader hears in its window.
-  const QString alt =
-      item.own ? Say(QT_TRANSLATE_NOOP("Quiz", "Schematic: %1, with its given values"))
-                     .arg(Text(DescribeCircuit(item.own->setting.shape)))
-               : SchematicAlt(item.code.exercise);
+  const QString alt = item.own
+                          ? Say(QT_TRANSLATE_NOOP("Quiz", "Schematic: %1, with its given values"))
+                                .arg(Text(DescribeCircuit(item.own->setting.shape)))
+                          : SchematicAlt(item.code.exercise);
   html += QStringLiteral(
               "<p><img src=\"@@PLUGINFILE@@/%1\" alt=\"%2\" width=\"%3\" height=\"%4\" "
               "style=\"max-width:100%;height:auto\"></p>")
@@ -141,8 +139,8 @@ QString QuestionHtml(const ClassSetProblem& item, const QString& pictureName,
     html += Say(QT_TRANSLATE_NOOP("Quiz", "<p>Circuit: %1</p>"))
                 .arg(Html(CircuitText(item.own->setting.shape)));
   html += Say(QT_TRANSLATE_NOOP("Quiz", "<p>Given:<br>"));
-  for (const std::string& given : item.own ? GivenValueLines(*item.own)
-                                           : GivenValueLines(item.code.exercise, item.problem))
+  for (const std::string& given :
+       item.own ? GivenValueLines(*item.own) : GivenValueLines(item.code.exercise, item.problem))
     html += Html(given) + QStringLiteral("<br>");
   html += QStringLiteral("</p>");
   if (!item.own)
@@ -327,10 +325,10 @@ QByteArray MoodleQuizXml(const std::vector<ClassSetProblem>& problems,
   xml.writeAttribute(QStringLiteral("type"), QStringLiteral("category"));
   TextElement(xml, QStringLiteral("category"),
               QStringLiteral("$course$/top/Ohmira/%1 (%2)")
-                  .arg(ClassSetName(choices), choices.circuits.empty()
-                                                  ? LevelTitle(choices.level)
-                                                  : QCoreApplication::translate(
-                                                        "Circuits", "as each circuit sets")));
+                  .arg(ClassSetName(choices),
+                       choices.circuits.empty()
+                           ? LevelTitle(choices.level)
+                           : QCoreApplication::translate("Circuits", "as each circuit sets")));
   xml.writeEndElement();
 
   for (std::size_t i = 0; i < problems.size(); ++i) {
