@@ -19,6 +19,7 @@
 
 #include "app/assignment_commands.h"
 #include "app/program_names.h"
+#include "classroom/assignment_windows.h"
 #include "classroom/chosen_file.h"
 #include "classroom/class_report.h"
 #include "classroom/moodle_quiz.h"
@@ -140,31 +141,15 @@ bool SameKeyword(std::string_view a, std::string_view b) {
 
 enum class Output { None, Worksheet, Moodle, Report };
 
-// A circuit code ("C...") or a circuit file given to --exercise, read and made into its problem:
-// true when it is one, false (told on standard error) when it is one with a mistake, none when
-// the text is neither.
+// A circuit given to --exercise: true when it is one, false (told on standard error) when it is
+// one with a mistake, none when the text is neither.
 std::optional<bool> ReadCircuitAsked(std::string_view text, std::vector<OwnSetting>& circuits) {
-  const QByteArray path(text.data(), static_cast<qsizetype>(text.size()));
-  struct stat status {};
-  const bool named = ::lstat(path.constData(), &status) == 0 ||
-                     QFile::decodeName(path).endsWith(QStringLiteral(".ohmira"));
-  const std::size_t first = text.find_first_not_of(" ");
-  const bool code = first != std::string_view::npos && (text[first] == 'C' || text[first] == 'c');
-  if (!named && !code) return std::nullopt;
-  const OwnSettingReading reading =
-      named ? LoadCircuitFile(std::string(text)) : ReadCircuitCode(text);
-  if (!reading.setting)
-    return Fail(QStringLiteral("--exercise %1: %2")
-                    .arg(Shown(text), ShownText(QString::fromStdString(reading.error), 200)));
-  const OwnProblemResult made = MakeOwnProblem(*reading.setting);
-  if (!made.problem)
-    return Fail(
-        QStringLiteral("--exercise %1: %2")
-            .arg(Shown(text), ShownText(QString::fromStdString(made.refusal.message), 200)));
-  circuits.push_back(*reading.setting);
+  const CircuitArgument circuit = ReadCircuitArgument("--exercise", text);
+  if (!circuit.named) return std::nullopt;
+  if (!circuit.setting) return Fail(QString::fromStdString(circuit.error));
+  circuits.push_back(*circuit.setting);
   return true;
 }
-
 // The options that write a file and end; only one of them goes in one command.
 struct OutputOption {
   std::string_view name;
@@ -388,6 +373,36 @@ int WriteOutput(const Command& command) {
 
 PaintProblemPicture ProblemPicturePainter() { return PaintPicture; }
 
+CircuitArgument ReadCircuitArgument(std::string_view option, std::string_view text) {
+  CircuitArgument circuit;
+  const QByteArray path(text.data(), static_cast<qsizetype>(text.size()));
+  struct stat status {};
+  const bool file = ::lstat(path.constData(), &status) == 0 ||
+                    QFile::decodeName(path).endsWith(QStringLiteral(".ohmira"));
+  const std::size_t first = text.find_first_not_of(' ');
+  const bool code = first != std::string_view::npos && (text[first] == 'C' || text[first] == 'c');
+  circuit.named = file || code;
+  if (!circuit.named) return circuit;
+  const OwnSettingReading reading =
+      file ? LoadCircuitFile(std::string(text)) : ReadCircuitCode(text);
+  const auto said = [&](const std::string& why) {
+    return QStringLiteral("%1 %2: %3")
+        .arg(Shown(option), Shown(text), ShownText(QString::fromStdString(why), 200))
+        .toStdString();
+  };
+  if (!reading.setting) {
+    circuit.error = said(reading.error);
+    return circuit;
+  }
+  const OwnProblemResult made = MakeOwnProblem(*reading.setting);
+  if (!made.problem) {
+    circuit.error = said(made.refusal.message);
+    return circuit;
+  }
+  circuit.setting = reading.setting;
+  return circuit;
+}
+
 const char* ClassroomOutputAsked(int argc, char** argv) {
   for (int i = 1; i < argc; ++i)
     for (const OutputOption& each : kOutputs)
@@ -440,8 +455,11 @@ std::optional<int> RunClassroomCommand(int argc, char** argv, const std::functio
 void ShowFirstWindow(Forms& forms, int argc, char** argv) {
   QString unused;
   if (const auto assignment = AssignmentAsked(argc, argv, unused)) {
-    forms.OpenAssignment(*assignment);
-    return;
+    if (assignment->circuits.empty()) {
+      forms.OpenAssignment(*assignment);
+      return;
+    }
+    std::fprintf(stderr, "ohmira: %s\n", CircuitsAssignmentNote().toLocal8Bit().constData());
   }
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::string_view(argv[i]) != "--problem") continue;

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assignment_code.h"
 #include "engine/own_check.h"
 #include "engine/own_circuit.h"
 #include "engine/own_circuit_code.h"
@@ -356,6 +357,46 @@ TEST_F(CommandsTest, AQuizOfOwnCircuitsReadsBackWithPictureBoxesAndFeedback) {
       return question.text.contains(
           QString::fromUtf8(each.message.data(), static_cast<qsizetype>(each.message.size())));
     }));
+  }
+}
+
+TEST_F(CommandsTest, AnAssignmentOfOwnCircuitsIsPrintedAsASheetAndAQuiz) {
+  const OwnCircuits circuits = TwoOwnCircuits();
+  WriteFile("lesson.ohmira", QByteArray::fromStdString(CircuitFileText(circuits.typed)));
+  const Outcome made =
+      Run({"--assignment-code", "--exercise", QString::fromStdString(circuits.code), "--exercise",
+           Path("lesson.ohmira")});
+  ASSERT_EQ(made.status, 0) << made.err.toStdString();
+  const QString code = QString::fromUtf8(made.out).trimmed();
+  const AssignmentReading read = ReadAssignmentCode(code.toStdString());
+  ASSERT_TRUE(read.assignment) << read.error;
+  ASSERT_EQ(read.assignment->circuits.size(), 2u);
+  EXPECT_EQ(CircuitCodeText(read.assignment->circuits[0]), circuits.code);
+
+  const QString pdf = Path("assignment.pdf");
+  const Outcome sheet = Run({"--worksheet", pdf, "--assignment", code});
+  ASSERT_EQ(sheet.status, 0) << sheet.err.toStdString();
+  const QStringList pages = PdfText(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+  ASSERT_GE(pages.size(), 3);
+  EXPECT_TRUE(pages[0].contains(QString::fromStdString(circuits.code)));
+  EXPECT_TRUE(pages[1].contains(QString::fromStdString(CircuitText(circuits.typed.shape))));
+
+  const QString xml = Path("assignment.xml");
+  ASSERT_EQ(Run({"--moodle-xml", xml, "--assignment", code}).status, 0);
+  QFile quiz(xml);
+  ASSERT_TRUE(quiz.open(QIODevice::ReadOnly));
+  EXPECT_EQ(quiz.readAll().count("type=\"cloze\""), 2);
+
+  // Circuits and a drawn assignment's choices do not go together; a bad circuit is told.
+  WriteFile("broken.ohmira", "Ohmira circuit 1\ncircuit: R1 +\nlevel: Starter\n");
+  for (const QStringList& arguments :
+       {QStringList{"--assignment-code", "--exercise", QString::fromStdString(circuits.code),
+                    "--level", "starter"},
+        QStringList{"--assignment-code", "--exercise", Path("broken.ohmira")}}) {
+    const Outcome refused = Run(arguments);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err.count(QLatin1Char('\n')), 1) << refused.err.toStdString();
+    EXPECT_TRUE(refused.out.isEmpty());
   }
 }
 
