@@ -85,7 +85,7 @@ int PrintAssignmentCode(int argc, char** argv) {
         continue;
       }
       // Own circuits, one --exercise each, are the assignment's problems in that order.
-      const CircuitArgument circuit = ReadCircuitArgument(option, value);
+      const CircuitOption circuit = ReadCircuitOption(option, value);
       if (!circuit.named)
         return Fail("--exercise takes series, parallel, series-parallel or mixed, not \"" +
                     Shown(value) + "\"");

@@ -144,7 +144,7 @@ enum class Output { None, Worksheet, Moodle, Report };
 // A circuit given to --exercise: true when it is one, false (told on standard error) when it is
 // one with a mistake, none when the text is neither.
 std::optional<bool> ReadCircuitAsked(std::string_view text, std::vector<OwnSetting>& circuits) {
-  const CircuitArgument circuit = ReadCircuitArgument("--exercise", text);
+  const CircuitOption circuit = ReadCircuitOption("--exercise", text);
   if (!circuit.named) return std::nullopt;
   if (!circuit.setting) return Fail(QString::fromStdString(circuit.error));
   circuits.push_back(*circuit.setting);
@@ -373,8 +373,8 @@ int WriteOutput(const Command& command) {
 
 PaintProblemPicture ProblemPicturePainter() { return PaintPicture; }
 
-CircuitArgument ReadCircuitArgument(std::string_view option, std::string_view text) {
-  CircuitArgument circuit;
+CircuitOption ReadCircuitOption(std::string_view option, std::string_view text) {
+  CircuitOption circuit;
   const QByteArray path(text.data(), static_cast<qsizetype>(text.size()));
   struct stat status {};
   const bool file = ::lstat(path.constData(), &status) == 0 ||

@@ -33,12 +33,12 @@ void ShowFirstWindow(Forms& forms, int argc, char** argv);
 // A circuit code ("C...") or a circuit file named on the command line, read and made into its
 // problem: `named` when the text is one at all, then either the setting or, for one with a
 // mistake or from which no problem follows, the error in one line naming `option` and the text.
-struct CircuitArgument {
+struct CircuitOption {
   bool named = false;
   std::optional<OwnSetting> setting;
   std::string error;
 };
-CircuitArgument ReadCircuitArgument(std::string_view option, std::string_view text);
+CircuitOption ReadCircuitOption(std::string_view option, std::string_view text);
 
 // The exercise's schematic with its given values as its window shows them, for paper and quiz.
 PaintProblemPicture ProblemPicturePainter();
