@@ -97,9 +97,6 @@ int ProblemMark() {
 // The quiz's words in the interface's language (--language or the kept choice); the file's
 // structure, its answers and their numbers stay as Moodle reads them.
 QString Say(const char* source) { return QCoreApplication::translate("Quiz", source); }
-QString Say(const char* context, std::string_view source) {
-  return QCoreApplication::translate(context, std::string(source).c_str());
-}
 
 // The picture's words for a reader that cannot see it, one sentence per circuit so that each
 // language words it whole.
@@ -187,7 +184,7 @@ QString QuestionHtml(const ClassSetProblem& item, const QString& pictureName,
     html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>")
                 .arg(Html(answer.symbol),
                      Say(QT_TRANSLATE_NOOP("Quiz", "%1 in %2"))
-                         .arg(Say("Quantities", answer.name).toHtmlEscaped(), Html(answer.unit)),
+                         .arg(answer.title.toHtmlEscaped(), Html(answer.unit)),
                      Text(NumericalSubQuestion(weight, answer.value, right.toStdString(), wrong)));
   }
   return html + QStringLiteral("</table>");

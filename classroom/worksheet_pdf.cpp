@@ -37,17 +37,19 @@ QString Heading(const ClassSetProblem& item, std::size_t index) {
 
 // The boxes to fill in, in marking order: symbol, name and unit.
 struct AskedRow {
-  std::string symbol, name, unit;
+  std::string symbol;
+  QString title;
+  std::string unit;
 };
-std::vector<AskedRow> AskedRows(const ClassSetProblem& item) {
+std::vector<AskedRow> AskedRows(const ClassSetProblem& item, const NumberSettings& settings) {
   std::vector<AskedRow> rows;
   if (item.own) {
-    for (const OwnBox& box : item.own->boxes)
-      rows.push_back({box.symbol, box.name, std::string(box.unit)});
+    for (const KeyAnswer& answer : AnswerKey(*item.own, settings))
+      rows.push_back({answer.symbol, answer.title, answer.unit});
   } else {
     for (const QuantityInfo& quantity : Quantities(item.code.exercise))
-      rows.push_back(
-          {std::string(quantity.symbol), std::string(quantity.name), std::string(quantity.unit)});
+      rows.push_back({std::string(quantity.symbol), Say("Quantities", quantity.name),
+                      std::string(quantity.unit)});
   }
   return rows;
 }
@@ -133,8 +135,8 @@ void ProblemPage(PageWriter& page, const ClassSetProblem& item, std::size_t inde
       {Say(QT_TRANSLATE_NOOP("Worksheet", "Unit")), 18},
       {Say(QT_TRANSLATE_NOOP("Worksheet", "Your answer")), widthMm - 110}};
   std::vector<QStringList> rows;
-  for (const AskedRow& row : AskedRows(item))
-    rows.push_back({Text(row.symbol), Say("Quantities", row.name), Text(row.unit), QString()});
+  for (const AskedRow& row : AskedRows(item, settings))
+    rows.push_back({Text(row.symbol), row.title, Text(row.unit), QString()});
   if (rows.size() <= kOneColumnRows) {
     page.Table(columns, rows, {.points = 10, .padMm = 1, .rowMm = 6});
   } else {
@@ -188,10 +190,9 @@ void KeyPages(PageWriter& page, const std::vector<ClassSetProblem>& problems,
     page.Line(heading, 9.5, true);
     for (const KeyAnswer& answer : key) {
       page.Line(Text(answer.symbol + " = " + answer.valueText), 9.5, false, page.Mm(4), 0);
-      page.Line(
-          Say(QT_TRANSLATE_NOOP("Worksheet", "right from %1 to %2 (%3)"))
-              .arg(Text(answer.lowText), Text(answer.highText), Say("Quantities", answer.name)),
-          9.5, false, page.Mm(45));
+      page.Line(Say(QT_TRANSLATE_NOOP("Worksheet", "right from %1 to %2 (%3)"))
+                    .arg(Text(answer.lowText), Text(answer.highText), answer.title),
+                9.5, false, page.Mm(45));
     }
   }
 }

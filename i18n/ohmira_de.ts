@@ -837,6 +837,26 @@
         <source>power in R4</source>
         <translation>Leistung in R4</translation>
     </message>
+    <message>
+        <source>source voltage</source>
+        <translation>Quellenspannung</translation>
+    </message>
+    <message>
+        <source>resistance of %1</source>
+        <translation>Widerstand von %1</translation>
+    </message>
+    <message>
+        <source>voltage across %1</source>
+        <translation>Spannung an %1</translation>
+    </message>
+    <message>
+        <source>current through %1</source>
+        <translation>Stromstärke durch %1</translation>
+    </message>
+    <message>
+        <source>power in %1</source>
+        <translation>Leistung in %1</translation>
+    </message>
 </context>
 <context>
     <name>Quiz</name>

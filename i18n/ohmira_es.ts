@@ -837,6 +837,26 @@
         <source>power in R4</source>
         <translation>potencia en R4</translation>
     </message>
+    <message>
+        <source>source voltage</source>
+        <translation>voltaje de la fuente</translation>
+    </message>
+    <message>
+        <source>resistance of %1</source>
+        <translation>resistencia de %1</translation>
+    </message>
+    <message>
+        <source>voltage across %1</source>
+        <translation>voltaje en %1</translation>
+    </message>
+    <message>
+        <source>current through %1</source>
+        <translation>intensidad en %1</translation>
+    </message>
+    <message>
+        <source>power in %1</source>
+        <translation>potencia en %1</translation>
+    </message>
 </context>
 <context>
     <name>Quiz</name>

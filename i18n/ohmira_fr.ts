@@ -837,6 +837,26 @@
         <source>power in R4</source>
         <translation>puissance dans R4</translation>
     </message>
+    <message>
+        <source>source voltage</source>
+        <translation>tension de la source</translation>
+    </message>
+    <message>
+        <source>resistance of %1</source>
+        <translation>résistance de %1</translation>
+    </message>
+    <message>
+        <source>voltage across %1</source>
+        <translation>tension aux bornes de %1</translation>
+    </message>
+    <message>
+        <source>current through %1</source>
+        <translation>intensité dans %1</translation>
+    </message>
+    <message>
+        <source>power in %1</source>
+        <translation>puissance dans %1</translation>
+    </message>
 </context>
 <context>
     <name>Quiz</name>
