@@ -292,6 +292,16 @@ TEST_F(CommandsTest, AWorksheetOfOwnCircuitsFromACodeAndAFile) {
       EXPECT_TRUE(key.contains(QString::fromStdString(line))) << line;
     }
   }
+  // In another language, each box's name is built in that language, R7's as R1's.
+  const QString german = Path("eigene.pdf");
+  ASSERT_EQ(Run({"--worksheet", german, "--exercise", Path("lesson.ohmira"), "--count", "1",
+                 "--language", "de"})
+                .status,
+            0);
+  const QString text = PdfText(german);
+  EXPECT_TRUE(text.contains(QStringLiteral("Eigene Schaltung")));
+  EXPECT_TRUE(text.contains(QStringLiteral("Spannung an R7")));
+  EXPECT_TRUE(text.contains(QStringLiteral("Leistung in R1")));
 }
 
 TEST_F(CommandsTest, AQuizOfOwnCircuitsReadsBackWithPictureBoxesAndFeedback) {
