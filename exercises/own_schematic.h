@@ -32,8 +32,10 @@ inline constexpr int kOwnValueBoxHeight = 18;
 
 struct OwnDrawing {
   std::vector<SchematicPart> parts;
-  std::deque<std::string> texts;  // stable storage for the labels' string_views
-  int width = 0, height = 0;      // pixels at factor 1
+  // Stable storage for the labels' string_views; the labels laid out here ("R1" to "R8", "Vs",
+  // "Gnd") point at static text, so a copy of the drawing keeps them.
+  std::deque<std::string> texts;
+  int width = 0, height = 0;  // pixels at factor 1
   // A given value's box, drawing pixels.
   struct ValueBox {
     int quantity;
