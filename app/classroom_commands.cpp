@@ -150,6 +150,7 @@ std::optional<bool> ReadCircuitAsked(std::string_view text, std::vector<OwnSetti
   circuits.push_back(*circuit.setting);
   return true;
 }
+
 // The options that write a file and end; only one of them goes in one command.
 struct OutputOption {
   std::string_view name;
