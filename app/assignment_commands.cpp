@@ -18,6 +18,7 @@
 
 #include "app/classroom_commands.h"
 #include "app/program_names.h"
+#include "classroom/assignment_windows.h"
 #include "classroom/hand_in_writer.h"
 #include "engine/assignment_progress.h"
 #include "engine/levels.h"
@@ -191,6 +192,8 @@ int HandInCommand(int argc, char** argv, const std::function<void()>& speak) {
   if (code) {
     const AssignmentReading reading = ReadAssignmentCode(*code);
     if (!reading.assignment) return Fail("--assignment " + Shown(*code) + ": " + reading.error);
+    if (!reading.assignment->circuits.empty())
+      return Fail(CircuitsAssignmentNote().toLocal8Bit().toStdString());
     assignment = AssignmentCodeText(*reading.assignment);
   } else {
     std::string notice;
@@ -284,6 +287,11 @@ HandInOutcome WriteHandInFile(const ProgressStore& store, const QByteArray& hist
   const AssignmentReading reading = ReadAssignmentCode(code);
   if (!reading.assignment) {
     line = QString::fromStdString(reading.error);
+    return HandInOutcome::Refused;
+  }
+  // Its circuits are worked on paper or in a quiz, which the teacher marks there.
+  if (!reading.assignment->circuits.empty()) {
+    line = CircuitsAssignmentNote();
     return HandInOutcome::Refused;
   }
   // Never over what the hand-in reads.
