@@ -20,11 +20,13 @@
 #include <string>
 
 #include "engine/calculator_engine.h"
+#include "engine/speech_text.h"
 #include "numtext/number_text.h"
 #include "numtext/picture_format.h"
 #include "shell/announcer.h"
 #include "shell/fonts.h"
 #include "shell/forms.h"
+#include "shell/qt_wording.h"
 #include "shell/twips.h"
 
 namespace ohmira {
@@ -187,9 +189,13 @@ void CalculatorWindow::NumberClicked(int index) {
 }
 
 void CalculatorWindow::OperatorClicked(int index) {
+  const QString before = readout_->text();
   forms_.Calculator().PressOperator(operator_[index]->text().toStdString());
   ShowReadout();
-  AnnounceReadout();
+  // "48 /" leaves 48 as the screen reader just echoed it; "*" after "48 / 2" shows what is new,
+  // and Equals always gives a result ("4 / 2 =" as well).
+  constexpr int kEquals = 4;
+  if (index == kEquals || readout_->text() != before) AnnounceReadout();
 }
 
 void CalculatorWindow::CancelClicked() {
@@ -217,7 +223,11 @@ void CalculatorWindow::ShowReadout() {
 
 // A key that computes says the readout, the focus staying on the key; digits are not said again,
 // since the screen reader echoes them as they are typed.
-void CalculatorWindow::AnnounceReadout() { Announcer::Of(this).Announce(readout_->text()); }
+// A result is said to the four figures an answer needs, the readout showing all of them.
+void CalculatorWindow::AnnounceReadout() {
+  Announcer::Of(this).Announce(QString::fromStdString(
+      ReadoutSaid(readout_->text().toStdString(), forms_.Settings(), QtWording())));
+}
 
 void CalculatorWindow::ShowStartingCaptions() {
   ShowReadout();

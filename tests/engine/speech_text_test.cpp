@@ -130,5 +130,30 @@ TEST(CheckAnnouncement, TheScoreTheWrongBoxesByNameAndWhatFollows) {
   EXPECT_EQ(Said(typed, {",", "."}).substr(0, 22), "7,7 percent: 1 of 13 r");
 }
 
+// The readout is said to four figures with "about" only when it shows more, never losing a
+// figure before the separator, and rounds over a run of nines into the next power.
+TEST(ReadoutSaid, FourFiguresWithAboutOnlyWhenMoreAreShown) {
+  const struct {
+    const char* shown;
+    const char* said;
+  } rows[] = {
+      {"48.", "48."},
+      {"0.0003196", "0.0003196"},
+      {"1.81742455794934E-05", "about 1.817E-05"},
+      {"-3.14159265358979", "about -3.142"},
+      {"0.000319649", "about 0.0003196"},
+      {"123456.789", "about 123457"},
+      {"9.99996E-05", "about 1.000E-04"},
+      {"9.99996E+15", "about 1.000E+16"},
+      {"99999.5", "about 100000"},
+      {"0.", "0."},
+      {"Error", "Error"},
+  };
+  for (const auto& row : rows) EXPECT_EQ(ReadoutSaid(row.shown, {}), row.said) << row.shown;
+  EXPECT_EQ(ReadoutSaid("2,718281828", {",", "."}), "about 2,718");
+  EXPECT_EQ(SpeechText(ReadoutSaid("1.81742455794934E-05", {})),
+            "about 1.817 times ten to the minus 5");
+}
+
 }  // namespace
 }  // namespace ohmira

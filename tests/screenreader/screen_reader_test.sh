@@ -43,7 +43,7 @@ hear "Calculations for a Series Circuit frame."
 hear_start "New problem: "
 problem=$heard
 # Each value to four figures, a unit they all share said once before them.
-[[ "$problem" =~ ^"New problem: "[0-9]+" volts and five resistors in series"(", in "(ohms|kilo-ohms|megohms)": R1 "[0-9]+\.[0-9]+", "|": R1 "[0-9]+\.[0-9]*" "(ohms|kilo-ohms|megohms)", ") ]] ||
+[[ "$problem" =~ ^"New problem: "[0-9]+" volts"(", in "(ohms|kilo-ohms|megohms)": R1 "[0-9]+\.[0-9]+", "|": R1 "[0-9]+\.[0-9]*" "(ohms|kilo-ohms|megohms)", ") ]] ||
   fail "the problem was said as '$problem'"
 
 
@@ -59,10 +59,10 @@ keys F3
 hear_start "R T = R1 + R2 + R3 + R4 + R5"
 
 # Check Answers says the score in words, with the focus left on the button, and at the first
-# check the keys that find the way.
+# check the key to the wrong boxes and where every key is told.
 tab_to "Check Answers push button."
 keys space
-hear_start "0 percent: 0 of 13 right. Wrong: every box. Keys: F8 and Shift F8 wrong boxes"
+hear "0 percent: 0 of 13 right. Wrong: every box. F8 goes to them, F1 tells the keys."
 
 # The total resistance from the problem said on opening, typed into its box, makes one answer
 # right; the wrong boxes are then said by name, the same again at the next check and at
@@ -79,7 +79,7 @@ total=$(awk -v text="$problem" 'BEGIN {
   if (k == 5) printf "%.0f", sum
 }')
 [[ -n "$total" ]] || fail "no five resistances in '$problem'"
-tab_to "R T, ohms text."
+tab_to "R T ohms text."
 xdotool type --delay 120 "$total"
 tab_to "Check Answers push button." shift+Tab
 one="7.7 percent: 1 of 13 right. Wrong: I; V1;"
@@ -100,7 +100,7 @@ hear "Check Answers push button."
 
 # F8 goes to the first wrong box, which is said by its name first.
 keys F8
-hear "I, amps text."
+hear "I amps text."
 
 # A value typed over the whole text is read whole when the focus comes back to it: each line
 # edit tells the screen reader its text as one run, so the last character is not lost.
@@ -109,7 +109,7 @@ xdotool type --delay 120 "13.73"
 keys Tab
 next_focus
 keys shift+Tab
-hear "I, amps text."
+hear "I amps text."
 hear "13.73."
 
 # Copy Code says the code it put on the clipboard.
@@ -133,7 +133,7 @@ hear_start "7K2Q-9XMDB"  # whole, selected as Tab selects it
 hear_start "This code has a mistake"
 keys Escape alt+F4
 hear "Calculations for a Series Circuit frame."
-hear "I, amps text."
+hear "I amps text."
 
 # The worked solution opens on the step to start from, says its summary, and Down reaches the
 # next step; each step is said whole, its symbols and units in words.
@@ -158,12 +158,12 @@ keys Tab
 hear "Close push button."
 keys space
 hear "Calculations for a Series Circuit frame."
-hear "I, amps text."
+hear "I amps text."
 
 # F8 again: the focus goes on from the current's box to the next wrong one; the calculator's
 # round trip comes back to it.
 keys F8
-box="V 1, volts text."
+box="V 1 volts text."
 hear "$box"
 
 # The calculator says what it computes, not the digits, which Orca echoes as they are typed;
