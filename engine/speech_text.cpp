@@ -426,11 +426,10 @@ std::string CountText(int count) {
 std::string CheckAnnouncement(const WorkedSolution& solution, const NumberSettings& settings,
                               const Wording& words) {
   const auto say = [&words](const char* source) { return words.Words("Speech", source); };
+  // The score as its box shows it; how many boxes that is follows from the wrong ones named.
   std::string text =
-      Filled(say(QT_TRANSLATE_NOOP("Speech", "{percent} percent: {right} of {boxes} right.")),
-             {{"{percent}", PercentText(solution.right, solution.boxes, settings)},
-              {"{right}", CountText(solution.right)},
-              {"{boxes}", CountText(solution.boxes)}});
+      Filled(say(QT_TRANSLATE_NOOP("Speech", "{percent} percent right.")),
+             {{"{percent}", PercentText(solution.right, solution.boxes, settings)}});
   std::string wrong;
   for (const WorkedStep& step : solution.steps) {
     if (step.right) continue;

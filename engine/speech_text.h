@@ -34,8 +34,8 @@ std::string ReadoutSaid(std::string_view readout, const NumberSettings& settings
 
 // What a check tells a learner who cannot see the colours: the score in words, the wrong boxes by
 // their symbols (as their boxes are named) in working order, and how many of them follow from
-// earlier answers: "76.9 percent: 10 of 13 right. Wrong: RT; V3; I5. 2 more follow from your
-// earlier answers." The percentage has the settings' decimal separator; the words are in `words`.
+// earlier answers: "76.9 percent right. Wrong: RT; V3; I5. 2 more follow from your earlier
+// answers." The percentage has the settings' decimal separator; the words are in `words`.
 std::string CheckAnnouncement(const WorkedSolution& solution, const NumberSettings& settings,
                               const Wording& words = EnglishWording());
 

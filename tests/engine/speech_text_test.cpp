@@ -113,21 +113,21 @@ std::string Said(const std::vector<std::string>& typed, const NumberSettings& se
 
 TEST(CheckAnnouncement, TheScoreTheWrongBoxesByNameAndWhatFollows) {
   std::vector<std::string> typed = RightSeriesAnswers(SeriesProblem());
-  EXPECT_EQ(Said(typed), "100 percent: 13 of 13 right.");
+  EXPECT_EQ(Said(typed), "100 percent right.");
   typed[6] = "1";  // V3
   typed[11] = "";  // I5
-  EXPECT_EQ(Said(typed), "84.6 percent: 11 of 13 right. Wrong: V3; I5.");
+  EXPECT_EQ(Said(typed), "84.6 percent right. Wrong: V3; I5.");
   // The current worked from a wrong total resistance follows from it, and is named too.
   typed = RightSeriesAnswers(SeriesProblem());
   typed[0] = "1000";
   typed[1] = "0.064";
   EXPECT_EQ(
       Said(typed),
-      "84.6 percent: 11 of 13 right. Wrong: RT; I. 1 more follows from your earlier answers.");
-  EXPECT_EQ(Said(std::vector<std::string>(13, " ")), "0 percent: 0 of 13 right. Wrong: every box.");
+      "84.6 percent right. Wrong: RT; I. 1 more follows from your earlier answers.");
+  EXPECT_EQ(Said(std::vector<std::string>(13, " ")), "0 percent right. Wrong: every box.");
   typed = std::vector<std::string>(13, " ");
   typed[0] = "15000";
-  EXPECT_EQ(Said(typed, {",", "."}).substr(0, 22), "7,7 percent: 1 of 13 r");
+  EXPECT_EQ(Said(typed, {",", "."}).substr(0, 19), "7,7 percent right. ");
 }
 
 // The readout is said to four figures with "about" only when it shows more, never losing a

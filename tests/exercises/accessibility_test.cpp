@@ -349,7 +349,7 @@ TEST_P(AccessibilityTest, EveryCheckSaysTheScoreAndTheWrongBoxes) {
   QTest::keyClick(check, Qt::Key_Space);
   QCoreApplication::processEvents();
   const QString none =
-      QStringLiteral("0 percent: 0 of ") + boxes + QStringLiteral(" right. Wrong: every box.");
+      QStringLiteral("0 percent right. Wrong: every box.");
   EXPECT_EQ(score->text(), QStringLiteral("Your Final Score is . %"));
   QTest::keyClick(check, Qt::Key_Space);
   QCoreApplication::processEvents();
@@ -365,7 +365,7 @@ TEST_P(AccessibilityTest, EveryCheckSaysTheScoreAndTheWrongBoxes) {
   const QString one = said[2];
   EXPECT_TRUE(one.startsWith(
       (boxes == QLatin1String("13") ? QStringLiteral("7.7") : QStringLiteral("6.7")) +
-      QStringLiteral(" percent: 1 of ") + boxes + QStringLiteral(" right. Wrong: ")))
+      QStringLiteral(" percent right. Wrong: ")))
       << one.toStdString();
   // The wrong boxes by their symbols, as the boxes are named.
   EXPECT_FALSE(one.contains(QStringLiteral("R T;"))) << one.toStdString();

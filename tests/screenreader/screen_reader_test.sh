@@ -38,7 +38,7 @@ sleep 0.5
 keys Escape
 hear "Series Circuit push button."
 keys space
-hear "Calculations for a Series Circuit frame."
+hear "Series Circuit frame."
 # The problem is said as the window opens, its values in words.
 hear_start "New problem: "
 problem=$heard
@@ -62,7 +62,7 @@ hear_start "R T = R1 + R2 + R3 + R4 + R5"
 # check the key to the wrong boxes and where every key is told.
 tab_to "Check Answers push button."
 keys space
-hear "0 percent: 0 of 13 right. Wrong: every box. F8 goes to them, F1 tells the keys."
+hear "0 percent right. Wrong: every box. F8 goes to them, F1 tells the keys."
 
 # The total resistance from the problem said on opening, typed into its box, makes one answer
 # right; the wrong boxes are then said by name, the same again at the next check and at
@@ -82,7 +82,7 @@ total=$(awk -v text="$problem" 'BEGIN {
 tab_to "R T ohms text."
 xdotool type --delay 120 "$total"
 tab_to "Check Answers push button." shift+Tab
-one="7.7 percent: 1 of 13 right. Wrong: I; V1;"
+one="7.7 percent right. Wrong: I; V1;"
 keys space
 hear_start "$one"
 # Ctrl+Return checks from any box, the same words.
@@ -132,7 +132,7 @@ hear "Type the problem code you were given: text."
 hear_start "7K2Q-9XMDB"  # whole, selected as Tab selects it
 hear_start "This code has a mistake"
 keys Escape alt+F4
-hear "Calculations for a Series Circuit frame."
+hear "Series Circuit frame."
 hear "I amps text."
 
 # The worked solution opens on the step to start from, says its summary, and Down reaches the
@@ -144,7 +144,7 @@ hear_start "1 of 13 right. Start here: I (current)."
 keys Down
 hear_start "V1, voltage across R1: Wrong. "
 keys Escape
-hear "Calculations for a Series Circuit frame."
+hear "Series Circuit frame."
 
 # Alt+H opens help as F1 does: the focus on the page, which says its words; another page chosen
 # from the help menu says its own.
@@ -157,7 +157,7 @@ hear "$(first_words "Parahelp.txt")"
 keys Tab
 hear "Close push button."
 keys space
-hear "Calculations for a Series Circuit frame."
+hear "Series Circuit frame."
 hear "I amps text."
 
 # F8 again: the focus goes on from the current's box to the next wrong one; the calculator's
@@ -184,7 +184,7 @@ keys Return
 
 # Closed, the calculator gives the focus back to the answer box it was opened from.
 keys alt+F4
-hear "Calculations for a Series Circuit frame."
+hear "Series Circuit frame."
 hear "$box"
 
 # Progress, from a fresh main menu: it opens on its table, whose figures are said with their
