@@ -427,9 +427,8 @@ std::string CheckAnnouncement(const WorkedSolution& solution, const NumberSettin
                               const Wording& words) {
   const auto say = [&words](const char* source) { return words.Words("Speech", source); };
   // The score as its box shows it; how many boxes that is follows from the wrong ones named.
-  std::string text =
-      Filled(say(QT_TRANSLATE_NOOP("Speech", "{percent} percent right.")),
-             {{"{percent}", PercentText(solution.right, solution.boxes, settings)}});
+  std::string text = Filled(say(QT_TRANSLATE_NOOP("Speech", "{percent} percent right.")),
+                            {{"{percent}", PercentText(solution.right, solution.boxes, settings)}});
   std::string wrong;
   for (const WorkedStep& step : solution.steps) {
     if (step.right) continue;

@@ -105,8 +105,9 @@ void AddSpeechKeys(const SpokenParts& parts) {
 QString KeyNote(const QWidget* box) { return box->property(kKeyNote).toString(); }
 
 QString KeysAfterFirstCheck(bool anyWrong) {
-  return anyWrong ? QCoreApplication::translate("ExerciseSpeech", "F8 goes to them, F1 tells the keys.")
-                  : QCoreApplication::translate("ExerciseSpeech", "F1 tells the keys.");
+  return anyWrong
+             ? QCoreApplication::translate("ExerciseSpeech", "F8 goes to them, F1 tells the keys.")
+             : QCoreApplication::translate("ExerciseSpeech", "F1 tells the keys.");
 }
 
 QString CopiedCodeWords(const QString& code) {

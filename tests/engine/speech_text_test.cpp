@@ -121,9 +121,8 @@ TEST(CheckAnnouncement, TheScoreTheWrongBoxesByNameAndWhatFollows) {
   typed = RightSeriesAnswers(SeriesProblem());
   typed[0] = "1000";
   typed[1] = "0.064";
-  EXPECT_EQ(
-      Said(typed),
-      "84.6 percent right. Wrong: RT; I. 1 more follows from your earlier answers.");
+  EXPECT_EQ(Said(typed),
+            "84.6 percent right. Wrong: RT; I. 1 more follows from your earlier answers.");
   EXPECT_EQ(Said(std::vector<std::string>(13, " ")), "0 percent right. Wrong: every box.");
   typed = std::vector<std::string>(13, " ");
   typed[0] = "15000";

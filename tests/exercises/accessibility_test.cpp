@@ -119,8 +119,7 @@ const WindowCase kCases[] = {
       {"Instrs", "Instructions", nullptr},
       {"Picture1", "The circuit: press Ctrl+Shift+P to hear the problem", ""}},
      [](const Problem& p) {
-       return Volts(p) +
-              Resistances({p.R1, p.R2, p.R3, p.R4, p.R5}) + ".";
+       return Volts(p) + Resistances({p.R1, p.R2, p.R3, p.R4, p.R5}) + ".";
      },
      SeriesAnswers,
      false},
@@ -135,8 +134,7 @@ const WindowCase kCases[] = {
       {"Command3", "Return to Main Menu", "Closes this exercise and opens the main menu"},
       {"Picture1", "The circuit: press Ctrl+Shift+P to hear the problem", ""}},
      [](const Problem& p) {
-       return Volts(p) + Resistances({p.R1, p.R2, p.R3, p.R4}) +
-              ".";
+       return Volts(p) + Resistances({p.R1, p.R2, p.R3, p.R4}) + ".";
      },
      ParallelAnswers,
      true},
@@ -348,8 +346,7 @@ TEST_P(AccessibilityTest, EveryCheckSaysTheScoreAndTheWrongBoxes) {
   // Each key an action of its own, the event loop run between them.
   QTest::keyClick(check, Qt::Key_Space);
   QCoreApplication::processEvents();
-  const QString none =
-      QStringLiteral("0 percent right. Wrong: every box.");
+  const QString none = QStringLiteral("0 percent right. Wrong: every box.");
   EXPECT_EQ(score->text(), QStringLiteral("Your Final Score is . %"));
   QTest::keyClick(check, Qt::Key_Space);
   QCoreApplication::processEvents();
