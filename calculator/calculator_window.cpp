@@ -189,13 +189,17 @@ void CalculatorWindow::NumberClicked(int index) {
 }
 
 void CalculatorWindow::OperatorClicked(int index) {
-  const QString before = readout_->text();
+  const std::string before = readout_->text().toStdString();
   forms_.Calculator().PressOperator(operator_[index]->text().toStdString());
   ShowReadout();
-  // "48 /" leaves 48 as the screen reader just echoed it; "*" after "48 / 2" shows what is new,
-  // and Equals always gives a result ("4 / 2 =" as well).
+  // "48 /" leaves 48 as the screen reader just echoed it (the readout "48." becoming "48");
+  // "*" after "48 / 2" shows what is new, and Equals always gives a result ("4 / 2 =" as well).
   constexpr int kEquals = 4;
-  if (index == kEquals || readout_->text() != before) AnnounceReadout();
+  const std::string after = readout_->text().toStdString();
+  const std::optional<double> was = ParseNumberStrict(before, forms_.Settings());
+  const std::optional<double> is = ParseNumberStrict(after, forms_.Settings());
+  const bool same = was && is ? *was == *is : before == after;
+  if (index == kEquals || !same) AnnounceReadout();
 }
 
 void CalculatorWindow::CancelClicked() {

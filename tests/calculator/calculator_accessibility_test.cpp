@@ -85,12 +85,16 @@ TEST_F(CalculatorAccessibilityTest, KeysThatComputeSayTheReadout) {
     const char* key;
     const char* said;  // null: nothing
   } rows[] = {
-      {"Number(7)", nullptr},         {"Operator(0)", nullptr}, {"Number(2)", nullptr},
-      {"Operator(4)", "3.5"},         {"Operator(4)", "3.5"},   {"Operator(2)", nullptr},
-      {"Number(4)", nullptr},         {"Decimal", nullptr},     {"Percent", "0.04"},
-      {"CancelEntry", "0."},          {"Number(2)", nullptr},   {"Operator(1)", "7"},
-      {"Number(3)", nullptr},         {"Operator(0)", "10"},    {"Number(3)", nullptr},
-      {"Operator(4)", "about 3.333"}, {"Cancel", "0."},
+      {"Number(7)", nullptr}, {"Operator(0)", nullptr},
+      {"Number(2)", nullptr}, {"Operator(4)", "3.5"},
+      {"Operator(4)", "3.5"}, {"Operator(2)", nullptr},
+      {"Number(4)", nullptr}, {"Decimal", nullptr},
+      {"Percent", "0.04"},    {"CancelEntry", "0."},
+      {"Number(2)", nullptr}, {"Operator(1)", "7"},
+      {"Number(3)", nullptr}, {"Operator(0)", "10"},
+      {"Number(3)", nullptr}, {"Operator(4)", "about 3.333"},
+      {"Number(8)", nullptr}, {"Operator(0)", nullptr},
+      {"Cancel", "0."},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.key);

@@ -166,16 +166,17 @@ keys F8
 box="V 1 volts text."
 hear "$box"
 
-# The calculator says what it computes, not the digits, which Orca echoes as they are typed;
-# its messages are spoken as the message boxes they are.
+# The calculator says what it computes, not the digits, which Orca echoes as they are typed, nor
+# a number an operator leaves as it was; a result past four figures is said to four; its messages
+# are spoken as the message boxes they are.
 keys alt+c
 hear "Calculator frame."
-keys 7 slash
-hear "7."
-keys 2 Return
+keys 7 slash 2 Return
 hear "3.5."
 keys ctrl+c
 hear "Copied."
+keys 2 slash 3 Return
+hear "about 0.6667."
 keys 8 slash 0 Return
 hear "alert Calculator."
 hear "Can't divide by zero."
