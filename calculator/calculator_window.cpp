@@ -226,8 +226,8 @@ void CalculatorWindow::ShowReadout() {
 }
 
 // A key that computes says the readout, the focus staying on the key; digits are not said again,
-// since the screen reader echoes them as they are typed.
-// A result is said to the four figures an answer needs, the readout showing all of them.
+// since the screen reader echoes them as they are typed. A result is said to the four figures an
+// answer needs, the readout showing all of them.
 void CalculatorWindow::AnnounceReadout() {
   Announcer::Of(this).Announce(QString::fromStdString(
       ReadoutSaid(readout_->text().toStdString(), forms_.Settings(), QtWording())));

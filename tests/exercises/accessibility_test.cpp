@@ -24,6 +24,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -226,6 +227,25 @@ TEST(ProblemWords, AUnitSharedByEveryResistanceIsSaidOnce) {
 }
 
 TEST_P(AccessibilityTest, ControlsAreNamedByWhatTheyHoldOrDo) {
+  // The window is said by its circuit's name, as the main menu's button says it, its title bar
+  // keeping the longer title.
+  const struct {
+    const char* label;
+    const char* said;
+    const char* title;
+  } windows[] = {
+      {"Series", "Series Circuit", "Calculations for a Series Circuit"},
+      {"Parallel", "Parallel Circuit", "Calculations for a Parallel Circuit"},
+      {"Combined", "Series-Parallel Circuit", "Series-Parallel Circuit"},
+  };
+  bool named = false;
+  for (const auto& window : windows) {
+    if (std::string_view(window.label) != GetParam().label) continue;
+    EXPECT_EQ(Name(Window()).toStdString(), window.said);
+    EXPECT_EQ(Window()->windowTitle().toStdString(), window.title);
+    named = true;
+  }
+  EXPECT_TRUE(named) << GetParam().label;
   for (const NameRow& row : GetParam().names) {
     QWidget* control = Control<QWidget>(Window(), QString::fromLatin1(row.control));
     ASSERT_NE(control, nullptr);
