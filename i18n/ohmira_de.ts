@@ -658,6 +658,21 @@
     </message>
 </context>
 <context>
+    <name>ExerciseTitle</name>
+    <message>
+        <source>Series-Parallel Circuit</source>
+        <translation>Gemischte Schaltung</translation>
+    </message>
+    <message>
+        <source>Parallel Circuit</source>
+        <translation>Parallelschaltung</translation>
+    </message>
+    <message>
+        <source>Series Circuit</source>
+        <translation>Reihenschaltung</translation>
+    </message>
+</context>
+<context>
     <name>HandIn</name>
     <message>
         <source>Handed in %1 of %2 problems of assignment %3 to %4.</source>
@@ -1091,8 +1106,12 @@
         <translation> {count} weitere folgen aus deinen früheren Ergebnissen.</translation>
     </message>
     <message>
-        <source>{percent} percent: {right} of {boxes} right.</source>
-        <translation>{percent} Prozent: {right} von {boxes} richtig.</translation>
+        <source>{percent} percent right.</source>
+        <translation>{percent} Prozent richtig.</translation>
+    </message>
+    <message>
+        <source>about {value}</source>
+        <translation>etwa {value}</translation>
     </message>
 </context>
 <context>

@@ -658,6 +658,21 @@
     </message>
 </context>
 <context>
+    <name>ExerciseTitle</name>
+    <message>
+        <source>Series-Parallel Circuit</source>
+        <translation>Circuito mixto</translation>
+    </message>
+    <message>
+        <source>Parallel Circuit</source>
+        <translation>Circuito en paralelo</translation>
+    </message>
+    <message>
+        <source>Series Circuit</source>
+        <translation>Circuito en serie</translation>
+    </message>
+</context>
+<context>
     <name>HandIn</name>
     <message>
         <source>Handed in %1 of %2 problems of assignment %3 to %4.</source>
@@ -1091,8 +1106,12 @@
         <translation> {count} más se deducen de tus respuestas anteriores.</translation>
     </message>
     <message>
-        <source>{percent} percent: {right} of {boxes} right.</source>
-        <translation>{percent} por ciento: {right} de {boxes} correctas.</translation>
+        <source>{percent} percent right.</source>
+        <translation>{percent} por ciento correcto.</translation>
+    </message>
+    <message>
+        <source>about {value}</source>
+        <translation>unos {value}</translation>
     </message>
 </context>
 <context>

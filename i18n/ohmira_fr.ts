@@ -658,6 +658,21 @@
     </message>
 </context>
 <context>
+    <name>ExerciseTitle</name>
+    <message>
+        <source>Series-Parallel Circuit</source>
+        <translation>Circuit mixte</translation>
+    </message>
+    <message>
+        <source>Parallel Circuit</source>
+        <translation>Circuit en dérivation</translation>
+    </message>
+    <message>
+        <source>Series Circuit</source>
+        <translation>Circuit en série</translation>
+    </message>
+</context>
+<context>
     <name>HandIn</name>
     <message>
         <source>Handed in %1 of %2 problems of assignment %3 to %4.</source>
@@ -1091,8 +1106,12 @@
         <translation> {count} de plus découlent de tes réponses précédentes.</translation>
     </message>
     <message>
-        <source>{percent} percent: {right} of {boxes} right.</source>
-        <translation>{percent} pour cent : {right} sur {boxes} justes.</translation>
+        <source>{percent} percent right.</source>
+        <translation>{percent} pour cent justes.</translation>
+    </message>
+    <message>
+        <source>about {value}</source>
+        <translation>environ {value}</translation>
     </message>
 </context>
 <context>
