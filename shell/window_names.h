@@ -11,6 +11,8 @@ inline constexpr char kOhmiraIntro[] = "OhmiraIntro";
 inline constexpr char kOhmiraSeries[] = "Ohmira_Series";
 inline constexpr char kParallel[] = "Parallel";
 inline constexpr char kCombined[] = "Combined";
+// An own circuit, practised as the three exercises are.
+inline constexpr char kOwnCircuit[] = "Own_Circuit";
 inline constexpr char kCalculator[] = "Calculator";
 inline constexpr char kMyHelp[] = "My_Help";
 inline constexpr char kThanks[] = "Thanks";
