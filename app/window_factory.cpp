@@ -14,6 +14,7 @@
 #include "classroom/open_code_window.h"
 #include "classroom/worksheets_window.h"
 #include "exercises/exercise_window.h"
+#include "exercises/own_circuit_editor.h"
 #include "exercises/worked_solution_window.h"
 #include "history/progress_module.h"
 #include "shell/form_window.h"
@@ -42,6 +43,7 @@ FormWindow* ProgramWindows::Make(Forms& forms, const QString& name) const {
   if (name == QLatin1String(kNewAssignment)) return new NewAssignmentWindow(forms);
   if (name == QLatin1String(kOpenAssignment)) return new OpenAssignmentWindow(forms);
   if (name == QLatin1String(kHandIn)) return new HandInWindow(forms);
+  if (name == QLatin1String(kOwnCircuitEditor)) return new OwnCircuitEditor(forms);
   if (name == QLatin1String(kWorksheets))
     return new WorksheetsWindow(forms, ProblemPicturePainter());
   if (name == QLatin1String(kWorkedSolution)) {

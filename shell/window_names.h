@@ -29,5 +29,7 @@ inline constexpr char kClassReport[] = "ClassReport";
 inline constexpr char kNewAssignment[] = "NewAssignment";
 inline constexpr char kOpenAssignment[] = "OpenAssignment";
 inline constexpr char kHandIn[] = "HandIn";
+// The editor of an own circuit, typed or built part by part.
+inline constexpr char kOwnCircuitEditor[] = "OwnCircuitEditor";
 
 }  // namespace ohmira::window_names
