@@ -137,6 +137,7 @@ void OwnCircuitEditor::BuildControls() {
   parts_->setObjectName(QStringLiteral("Parts"));
   parts_->setHeaderHidden(true);
   parts_->setColumnCount(1);
+  parts_->setMinimumHeight(parts_->fontMetrics().lineSpacing() * 6);
   left->addWidget(label(QT_TR_NOOP("P&arts:"), parts_));
   left->addWidget(parts_, 1);
   auto* edits = new QHBoxLayout;
@@ -159,7 +160,7 @@ void OwnCircuitEditor::BuildControls() {
   middle->addLayout(left, 2);
   picture_ = new QWidget(client);
   picture_->setObjectName(QStringLiteral("Picture"));
-  picture_->setMinimumSize(420, 220);
+  picture_->setMinimumSize(400, 150);
   picture_->setAutoFillBackground(true);
   picture_->setBackgroundRole(QPalette::Base);
   middle->addWidget(picture_, 3);
@@ -209,6 +210,8 @@ void OwnCircuitEditor::BuildControls() {
   auto* boxesColumn = new QVBoxLayout;
   boxes_ = new QListWidget(client);
   boxes_->setObjectName(QStringLiteral("Boxes"));
+  // A few rows seen at once; the list scrolls, leaving the window's height to the circuit.
+  boxes_->setMaximumHeight(boxes_->fontMetrics().lineSpacing() * 7);
   boxesColumn->addWidget(label(QT_TR_NOOP("Bo&xes asked (the others shown):"), boxes_));
   boxesColumn->addWidget(boxes_, 1);
   settings->addLayout(boxesColumn, 2);

@@ -340,11 +340,12 @@ TEST_F(OwnCircuitEditorTest, SavesAndOpensACircuitFileOffTheClick) {
 }
 
 TEST_F(OwnCircuitEditorTest, FitsTheSmallestScreenAtFactorOne) {
-  const QSize least = editor_->minimumSizeHint();
-  EXPECT_LE(least.width(), 1024);
-  EXPECT_LE(least.height(), 560);  // a title bar's room below 600
+  // Every control in the window as it opens, with nothing to scroll to.
   EXPECT_LE(editor_->frameGeometry().width(), 1024);
-  EXPECT_LE(editor_->frameGeometry().height(), 600);
+  EXPECT_LE(editor_->frameGeometry().height(), 600 - 30);  // room for a panel
+  const QSize least = editor_->Client()->minimumSizeHint();
+  EXPECT_LE(least.width(), editor_->centralWidget()->width());
+  EXPECT_LE(least.height(), editor_->centralWidget()->height());
 }
 
 }  // namespace
