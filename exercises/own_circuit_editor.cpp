@@ -10,7 +10,10 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -34,6 +37,7 @@
 
 #include "engine/levels.h"
 #include "engine/own_circuit_code.h"
+#include "exercises/schematic_box.h"
 #include "shell/announcer.h"
 #include "shell/export_file.h"
 #include "shell/forms.h"
@@ -158,11 +162,10 @@ void OwnCircuitEditor::BuildControls() {
   valueRow->addWidget(setValue_);
   left->addLayout(valueRow);
   middle->addLayout(left, 2);
-  picture_ = new QWidget(client);
+  picture_ = new SchematicBox(drawing_.View(), client);
   picture_->setObjectName(QStringLiteral("Picture"));
   picture_->setMinimumSize(400, 150);
-  picture_->setAutoFillBackground(true);
-  picture_->setBackgroundRole(QPalette::Base);
+  picture_->installEventFilter(this);
   middle->addWidget(picture_, 3);
   whole->addLayout(middle, 1);
 
@@ -289,6 +292,36 @@ void OwnCircuitEditor::Retranslate() {
   Refresh();
 }
 
+void OwnCircuitEditor::DrawPicture() {
+  if (!shape_) {
+    drawing_ = {};
+  } else {
+    // The painter's own face, at the size it draws labels in.
+    QFont face = font();
+    face.setPixelSize(11);
+    const QFontMetrics metrics(face);
+    drawing_ = LayOutCircuitShape(*shape_, [&metrics](std::string_view text) {
+      return metrics.horizontalAdvance(
+          QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    });
+  }
+  picture_->SetSchematic(drawing_.View());
+  FitPicture();
+}
+
+void OwnCircuitEditor::FitPicture() {
+  if (drawing_.width <= 0 || drawing_.height <= 0) return;
+  const QRect inside = picture_->contentsRect();
+  const qreal fit = std::min(static_cast<qreal>(inside.width()) / drawing_.width,
+                             static_cast<qreal>(inside.height()) / drawing_.height);
+  picture_->SetScale(std::clamp(fit, 0.25, 2.0));
+}
+
+bool OwnCircuitEditor::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == picture_ && event->type() == QEvent::Resize) FitPicture();
+  return FormWindow::eventFilter(watched, event);
+}
+
 OwnCircuitEditor::BoxKey OwnCircuitEditor::KeyOf(int quantity) const {
   const CircuitNode& node = shape_->nodes[static_cast<std::size_t>(NodeOfQuantity(quantity))];
   return {node.kind == CircuitNode::Kind::Resistor ? node.resistor : 0, KindOfQuantity(quantity)};
@@ -332,6 +365,7 @@ void OwnCircuitEditor::Refresh() {
   line_->setAccessibleDescription(error);
   described_->setText(shape_ ? FromCore(DescribeCircuit(*shape_)) : QString());
   picture_->setAccessibleName(described_->text());
+  DrawPicture();
   for (QPushButton* edit : {series_, parallel_, remove_, setValue_})
     edit->setEnabled(shape_.has_value());
   const bool drawn = drawn_->isChecked();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/own_circuit.h"
+#include "exercises/own_schematic.h"
 #include "shell/form_window.h"
 
 class QCheckBox;
@@ -23,6 +24,8 @@ class QTreeWidget;
 class QWidget;
 
 namespace ohmira {
+
+class SchematicBox;
 
 // The teacher's own circuit: typed in one line or built part by part with the buttons, given
 // values or a level to draw from, what is given in place of the source, a resistance to find and
@@ -43,6 +46,7 @@ class OwnCircuitEditor final : public FormWindow {
 
  protected:
   void Retranslate() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildControls();
@@ -64,6 +68,9 @@ class OwnCircuitEditor final : public FormWindow {
   void SaveClicked();
   void OpenClicked();
   void SetBusy(bool busy);
+  // The circuit drawn as large as its box holds, up to twice its size.
+  void DrawPicture();
+  void FitPicture();
 
   // A quantity kept across edits of the shape: the resistor it belongs to (0 for the whole
   // circuit) and its kind.
@@ -85,7 +92,8 @@ class OwnCircuitEditor final : public FormWindow {
   QPushButton* remove_ = nullptr;
   QLineEdit* value_ = nullptr;
   QPushButton* setValue_ = nullptr;
-  QWidget* picture_ = nullptr;
+  SchematicBox* picture_ = nullptr;
+  OwnDrawing drawing_;
   QRadioButton* typed_ = nullptr;
   QLineEdit* values_ = nullptr;
   QRadioButton* drawn_ = nullptr;

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -38,6 +39,15 @@ using testing::Control;
 using testing::Settle;
 using testing::Spoken;
 using testing::TestProgram;
+
+// The pixels a picture's drawing inked: any but its ground's, inside its border.
+int InkedPixels(const QImage& image) {
+  const QRgb ground = image.pixel(image.width() / 2, 4);
+  int inked = 0;
+  for (int y = 4; y < image.height() - 4; ++y)
+    for (int x = 4; x < image.width() - 4; ++x) inked += image.pixel(x, y) != ground ? 1 : 0;
+  return inked;
+}
 
 // The editor opened from the main menu's File menu, active, so that its keys and its announcer
 // work as a teacher meets them.
@@ -129,7 +139,9 @@ TEST_F(OwnCircuitEditorTest, ABadLineIsToldWithItsPlaceBesideItAsItsDescriptionA
     EXPECT_EQ(Text("CircuitWhy"), message);
     EXPECT_EQ(Spoken(line_, QAccessible::Description), message);
     EXPECT_TRUE(Said().endsWith(Speech(message))) << Said().toStdString();
-    // Nothing to build on: the parts are empty and the buttons say the fault.
+    // Nothing to build on or to draw: the parts and the picture are empty.
+    EXPECT_EQ(InkedPixels(Control<QWidget>(editor_, QStringLiteral("Picture"))->grab().toImage()),
+              0);
     EXPECT_EQ(Control<QTreeWidget>(editor_, QStringLiteral("Parts"))->topLevelItemCount(), 0);
   }
   EXPECT_EQ(QString::fromStdString(ReadCircuit("R1 + + R2").error.message),
@@ -148,6 +160,9 @@ TEST_F(OwnCircuitEditorTest, ABadLineIsToldWithItsPlaceBesideItAsItsDescriptionA
 
 TEST_F(OwnCircuitEditorTest, TheButtonsBuildACircuitByKeysAndSayEachStep) {
   EXPECT_EQ(line_->text(), QStringLiteral("R1 + R2"));
+  auto* picture = Control<QWidget>(editor_, QStringLiteral("Picture"));
+  const QImage twoInSeries = picture->grab().toImage();
+  EXPECT_GT(InkedPixels(twoInSeries), 0);
   // The parts list: the whole circuit, then R1 and R2.
   Press('a');
   ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Parts"));
@@ -157,6 +172,10 @@ TEST_F(OwnCircuitEditorTest, TheButtonsBuildACircuitByKeysAndSayEachStep) {
   EXPECT_EQ(line_->text(), QStringLiteral("R1 + (R2 | R3)"));
   EXPECT_TRUE(Said().endsWith(Speech(QStringLiteral("R3 added in parallel with R2"))))
       << Said().toStdString();
+  // The picture follows the circuit.
+  const QImage withParallel = picture->grab().toImage();
+  EXPECT_GT(InkedPixels(withParallel), 0);
+  EXPECT_NE(withParallel, twoInSeries);
   // The new resistor is chosen, so the next edit goes on from it.
   EXPECT_EQ(CurrentPart(), QStringLiteral("R3"));
   Press('s');
