@@ -256,12 +256,22 @@ void OwnCircuitEditor::BuildControls() {
   const auto changed = [this] {
     if (!filling_) Refresh();
   };
+  // A choice made says at once why it makes no problem; a typed line says it once it is typed.
+  const auto chosen = [this] {
+    if (filling_) return;
+    const QString before = why_->text();
+    Refresh();
+    if (why_->text() != before && !why_->text().isEmpty()) Say(why_->text());
+  };
   connect(values_, &QLineEdit::textChanged, this, changed);
-  connect(typed_, &QRadioButton::toggled, this, changed);
-  connect(level_, &QComboBox::currentIndexChanged, this, changed);
-  connect(round_, &QCheckBox::toggled, this, changed);
-  connect(given_, &QComboBox::currentIndexChanged, this, changed);
-  connect(unknown_, &QComboBox::currentIndexChanged, this, changed);
+  connect(values_, &QLineEdit::editingFinished, this, [this] {
+    if (!why_->text().isEmpty()) Say(why_->text());
+  });
+  connect(typed_, &QRadioButton::toggled, this, chosen);
+  connect(level_, &QComboBox::currentIndexChanged, this, chosen);
+  connect(round_, &QCheckBox::toggled, this, chosen);
+  connect(given_, &QComboBox::currentIndexChanged, this, chosen);
+  connect(unknown_, &QComboBox::currentIndexChanged, this, chosen);
   connect(newDraw_, &QPushButton::clicked, this, [this] {
     seed_ = QRandomGenerator::global()->generate();
     Refresh();
@@ -272,7 +282,9 @@ void OwnCircuitEditor::BuildControls() {
     const BoxKey key = KeyOf(item->data(kChoiceRole).toInt());
     std::erase(shownBoxes_, key);
     if (item->checkState() != Qt::Checked) shownBoxes_.push_back(key);
+    const QString before = why_->text();
     TellWhy();
+    if (why_->text() != before && !why_->text().isEmpty()) Say(why_->text());
   });
   connect(practise_, &QPushButton::clicked, this, &OwnCircuitEditor::PractiseClicked);
   connect(copyCode_, &QPushButton::clicked, this, &OwnCircuitEditor::CopyCodeClicked);

@@ -29,6 +29,7 @@
 #include "shell/announcer.h"
 #include "shell/forms.h"
 #include "shell/window_names.h"
+#include "tests/screenreader/announcements.h"
 #include "tests/support/gui_test_support.h"
 
 namespace ohmira {
@@ -291,12 +292,19 @@ TEST_F(OwnCircuitEditorTest, ARefusedInverseChoiceSaysWhyAndPractiseOpensNothing
   EXPECT_EQ(made.refusal.kind, OwnRefusal::Kind::MeasuredOfUnknown);
   const QString why = QString::fromStdString(made.refusal.message);
   EXPECT_EQ(Text("SettingWhy"), why);
+  // Said as the choice that makes it is made.
+  EXPECT_TRUE(Said().endsWith(Speech(why))) << Said().toStdString();
   auto* practise = Control<QPushButton>(editor_, QStringLiteral("Practise"));
   EXPECT_EQ(Spoken(practise, QAccessible::Description), why);
+  // Practise says it again, as a fresh announcement.
+  Said();
+  testing::Announcements heard;
   Press('p');
   Settle();
   EXPECT_FALSE(program_.forms->CurrentOwnProblem());
-  EXPECT_TRUE(Said().endsWith(Speech(why))) << Said().toStdString();
+  Said();
+  ASSERT_FALSE(heard.From(editor_->objectName()).empty());
+  EXPECT_TRUE(heard.From(editor_->objectName()).back().endsWith(Speech(why)));
 
   // Every box shown leaves nothing to ask, which is refused too.
   Press('f');
@@ -308,8 +316,10 @@ TEST_F(OwnCircuitEditorTest, ARefusedInverseChoiceSaysWhyAndPractiseOpensNothing
     Keys(Qt::Key_Space);
   }
   EXPECT_EQ(MakeOwnProblem(*editor_->Setting()).refusal.kind, OwnRefusal::Kind::NothingAsked);
-  EXPECT_EQ(Text("SettingWhy"),
-            QString::fromStdString(MakeOwnProblem(*editor_->Setting()).refusal.message));
+  const QString nothing =
+      QString::fromStdString(MakeOwnProblem(*editor_->Setting()).refusal.message);
+  EXPECT_EQ(Text("SettingWhy"), nothing);
+  EXPECT_TRUE(Said().endsWith(Speech(nothing))) << Said().toStdString();
 }
 
 TEST_F(OwnCircuitEditorTest, SavesAndOpensACircuitFileOffTheClick) {
