@@ -15,13 +15,17 @@
 #include <string>
 #include <string_view>
 
+#include <sys/stat.h>
+
 #include "app/assignment_commands.h"
 #include "app/program_names.h"
 #include "classroom/chosen_file.h"
 #include "classroom/class_report.h"
 #include "classroom/moodle_quiz.h"
 #include "classroom/worksheet_pdf.h"
+#include "engine/own_circuit_code.h"
 #include "exercises/exercise_description.h"
+#include "exercises/own_schematic.h"
 #include "history/progress_store.h"
 #include "shell/fonts.h"
 #include "shell/forms.h"
@@ -33,9 +37,49 @@
 namespace ohmira {
 namespace {
 
-QSize PaintPicture(QPainter& painter, Circuit exercise, const Problem& problem,
-                   const NumberSettings& settings) {
-  const ExerciseDescription& description = ExerciseDescriptionOf(exercise);
+// A given value's box as the window draws one: a grey frame on white, the text at its left.
+void PaintValueBox(QPainter& painter, const QRect& box, const QString& text) {
+  painter.setPen(QPen(Qt::gray, 1));
+  painter.setBrush(Qt::white);
+  painter.drawRect(box);
+  painter.setPen(Qt::black);
+  painter.drawText(box.adjusted(3, 0, -1, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
+}
+
+// An own circuit's schematic laid out at the painter's font, in a frame as a picture box has.
+QSize PaintOwnPicture(QPainter& painter, const OwnProblem& problem,
+                      const NumberSettings& settings) {
+  QFont font = Narrowed(DialogFont(), kNarrowStretch);
+  font.setPixelSize(11);
+  const QFontMetrics metrics(font);
+  const TextWidth width = [&metrics](std::string_view text) {
+    return metrics.horizontalAdvance(
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  };
+  const OwnDrawing drawing = LayOutOwnCircuit(problem, width, width);
+  constexpr int kBorder = 2;
+  const QSize size(drawing.width + 2 * kBorder, drawing.height + 2 * kBorder);
+  painter.save();
+  painter.setPen(QPen(Qt::black, kBorder));
+  painter.setBrush(Qt::white);
+  painter.drawRect(QRectF(1, 1, size.width() - 2, size.height() - 2));
+  painter.setFont(font);
+  painter.translate(kBorder, kBorder);
+  PaintSchematic(painter, drawing.View());
+  painter.setFont(font);
+  for (std::size_t i = 0; i < drawing.valueBoxes.size() && i < problem.given.size(); ++i) {
+    const OwnDrawing::ValueBox& box = drawing.valueBoxes[i];
+    PaintValueBox(painter, QRect(box.left, box.top, box.width, box.height),
+                  QString::fromStdString(OwnValueBoxText(problem, problem.given[i], settings)));
+  }
+  painter.restore();
+  return size;
+}
+
+QSize PaintPicture(QPainter& painter, const ClassSetProblem& item, const NumberSettings& settings) {
+  if (item.own) return PaintOwnPicture(painter, *item.own, settings);
+  const Problem& problem = item.problem;
+  const ExerciseDescription& description = ExerciseDescriptionOf(item.code.exercise);
   const ControlSpec* picture = nullptr;
   for (const ControlSpec& row : description.controls)
     if (row.kind == ControlKind::PictureBox) picture = &row;
@@ -61,12 +105,7 @@ QSize PaintPicture(QPainter& painter, Circuit exercise, const Problem& problem,
       QRect box = TwipsRect(row.left, row.top, row.width, row.height);
       box.translate(row.placement == Placement::InsidePicture ? QPoint(kBorder, kBorder)
                                                               : -frame.topLeft());
-      painter.setPen(QPen(Qt::gray, 1));
-      painter.setBrush(Qt::white);
-      painter.drawRect(box);
-      painter.setPen(Qt::black);
-      painter.drawText(box.adjusted(3, 0, -1, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                       QString::fromStdString(GivenText(problem, given.field, settings)));
+      PaintValueBox(painter, box, QString::fromStdString(GivenText(problem, given.field, settings)));
     }
   }
   painter.restore();
@@ -99,6 +138,30 @@ bool SameKeyword(std::string_view a, std::string_view b) {
 }
 
 enum class Output { None, Worksheet, Moodle, Report };
+
+// A circuit code ("C...") or a circuit file given to --exercise, read and made into its problem:
+// true when it is one, false (told on standard error) when it is one with a mistake, none when
+// the text is neither.
+std::optional<bool> ReadCircuitAsked(std::string_view text, std::vector<OwnSetting>& circuits) {
+  const QByteArray path(text.data(), static_cast<qsizetype>(text.size()));
+  struct stat status {};
+  const bool named = ::lstat(path.constData(), &status) == 0 ||
+                     QFile::decodeName(path).endsWith(QStringLiteral(".ohmira"));
+  const std::size_t first = text.find_first_not_of(" ");
+  const bool code = first != std::string_view::npos && (text[first] == 'C' || text[first] == 'c');
+  if (!named && !code) return std::nullopt;
+  const OwnSettingReading reading =
+      named ? LoadCircuitFile(std::string(text)) : ReadCircuitCode(text);
+  if (!reading.setting)
+    return Fail(QStringLiteral("--exercise %1: %2")
+                    .arg(Shown(text), ShownText(QString::fromStdString(reading.error), 200)));
+  const OwnProblemResult made = MakeOwnProblem(*reading.setting);
+  if (!made.problem)
+    return Fail(QStringLiteral("--exercise %1: %2")
+                    .arg(Shown(text), ShownText(QString::fromStdString(made.refusal.message), 200)));
+  circuits.push_back(*reading.setting);
+  return true;
+}
 
 // The options that write a file and end; only one of them goes in one command.
 struct OutputOption {
@@ -133,6 +196,7 @@ struct Command {
 bool Parse(int argc, char** argv, Command& command) {
   bool countGiven = false;
   bool paperGiven = false;
+  bool exerciseGiven = false;
   command.choices.paper = DefaultPaper();
   for (int i = 1; i < argc; ++i) {
     const std::string_view option = argv[i];
@@ -166,12 +230,17 @@ bool Parse(int argc, char** argv, Command& command) {
       command.problem = text;
     } else if (option == "--exercise") {
       if (!value(text)) return false;
-      const auto exercise = ExerciseChoiceFromKey(Shown(text));
-      if (!exercise)
+      if (const auto exercise = ExerciseChoiceFromKey(Shown(text))) {
+        command.choices.exercise = *exercise;
+        exerciseGiven = true;
+      } else if (const std::optional<bool> read = ReadCircuitAsked(text, command.choices.circuits);
+                 !read) {
         return Fail(QStringLiteral("--exercise takes series, parallel, series-parallel or mixed, "
                                    "not \"%1\"")
                         .arg(Shown(text)));
-      command.choices.exercise = *exercise;
+      } else if (!*read) {
+        return false;
+      }
     } else if (option == "--count") {
       if (!value(text)) return false;
       std::uint64_t count = 0;
@@ -224,6 +293,20 @@ bool Parse(int argc, char** argv, Command& command) {
                                  "see ohmira --help")
                       .arg(Shown(option)));
     }
+  }
+  if (!command.choices.circuits.empty()) {
+    if (exerciseGiven)
+      return Fail(QStringLiteral("--exercise takes circuits or one of series, parallel, "
+                                 "series-parallel and mixed, not both"));
+    // A circuit holds its own level, seed and values; each learner's sheet holds every circuit.
+    for (const std::string_view other : {"--seed", "--level", "--per-learner"})
+      if (std::find(command.choicesGiven.begin(), command.choicesGiven.end(), other) !=
+          command.choicesGiven.end())
+        return Fail(QStringLiteral("%1 does not go with a circuit given to --exercise, which "
+                                   "holds its own level and values")
+                        .arg(Shown(other)));
+    if (command.choices.circuits.size() > static_cast<std::size_t>(kMaxPerLearner))
+      return Fail(QStringLiteral("--exercise takes at most %1 circuits").arg(kMaxPerLearner));
   }
   if (command.assignmentGiven &&
       (!command.choicesGiven.empty() || command.output == Output::Report))
@@ -281,6 +364,11 @@ int WriteOutput(const Command& command) {
     ClassSetChoices choices = command.choices;
     if (!command.seedGiven)
       choices.seed = (std::uint64_t{ClockRandomSource().Seed()} << 32) | ClockRandomSource().Seed();
+    // A quiz asks each circuit once: every learner who takes it gets the same questions.
+    if (command.output == Output::Moodle && !choices.circuits.empty()) {
+      choices.count = 1;
+      choices.names.clear();
+    }
     const std::vector<ClassSetProblem> problems =
         command.assignment ? AssignmentClassSet(*command.assignment, choices)
                            : DrawClassSet(choices);

@@ -16,9 +16,6 @@ namespace ohmira {
 namespace {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The sheet's words in the interface's language (--language or the kept choice).
 QString Say(const char* source) { return QCoreApplication::translate("Worksheet", source); }
@@ -27,9 +24,32 @@ QString Say(const char* context, std::string_view source) {
 }
 
 QString Heading(const ClassSetProblem& item, std::size_t index) {
+  const std::string code = ClassSetCodeText(item);
+  // A circuit whose typed values no code holds is named by its line alone, which the page gives.
+  if (code.empty())
+    return Say(QT_TRANSLATE_NOOP("Worksheet", "Problem %1: %2"))
+        .arg(index + 1)
+        .arg(ClassSetCircuitName(item));
   return Say(QT_TRANSLATE_NOOP("Worksheet", "Problem %1: %2    Code %3"))
       .arg(index + 1)
-      .arg(Say("Circuits", CircuitName(item.code.exercise)), Text(ProblemCodeText(item.code)));
+      .arg(ClassSetCircuitName(item), Text(code));
+}
+
+// The boxes to fill in, in marking order: symbol, name and unit.
+struct AskedRow {
+  std::string symbol, name, unit;
+};
+std::vector<AskedRow> AskedRows(const ClassSetProblem& item) {
+  std::vector<AskedRow> rows;
+  if (item.own) {
+    for (const OwnBox& box : item.own->boxes)
+      rows.push_back({box.symbol, box.name, std::string(box.unit)});
+  } else {
+    for (const QuantityInfo& quantity : Quantities(item.code.exercise))
+      rows.push_back({std::string(quantity.symbol), std::string(quantity.name),
+                      std::string(quantity.unit)});
+  }
+  return rows;
 }
 
 constexpr qreal kMarginMm[] = {18, 15, 18, 15};
@@ -40,11 +60,21 @@ QString Footer(const QString& level, const QString& what) {
 
 void ProblemPage(PageWriter& page, const ClassSetProblem& item, std::size_t index,
                  const PaintProblemPicture& paintPicture, const NumberSettings& settings) {
-  page.Line(Heading(item, index), 14, true);
+  if (item.own) {
+    // A circuit code is too long for the heading's line: it has a line of its own.
+    page.Line(Say(QT_TRANSLATE_NOOP("Worksheet", "Problem %1: %2"))
+                  .arg(index + 1)
+                  .arg(ClassSetCircuitName(item)),
+              14, true);
+    if (const std::string code = ClassSetCodeText(item); !code.empty())
+      page.Line(Say(QT_TRANSLATE_NOOP("Worksheet", "Code %1")).arg(Text(code)), 11, true);
+  } else {
+    page.Line(Heading(item, index), 14, true);
+  }
   QString name = item.name.isEmpty()
                      ? Say(QT_TRANSLATE_NOOP("Worksheet", "Name: ______________________________"))
                      : Say(QT_TRANSLATE_NOOP("Worksheet", "Name: %1")).arg(item.name);
-  name += Say(QT_TRANSLATE_NOOP("Worksheet", "    Level: %1")).arg(LevelTitle(item.code.level));
+  name += Say(QT_TRANSLATE_NOOP("Worksheet", "    Level: %1")).arg(ClassSetLevelTitle(item));
   if (item.parts > 1)
     name +=
         Say(QT_TRANSLATE_NOOP("Worksheet", "    Problem %1 of %2")).arg(item.part).arg(item.parts);
@@ -64,23 +94,29 @@ void ProblemPage(PageWriter& page, const ClassSetProblem& item, std::size_t inde
     // Measured first on a scratch painter, so the scale is known before painting.
     QImage scratch(1, 1, QImage::Format_ARGB32);
     QPainter measure(&scratch);
-    size = paintPicture(measure, item.code.exercise, item.problem, settings);
+    size = paintPicture(measure, item, settings);
   }
+  // An own circuit of eight resistors may be tall: it takes room down to a third of the page.
   page.Picture(
-      size,
-      [&](QPainter& painter) { paintPicture(painter, item.code.exercise, item.problem, settings); },
-      page.Mm(55), page.Mm(3));
+      size, [&](QPainter& painter) { paintPicture(painter, item, settings); },
+      item.own ? page.Mm(85) : page.Mm(55), page.Mm(3));
 
+  if (item.own)
+    page.Line(Say(QT_TRANSLATE_NOOP("Worksheet", "Circuit: %1"))
+                  .arg(Text(CircuitText(item.own->setting.shape))),
+              10);
   // The given values again in words, three to a line, then the answer table.
-  const std::vector<std::string> given = GivenValueLines(item.code.exercise, item.problem);
+  const std::vector<std::string> given =
+      item.own ? GivenValueLines(*item.own) : GivenValueLines(item.code.exercise, item.problem);
   const qreal column = page.Width() / 3;
   for (std::size_t g = 0; g < given.size(); ++g) {
     const bool last = g % 3 == 2 || g + 1 == given.size();
     page.Line(Text(given[g]), 10, false, column * static_cast<qreal>(g % 3), last ? 1.25 : 0);
   }
   // The note's sentence in the sheet's language, naming the answer V1 as the table does.
-  for (const QuantityInfo& quantity : Quantities(item.code.exercise))
-    if (quantity.symbol == "V1" && !SourceLabelNote(item.code.exercise).empty())
+  if (!item.own)
+    for (const QuantityInfo& quantity : Quantities(item.code.exercise))
+      if (quantity.symbol == "V1" && !SourceLabelNote(item.code.exercise).empty())
       page.Line(Say(QT_TRANSLATE_NOOP("Worksheet",
                                       "The picture marks the battery V1; in the "
                                       "answers V1 is the %1."))
@@ -95,9 +131,8 @@ void ProblemPage(PageWriter& page, const ClassSetProblem& item, std::size_t inde
       {Say(QT_TRANSLATE_NOOP("Worksheet", "Unit")), 18},
       {Say(QT_TRANSLATE_NOOP("Worksheet", "Your answer")), widthMm - 110}};
   std::vector<QStringList> rows;
-  for (const QuantityInfo& quantity : Quantities(item.code.exercise))
-    rows.push_back(
-        {Text(quantity.symbol), Say("Quantities", quantity.name), Text(quantity.unit), QString()});
+  for (const AskedRow& row : AskedRows(item))
+    rows.push_back({Text(row.symbol), Say("Quantities", row.name), Text(row.unit), QString()});
   page.Table(columns, rows, {.points = 10, .padMm = 1, .rowMm = 6});
 
   // Room to work, down to the foot of the page.
@@ -109,7 +144,9 @@ void KeyPages(PageWriter& page, const std::vector<ClassSetProblem>& problems,
               const ClassSetChoices& choices, const NumberSettings& settings) {
   page.NewPage();
   page.SetFooter(
-      Footer(LevelTitle(choices.level), Say(QT_TRANSLATE_NOOP("Worksheet", "Answer key"))), true);
+      Footer(choices.circuits.empty() ? LevelTitle(choices.level) : ClassSetLevelTitle(problems[0]),
+             Say(QT_TRANSLATE_NOOP("Worksheet", "Answer key"))),
+      true);
   page.Line(Say(QT_TRANSLATE_NOOP("Worksheet", "Answer key")), 14, true);
   page.Paragraph(Say(QT_TRANSLATE_NOOP("Worksheet",
                                        "Each range is what the marking takes as right; its "
@@ -119,7 +156,9 @@ void KeyPages(PageWriter& page, const std::vector<ClassSetProblem>& problems,
   const qreal lineHeight = QFontMetricsF(page.Font(9.5), page.Painter().device()).height() * 1.25;
   for (std::size_t i = 0; i < problems.size(); ++i) {
     const ClassSetProblem& item = problems[i];
-    const std::vector<KeyAnswer> key = AnswerKey(item.code.exercise, item.problem, settings);
+    const std::vector<KeyAnswer> key = item.own
+                                           ? AnswerKey(*item.own, settings)
+                                           : AnswerKey(item.code.exercise, item.problem, settings);
     // A problem's key stays on one page.
     page.Room(lineHeight * static_cast<qreal>(key.size() + 2));
     QString heading = Heading(item, i);
@@ -147,10 +186,12 @@ void WriteWorksheet(PageWriter& page, const std::vector<ClassSetProblem>& proble
                     const NumberSettings& settings) {
   for (std::size_t i = 0; i < problems.size(); ++i) {
     if (i > 0) page.NewPage();
-    page.SetFooter(Footer(LevelTitle(problems[i].code.level),
-                          Say(QT_TRANSLATE_NOOP("Worksheet", "Problem %1, %2"))
-                              .arg(i + 1)
-                              .arg(Text(ProblemCodeText(problems[i].code)))),
+    const std::string code = ClassSetCodeText(problems[i]);
+    page.SetFooter(Footer(ClassSetLevelTitle(problems[i]),
+                          code.empty() ? Say(QT_TRANSLATE_NOOP("Worksheet", "Problem %1")).arg(i + 1)
+                                       : Say(QT_TRANSLATE_NOOP("Worksheet", "Problem %1, %2"))
+                                             .arg(i + 1)
+                                             .arg(Text(code))),
                    true);
     ProblemPage(page, problems[i], i, paintPicture, settings);
   }
@@ -170,7 +211,7 @@ QByteArray WorksheetPdf(const std::vector<ClassSetProblem>& problems,
                         const ClassSetChoices& choices, const PaintProblemPicture& paintPicture,
                         const NumberSettings& settings) {
   return PdfPages(Say(QT_TRANSLATE_NOOP("Worksheet", "Ohmira worksheet: %1"))
-                      .arg(ExerciseChoiceName(choices.exercise)),
+                      .arg(ClassSetName(choices)),
                   SheetSetup(choices), [&](PageWriter& page) {
                     WriteWorksheet(page, problems, choices, paintPicture, settings);
                   });

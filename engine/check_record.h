@@ -46,7 +46,10 @@ struct CheckRecord {
   // runs and copies of the program: the first check with a new key gets the next problem number,
   // each later one the next attempt number of that problem. The window model fills it in.
   std::string problemKey;
-  std::string problemCode;       // the problem's code, when it has one
+  std::string problemCode;  // the problem's code, when it has one
+  // An own circuit's check: its circuit as typed ("R1 + (R2 | R3)"), and problemCode its circuit
+  // code when it has one. Empty for the three exercises' checks.
+  std::string ownCircuit;
   Level level = Level::Classic;  // the level the problem was drawn at
 };
 

@@ -445,7 +445,7 @@ void Forms::KeepCheck(CheckRecord check) {
     runKey_ = QString::number(QRandomGenerator::system()->generate64(), 36).toStdString();
   check.problemKey = runKey_ + '-' + std::to_string(problemCount_);
   check.solutionSeen = workedSolutionSeen_;
-  check.problemCode = problemCode_;
+  check.problemCode = check.ownCircuit.empty() ? problemCode_ : circuitCode_;
   check.level = problemLevel_;
   KeepEvidence(check);
   lastCheck_ = std::move(check);
