@@ -265,6 +265,9 @@ TEST_F(OwnCircuitEditorTest, ValuesSetByKeysMakeTheProblemThatPractiseOpens) {
   EXPECT_EQ(opened->setting, *setting);
   EXPECT_EQ(opened->values.r[2], 1000);
   EXPECT_EQ(opened->values.vs, 12);
+  // The exercise is on show, and the editor stays for the next change.
+  EXPECT_TRUE(program_.forms->IsShown(QString::fromLatin1(kOwnCircuit)));
+  EXPECT_TRUE(program_.forms->IsShown(QString::fromLatin1(kOwnCircuitEditor)));
 }
 
 TEST_F(OwnCircuitEditorTest, ARefusedInverseChoiceSaysWhyAndPractiseOpensNothing) {

@@ -67,8 +67,8 @@ constexpr const char* kWindows[] = {
     kOhmiraIntro, kOhmiraSeries, kParallel, kCombined, kCalculator, kMyHelp, kThanks,
     // the classroom's dialogs, which the menus open
     kOpenByCode, kWorksheets, kNewAssignment, kOpenAssignment, kHandIn,
-    // the own circuit's editor
-    kOwnCircuitEditor};
+    // the own circuit's editor, and the exercise its Practise opens
+    kOwnCircuitEditor, kOwnCircuit};
 constexpr const char* kExercises[] = {kOhmiraSeries, kParallel, kCombined};
 
 bool IsOneOfTheSeven(const QString& name) {
