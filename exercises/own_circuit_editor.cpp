@@ -82,6 +82,7 @@ OwnCircuitEditor::OwnCircuitEditor(Forms& forms)
   SetTranslatedTitle(this, kContext, QT_TR_NOOP("Own Circuit"));
   BuildControls();
   line_->setText(QStringLiteral("R1 + R2"));
+  lineSaid_ = line_->text();
   Refresh();
   // Room for every control at factor 1 on the smallest screen the program is made for.
   resize(980, 540);
@@ -265,6 +266,8 @@ void OwnCircuitEditor::BuildControls() {
   };
   connect(values_, &QLineEdit::textChanged, this, changed);
   connect(values_, &QLineEdit::editingFinished, this, [this] {
+    if (values_->text() == valuesSaid_) return;
+    valuesSaid_ = values_->text();
     if (!why_->text().isEmpty()) Say(why_->text());
   });
   connect(typed_, &QRadioButton::toggled, this, chosen);
@@ -498,6 +501,9 @@ void OwnCircuitEditor::TellWhy() {
 }
 
 void OwnCircuitEditor::LineFinished() {
+  // Leaving the line as it was says nothing again.
+  if (line_->text() == lineSaid_) return;
+  lineSaid_ = line_->text();
   if (!shape_) {
     Say(lineWhy_->text());
   } else {
@@ -515,6 +521,7 @@ void OwnCircuitEditor::AddClicked(bool inParallel) {
   if (!edit.shape) return Say(tr("The circuit has eight resistors, the most it can hold."));
   filling_ = true;
   line_->setText(FromCore(CircuitText(*edit.shape)));
+  lineSaid_ = line_->text();
   filling_ = false;
   Refresh();
   SelectNode(shape_->nodeOf[static_cast<std::size_t>(resistor)]);
@@ -531,6 +538,7 @@ void OwnCircuitEditor::RemoveClicked() {
   if (!edit.shape) return Say(tr("A circuit needs at least two resistors."));
   filling_ = true;
   line_->setText(FromCore(CircuitText(*edit.shape)));
+  lineSaid_ = line_->text();
   filling_ = false;
   Refresh();
   SelectNode(shape_->root);
@@ -654,6 +662,7 @@ void OwnCircuitEditor::OpenClicked() {
 void OwnCircuitEditor::Give(const OwnSetting& setting) {
   filling_ = true;
   line_->setText(FromCore(CircuitText(setting.shape)));
+  lineSaid_ = line_->text();
   shape_ = setting.shape;
   if (setting.typed) {
     typed_->setChecked(true);

@@ -81,7 +81,9 @@ class OwnCircuitEditor final : public FormWindow {
   CircuitError lineError_;
   std::vector<BoxKey> shownBoxes_;  // the boxes shown with their values rather than asked
   std::uint32_t seed_ = 0;
-  bool filling_ = false;  // the controls are being filled, not changed by the teacher
+  bool filling_ = false;
+  QString lineSaid_, valuesSaid_;  // the texts last said on leaving their lines  // the controls
+                                   // are being filled, not changed by the teacher
 
   QLineEdit* line_ = nullptr;
   QLabel* lineWhy_ = nullptr;
