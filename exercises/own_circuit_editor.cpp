@@ -5,7 +5,6 @@
 #include "exercises/own_circuit_editor.h"
 
 #include <QAccessible>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -183,9 +182,8 @@ void OwnCircuitEditor::BuildControls() {
   drawn_ = new QRadioButton(client);
   drawn_->setObjectName(QStringLiteral("DrawnValues"));
   SetTranslated(drawn_, kContext, QT_TR_NOOP("&Drawn at level:"));
-  auto* choice = new QButtonGroup(this);
-  choice->addButton(typed_);
-  choice->addButton(drawn_);
+  // The two are the client's only radio buttons, so one excludes the other, and Tab reaches the
+  // one chosen.
   drawn_->setChecked(true);
   level_ = new QComboBox(client);
   level_->setObjectName(QStringLiteral("Level"));

@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <string>
+#include <vector>
 
 #include "engine/own_circuit.h"
 #include "engine/own_circuit_code.h"
@@ -369,6 +370,32 @@ TEST_F(OwnCircuitEditorTest, SavesAndOpensACircuitFileOffTheClick) {
     })) << Text("SettingWhy").toStdString();
     EXPECT_EQ(line_->text(), QStringLiteral("R1 | R2"));
   }
+}
+
+TEST_F(OwnCircuitEditorTest, TabGoesDownTheWindowAsItReadsAndEnterPressesAButton) {
+  Press('c');
+  std::vector<QString> visited;
+  visited.push_back(QApplication::focusWidget()->objectName());
+  for (int i = 0; i < 20 && visited.back() != QStringLiteral("CloseEditor"); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    visited.push_back(QApplication::focusWidget()->objectName());
+  }
+  // The two ways to values are one stop, its arrows choosing between them; drawn at a level,
+  // the values line is off and Tab passes it by.
+  const std::vector<QString> expected = {
+      "CircuitLine", "Parts",       "AddInSeries", "AddInParallel", "RemoveResistor",
+      "PartValue",   "SetValue",    "TypedValues", "Level",         "RoundAnswers",
+      "NewDraw",     "Given",       "Unknown",     "Boxes",         "Practise",
+      "CopyCode",    "SaveCircuit", "OpenCircuit", "CloseEditor"};
+  EXPECT_EQ(visited, expected);
+
+  // Enter on a button presses it.
+  Press('a');
+  Keys(Qt::Key_Home);
+  Keys(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("AddInSeries"));
+  Keys(Qt::Key_Return);
+  EXPECT_EQ(line_->text(), QStringLiteral("R1 + R2 + R3"));
 }
 
 TEST_F(OwnCircuitEditorTest, FitsTheSmallestScreenAtFactorOne) {
