@@ -37,6 +37,9 @@ struct StoredCheck {
   bool solutionSeen = false;
   std::string problemCode;       // empty when the check had none
   Level level = Level::Classic;  // Classic for a check kept before levels, or a level unknown
+  // An own circuit's check: problemCode then holds its circuit code, or the circuit as typed
+  // where its values have no code.
+  bool own = false;
 };
 
 // Per exercise, from the first check of each problem only (scores are right / boxes, 0 to 1).

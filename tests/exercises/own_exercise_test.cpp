@@ -24,10 +24,12 @@
 #include "engine/own_check.h"
 #include "engine/own_circuit.h"
 #include "engine/own_circuit_code.h"
+#include "engine/speech_text.h"
 #include "exercises/hint_popup.h"
 #include "exercises/worked_solution_window.h"
 #include "shell/window_names.h"
 #include "tests/exercises/exercise_answers.h"
+#include "tests/screenreader/announcements.h"
 #include "tests/support/gui_test_support.h"
 
 namespace ohmira {
@@ -198,6 +200,18 @@ TEST_F(OwnExerciseTest, AHintNamesTheBoxsFormulaThenItsValues) {
       EXPECT_EQ(popup->text(), QString::fromUtf8(rungs[rung - 1]));
   }
   EXPECT_EQ(QApplication::focusWidget(), Box("Text2"));
+}
+
+// A screen reader hears the circuit in words with its values as the window opens.
+TEST_F(OwnExerciseTest, TheCircuitIsSaidInWordsOnOpening) {
+  testing::Announcements announcements;
+  Open(TypedSetting());
+  const QString name = Window()->objectName();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !announcements.From(name).empty(); }, 2000));
+  const std::string said = announcements.From(name).front().toStdString();
+  EXPECT_EQ(said, SpeechText("New problem: R1 in series with a parallel group of R2 and R3. "
+                             "Given: Vs = 12.00 V, R1 = 470.0 Ω, R2 = 1.000 kΩ, "
+                             "R3 = 2.200 kΩ."));
 }
 
 TEST_F(OwnExerciseTest, ASettingThatMakesNoProblemOpensNothing) {
