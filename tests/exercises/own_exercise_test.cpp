@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -172,6 +173,12 @@ TEST_F(OwnExerciseTest, AnswersAreMarkedScoredDiagnosedAndWorkedOut) {
   EXPECT_TRUE(solution->isVisible());
   EXPECT_TRUE(solution->Summary().startsWith(QStringLiteral("10 of 12 right")))
       << solution->Summary().toStdString();
+  auto* page = solution->findChild<QTextBrowser*>();
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(
+      page->toPlainText().contains(QStringLiteral("Circuit: R1 + (R2 | R3) \u00b7 Code: ") +
+                                   QString::fromStdString(program_.forms->CurrentCircuitCode())))
+      << page->toPlainText().toStdString();
   ASSERT_EQ(check->worked.steps.size(), 12u);
   EXPECT_EQ(check->worked.steps.front().symbol, "RT");
   EXPECT_NE(check->worked.steps.front().formula.find("R23"), std::string::npos)
