@@ -52,6 +52,9 @@ struct ExerciseFigures {
   // How many first tries each of ProgressFigures::firstTries' points of this exercise stands
   // for: 1 unless Figures(mostPoints) gave the means of runs.
   int problemsPerPoint = 1;
+  // The row of every own circuit's problems together, after the three exercises'; it has no line
+  // on the chart, its circuits being all different.
+  bool own = false;
 };
 
 // One answer box of one exercise, over the first tries of its problems.

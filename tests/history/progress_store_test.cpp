@@ -1689,6 +1689,15 @@ TEST_F(ProgressStoreTest, AnOwnCircuitsCheckIsKeptUnderItsCircuitCode) {
   EXPECT_EQ(state(Skill::TotalCurrent).rightRun, 1);
   EXPECT_EQ(state(Skill::BranchCurrent).chances, 1);
 
+  // Its figures in a row of their own, after the exercises'.
+  const ProgressFigures figures = store.Figures();
+  ASSERT_EQ(figures.exercises.size(), 2u);
+  EXPECT_FALSE(figures.exercises[0].own);
+  EXPECT_TRUE(figures.exercises[1].own);
+  EXPECT_EQ(figures.exercises[1].problemsDone, 1);
+  EXPECT_DOUBLE_EQ(figures.exercises[1].meanFirstTry, 10.0 / 12);
+  EXPECT_DOUBLE_EQ(figures.exercises[1].meanLastTenFirstTries, 10.0 / 12);
+
   // Exported under its exercise and code.
   const QByteArray csv = CsvOf(store);
   EXPECT_TRUE(csv.contains(",own,2,1,10,12,") && csv.contains(check.problemCode.c_str()))
