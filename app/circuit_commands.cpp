@@ -43,8 +43,9 @@ std::string_view Trimmed(std::string_view text) {
 CircuitAsked ReadCircuitArgument(std::string_view text) {
   CircuitAsked asked;
   const std::string_view whole = Trimmed(text);
-  // A circuit line starts with a resistor or a bracket, a circuit code always with C.
-  if (!whole.empty() && (whole.front() == 'C' || whole.front() == 'c')) {
+  // A circuit line starts with a resistor or a bracket; anything else is read as a code, which
+  // tells a problem or assignment code given here as such.
+  if (!whole.empty() && whole.front() != 'R' && whole.front() != 'r' && whole.front() != '(') {
     OwnSettingReading code = ReadCircuitCode(whole);
     if (!code.setting) {
       asked.error = code.error;

@@ -14,7 +14,8 @@ namespace ohmira {
 
 class Forms;
 
-// What --circuit takes: a circuit code ("C4B0R-..."), or a circuit line with its values after a
+// What --circuit takes: a circuit code ("C4B0R-..."; anything that does not start with R or a
+// bracket is read as one), or a circuit line with its values after a
 // semicolon ("R1 + (R2 | R3); R1=470, R2=1k, R3=2.2k, Vs=12"), or a circuit line alone, whose
 // values are drawn at the kept level when it opens. The setting, or one line saying what is
 // wrong; `drawn` tells that the values are still to be drawn.

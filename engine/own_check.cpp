@@ -399,17 +399,58 @@ OwnCheckRecord MakeOwnCheckRecord(const OwnProblem& problem, std::span<const std
   return record;
 }
 
+std::vector<std::optional<Skill>> OwnBoxSkills(const OwnProblem& problem) {
+  const CircuitShape& shape = problem.setting.shape;
+  using Kind = CircuitNode::Kind;
+  // A group of resistors alone is a series or parallel circuit of its own; any other nests both.
+  const CircuitNode& root = shape.nodes[static_cast<std::size_t>(shape.root)];
+  const bool flat = std::all_of(root.children.begin(), root.children.end(), [&](int child) {
+    return shape.nodes[static_cast<std::size_t>(child)].kind == Kind::Resistor;
+  });
+  const Skill totalResistance = !flat                       ? Skill::SeriesParallelResistance
+                                : root.kind == Kind::Series ? Skill::SeriesResistance
+                                                            : Skill::ParallelResistance;
+  std::vector<std::optional<Skill>> skills;
+  skills.reserve(problem.boxes.size());
+  for (const OwnBox& box : problem.boxes) {
+    const int node = NodeOfQuantity(box.quantity);
+    const QuantityKind kind = KindOfQuantity(box.quantity);
+    std::optional<Skill> skill;
+    if (node == shape.root) {
+      if (kind == QuantityKind::Resistance) skill = totalResistance;
+      if (kind == QuantityKind::Current) skill = Skill::TotalCurrent;
+      if (kind == QuantityKind::Power) skill = Skill::TotalPower;
+    } else {
+      const int parent = shape.nodes[static_cast<std::size_t>(node)].parent;
+      const bool inParallel =
+          parent >= 0 && shape.nodes[static_cast<std::size_t>(parent)].kind == Kind::Parallel;
+      if (kind == QuantityKind::Voltage)
+        skill = inParallel ? Skill::BranchVoltage : Skill::ResistorVoltage;
+      if (kind == QuantityKind::Current)
+        skill = inParallel ? Skill::BranchCurrent : Skill::SameSeriesCurrent;
+      if (kind == QuantityKind::Power) skill = Skill::ResistorPower;
+    }
+    skills.push_back(skill);
+  }
+  return skills;
+}
+
 CheckRecord MakeOwnCircuitCheck(const OwnProblem& problem, std::span<const std::string> typed,
                                 const NumberSettings& settings, std::string_view scorePicture) {
   OwnCheckRecord own = MakeOwnCheckRecord(problem, typed, settings, scorePicture);
   CheckRecord check;
   check.circuit = Circuit::SeriesParallel;
   check.ownCircuit = CircuitText(problem.setting.shape);
+  check.level = problem.setting.typed ? Level::Classic : problem.setting.level;
   check.boxes = std::move(own.boxes);
   check.right = own.right;
   check.boxCount = own.boxCount;
   check.score = std::move(own.score);
   check.worked = std::move(own.worked);
+  check.ownSkills = OwnBoxSkills(problem);
+  check.ownCauseKeys.reserve(check.boxes.size());
+  for (const CheckedBox& box : check.boxes)
+    check.ownCauseKeys.push_back(OwnCauseKey(box.cause, problem));
   return check;
 }
 

@@ -63,6 +63,12 @@ struct OwnCheckRecord {
 OwnCheckRecord MakeOwnCheckRecord(const OwnProblem& problem, std::span<const std::string> typed,
                                   const NumberSettings& settings, std::string_view scorePicture);
 
+// The skill each asked box shows, in marking order: the whole circuit's resistance by its kind,
+// the total current and power, and each resistor's voltage and current by the group it sits in
+// (in series: I × R and the same current; in parallel: the branch's voltage and V / R), its power.
+// None for a box that shows no skill of the three exercises (Vs, a resistance to be found).
+std::vector<std::optional<Skill>> OwnBoxSkills(const OwnProblem& problem);
+
 // The same as the record every check is kept, shown and stored as: the circuit as typed in
 // CheckRecord::ownCircuit, the three exercises' problem left empty.
 CheckRecord MakeOwnCircuitCheck(const OwnProblem& problem, std::span<const std::string> typed,

@@ -787,7 +787,9 @@ void ExerciseWindow::AnnounceProblem() {
   for (const ControlSpec& row : description_.controls) {
     if (row.kind != ControlKind::PictureBox) continue;
     QString problem = ProblemWords(Named(row.name));
-    if (!problem.isEmpty()) problem[0] = problem[0].toLower();
+    // "The circuit ..." reads on lower case; a symbol ("R1 in series with ...") stays as it is.
+    if (!problem.isEmpty() && !(problem.size() > 1 && problem[1].isDigit()))
+      problem[0] = problem[0].toLower();
     const QString place = AssignmentPlaceText();
     Announcer::Of(this).Announce((place.isEmpty() ? QString() : place + QStringLiteral(". ")) +
                                  QStringLiteral("New problem: ") + problem);

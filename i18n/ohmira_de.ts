@@ -1183,6 +1183,10 @@
         <source>Back to the last wrong box.</source>
         <translation>Zurück zum letzten falschen Feld.</translation>
     </message>
+    <message>
+        <source>No code: share these values as a circuit file</source>
+        <translation>Kein Code: Teile diese Werte als Schaltungsdatei</translation>
+    </message>
 </context>
 <context>
     <name>ohmira::Forms</name>

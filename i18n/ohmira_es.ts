@@ -1183,6 +1183,10 @@
         <source>Back to the last wrong box.</source>
         <translation>De vuelta a la última casilla incorrecta.</translation>
     </message>
+    <message>
+        <source>No code: share these values as a circuit file</source>
+        <translation>Sin código: comparte estos valores en un archivo de circuito</translation>
+    </message>
 </context>
 <context>
     <name>ohmira::Forms</name>

@@ -1183,6 +1183,10 @@
         <source>Back to the last wrong box.</source>
         <translation>Retour à la dernière case fausse.</translation>
     </message>
+    <message>
+        <source>No code: share these values as a circuit file</source>
+        <translation>Pas de code : partage ces valeurs dans un fichier de circuit</translation>
+    </message>
 </context>
 <context>
     <name>ohmira::Forms</name>

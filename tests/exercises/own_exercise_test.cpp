@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -24,10 +25,12 @@
 #include "engine/own_check.h"
 #include "engine/own_circuit.h"
 #include "engine/own_circuit_code.h"
+#include "engine/speech_text.h"
 #include "exercises/hint_popup.h"
 #include "exercises/worked_solution_window.h"
 #include "shell/window_names.h"
 #include "tests/exercises/exercise_answers.h"
+#include "tests/screenreader/announcements.h"
 #include "tests/support/gui_test_support.h"
 
 namespace ohmira {
@@ -170,6 +173,12 @@ TEST_F(OwnExerciseTest, AnswersAreMarkedScoredDiagnosedAndWorkedOut) {
   EXPECT_TRUE(solution->isVisible());
   EXPECT_TRUE(solution->Summary().startsWith(QStringLiteral("10 of 12 right")))
       << solution->Summary().toStdString();
+  auto* page = solution->findChild<QTextBrowser*>();
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(
+      page->toPlainText().contains(QStringLiteral("Circuit: R1 + (R2 | R3) \u00b7 Code: ") +
+                                   QString::fromStdString(program_.forms->CurrentCircuitCode())))
+      << page->toPlainText().toStdString();
   ASSERT_EQ(check->worked.steps.size(), 12u);
   EXPECT_EQ(check->worked.steps.front().symbol, "RT");
   EXPECT_NE(check->worked.steps.front().formula.find("R23"), std::string::npos)
@@ -198,6 +207,18 @@ TEST_F(OwnExerciseTest, AHintNamesTheBoxsFormulaThenItsValues) {
       EXPECT_EQ(popup->text(), QString::fromUtf8(rungs[rung - 1]));
   }
   EXPECT_EQ(QApplication::focusWidget(), Box("Text2"));
+}
+
+// A screen reader hears the circuit in words with its values as the window opens.
+TEST_F(OwnExerciseTest, TheCircuitIsSaidInWordsOnOpening) {
+  testing::Announcements announcements;
+  Open(TypedSetting());
+  const QString name = Window()->objectName();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !announcements.From(name).empty(); }, 2000));
+  const std::string said = announcements.From(name).front().toStdString();
+  EXPECT_EQ(said, SpeechText("New problem: R1 in series with a parallel group of R2 and R3. "
+                             "Given: Vs = 12.00 V, R1 = 470.0 Ω, R2 = 1.000 kΩ, "
+                             "R3 = 2.200 kΩ."));
 }
 
 TEST_F(OwnExerciseTest, ASettingThatMakesNoProblemOpensNothing) {
