@@ -375,8 +375,9 @@ void OwnCircuitEditor::Refresh() {
   lineError_ = reading.error;
   const QString error = shape_ ? QString() : FromCore(lineError_.message);
   lineWhy_->setText(error);
-  line_->setAccessibleDescription(error);
   described_->setText(shape_ ? FromCore(DescribeCircuit(*shape_)) : QString());
+  // What the line holds in words, or what is wrong with it, as the focus comes to it.
+  line_->setAccessibleDescription(shape_ ? described_->text() : error);
   picture_->setAccessibleName(described_->text());
   DrawPicture();
   for (QPushButton* edit : {series_, parallel_, remove_, setValue_})

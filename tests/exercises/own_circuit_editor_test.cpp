@@ -149,14 +149,14 @@ TEST_F(OwnCircuitEditorTest, ABadLineIsToldWithItsPlaceBesideItAsItsDescriptionA
   EXPECT_EQ(QString::fromStdString(ReadCircuit("R1 + + R2").error.message),
             QStringLiteral("a resistor is missing after + at character 4"));
 
-  // Put right, the fault goes and the circuit is said in words.
+  // Put right, the fault goes and the circuit is said in words, and is the line's description.
   TypeLine(QStringLiteral("R1 + (R2 | R3)"));
   QTest::keyClick(line_, Qt::Key_Return);
   EXPECT_EQ(Text("CircuitWhy"), QString());
-  EXPECT_EQ(line_->accessibleDescription(), QString());
   const QString words =
       QString::fromStdString(DescribeCircuit(*ReadCircuit("R1 + (R2 | R3)").shape));
   EXPECT_EQ(Text("CircuitWords"), words);
+  EXPECT_EQ(line_->accessibleDescription(), words);
   EXPECT_TRUE(Said().endsWith(Speech(words)));
 }
 
