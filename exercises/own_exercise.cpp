@@ -215,6 +215,7 @@ OwnExercise::OwnExercise(OwnProblem problem, const NumberSettings& settings,
   description_ = ExerciseDescription{
       .name = window_names::kOwnCircuit,
       .title = "Own Circuit",
+      .spokenTitle = QT_TRANSLATE_NOOP("ExerciseTitle", "Own Circuit"),
       .restoredLeft = 255,
       .restoredTop = 1365,
       .restoredWidth = right + kMargin,
