@@ -179,6 +179,8 @@ void OwnCircuitEditor::BuildControls() {
   values_->setObjectName(QStringLiteral("ValuesLine"));
   values_->setPlaceholderText(QStringLiteral("R1=470, R2=1k, Vs=12"));
   values_->setAccessibleName(tr("Values"));
+  values_->setToolTip(ValuesHelp());
+  values_->setAccessibleDescription(ValuesHelp());
   drawn_ = new QRadioButton(client);
   drawn_->setObjectName(QStringLiteral("DrawnValues"));
   SetTranslated(drawn_, kContext, QT_TR_NOOP("&Drawn at level:"));
@@ -298,8 +300,17 @@ void OwnCircuitEditor::BuildControls() {
 
 void OwnCircuitEditor::Say(const QString& text) { Announcer::Of(this).Announce(text); }
 
+QString OwnCircuitEditor::ValuesHelp() {
+  return tr(
+      "Each resistor and the source: R1=470, R2=1k, Vs=12. In place of Vs, a current or "
+      "voltage measured: IT=25m, I2=5m or V3=4. With one of them and Vs, R3=? makes R3 the "
+      "resistance to find.");
+}
+
 void OwnCircuitEditor::Retranslate() {
   values_->setAccessibleName(tr("Values"));
+  values_->setToolTip(ValuesHelp());
+  values_->setAccessibleDescription(ValuesHelp());
   level_->setAccessibleName(tr("Level"));
   for (int i = 0; i < level_->count(); ++i) level_->setItemText(i, Tr(kLevels[i].caption));
   Refresh();

@@ -51,6 +51,8 @@ class OwnCircuitEditor final : public FormWindow {
  private:
   void BuildControls();
   void Say(const QString& text);
+  // How the values line is written, for its tooltip and a screen reader.
+  static QString ValuesHelp();
   // Reads the line again and brings the parts, the choices, the boxes and the reason up to date.
   void Refresh();
   void FillParts();

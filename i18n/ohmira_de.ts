@@ -1666,6 +1666,10 @@ Practice in direct-current circuit analysis</source>
         <source>Opened: %1</source>
         <translation>Geöffnet: %1</translation>
     </message>
+    <message>
+        <source>Each resistor and the source: R1=470, R2=1k, Vs=12. In place of Vs, a current or voltage measured: IT=25m, I2=5m or V3=4. With one of them and Vs, R3=? makes R3 the resistance to find.</source>
+        <translation>Jeder Widerstand und die Quelle: R1=470, R2=1k, Vs=12. Statt Vs ein gemessener Strom oder eine gemessene Spannung: IT=25m, I2=5m oder V3=4. Mit einem davon und Vs macht R3=? R3 zum gesuchten Widerstand.</translation>
+    </message>
 </context>
 <context>
     <name>ohmira::ProgressWindow</name>

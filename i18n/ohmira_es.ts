@@ -1666,6 +1666,10 @@ Práctica de cálculo de circuitos de corriente continua</translation>
         <source>Opened: %1</source>
         <translation>Abierto: %1</translation>
     </message>
+    <message>
+        <source>Each resistor and the source: R1=470, R2=1k, Vs=12. In place of Vs, a current or voltage measured: IT=25m, I2=5m or V3=4. With one of them and Vs, R3=? makes R3 the resistance to find.</source>
+        <translation>Cada resistencia y la fuente: R1=470, R2=1k, Vs=12. En lugar de Vs, una intensidad o un voltaje medido: IT=25m, I2=5m o V3=4. Con uno de ellos y Vs, R3=? hace de R3 la resistencia que hay que buscar.</translation>
+    </message>
 </context>
 <context>
     <name>ohmira::ProgressWindow</name>

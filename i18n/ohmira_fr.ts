@@ -1666,6 +1666,10 @@ Exercices de calcul des circuits en courant continu</translation>
         <source>Opened: %1</source>
         <translation>Ouvert : %1</translation>
     </message>
+    <message>
+        <source>Each resistor and the source: R1=470, R2=1k, Vs=12. In place of Vs, a current or voltage measured: IT=25m, I2=5m or V3=4. With one of them and Vs, R3=? makes R3 the resistance to find.</source>
+        <translation>Chaque résistance et le générateur : R1=470, R2=1k, Vs=12. À la place de Vs, une intensité ou une tension mesurée : IT=25m, I2=5m ou V3=4. Avec l’une d’elles et Vs, R3=? fait de R3 la résistance à trouver.</translation>
+    </message>
 </context>
 <context>
     <name>ohmira::ProgressWindow</name>
