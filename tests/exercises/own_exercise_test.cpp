@@ -13,6 +13,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 #include <cmath>
@@ -276,7 +277,20 @@ TEST_P(OwnExerciseLayoutTest, FitsTheScreenWithNoControlOverAnother) {
   setting.seed = 11;
   Open(setting);
   FormWindow* window = Window();
-  EXPECT_GE(window->ScaleFactor(), 1.0);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  Settle();
+  // On a screen of 1024 × 600 or more the whole layout is in view at its factor, nothing to
+  // scroll to; on a larger one it is drawn larger.
+  const QSize screen = window->screen()->geometry().size();
+  if (screen.width() >= 1024 && screen.height() >= 600) {
+    const QSize room = window->centralWidget()->size();
+    const QSizeF drawn = QSizeF(window->LayoutExtent()) * window->ScaleFactor();
+    EXPECT_LE(drawn.width(), room.width());
+    EXPECT_LE(drawn.height(), room.height());
+  }
+  if (screen.width() >= 1366 && screen.height() >= 768) {
+    EXPECT_GT(window->ScaleFactor(), 1.0);
+  }
   const QRect client = window->Client()->rect();
   std::vector<QWidget*> controls;
   for (QWidget* child :
@@ -296,7 +310,11 @@ INSTANTIATE_TEST_SUITE_P(Shapes, OwnExerciseLayoutTest,
                          ::testing::Values("R1 + R2 + R3 + R4 + R5 + R6 + R7 + R8",
                                            "R1 | R2 | R3 | R4 | R5 | R6 | R7 | R8",
                                            "R1 + (R2 | (R3 + R4)) + R5",
-                                           "(R1 + R2) | (R3 + (R4 | R5 | R6)) | (R7 + R8)"));
+                                           "(R1 + R2) | (R3 + (R4 | R5 | R6)) | (R7 + R8)",
+                                           "R1 + (R2 | (R3 + (R4 | (R5 + (R6 | (R7 + R8))))))",
+                                           "R1 + R2 + R3 + R4 + R5 + (R6 | R7 | R8)",
+                                           "(R1 + R2 + R3 + R4) | (R5 + R6 + R7 + R8)",
+                                           "R1 + R2 + (R3 | R4 | R5 | R6 | R7) + R8"));
 
 }  // namespace
 }  // namespace ohmira
