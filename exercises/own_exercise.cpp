@@ -99,9 +99,11 @@ OwnExercise::OwnExercise(OwnProblem problem, const NumberSettings& settings,
   using enum ButtonAction;
   const int pictureWidth = (drawing_.width + kPictureRoom) * kTwipsPerPixel;
   const int pictureHeight = (drawing_.height + kPictureRoom) * kTwipsPerPixel;
-  // Side by side where both fit the narrowest screen, else the table under the picture.
-  const bool beside = kMargin + pictureWidth + kGap + kTableWidth + kMargin <= kWidestClient;
-  const int tableLeft = beside ? kMargin + pictureWidth + kGap : kMargin;
+  // Side by side where both fit the narrowest screen, else the table under the picture. Beside
+  // it, the picture's column is as wide as the row of buttons under it at least.
+  const int leftColumn = std::max(pictureWidth, 3 * kButtonPitch + kButtonWidth);
+  const bool beside = kMargin + leftColumn + kGap + kTableWidth + kMargin <= kWidestClient;
+  const int tableLeft = beside ? kMargin + leftColumn + kGap : kMargin;
   const int tableTop = beside ? kMargin : kMargin + pictureHeight + kGap;
 
   controls_.push_back(MakePictureBox("Picture1", kMargin, kMargin, pictureWidth, pictureHeight)
