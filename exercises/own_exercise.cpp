@@ -193,12 +193,14 @@ OwnExercise::OwnExercise(OwnProblem problem, const NumberSettings& settings,
       MakeTextBox("Scorebox", " ", noteLeft, noteTop, 2895, 615, Client, Centre, kCyan, false)
           .Spoken("Score"));
   controls_.push_back(
-      MakeMultiLineTextBox("Instrs",
-                           "Instructions:  Make the necessary calculations, then enter the result "
-                           "in the appropriate box.  When you're done, click on \"Check "
-                           "Answers\".  Correct answers will be highlighted in green; incorrect "
-                           "answers in red.\r\n",
-                           noteLeft, noteTop + 615 + 120, 3735, 1095, true)
+      // The series exercise's words, which its translations serve too.
+      MakeMultiLineTextBox(
+          "Instrs",
+          "Instructions:  Make the necessary calculations, then enter the result in the "
+          "appropriate box (For an explanation of variables, see Help.)  When you're done, click "
+          "on \"Check Answers\".  Correct answers will be highlighted in green; incorrect answers "
+          "in red.\r\n",
+          noteLeft, noteTop + 615 + 120, 3735, 1455, true)
           .Spoken("Instructions"));
 
   for (const char* name : markingOrder_) tabOrder_.push_back(name);
