@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QString>
+#include <QtGlobal>
 #include <algorithm>
 #include <utility>
 
@@ -219,6 +220,7 @@ OwnExercise::OwnExercise(OwnProblem problem, const NumberSettings& settings,
   description_ = ExerciseDescription{
       .name = window_names::kOwnCircuit,
       .title = "Own Circuit",
+      .spokenTitle = QT_TRANSLATE_NOOP("ExerciseTitle", "Own Circuit"),
       .restoredLeft = 255,
       .restoredTop = 1365,
       .restoredWidth = right + kMargin,

@@ -679,6 +679,10 @@
         <source>Series Circuit</source>
         <translation>Reihenschaltung</translation>
     </message>
+    <message>
+        <source>Own Circuit</source>
+        <translation>Eigene Schaltung</translation>
+    </message>
 </context>
 <context>
     <name>HandIn</name>

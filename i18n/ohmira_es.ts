@@ -679,6 +679,10 @@
         <source>Series Circuit</source>
         <translation>Circuito en serie</translation>
     </message>
+    <message>
+        <source>Own Circuit</source>
+        <translation>Circuito propio</translation>
+    </message>
 </context>
 <context>
     <name>HandIn</name>

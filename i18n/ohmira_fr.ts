@@ -679,6 +679,10 @@
         <source>Series Circuit</source>
         <translation>Circuit en série</translation>
     </message>
+    <message>
+        <source>Own Circuit</source>
+        <translation>Circuit personnel</translation>
+    </message>
 </context>
 <context>
     <name>HandIn</name>
