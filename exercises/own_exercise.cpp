@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "engine/own_check.h"
+#include "engine/speech_text.h"
 #include "numtext/quantity_text.h"
 #include "shell/fonts.h"
 #include "shell/window_names.h"
@@ -52,6 +53,16 @@ const char* UnitSpoken(std::string_view unit) {
   if (unit == "A") return "amps";
   if (unit == "W") return "watts";
   return "ohms";
+}
+
+// A symbol letter by letter, as the three exercises' boxes are named: "V3" as "V 3".
+std::string Spelled(std::string_view symbol) {
+  std::string spelled;
+  for (const char letter : symbol) {
+    if (!spelled.empty()) spelled += ' ';
+    spelled += letter;
+  }
+  return spelled;
 }
 
 // A box's place in the table: the whole circuit's row (RT, IT, PT), the row of what is found in
@@ -115,10 +126,10 @@ OwnExercise::OwnExercise(OwnProblem problem, const NumberSettings& settings,
     const OwnDrawing::ValueBox& place = drawing_.valueBoxes[i];
     const OwnBox& given = problem_.given[i];
     const char* name = Keep("Given" + std::to_string(i + 1));
-    controls_.push_back(MakeTextBox(name, " ", place.left * kTwipsPerPixel,
-                                    place.top * kTwipsPerPixel, place.width * kTwipsPerPixel,
-                                    place.height * kTwipsPerPixel, InsidePicture)
-                            .Spoken(Keep(given.symbol + ", given " + given.name)));
+    controls_.push_back(
+        MakeTextBox(name, " ", place.left * kTwipsPerPixel, place.top * kTwipsPerPixel,
+                    place.width * kTwipsPerPixel, place.height * kTwipsPerPixel, InsidePicture)
+            .Spoken(Keep(Spelled(given.symbol) + ", given " + SpeechText(given.name))));
     givens_.push_back(
         {name, GivenField::SourceV, Keep(OwnValueBoxText(problem_, given, settings))});
   }
@@ -153,7 +164,10 @@ OwnExercise::OwnExercise(OwnProblem problem, const NumberSettings& settings,
                                   Keep(box.symbol + " " + UnitWord(box.unit)), left, top,
                                   kLabelWidth, kRowHeight, Centre));
     const char* name = Keep((entry.asked ? "Text" : "Shown") + number);
-    const std::string spoken = box.symbol + ", " + box.name + ", " + UnitSpoken(box.unit);
+    // Symbol and unit without a pause, as the three exercises' boxes are said ("V 3 volts"),
+    // then what it is, which no fixed layout tells here.
+    const std::string spoken =
+        Spelled(box.symbol) + " " + UnitSpoken(box.unit) + ", " + SpeechText(box.name);
     controls_.push_back(MakeTextBox(name, " ", left + kLabelWidth + 105, top, kBoxWidth, kRowHeight)
                             .Spoken(Keep(entry.asked ? spoken : spoken + ", shown")));
     if (entry.asked) {

@@ -116,6 +116,9 @@ TEST_F(OwnExerciseTest, OpensInPlaceOfTheMainMenuWithTheGivenValuesReadOnly) {
     ASSERT_NE(Box(answer.box), nullptr);
     EXPECT_FALSE(Box(answer.box)->isReadOnly()) << answer.box;
   }
+  // Said by symbol and unit, as the three exercises' boxes are, then by what they hold.
+  EXPECT_EQ(Box("Text1")->accessibleName(), QStringLiteral("R T ohms, total resistance"));
+  EXPECT_EQ(Box("Text7")->accessibleName(), QStringLiteral("V 2 volts, voltage across R2"));
   // The focus starts in the first answer box, as in the three exercises.
   EXPECT_EQ(QApplication::focusWidget(), Box("Text1"));
   // The Problem menu names the circuit's code, which reads back as the same setting.
