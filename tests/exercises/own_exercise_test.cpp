@@ -225,6 +225,36 @@ TEST_F(OwnExerciseTest, TheCircuitIsSaidInWordsOnOpening) {
                              "R3 = 2.200 kΩ."));
 }
 
+// A circuit code given to Open by Code opens its circuit, as a problem code opens its problem.
+TEST_F(OwnExerciseTest, OpenByCodeOpensACircuitCode) {
+  Open(TypedSetting());
+  OwnSetting other;
+  other.shape = *ReadCircuit("(R1 | R2) + R3").shape;
+  other.level = Level::Starter;
+  other.seed = 42;
+  Window()->findChild<QAction*>(QStringLiteral("OpenByCode"))->trigger();
+  Settle();
+  FormWindow* dialog = program_.Window(window_names::kOpenByCode);
+  ASSERT_NE(dialog, nullptr);
+  QLineEdit* box = Control<QLineEdit>(dialog, QStringLiteral("CodeBox"));
+  std::string code = CircuitCodeText(other);
+  // One character wrong: told on the dialog's line, nothing opened.
+  std::string typo = code;
+  typo[2] = typo[2] == '7' ? '8' : '7';
+  box->setText(QString::fromStdString(typo));
+  QTest::mouseClick(Control<QPushButton>(dialog, QStringLiteral("OpenCode")), Qt::LeftButton);
+  Settle();
+  EXPECT_NE(program_.Window(window_names::kOpenByCode), nullptr);
+  EXPECT_EQ(program_.forms->CurrentOwnProblem()->setting, TypedSetting());
+  box->setText(QString::fromStdString(code));
+  QTest::mouseClick(Control<QPushButton>(dialog, QStringLiteral("OpenCode")), Qt::LeftButton);
+  Settle();
+  EXPECT_EQ(program_.Window(window_names::kOpenByCode), nullptr);
+  ASSERT_NE(Window(), nullptr);
+  EXPECT_EQ(program_.forms->CurrentOwnProblem()->setting, other);
+  EXPECT_EQ(program_.forms->CurrentCircuitCode(), code);
+}
+
 TEST_F(OwnExerciseTest, ASettingThatMakesNoProblemOpensNothing) {
   program_.Show(window_names::kOhmiraIntro);
   OwnSetting setting = TypedSetting();
