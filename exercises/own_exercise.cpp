@@ -151,6 +151,8 @@ OwnExercise::OwnExercise(OwnProblem problem, const NumberSettings& settings,
       foundRow = true;
   }
   int tableBottom = tableTop;
+  // The asked boxes in the order the table shows them, row by row: the Tab order.
+  std::vector<std::pair<std::pair<int, int>, const char*>> inTable;
   int asked = 0;
   int shown = 0;
   for (const Entry& entry : entries) {
@@ -172,6 +174,7 @@ OwnExercise::OwnExercise(OwnProblem problem, const NumberSettings& settings,
                             .Spoken(Keep(entry.asked ? spoken : spoken + ", shown")));
     if (entry.asked) {
       markingOrder_.push_back(name);
+      inTable.push_back({{cell.row, cell.column}, name});
     } else {
       givens_.push_back(
           {name, GivenField::SourceV, Keep(QuantityText(box.exact, box.unit, settings))});
@@ -218,7 +221,9 @@ OwnExercise::OwnExercise(OwnProblem problem, const NumberSettings& settings,
           noteLeft, noteTop + 615 + 120, 3735, 1455, true)
           .Spoken("Instructions"));
 
-  for (const char* name : markingOrder_) tabOrder_.push_back(name);
+  std::stable_sort(inTable.begin(), inTable.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [cell, name] : inTable) tabOrder_.push_back(name);
   for (const char* name : {"Picture1", "Command1", "Command2", "Command3"})
     tabOrder_.push_back(name);
   for (const GivenValueBox& given : givens_) tabOrder_.push_back(given.name);

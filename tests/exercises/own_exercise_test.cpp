@@ -267,6 +267,33 @@ TEST_F(OwnExerciseTest, ASettingThatMakesNoProblemOpensNothing) {
   EXPECT_NE(program_.Window(window_names::kOhmiraIntro), nullptr);
 }
 
+// Tab goes through the table as it is shown, row by row, whatever the marking order: the totals,
+// then the resistance to be found, then each resistor's row (I1 is given, so not asked).
+TEST_F(OwnExerciseTest, TabFollowsTheTableRowByRow) {
+  OwnSetting setting = TypedSetting();
+  setting.typed = ReadCircuitValues("R1=470, R2=?, R3=2.2k, Vs=12, I1=10m").values;
+  ASSERT_TRUE(setting.typed);
+  Open(setting);
+  const OwnProblem& problem = *program_.forms->CurrentOwnProblem();
+  std::vector<std::string> symbols;
+  // From the box with the focus as the window opens, the first of the chain.
+  QWidget* at = QApplication::focusWidget();
+  ASSERT_NE(at, nullptr);
+  for (QWidget* first = nullptr; at != first; at = at->nextInFocusChain()) {
+    if (first == nullptr) first = at;
+    auto* box = qobject_cast<QLineEdit*>(at);
+    if (box == nullptr || !box->objectName().startsWith(QStringLiteral("Text"))) continue;
+    const int index = box->objectName().mid(4).toInt() - 1;
+    symbols.push_back(problem.boxes[static_cast<std::size_t>(index)].symbol);
+  }
+  ASSERT_FALSE(symbols.empty());
+  EXPECT_EQ(symbols.front(), "RT");
+  const std::vector<std::string> start(symbols.begin(),
+                                       symbols.begin() + std::min<std::size_t>(6, symbols.size()));
+  EXPECT_EQ(start, (std::vector<std::string>{"RT", "IT", "PT", "R2", "V1", "P1"}));
+  EXPECT_EQ(problem.boxes.front().symbol, "R2");  // first in marking order
+}
+
 TEST_F(OwnExerciseTest, ShownBoxesAreGivenAndAnotherProblemDrawsNewValues) {
   OwnSetting setting;
   setting.shape = *ReadCircuit("(R1 | R2) + R3").shape;
