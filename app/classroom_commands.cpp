@@ -19,6 +19,7 @@
 
 #include "app/assignment_commands.h"
 #include "app/program_names.h"
+#include "classroom/assignment_windows.h"
 #include "classroom/chosen_file.h"
 #include "classroom/class_report.h"
 #include "classroom/moodle_quiz.h"
@@ -105,7 +106,8 @@ QSize PaintPicture(QPainter& painter, const ClassSetProblem& item, const NumberS
       QRect box = TwipsRect(row.left, row.top, row.width, row.height);
       box.translate(row.placement == Placement::InsidePicture ? QPoint(kBorder, kBorder)
                                                               : -frame.topLeft());
-      PaintValueBox(painter, box, QString::fromStdString(GivenText(problem, given.field, settings)));
+      PaintValueBox(painter, box,
+                    QString::fromStdString(GivenText(problem, given.field, settings)));
     }
   }
   painter.restore();
@@ -139,27 +141,13 @@ bool SameKeyword(std::string_view a, std::string_view b) {
 
 enum class Output { None, Worksheet, Moodle, Report };
 
-// A circuit code ("C...") or a circuit file given to --exercise, read and made into its problem:
-// true when it is one, false (told on standard error) when it is one with a mistake, none when
-// the text is neither.
+// A circuit given to --exercise: true when it is one, false (told on standard error) when it is
+// one with a mistake, none when the text is neither.
 std::optional<bool> ReadCircuitAsked(std::string_view text, std::vector<OwnSetting>& circuits) {
-  const QByteArray path(text.data(), static_cast<qsizetype>(text.size()));
-  struct stat status {};
-  const bool named = ::lstat(path.constData(), &status) == 0 ||
-                     QFile::decodeName(path).endsWith(QStringLiteral(".ohmira"));
-  const std::size_t first = text.find_first_not_of(" ");
-  const bool code = first != std::string_view::npos && (text[first] == 'C' || text[first] == 'c');
-  if (!named && !code) return std::nullopt;
-  const OwnSettingReading reading =
-      named ? LoadCircuitFile(std::string(text)) : ReadCircuitCode(text);
-  if (!reading.setting)
-    return Fail(QStringLiteral("--exercise %1: %2")
-                    .arg(Shown(text), ShownText(QString::fromStdString(reading.error), 200)));
-  const OwnProblemResult made = MakeOwnProblem(*reading.setting);
-  if (!made.problem)
-    return Fail(QStringLiteral("--exercise %1: %2")
-                    .arg(Shown(text), ShownText(QString::fromStdString(made.refusal.message), 200)));
-  circuits.push_back(*reading.setting);
+  const CircuitOption circuit = ReadCircuitOption("--exercise", text);
+  if (!circuit.named) return std::nullopt;
+  if (!circuit.setting) return Fail(QString::fromStdString(circuit.error));
+  circuits.push_back(*circuit.setting);
   return true;
 }
 
@@ -296,8 +284,9 @@ bool Parse(int argc, char** argv, Command& command) {
   }
   if (!command.choices.circuits.empty()) {
     if (exerciseGiven)
-      return Fail(QStringLiteral("--exercise takes circuits or one of series, parallel, "
-                                 "series-parallel and mixed, not both"));
+      return Fail(
+          QStringLiteral("--exercise takes circuits or one of series, parallel, "
+                         "series-parallel and mixed, not both"));
     // A circuit holds its own level, seed and values; each learner's sheet holds every circuit.
     for (const std::string_view other : {"--seed", "--level", "--per-learner"})
       if (std::find(command.choicesGiven.begin(), command.choicesGiven.end(), other) !=
@@ -385,6 +374,36 @@ int WriteOutput(const Command& command) {
 
 PaintProblemPicture ProblemPicturePainter() { return PaintPicture; }
 
+CircuitOption ReadCircuitOption(std::string_view option, std::string_view text) {
+  CircuitOption circuit;
+  const QByteArray path(text.data(), static_cast<qsizetype>(text.size()));
+  struct stat status {};
+  const bool file = ::lstat(path.constData(), &status) == 0 ||
+                    QFile::decodeName(path).endsWith(QStringLiteral(".ohmira"));
+  const std::size_t first = text.find_first_not_of(' ');
+  const bool code = first != std::string_view::npos && (text[first] == 'C' || text[first] == 'c');
+  circuit.named = file || code;
+  if (!circuit.named) return circuit;
+  const OwnSettingReading reading =
+      file ? LoadCircuitFile(std::string(text)) : ReadCircuitCode(text);
+  const auto said = [&](const std::string& why) {
+    return QStringLiteral("%1 %2: %3")
+        .arg(Shown(option), Shown(text), ShownText(QString::fromStdString(why), 200))
+        .toStdString();
+  };
+  if (!reading.setting) {
+    circuit.error = said(reading.error);
+    return circuit;
+  }
+  const OwnProblemResult made = MakeOwnProblem(*reading.setting);
+  if (!made.problem) {
+    circuit.error = said(made.refusal.message);
+    return circuit;
+  }
+  circuit.setting = reading.setting;
+  return circuit;
+}
+
 const char* ClassroomOutputAsked(int argc, char** argv) {
   for (int i = 1; i < argc; ++i)
     for (const OutputOption& each : kOutputs)
@@ -437,8 +456,11 @@ std::optional<int> RunClassroomCommand(int argc, char** argv, const std::functio
 void ShowFirstWindow(Forms& forms, int argc, char** argv) {
   QString unused;
   if (const auto assignment = AssignmentAsked(argc, argv, unused)) {
-    forms.OpenAssignment(*assignment);
-    return;
+    if (assignment->circuits.empty()) {
+      forms.OpenAssignment(*assignment);
+      return;
+    }
+    std::fprintf(stderr, "ohmira: %s\n", CircuitsAssignmentNote().toLocal8Bit().constData());
   }
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::string_view(argv[i]) != "--problem") continue;

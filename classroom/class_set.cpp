@@ -149,6 +149,7 @@ std::vector<KeyAnswer> AnswerKey(Circuit exercise, const Problem& problem,
     KeyAnswer& answer = key[step.markingIndex];
     answer.symbol = std::string(info.symbol);
     answer.name = std::string(info.name);
+    answer.title = QCoreApplication::translate("Quantities", answer.name.c_str());
     answer.unit = std::string(info.unit);
     answer.value = step.exact;
     answer.valueText = QuantityText(step.exact, info.unit, settings);
@@ -160,12 +161,33 @@ std::vector<KeyAnswer> AnswerKey(Circuit exercise, const Problem& problem,
   return key;
 }
 
+// An own circuit's quantity named from its kind and part, so that each language words it whole:
+// "Spannung an R34".
+QString OwnQuantityTitle(const CircuitShape& shape, int quantity) {
+  const int node = NodeOfQuantity(quantity);
+  const auto kind = static_cast<std::size_t>(KindOfQuantity(quantity));
+  if (node == shape.root) {
+    static constexpr const char* kTotals[] = {QT_TRANSLATE_NOOP("Quantities", "total resistance"),
+                                              QT_TRANSLATE_NOOP("Quantities", "source voltage"),
+                                              QT_TRANSLATE_NOOP("Quantities", "total current"),
+                                              QT_TRANSLATE_NOOP("Quantities", "total power")};
+    return QCoreApplication::translate("Quantities", kTotals[kind]);
+  }
+  static constexpr const char* kNames[] = {QT_TRANSLATE_NOOP("Quantities", "resistance of %1"),
+                                           QT_TRANSLATE_NOOP("Quantities", "voltage across %1"),
+                                           QT_TRANSLATE_NOOP("Quantities", "current through %1"),
+                                           QT_TRANSLATE_NOOP("Quantities", "power in %1")};
+  return QCoreApplication::translate("Quantities", kNames[kind])
+      .arg(QString::fromStdString(NodeSymbol(shape, node)));
+}
+
 std::vector<KeyAnswer> AnswerKey(const OwnProblem& problem, const NumberSettings& settings) {
   std::vector<KeyAnswer> key;
   for (const OwnBox& box : problem.boxes) {
     KeyAnswer& answer = key.emplace_back();
     answer.symbol = box.symbol;
     answer.name = box.name;
+    answer.title = OwnQuantityTitle(problem.setting.shape, box.quantity);
     answer.unit = std::string(box.unit);
     answer.value = box.exact;
     answer.valueText = QuantityText(box.exact, box.unit, settings);

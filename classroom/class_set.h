@@ -84,6 +84,7 @@ std::vector<ClassSetProblem> DrawClassSet(const ClassSetChoices& choices);
 struct KeyAnswer {
   std::string symbol;     // "RT"
   std::string name;       // "total resistance"
+  QString title;          // the name in the interface's language
   std::string unit;       // "Ω"
   double value = 0;       // the marking's own expected value
   std::string valueText;  // four significant figures and the unit: "2.291 MΩ"

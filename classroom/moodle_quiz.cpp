@@ -97,9 +97,6 @@ int ProblemMark() {
 // The quiz's words in the interface's language (--language or the kept choice); the file's
 // structure, its answers and their numbers stay as Moodle reads them.
 QString Say(const char* source) { return QCoreApplication::translate("Quiz", source); }
-QString Say(const char* context, std::string_view source) {
-  return QCoreApplication::translate(context, std::string(source).c_str());
-}
 
 // The picture's words for a reader that cannot see it, one sentence per circuit so that each
 // language words it whole.
@@ -121,16 +118,14 @@ QString SchematicAlt(Circuit circuit) {
 QString QuestionHtml(const ClassSetProblem& item, const QString& pictureName,
                      const Picture& picture) {
   const std::string code = ClassSetCodeText(item);
-  QString html =
-      code.empty()
-          ? Say(QT_TRANSLATE_NOOP("Quiz", "<p>Own circuit, values given.</p>"))
-          : Say(QT_TRANSLATE_NOOP("Quiz", "<p>Problem code %1, level %2.</p>"))
-                .arg(Text(code), ClassSetLevelTitle(item));
+  QString html = code.empty() ? Say(QT_TRANSLATE_NOOP("Quiz", "<p>Own circuit, values given.</p>"))
+                              : Say(QT_TRANSLATE_NOOP("Quiz", "<p>Problem code %1, level %2.</p>"))
+                                    .arg(Text(code), ClassSetLevelTitle(item));
   // An own circuit's picture is told in the words a screen reader hears in its window.
-  const QString alt =
-      item.own ? Say(QT_TRANSLATE_NOOP("Quiz", "Schematic: %1, with its given values"))
-                     .arg(Text(DescribeCircuit(item.own->setting.shape)))
-               : SchematicAlt(item.code.exercise);
+  const QString alt = item.own
+                          ? Say(QT_TRANSLATE_NOOP("Quiz", "Schematic: %1, with its given values"))
+                                .arg(Text(DescribeCircuit(item.own->setting.shape)))
+                          : SchematicAlt(item.code.exercise);
   html += QStringLiteral(
               "<p><img src=\"@@PLUGINFILE@@/%1\" alt=\"%2\" width=\"%3\" height=\"%4\" "
               "style=\"max-width:100%;height:auto\"></p>")
@@ -141,8 +136,8 @@ QString QuestionHtml(const ClassSetProblem& item, const QString& pictureName,
     html += Say(QT_TRANSLATE_NOOP("Quiz", "<p>Circuit: %1</p>"))
                 .arg(Html(CircuitText(item.own->setting.shape)));
   html += Say(QT_TRANSLATE_NOOP("Quiz", "<p>Given:<br>"));
-  for (const std::string& given : item.own ? GivenValueLines(*item.own)
-                                           : GivenValueLines(item.code.exercise, item.problem))
+  for (const std::string& given :
+       item.own ? GivenValueLines(*item.own) : GivenValueLines(item.code.exercise, item.problem))
     html += Html(given) + QStringLiteral("<br>");
   html += QStringLiteral("</p>");
   if (!item.own)
@@ -189,7 +184,7 @@ QString QuestionHtml(const ClassSetProblem& item, const QString& pictureName,
     html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>")
                 .arg(Html(answer.symbol),
                      Say(QT_TRANSLATE_NOOP("Quiz", "%1 in %2"))
-                         .arg(Say("Quantities", answer.name).toHtmlEscaped(), Html(answer.unit)),
+                         .arg(answer.title.toHtmlEscaped(), Html(answer.unit)),
                      Text(NumericalSubQuestion(weight, answer.value, right.toStdString(), wrong)));
   }
   return html + QStringLiteral("</table>");
@@ -327,10 +322,10 @@ QByteArray MoodleQuizXml(const std::vector<ClassSetProblem>& problems,
   xml.writeAttribute(QStringLiteral("type"), QStringLiteral("category"));
   TextElement(xml, QStringLiteral("category"),
               QStringLiteral("$course$/top/Ohmira/%1 (%2)")
-                  .arg(ClassSetName(choices), choices.circuits.empty()
-                                                  ? LevelTitle(choices.level)
-                                                  : QCoreApplication::translate(
-                                                        "Circuits", "as each circuit sets")));
+                  .arg(ClassSetName(choices),
+                       choices.circuits.empty()
+                           ? LevelTitle(choices.level)
+                           : QCoreApplication::translate("Circuits", "as each circuit sets")));
   xml.writeEndElement();
 
   for (std::size_t i = 0; i < problems.size(); ++i) {

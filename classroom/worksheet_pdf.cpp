@@ -37,22 +37,26 @@ QString Heading(const ClassSetProblem& item, std::size_t index) {
 
 // The boxes to fill in, in marking order: symbol, name and unit.
 struct AskedRow {
-  std::string symbol, name, unit;
+  std::string symbol;
+  QString title;
+  std::string unit;
 };
-std::vector<AskedRow> AskedRows(const ClassSetProblem& item) {
+std::vector<AskedRow> AskedRows(const ClassSetProblem& item, const NumberSettings& settings) {
   std::vector<AskedRow> rows;
   if (item.own) {
-    for (const OwnBox& box : item.own->boxes)
-      rows.push_back({box.symbol, box.name, std::string(box.unit)});
+    for (const KeyAnswer& answer : AnswerKey(*item.own, settings))
+      rows.push_back({answer.symbol, answer.title, answer.unit});
   } else {
     for (const QuantityInfo& quantity : Quantities(item.code.exercise))
-      rows.push_back({std::string(quantity.symbol), std::string(quantity.name),
+      rows.push_back({std::string(quantity.symbol), Say("Quantities", quantity.name),
                       std::string(quantity.unit)});
   }
   return rows;
 }
 
 constexpr qreal kMarginMm[] = {18, 15, 18, 15};
+// The most answer boxes a table lists in one column: the three exercises' all fit.
+constexpr std::size_t kOneColumnRows = 15;
 
 QString Footer(const QString& level, const QString& what) {
   return Say(QT_TRANSLATE_NOOP("Worksheet", "Level: %1    %2")).arg(level, what);
@@ -117,11 +121,11 @@ void ProblemPage(PageWriter& page, const ClassSetProblem& item, std::size_t inde
   if (!item.own)
     for (const QuantityInfo& quantity : Quantities(item.code.exercise))
       if (quantity.symbol == "V1" && !SourceLabelNote(item.code.exercise).empty())
-      page.Line(Say(QT_TRANSLATE_NOOP("Worksheet",
-                                      "The picture marks the battery V1; in the "
-                                      "answers V1 is the %1."))
-                    .arg(Say("Quantities", quantity.name)),
-                10);
+        page.Line(Say(QT_TRANSLATE_NOOP("Worksheet",
+                                        "The picture marks the battery V1; in the "
+                                        "answers V1 is the %1."))
+                      .arg(Say("Quantities", quantity.name)),
+                  10);
   page.Skip(page.Mm(2));
 
   const qreal widthMm = page.Width() / page.Mm(1);
@@ -131,9 +135,28 @@ void ProblemPage(PageWriter& page, const ClassSetProblem& item, std::size_t inde
       {Say(QT_TRANSLATE_NOOP("Worksheet", "Unit")), 18},
       {Say(QT_TRANSLATE_NOOP("Worksheet", "Your answer")), widthMm - 110}};
   std::vector<QStringList> rows;
-  for (const AskedRow& row : AskedRows(item))
-    rows.push_back({Text(row.symbol), Say("Quantities", row.name), Text(row.unit), QString()});
-  page.Table(columns, rows, {.points = 10, .padMm = 1, .rowMm = 6});
+  for (const AskedRow& row : AskedRows(item, settings))
+    rows.push_back({Text(row.symbol), row.title, Text(row.unit), QString()});
+  if (rows.size() <= kOneColumnRows) {
+    page.Table(columns, rows, {.points = 10, .padMm = 1, .rowMm = 6});
+  } else {
+    // An own circuit of many resistors asks up to 28 boxes: the table runs in two halves side by
+    // side, so that it and the picture share one page.
+    std::vector<PageWriter::Column> halves;
+    for (int half = 0; half < 2; ++half) {
+      halves.push_back({columns[0].heading, 16});
+      halves.push_back({columns[1].heading, 36});
+      halves.push_back({columns[2].heading, 10});
+      halves.push_back({columns[3].heading, widthMm / 2 - 62});
+    }
+    const std::size_t down = (rows.size() + 1) / 2;
+    std::vector<QStringList> paired(down);
+    for (std::size_t r = 0; r < down; ++r) {
+      paired[r] = rows[r];
+      paired[r] += r + down < rows.size() ? rows[r + down] : QStringList(4, QString());
+    }
+    page.Table(halves, paired, {.points = 9, .padMm = 1, .rowMm = 6});
+  }
 
   // Room to work, down to the foot of the page.
   page.Skip(page.Mm(3));
@@ -167,10 +190,9 @@ void KeyPages(PageWriter& page, const std::vector<ClassSetProblem>& problems,
     page.Line(heading, 9.5, true);
     for (const KeyAnswer& answer : key) {
       page.Line(Text(answer.symbol + " = " + answer.valueText), 9.5, false, page.Mm(4), 0);
-      page.Line(
-          Say(QT_TRANSLATE_NOOP("Worksheet", "right from %1 to %2 (%3)"))
-              .arg(Text(answer.lowText), Text(answer.highText), Say("Quantities", answer.name)),
-          9.5, false, page.Mm(45));
+      page.Line(Say(QT_TRANSLATE_NOOP("Worksheet", "right from %1 to %2 (%3)"))
+                    .arg(Text(answer.lowText), Text(answer.highText), answer.title),
+                9.5, false, page.Mm(45));
     }
   }
 }
@@ -187,12 +209,13 @@ void WriteWorksheet(PageWriter& page, const std::vector<ClassSetProblem>& proble
   for (std::size_t i = 0; i < problems.size(); ++i) {
     if (i > 0) page.NewPage();
     const std::string code = ClassSetCodeText(problems[i]);
-    page.SetFooter(Footer(ClassSetLevelTitle(problems[i]),
-                          code.empty() ? Say(QT_TRANSLATE_NOOP("Worksheet", "Problem %1")).arg(i + 1)
-                                       : Say(QT_TRANSLATE_NOOP("Worksheet", "Problem %1, %2"))
-                                             .arg(i + 1)
-                                             .arg(Text(code))),
-                   true);
+    page.SetFooter(
+        Footer(
+            ClassSetLevelTitle(problems[i]),
+            code.empty()
+                ? Say(QT_TRANSLATE_NOOP("Worksheet", "Problem %1")).arg(i + 1)
+                : Say(QT_TRANSLATE_NOOP("Worksheet", "Problem %1, %2")).arg(i + 1).arg(Text(code))),
+        true);
     ProblemPage(page, problems[i], i, paintPicture, settings);
   }
   if (choices.answers && !problems.empty()) KeyPages(page, problems, choices, settings);
@@ -210,11 +233,10 @@ void PaintWorksheet(QPagedPaintDevice& device, const std::vector<ClassSetProblem
 QByteArray WorksheetPdf(const std::vector<ClassSetProblem>& problems,
                         const ClassSetChoices& choices, const PaintProblemPicture& paintPicture,
                         const NumberSettings& settings) {
-  return PdfPages(Say(QT_TRANSLATE_NOOP("Worksheet", "Ohmira worksheet: %1"))
-                      .arg(ClassSetName(choices)),
-                  SheetSetup(choices), [&](PageWriter& page) {
-                    WriteWorksheet(page, problems, choices, paintPicture, settings);
-                  });
+  return PdfPages(
+      Say(QT_TRANSLATE_NOOP("Worksheet", "Ohmira worksheet: %1")).arg(ClassSetName(choices)),
+      SheetSetup(choices),
+      [&](PageWriter& page) { WriteWorksheet(page, problems, choices, paintPicture, settings); });
 }
 
 }  // namespace ohmira

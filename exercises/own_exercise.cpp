@@ -8,10 +8,12 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QString>
+#include <QtGlobal>
 #include <algorithm>
 #include <utility>
 
 #include "engine/own_check.h"
+#include "engine/speech_text.h"
 #include "numtext/quantity_text.h"
 #include "shell/fonts.h"
 #include "shell/window_names.h"
@@ -51,6 +53,16 @@ const char* UnitSpoken(std::string_view unit) {
   if (unit == "A") return "amps";
   if (unit == "W") return "watts";
   return "ohms";
+}
+
+// A symbol letter by letter, as the three exercises' boxes are named: "V3" as "V 3".
+std::string Spelled(std::string_view symbol) {
+  std::string spelled;
+  for (const char letter : symbol) {
+    if (!spelled.empty()) spelled += ' ';
+    spelled += letter;
+  }
+  return spelled;
 }
 
 // A box's place in the table: the whole circuit's row (RT, IT, PT), the row of what is found in
@@ -99,9 +111,11 @@ OwnExercise::OwnExercise(OwnProblem problem, const NumberSettings& settings,
   using enum ButtonAction;
   const int pictureWidth = (drawing_.width + kPictureRoom) * kTwipsPerPixel;
   const int pictureHeight = (drawing_.height + kPictureRoom) * kTwipsPerPixel;
-  // Side by side where both fit the narrowest screen, else the table under the picture.
-  const bool beside = kMargin + pictureWidth + kGap + kTableWidth + kMargin <= kWidestClient;
-  const int tableLeft = beside ? kMargin + pictureWidth + kGap : kMargin;
+  // Side by side where both fit the narrowest screen, else the table under the picture. Beside
+  // it, the picture's column is as wide as the row of buttons under it at least.
+  const int leftColumn = std::max(pictureWidth, 3 * kButtonPitch + kButtonWidth);
+  const bool beside = kMargin + leftColumn + kGap + kTableWidth + kMargin <= kWidestClient;
+  const int tableLeft = beside ? kMargin + leftColumn + kGap : kMargin;
   const int tableTop = beside ? kMargin : kMargin + pictureHeight + kGap;
 
   controls_.push_back(MakePictureBox("Picture1", kMargin, kMargin, pictureWidth, pictureHeight)
@@ -112,10 +126,10 @@ OwnExercise::OwnExercise(OwnProblem problem, const NumberSettings& settings,
     const OwnDrawing::ValueBox& place = drawing_.valueBoxes[i];
     const OwnBox& given = problem_.given[i];
     const char* name = Keep("Given" + std::to_string(i + 1));
-    controls_.push_back(MakeTextBox(name, " ", place.left * kTwipsPerPixel,
-                                    place.top * kTwipsPerPixel, place.width * kTwipsPerPixel,
-                                    place.height * kTwipsPerPixel, InsidePicture)
-                            .Spoken(Keep(given.symbol + ", given " + given.name)));
+    controls_.push_back(
+        MakeTextBox(name, " ", place.left * kTwipsPerPixel, place.top * kTwipsPerPixel,
+                    place.width * kTwipsPerPixel, place.height * kTwipsPerPixel, InsidePicture)
+            .Spoken(Keep(Spelled(given.symbol) + ", given " + SpeechText(given.name))));
     givens_.push_back(
         {name, GivenField::SourceV, Keep(OwnValueBoxText(problem_, given, settings))});
   }
@@ -137,6 +151,8 @@ OwnExercise::OwnExercise(OwnProblem problem, const NumberSettings& settings,
       foundRow = true;
   }
   int tableBottom = tableTop;
+  // The asked boxes in the order the table shows them, row by row: the Tab order.
+  std::vector<std::pair<std::pair<int, int>, const char*>> inTable;
   int asked = 0;
   int shown = 0;
   for (const Entry& entry : entries) {
@@ -150,11 +166,15 @@ OwnExercise::OwnExercise(OwnProblem problem, const NumberSettings& settings,
                                   Keep(box.symbol + " " + UnitWord(box.unit)), left, top,
                                   kLabelWidth, kRowHeight, Centre));
     const char* name = Keep((entry.asked ? "Text" : "Shown") + number);
-    const std::string spoken = box.symbol + ", " + box.name + ", " + UnitSpoken(box.unit);
+    // Symbol and unit without a pause, as the three exercises' boxes are said ("V 3 volts"),
+    // then what it is, which no fixed layout tells here.
+    const std::string spoken =
+        Spelled(box.symbol) + " " + UnitSpoken(box.unit) + ", " + SpeechText(box.name);
     controls_.push_back(MakeTextBox(name, " ", left + kLabelWidth + 105, top, kBoxWidth, kRowHeight)
                             .Spoken(Keep(entry.asked ? spoken : spoken + ", shown")));
     if (entry.asked) {
       markingOrder_.push_back(name);
+      inTable.push_back({{cell.row, cell.column}, name});
     } else {
       givens_.push_back(
           {name, GivenField::SourceV, Keep(QuantityText(box.exact, box.unit, settings))});
@@ -191,15 +211,19 @@ OwnExercise::OwnExercise(OwnProblem problem, const NumberSettings& settings,
       MakeTextBox("Scorebox", " ", noteLeft, noteTop, 2895, 615, Client, Centre, kCyan, false)
           .Spoken("Score"));
   controls_.push_back(
-      MakeMultiLineTextBox("Instrs",
-                           "Instructions:  Make the necessary calculations, then enter the result "
-                           "in the appropriate box.  When you're done, click on \"Check "
-                           "Answers\".  Correct answers will be highlighted in green; incorrect "
-                           "answers in red.\r\n",
-                           noteLeft, noteTop + 615 + 120, 3735, 1095, true)
+      // The series exercise's words, which its translations serve too.
+      MakeMultiLineTextBox(
+          "Instrs",
+          "Instructions:  Make the necessary calculations, then enter the result in the "
+          "appropriate box (For an explanation of variables, see Help.)  When you're done, click "
+          "on \"Check Answers\".  Correct answers will be highlighted in green; incorrect answers "
+          "in red.\r\n",
+          noteLeft, noteTop + 615 + 120, 3735, 1455, true)
           .Spoken("Instructions"));
 
-  for (const char* name : markingOrder_) tabOrder_.push_back(name);
+  std::stable_sort(inTable.begin(), inTable.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [cell, name] : inTable) tabOrder_.push_back(name);
   for (const char* name : {"Picture1", "Command1", "Command2", "Command3"})
     tabOrder_.push_back(name);
   for (const GivenValueBox& given : givens_) tabOrder_.push_back(given.name);

@@ -122,14 +122,36 @@ class Layout {
         drawing_.valueBoxes[i] = {box.quantity, left, top, box.width, kOwnValueBoxHeight};
   }
 
+  // A resistor that is a parallel branch by itself has its boxes beside its label, above it, so
+  // that a stack of branches stays low; elsewhere they sit below it, so that a run stays narrow.
+  bool Beside(int node) const {
+    const CircuitNode& part = shape_.nodes[static_cast<std::size_t>(node)];
+    return part.parent >= 0 &&
+           shape_.nodes[static_cast<std::size_t>(part.parent)].kind ==
+               CircuitNode::Kind::Parallel &&
+           !boxes_[static_cast<std::size_t>(part.resistor)].empty();
+  }
+  int RowWidth(int resistor) const {
+    int row = width_(kResistorLabels[resistor]);
+    for (const BoxWant& box : boxes_[static_cast<std::size_t>(resistor)]) row += kApart + box.width;
+    return row;
+  }
+
   const Size& Measure(int node) {
     const CircuitNode& part = shape_.nodes[static_cast<std::size_t>(node)];
     Size size;
     switch (part.kind) {
       case CircuitNode::Kind::Resistor: {
         const auto& boxes = boxes_[static_cast<std::size_t>(part.resistor)];
+        const int label = width_(kResistorLabels[part.resistor]);
+        if (Beside(node)) {
+          size.width = std::max(kZigzag + 2 * kStub, RowWidth(part.resistor) + kApart);
+          size.rail = kOwnValueBoxHeight + kBodyHalf;
+          size.height = size.rail + kBodyHalf + kBoxGap;
+          break;
+        }
         // The wire may run on past a label or a box, which sit clear above and below it.
-        size.width = std::max(kZigzag + 2 * kStub, width_(kResistorLabels[part.resistor]) + kApart);
+        size.width = std::max(kZigzag + 2 * kStub, label + kApart);
         for (const BoxWant& box : boxes) size.width = std::max(size.width, box.width + kApart);
         size.rail = kRail;
         size.height =
@@ -176,6 +198,18 @@ class Layout {
         Add({PartKind::ResistorAcross, start, rail, start + kZigzag});
         Wire(start + kZigzag, rail, x + size.width, rail);
         const std::string_view label = kResistorLabels[part.resistor];
+        if (Beside(node)) {
+          // The label and its boxes in one row above the resistor, the label centred on the row.
+          int left = x + (size.width - RowWidth(part.resistor)) / 2;
+          Add({PartKind::Label, left, y + (kOwnValueBoxHeight - kOwnLabelHeight) / 2, 0, 0, label});
+          left += width_(label);
+          for (const BoxWant& box : boxes_[static_cast<std::size_t>(part.resistor)]) {
+            left += kApart;
+            PutBox(box, left, y);
+            left += box.width;
+          }
+          break;
+        }
         Add({PartKind::Label, x + (size.width - width_(label)) / 2, y, 0, 0, label});
         int top = rail + kBodyHalf;
         for (const BoxWant& box : boxes_[static_cast<std::size_t>(part.resistor)]) {

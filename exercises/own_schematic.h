@@ -7,12 +7,13 @@
 // The schematic of an own circuit, laid out from its shape in the three exercises' style and
 // drawn by PaintSchematic: the source on the left with ground below it, series runs across,
 // parallel branches stacked between two upright wires, groups nested, a blue label above each
-// resistor and the given values in boxes below their resistors (the source's and the total
-// current's beside the source).
+// resistor and the given values in boxes below their resistors, or beside the label where the
+// resistor is a parallel branch by itself (the source's and the total current's beside the
+// source).
 //
 // Sizes are pixels at factor 1 with the painter's 11-pixel font; the window's scaling draws it
-// larger. Eight resistors in a row take about 600 × 110, eight side by side about 200 × 445, and
-// any eight fit in 640 × 450.
+// larger. Eight resistors in a row take about 600 × 110, eight side by side about 220 × 330, and
+// any eight fit in 680 × 340.
 
 #include <deque>
 #include <functional>
@@ -31,8 +32,10 @@ inline constexpr int kOwnValueBoxHeight = 18;
 
 struct OwnDrawing {
   std::vector<SchematicPart> parts;
-  std::deque<std::string> texts;  // stable storage for the labels' string_views
-  int width = 0, height = 0;      // pixels at factor 1
+  // Stable storage for the labels' string_views; the labels laid out here ("R1" to "R8", "Vs",
+  // "Gnd") point at static text, so a copy of the drawing keeps them.
+  std::deque<std::string> texts;
+  int width = 0, height = 0;  // pixels at factor 1
   // A given value's box, drawing pixels.
   struct ValueBox {
     int quantity;

@@ -590,6 +590,18 @@
         <source>Mixed circuits</source>
         <translation>Gemischte Schaltungen</translation>
     </message>
+    <message>
+        <source>Own circuit</source>
+        <translation>Eigene Schaltung</translation>
+    </message>
+    <message>
+        <source>Own circuits</source>
+        <translation>Eigene Schaltungen</translation>
+    </message>
+    <message>
+        <source>as each circuit sets</source>
+        <translation>wie jede Schaltung sie festlegt</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseKeys</name>
@@ -659,6 +671,10 @@
         <source>Series Circuit</source>
         <translation>Reihenschaltung</translation>
     </message>
+    <message>
+        <source>Own Circuit</source>
+        <translation>Eigene Schaltung</translation>
+    </message>
 </context>
 <context>
     <name>HandIn</name>
@@ -688,6 +704,17 @@
     <message>
         <source>Classic</source>
         <translation>Klassisch</translation>
+    </message>
+    <message>
+        <source>Values given</source>
+        <translation>Werte vorgegeben</translation>
+    </message>
+</context>
+<context>
+    <name>OpenAssignmentWindow</name>
+    <message>
+        <source>This assignment is a set of own circuits: your teacher prints it as a worksheet or puts it in a quiz. Open each circuit by its own code, printed on the sheet.</source>
+        <translation>Diese Hausaufgabe besteht aus eigenen Schaltungen: Deine Lehrkraft druckt sie als Arbeitsblatt oder stellt sie in ein Quiz. Öffne jede Schaltung mit ihrem eigenen Code, der auf dem Blatt steht.</translation>
     </message>
 </context>
 <context>
@@ -829,6 +856,26 @@
         <source>power in R4</source>
         <translation>Leistung in R4</translation>
     </message>
+    <message>
+        <source>source voltage</source>
+        <translation>Quellenspannung</translation>
+    </message>
+    <message>
+        <source>resistance of %1</source>
+        <translation>Widerstand von %1</translation>
+    </message>
+    <message>
+        <source>voltage across %1</source>
+        <translation>Spannung an %1</translation>
+    </message>
+    <message>
+        <source>current through %1</source>
+        <translation>Stromstärke durch %1</translation>
+    </message>
+    <message>
+        <source>power in %1</source>
+        <translation>Leistung in %1</translation>
+    </message>
 </context>
 <context>
     <name>Quiz</name>
@@ -871,6 +918,18 @@
     <message>
         <source>Schematic of the series-parallel circuit with its given values</source>
         <translation>Schaltplan der gemischten Schaltung mit ihren gegebenen Werten</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Own circuit, values given.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Eigene Schaltung, Werte vorgegeben.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Schematic: %1, with its given values</source>
+        <translation>Schaltplan: %1, mit den gegebenen Werten</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Circuit: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Schaltung: %1&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1167,6 +1226,22 @@
     <message>
         <source>Level: %1    %2</source>
         <translation>Stufe: %1    %2</translation>
+    </message>
+    <message>
+        <source>Problem %1: %2</source>
+        <translation>Aufgabe %1: %2</translation>
+    </message>
+    <message>
+        <source>Code %1</source>
+        <translation>Code %1</translation>
+    </message>
+    <message>
+        <source>Circuit: %1</source>
+        <translation>Schaltung: %1</translation>
+    </message>
+    <message>
+        <source>Problem %1</source>
+        <translation>Aufgabe %1</translation>
     </message>
 </context>
 <context>

@@ -590,6 +590,18 @@
         <source>Mixed circuits</source>
         <translation>Circuitos variados</translation>
     </message>
+    <message>
+        <source>Own circuit</source>
+        <translation>Circuito propio</translation>
+    </message>
+    <message>
+        <source>Own circuits</source>
+        <translation>Circuitos propios</translation>
+    </message>
+    <message>
+        <source>as each circuit sets</source>
+        <translation>según cada circuito</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseKeys</name>
@@ -659,6 +671,10 @@
         <source>Series Circuit</source>
         <translation>Circuito en serie</translation>
     </message>
+    <message>
+        <source>Own Circuit</source>
+        <translation>Circuito propio</translation>
+    </message>
 </context>
 <context>
     <name>HandIn</name>
@@ -688,6 +704,17 @@
     <message>
         <source>Classic</source>
         <translation>Clásico</translation>
+    </message>
+    <message>
+        <source>Values given</source>
+        <translation>Valores dados</translation>
+    </message>
+</context>
+<context>
+    <name>OpenAssignmentWindow</name>
+    <message>
+        <source>This assignment is a set of own circuits: your teacher prints it as a worksheet or puts it in a quiz. Open each circuit by its own code, printed on the sheet.</source>
+        <translation>Esta tarea es un conjunto de circuitos propios: tu profesor la imprime como ficha o la pone en un cuestionario. Abre cada circuito con su propio código, impreso en la ficha.</translation>
     </message>
 </context>
 <context>
@@ -829,6 +856,26 @@
         <source>power in R4</source>
         <translation>potencia en R4</translation>
     </message>
+    <message>
+        <source>source voltage</source>
+        <translation>voltaje de la fuente</translation>
+    </message>
+    <message>
+        <source>resistance of %1</source>
+        <translation>resistencia de %1</translation>
+    </message>
+    <message>
+        <source>voltage across %1</source>
+        <translation>voltaje en %1</translation>
+    </message>
+    <message>
+        <source>current through %1</source>
+        <translation>intensidad en %1</translation>
+    </message>
+    <message>
+        <source>power in %1</source>
+        <translation>potencia en %1</translation>
+    </message>
 </context>
 <context>
     <name>Quiz</name>
@@ -871,6 +918,18 @@
     <message>
         <source>Schematic of the series-parallel circuit with its given values</source>
         <translation>Esquema del circuito mixto con sus valores dados</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Own circuit, values given.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Circuito propio, valores dados.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Schematic: %1, with its given values</source>
+        <translation>Esquema: %1, con sus valores dados</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Circuit: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Circuito: %1&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1167,6 +1226,22 @@
     <message>
         <source>Level: %1    %2</source>
         <translation>Nivel: %1    %2</translation>
+    </message>
+    <message>
+        <source>Problem %1: %2</source>
+        <translation>Problema %1: %2</translation>
+    </message>
+    <message>
+        <source>Code %1</source>
+        <translation>Código %1</translation>
+    </message>
+    <message>
+        <source>Circuit: %1</source>
+        <translation>Circuito: %1</translation>
+    </message>
+    <message>
+        <source>Problem %1</source>
+        <translation>Problema %1</translation>
     </message>
 </context>
 <context>

@@ -590,6 +590,18 @@
         <source>Mixed circuits</source>
         <translation>Circuits variés</translation>
     </message>
+    <message>
+        <source>Own circuit</source>
+        <translation>Circuit personnel</translation>
+    </message>
+    <message>
+        <source>Own circuits</source>
+        <translation>Circuits personnels</translation>
+    </message>
+    <message>
+        <source>as each circuit sets</source>
+        <translation>selon chaque circuit</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseKeys</name>
@@ -659,6 +671,10 @@
         <source>Series Circuit</source>
         <translation>Circuit en série</translation>
     </message>
+    <message>
+        <source>Own Circuit</source>
+        <translation>Circuit personnel</translation>
+    </message>
 </context>
 <context>
     <name>HandIn</name>
@@ -688,6 +704,17 @@
     <message>
         <source>Classic</source>
         <translation>Classique</translation>
+    </message>
+    <message>
+        <source>Values given</source>
+        <translation>Valeurs données</translation>
+    </message>
+</context>
+<context>
+    <name>OpenAssignmentWindow</name>
+    <message>
+        <source>This assignment is a set of own circuits: your teacher prints it as a worksheet or puts it in a quiz. Open each circuit by its own code, printed on the sheet.</source>
+        <translation>Ce devoir est un ensemble de circuits personnels : ton enseignant l’imprime sur une fiche ou le met dans un quiz. Ouvre chaque circuit avec son propre code, imprimé sur la fiche.</translation>
     </message>
 </context>
 <context>
@@ -829,6 +856,26 @@
         <source>power in R4</source>
         <translation>puissance dans R4</translation>
     </message>
+    <message>
+        <source>source voltage</source>
+        <translation>tension de la source</translation>
+    </message>
+    <message>
+        <source>resistance of %1</source>
+        <translation>résistance de %1</translation>
+    </message>
+    <message>
+        <source>voltage across %1</source>
+        <translation>tension aux bornes de %1</translation>
+    </message>
+    <message>
+        <source>current through %1</source>
+        <translation>intensité dans %1</translation>
+    </message>
+    <message>
+        <source>power in %1</source>
+        <translation>puissance dans %1</translation>
+    </message>
 </context>
 <context>
     <name>Quiz</name>
@@ -871,6 +918,18 @@
     <message>
         <source>Schematic of the series-parallel circuit with its given values</source>
         <translation>Schéma du circuit mixte avec ses valeurs données</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Own circuit, values given.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Circuit personnel, valeurs données.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Schematic: %1, with its given values</source>
+        <translation>Schéma : %1, avec ses valeurs données</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Circuit: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Circuit : %1&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1167,6 +1226,22 @@
     <message>
         <source>Level: %1    %2</source>
         <translation>Niveau : %1    %2</translation>
+    </message>
+    <message>
+        <source>Problem %1: %2</source>
+        <translation>Exercice %1 : %2</translation>
+    </message>
+    <message>
+        <source>Code %1</source>
+        <translation>Code %1</translation>
+    </message>
+    <message>
+        <source>Circuit: %1</source>
+        <translation>Circuit : %1</translation>
+    </message>
+    <message>
+        <source>Problem %1</source>
+        <translation>Exercice %1</translation>
     </message>
 </context>
 <context>

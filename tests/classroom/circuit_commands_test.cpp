@@ -76,7 +76,6 @@ TEST_F(CircuitCommandsTest, EveryBadValueIsOneLineAndStatusTwo) {
   ASSERT_TRUE(QFile::link(Path("ok.ohmira"), Path("link.ohmira")));
   ASSERT_EQ(mkfifo(Path("fifo.ohmira").toLocal8Bit().constData(), 0600), 0);
 
-  const std::string line = "--circuit \"";
   struct Case {
     const char* label;
     QStringList arguments;
@@ -100,7 +99,7 @@ TEST_F(CircuitCommandsTest, EveryBadValueIsOneLineAndStatusTwo) {
        "R3"},
       {"values from which the rest does not follow",
        {"--circuit", "R1 + R2; R1=1k, R2=1k, Vs=5, IT=2m"},
-       ""},
+       "not both"},
       {"a code with a mistake", {"--circuit", QString::fromStdString(typo)}, "mistake"},
       {"a problem code",
        {"--circuit", QString::fromStdString(ProblemCodeText({Circuit::Series, Level::Starter, 5}))},
@@ -114,7 +113,7 @@ TEST_F(CircuitCommandsTest, EveryBadValueIsOneLineAndStatusTwo) {
        {"--circuit-file", Path("ok.ohmira"), "--export-progress", "-"},
        "does not go with --export-progress"},
       {"a missing file", {"--circuit-file", Path("none.ohmira")}, "none.ohmira"},
-      {"a folder", {"--circuit-file", dir_.path()}, ""},
+      {"a folder", {"--circuit-file", dir_.path()}, "not a file of its own"},
       {"a huge file", {"--circuit-file", Path("big.ohmira")}, "big.ohmira"},
       {"a binary file", {"--circuit-file", Path("binary.ohmira")}, "binary.ohmira"},
       {"a key no circuit file has", {"--circuit-file", Path("key.ohmira")}, "colour"},

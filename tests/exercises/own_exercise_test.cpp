@@ -13,6 +13,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 #include <cmath>
@@ -115,6 +116,9 @@ TEST_F(OwnExerciseTest, OpensInPlaceOfTheMainMenuWithTheGivenValuesReadOnly) {
     ASSERT_NE(Box(answer.box), nullptr);
     EXPECT_FALSE(Box(answer.box)->isReadOnly()) << answer.box;
   }
+  // Said by symbol and unit, as the three exercises' boxes are, then by what they hold.
+  EXPECT_EQ(Box("Text1")->accessibleName(), QStringLiteral("R T ohms, total resistance"));
+  EXPECT_EQ(Box("Text7")->accessibleName(), QStringLiteral("V 2 volts, voltage across R2"));
   // The focus starts in the first answer box, as in the three exercises.
   EXPECT_EQ(QApplication::focusWidget(), Box("Text1"));
   // The Problem menu names the circuit's code, which reads back as the same setting.
@@ -221,6 +225,36 @@ TEST_F(OwnExerciseTest, TheCircuitIsSaidInWordsOnOpening) {
                              "R3 = 2.200 kΩ."));
 }
 
+// A circuit code given to Open by Code opens its circuit, as a problem code opens its problem.
+TEST_F(OwnExerciseTest, OpenByCodeOpensACircuitCode) {
+  Open(TypedSetting());
+  OwnSetting other;
+  other.shape = *ReadCircuit("(R1 | R2) + R3").shape;
+  other.level = Level::Starter;
+  other.seed = 42;
+  Window()->findChild<QAction*>(QStringLiteral("OpenByCode"))->trigger();
+  Settle();
+  FormWindow* dialog = program_.Window(window_names::kOpenByCode);
+  ASSERT_NE(dialog, nullptr);
+  QLineEdit* box = Control<QLineEdit>(dialog, QStringLiteral("CodeBox"));
+  std::string code = CircuitCodeText(other);
+  // One character wrong: told on the dialog's line, nothing opened.
+  std::string typo = code;
+  typo[2] = typo[2] == '7' ? '8' : '7';
+  box->setText(QString::fromStdString(typo));
+  QTest::mouseClick(Control<QPushButton>(dialog, QStringLiteral("OpenCode")), Qt::LeftButton);
+  Settle();
+  EXPECT_NE(program_.Window(window_names::kOpenByCode), nullptr);
+  EXPECT_EQ(program_.forms->CurrentOwnProblem()->setting, TypedSetting());
+  box->setText(QString::fromStdString(code));
+  QTest::mouseClick(Control<QPushButton>(dialog, QStringLiteral("OpenCode")), Qt::LeftButton);
+  Settle();
+  EXPECT_EQ(program_.Window(window_names::kOpenByCode), nullptr);
+  ASSERT_NE(Window(), nullptr);
+  EXPECT_EQ(program_.forms->CurrentOwnProblem()->setting, other);
+  EXPECT_EQ(program_.forms->CurrentCircuitCode(), code);
+}
+
 TEST_F(OwnExerciseTest, ASettingThatMakesNoProblemOpensNothing) {
   program_.Show(window_names::kOhmiraIntro);
   OwnSetting setting = TypedSetting();
@@ -231,6 +265,33 @@ TEST_F(OwnExerciseTest, ASettingThatMakesNoProblemOpensNothing) {
   EXPECT_FALSE(refusal.message.empty());
   EXPECT_EQ(Window(), nullptr);
   EXPECT_NE(program_.Window(window_names::kOhmiraIntro), nullptr);
+}
+
+// Tab goes through the table as it is shown, row by row, whatever the marking order: the totals,
+// then the resistance to be found, then each resistor's row (I1 is given, so not asked).
+TEST_F(OwnExerciseTest, TabFollowsTheTableRowByRow) {
+  OwnSetting setting = TypedSetting();
+  setting.typed = ReadCircuitValues("R1=470, R2=?, R3=2.2k, Vs=12, I1=10m").values;
+  ASSERT_TRUE(setting.typed);
+  Open(setting);
+  const OwnProblem& problem = *program_.forms->CurrentOwnProblem();
+  std::vector<std::string> symbols;
+  // From the box with the focus as the window opens, the first of the chain.
+  QWidget* at = QApplication::focusWidget();
+  ASSERT_NE(at, nullptr);
+  for (QWidget* first = nullptr; at != first; at = at->nextInFocusChain()) {
+    if (first == nullptr) first = at;
+    auto* box = qobject_cast<QLineEdit*>(at);
+    if (box == nullptr || !box->objectName().startsWith(QStringLiteral("Text"))) continue;
+    const int index = box->objectName().mid(4).toInt() - 1;
+    symbols.push_back(problem.boxes[static_cast<std::size_t>(index)].symbol);
+  }
+  ASSERT_FALSE(symbols.empty());
+  EXPECT_EQ(symbols.front(), "RT");
+  const std::vector<std::string> start(symbols.begin(),
+                                       symbols.begin() + std::min<std::size_t>(6, symbols.size()));
+  EXPECT_EQ(start, (std::vector<std::string>{"RT", "IT", "PT", "R2", "V1", "P1"}));
+  EXPECT_EQ(problem.boxes.front().symbol, "R2");  // first in marking order
 }
 
 TEST_F(OwnExerciseTest, ShownBoxesAreGivenAndAnotherProblemDrawsNewValues) {
@@ -276,7 +337,20 @@ TEST_P(OwnExerciseLayoutTest, FitsTheScreenWithNoControlOverAnother) {
   setting.seed = 11;
   Open(setting);
   FormWindow* window = Window();
-  EXPECT_GE(window->ScaleFactor(), 1.0);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  Settle();
+  // On a screen of 1024 × 600 or more the whole layout is in view at its factor, nothing to
+  // scroll to; on a larger one it is drawn larger.
+  const QSize screen = window->screen()->geometry().size();
+  if (screen.width() >= 1024 && screen.height() >= 600) {
+    const QSize room = window->centralWidget()->size();
+    const QSizeF drawn = QSizeF(window->LayoutExtent()) * window->ScaleFactor();
+    EXPECT_LE(drawn.width(), room.width());
+    EXPECT_LE(drawn.height(), room.height());
+  }
+  if (screen.width() >= 1366 && screen.height() >= 768) {
+    EXPECT_GT(window->ScaleFactor(), 1.0);
+  }
   const QRect client = window->Client()->rect();
   std::vector<QWidget*> controls;
   for (QWidget* child :
@@ -296,7 +370,11 @@ INSTANTIATE_TEST_SUITE_P(Shapes, OwnExerciseLayoutTest,
                          ::testing::Values("R1 + R2 + R3 + R4 + R5 + R6 + R7 + R8",
                                            "R1 | R2 | R3 | R4 | R5 | R6 | R7 | R8",
                                            "R1 + (R2 | (R3 + R4)) + R5",
-                                           "(R1 + R2) | (R3 + (R4 | R5 | R6)) | (R7 + R8)"));
+                                           "(R1 + R2) | (R3 + (R4 | R5 | R6)) | (R7 + R8)",
+                                           "R1 + (R2 | (R3 + (R4 | (R5 + (R6 | (R7 + R8))))))",
+                                           "R1 + R2 + R3 + R4 + R5 + (R6 | R7 | R8)",
+                                           "(R1 + R2 + R3 + R4) | (R5 + R6 + R7 + R8)",
+                                           "R1 + R2 + (R3 | R4 | R5 | R6 | R7) + R8"));
 
 }  // namespace
 }  // namespace ohmira

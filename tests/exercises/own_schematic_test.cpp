@@ -161,8 +161,8 @@ TEST(OwnSchematic, NoLabelOrBoxOverlapsAnythingOverThousandsOfRandomCircuits) {
   EXPECT_GT(drawn, 2400);
   // Eight resistors at the real label widths stay small enough to sit beside an answer table on
   // a 1024 × 600 screen.
-  EXPECT_LE(widest, 640);
-  EXPECT_LE(tallest, 450);
+  EXPECT_LE(widest, 680);
+  EXPECT_LE(tallest, 340);
 }
 
 struct NamedShape {
@@ -210,15 +210,15 @@ INSTANTIATE_TEST_SUITE_P(
     Named, OwnSchematicShapes,
     ::testing::Values(
         NamedShape{"R1 + R2", "R1=470, R2=1k, Vs=12", 240, 120},
-        NamedShape{"R1 + (R2 | R3)", "R1=470, R2=1k, R3=2.2k, IT=10m", 320, 150},
+        NamedShape{"R1 + (R2 | R3)", "R1=470, R2=1k, R3=2.2k, IT=10m", 320, 120},
         NamedShape{"R1 | R2 | R3 | R4 | R5 | R6 | R7 | R8",
-                   "R1=1k, R2=1k, R3=1k, R4=1k, R5=1k, R6=1k, R7=1k, R8=1k, Vs=10", 220, 450},
+                   "R1=1k, R2=1k, R3=1k, R4=1k, R5=1k, R6=1k, R7=1k, R8=1k, Vs=10", 220, 340},
         NamedShape{"R1 + R2 + R3 + R4 + R5 + R6 + R7 + R8",
                    "R1=1.5k, R2=2.2k, R3=3.3k, R4=4.7k, R5=6.8k, R6=8.2k, R7=10k, R8=12k, Vs=24",
                    640, 120},
         NamedShape{"R1 + (R2 | (R3 + R4)) + (R5 | R6 | (R7 + R8))",
                    "R1=470, R2=1k, R3=2.2k, R4=680, R5=3.3k, R6=4.7k, R7=1.5k, R8=820, Vs=12", 500,
-                   210},
+                   170},
         NamedShape{"(R1 + (R2 | R3)) | (R4 + R5)",
                    "R1=100, R2=200, R3=300, R4=400, R5=?, V4=2, Vs=9", 310, 230}),
     [](const auto& tested) { return "Shape" + std::to_string(tested.index); });
