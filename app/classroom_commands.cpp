@@ -19,7 +19,6 @@
 
 #include "app/assignment_commands.h"
 #include "app/program_names.h"
-#include "classroom/assignment_windows.h"
 #include "classroom/chosen_file.h"
 #include "classroom/class_report.h"
 #include "classroom/moodle_quiz.h"
@@ -456,11 +455,8 @@ std::optional<int> RunClassroomCommand(int argc, char** argv, const std::functio
 void ShowFirstWindow(Forms& forms, int argc, char** argv) {
   QString unused;
   if (const auto assignment = AssignmentAsked(argc, argv, unused)) {
-    if (assignment->circuits.empty()) {
-      forms.OpenAssignment(*assignment);
-      return;
-    }
-    std::fprintf(stderr, "ohmira: %s\n", CircuitsAssignmentNote().toLocal8Bit().constData());
+    forms.OpenAssignment(*assignment);
+    return;
   }
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::string_view(argv[i]) != "--problem") continue;

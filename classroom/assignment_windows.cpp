@@ -145,18 +145,14 @@ OpenAssignmentWindow::OpenAssignmentWindow(Forms& forms)
 QString CircuitsAssignmentNote() {
   return QCoreApplication::translate(
       "OpenAssignmentWindow",
-      "This assignment is a set of own circuits: your teacher prints it as a worksheet or puts it "
-      "in a quiz. Open each circuit by its own code, printed on the sheet.");
+      "This assignment is a set of own circuits, which your teacher marks on the worksheet or in "
+      "the quiz: it is not handed in from here.");
 }
 
 void OpenAssignmentWindow::OpenClicked() {
   const AssignmentReading reading = ReadAssignmentCode(entry_.box->text().toStdString());
   if (!reading.assignment) {
     TellCodeFault(entry_, QString::fromStdString(reading.error));
-    return;
-  }
-  if (!reading.assignment->circuits.empty()) {
-    TellCodeFault(entry_, CircuitsAssignmentNote());
     return;
   }
   // After unloading, this window's members are not touched again.

@@ -16,8 +16,8 @@ class QSpinBox;
 
 namespace ohmira {
 
-// What a learner is told for an assignment of own circuits, which opens on paper and in a quiz
-// file, not yet as a run of exercises.
+// What a learner is told for a hand-in of an assignment of own circuits, which the teacher marks
+// on paper or in a quiz file.
 QString CircuitsAssignmentNote();
 
 // "New Assignment": the teacher chooses the exercises, the level and how many problems, and

@@ -713,8 +713,8 @@
 <context>
     <name>OpenAssignmentWindow</name>
     <message>
-        <source>This assignment is a set of own circuits: your teacher prints it as a worksheet or puts it in a quiz. Open each circuit by its own code, printed on the sheet.</source>
-        <translation>Diese Hausaufgabe besteht aus eigenen Schaltungen: Deine Lehrkraft druckt sie als Arbeitsblatt oder stellt sie in ein Quiz. Öffne jede Schaltung mit ihrem eigenen Code, der auf dem Blatt steht.</translation>
+        <source>This assignment is a set of own circuits, which your teacher marks on the worksheet or in the quiz: it is not handed in from here.</source>
+        <translation>Diese Hausaufgabe besteht aus eigenen Schaltungen, die deine Lehrkraft auf dem Arbeitsblatt oder im Quiz bewertet: Sie wird nicht von hier abgegeben.</translation>
     </message>
 </context>
 <context>

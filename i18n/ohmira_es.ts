@@ -713,8 +713,8 @@
 <context>
     <name>OpenAssignmentWindow</name>
     <message>
-        <source>This assignment is a set of own circuits: your teacher prints it as a worksheet or puts it in a quiz. Open each circuit by its own code, printed on the sheet.</source>
-        <translation>Esta tarea es un conjunto de circuitos propios: tu profesor la imprime como ficha o la pone en un cuestionario. Abre cada circuito con su propio código, impreso en la ficha.</translation>
+        <source>This assignment is a set of own circuits, which your teacher marks on the worksheet or in the quiz: it is not handed in from here.</source>
+        <translation>Esta tarea es un conjunto de circuitos propios, que tu profesor corrige en la ficha o en el cuestionario: no se entrega desde aquí.</translation>
     </message>
 </context>
 <context>

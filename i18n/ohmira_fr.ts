@@ -713,8 +713,8 @@
 <context>
     <name>OpenAssignmentWindow</name>
     <message>
-        <source>This assignment is a set of own circuits: your teacher prints it as a worksheet or puts it in a quiz. Open each circuit by its own code, printed on the sheet.</source>
-        <translation>Ce devoir est un ensemble de circuits personnels : ton enseignant l’imprime sur une fiche ou le met dans un quiz. Ouvre chaque circuit avec son propre code, imprimé sur la fiche.</translation>
+        <source>This assignment is a set of own circuits, which your teacher marks on the worksheet or in the quiz: it is not handed in from here.</source>
+        <translation>Ce devoir est un ensemble de circuits personnels, que ton enseignant corrige sur la fiche ou dans le quiz : on ne le rend pas depuis le programme.</translation>
     </message>
 </context>
 <context>
@@ -1279,7 +1279,7 @@
     </message>
     <message>
         <source>No code: share these values as a circuit file</source>
-        <translation>Pas de code : partage ces valeurs dans un fichier de circuit</translation>
+        <translation>Pas de code&#xa0;: partage ces valeurs dans un fichier de circuit</translation>
     </message>
 </context>
 <context>

@@ -198,6 +198,7 @@ class Forms : public QObject {
                      std::string reason = {});
   void OpenAssignmentProblem(const Assignment& assignment, int position);
   void KeepOwnProblem(OwnProblem problem);
+  OwnRefusal OpenOwnCircuitAt(const OwnSetting& setting, std::optional<AssignmentPlace> place);
   void ReachAssignmentPlace(const AssignmentPlace& place);
   std::vector<AssignmentProgress>& KeptAssignments();
   void KeepEvidence(const CheckRecord& check);

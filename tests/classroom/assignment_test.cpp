@@ -35,6 +35,7 @@
 #include "engine/assignment_progress.h"
 #include "engine/check_record.h"
 #include "engine/own_circuit.h"
+#include "engine/own_circuit_code.h"
 #include "history/history_recorder.h"
 #include "history/progress_store.h"
 #include "shell/announcer.h"
@@ -173,15 +174,11 @@ TEST_F(AssignmentTest, ATextThatIsNoAssignmentCodeSaysWhyAndOpensNothing) {
   const std::string good = AssignmentCodeText({AssignmentExercises::Series, Level::Classic, 4, 99});
   std::string swapped = good;
   std::swap(swapped[2], swapped[3]);
-  // An assignment of own circuits is worked on paper or in a quiz: the window says so.
-  Assignment circuits;
-  circuits.circuits.emplace_back().shape = *ReadCircuit("R1 + (R2 | R3)").shape;
   const struct {
     std::string typed;
     const char* says;
   } rows[] = {
       {ProblemCodeText({Circuit::Parallel, Level::Classic, 5}), "This is a problem code"},
-      {AssignmentCodeText(circuits), "a set of own circuits"},
       {swapped, "has a mistake"},
       {"", "Type an assignment code"},
   };
@@ -197,6 +194,40 @@ TEST_F(AssignmentTest, ATextThatIsNoAssignmentCodeSaysWhyAndOpensNothing) {
   }
   // The problem code's own dialog sends an assignment code to the right place.
   EXPECT_NE(ReadProblemCode(good).error.find("Open Assignment"), std::string::npos);
+}
+
+// An assignment of own circuits opens its circuits in turn as own exercises, each in its place,
+// and after the last, Do Another Problem draws the learner's own values of that circuit.
+TEST_F(AssignmentTest, AnAssignmentOfOwnCircuitsOpensEachCircuitInTurn) {
+  Assignment assignment;
+  for (const char* line : {"R1 + (R2 | R3)", "R1 | R2 | (R3 + R4)"}) {
+    OwnSetting& circuit = assignment.circuits.emplace_back();
+    circuit.shape = *ReadCircuit(line).shape;
+    circuit.level = Level::Starter;
+    circuit.seed = 12;
+  }
+  const std::string code = AssignmentCodeText(assignment);
+  ASSERT_FALSE(code.empty());
+  TestProgram program;
+  program.Show(kOhmiraIntro);
+  OpenByTyping(program, QString::fromStdString(code));
+  for (int position = 1; position <= 3; ++position) {
+    SCOPED_TRACE(position);
+    FormWindow* window = program.Window(kOwnCircuit);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(program.forms->CurrentOwnProblem());
+    const OwnSetting& expected = assignment.circuits[position == 1 ? 0 : 1];
+    EXPECT_EQ(program.forms->CurrentOwnProblem()->setting.shape, expected.shape);
+    if (position <= 2) {
+      EXPECT_EQ(program.forms->CurrentCircuitCode(), CircuitCodeText(expected));
+      EXPECT_EQ(Place(window), QStringLiteral("Problem %1 of 2").arg(position));
+    } else {
+      EXPECT_NE(program.forms->CurrentCircuitCode(), CircuitCodeText(expected));
+      EXPECT_FALSE(program.forms->CurrentAssignmentPlace());
+    }
+    QTest::mouseClick(Control<QPushButton>(window, QStringLiteral("Command2")), Qt::LeftButton);
+    Settle();
+  }
 }
 
 // The teacher's window: File, New Assignment gives a code for the choices at once and again for
