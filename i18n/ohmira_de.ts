@@ -657,6 +657,17 @@
     </message>
 </context>
 <context>
+    <name>HelpPageLibrary</name>
+    <message>
+        <source>Cannot read the help page %1</source>
+        <translation>Die Hilfeseite %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Cannot find the help page %1</source>
+        <translation>Die Hilfeseite %1 ist nicht zu finden</translation>
+    </message>
+</context>
+<context>
     <name>Levels</name>
     <message>
         <source>Starter</source>
@@ -1220,6 +1231,41 @@
     <message>
         <source>Writing %1...</source>
         <translation>%1 wird geschrieben...</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::HelpWindow</name>
+    <message>
+        <source>&amp;Series Circuit</source>
+        <translation>&amp;Reihenschaltung</translation>
+    </message>
+    <message>
+        <source>&amp;Parralell</source>
+        <translation>&amp;Parallelschaltung</translation>
+    </message>
+    <message>
+        <source>S&amp;eries-Parallel</source>
+        <translation>G&amp;emischte Schaltung</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Hilfeseite</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Closes the help; so does Escape</source>
+        <translation>Schließt die Hilfe, ebenso Escape</translation>
     </message>
 </context>
 <context>

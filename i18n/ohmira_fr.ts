@@ -657,6 +657,17 @@
     </message>
 </context>
 <context>
+    <name>HelpPageLibrary</name>
+    <message>
+        <source>Cannot read the help page %1</source>
+        <translation>La page d'aide %1 ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>Cannot find the help page %1</source>
+        <translation>La page d'aide %1 est introuvable</translation>
+    </message>
+</context>
+<context>
     <name>Levels</name>
     <message>
         <source>Starter</source>
@@ -1220,6 +1231,41 @@
     <message>
         <source>Writing %1...</source>
         <translation>Écriture de %1...</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::HelpWindow</name>
+    <message>
+        <source>&amp;Series Circuit</source>
+        <translation>Circuit en &amp;série</translation>
+    </message>
+    <message>
+        <source>&amp;Parralell</source>
+        <translation>Circuit en &amp;dérivation</translation>
+    </message>
+    <message>
+        <source>S&amp;eries-Parallel</source>
+        <translation>Circuit mi&amp;xte</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Page d'aide</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Closes the help; so does Escape</source>
+        <translation>Ferme l'aide, comme Échap</translation>
     </message>
 </context>
 <context>
