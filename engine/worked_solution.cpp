@@ -93,7 +93,7 @@ class SolutionBuilder {
   void WriteBasics(std::size_t box, WorkedStep& step) {
     const QuantityInfo& quantity = tables_.quantities[box];
     step.markingIndex = box;
-    step.symbol = quantity.symbol;
+    step.symbol = ShownSymbol(quantity.symbol, words_);
     step.quantityName = words_.Words("Quantities", quantity.name.data());
     step.exact = exact_[box];
     if (box < typed_.size()) step.typed = typed_[box];
@@ -109,19 +109,25 @@ class SolutionBuilder {
 
   // The step's formulas in symbols and with the exact values.
   void WriteFormulas(const CompiledStep& entry, WorkedStep& step) {
-    step.formula = entry.formula;
+    // Two ways to a box are joined by the language's "or".
+    const std::string orWord = " " + Say(QT_TRANSLATE_NOOP("Worked solution", "or")) + " ";
+    for (const CompiledFormula& formula : entry.formulas) {
+      if (!formula.shown) continue;
+      if (!step.formula.empty()) step.formula += orWord;
+      step.formula += ShownSymbols(formula.symbols, words_);
+    }
     std::string& withValues = step.formulaWithValues;
-    withValues.reserve(2 * entry.formula.size());
+    withValues.reserve(2 * step.formula.size());
     std::size_t firstLength = 0;  // of the first formula's text with values
     for (const CompiledFormula& formula : entry.formulas) {
       if (!formula.shown) continue;
       const std::size_t start = withValues.size();
-      if (start != 0) withValues += " or ";
+      if (start != 0) withValues += orWord;
       WriteWithValues(formula, withValues);
       // Two ways to the same numbers (I1 = Vs / R1, I1 = V1 / R1) show them once.
       if (start == 0) {
         firstLength = withValues.size();
-      } else if (std::string_view(withValues).substr(start + 4) ==
+      } else if (std::string_view(withValues).substr(start + orWord.size()) ==
                  std::string_view(withValues).substr(0, firstLength)) {
         withValues.resize(start);
       }
@@ -133,7 +139,7 @@ class SolutionBuilder {
     for (const Piece& piece : formula.pieces) {
       switch (piece.kind) {
         case Piece::Text:
-          withValues += piece.text;
+          withValues += ShownSymbols(piece.text, words_);
           break;
         case Piece::Given:
           withValues += GivenText(piece.index);
@@ -164,7 +170,7 @@ class SolutionBuilder {
     lines.reserve(static_cast<std::size_t>(last - kVs + 1));
     for (int index = kVs; index <= last; ++index) {
       GivenLine& line = lines.emplace_back();
-      line.symbol = index == kVs ? std::string("Vs")
+      line.symbol = index == kVs ? ShownSymbol("Vs", words_)
                                  : std::string(1, 'R').append(1, static_cast<char>('0' + index));
       line.value = GivenValueOf(index);
       line.valueText = GivenText(index);
@@ -180,6 +186,7 @@ class SolutionBuilder {
   // The series-parallel RT in three results: the branch R34, the parallel part Rp, then RT.
   std::vector<SubResult> SubResults(std::size_t box) {
     if (circuit_ != Circuit::SeriesParallel || box != combined::RT) return {};
+    // Resistances only: no symbol here changes with the language.
     return {
         {"R34", "R34 = R3 + R4", "R34 = " + GivenText(kR3) + " + " + GivenText(kR4), given_.r34,
          GivenText(kR34)},

@@ -1052,6 +1052,14 @@
     </message>
 </context>
 <context>
+    <name>Symbols</name>
+    <message>
+        <source>V</source>
+        <extracomment>The letter that a voltage&apos;s symbol starts with, as schools in this language write it (Vs, VR1, V3): U in German and French.</extracomment>
+        <translation>V</translation>
+    </message>
+</context>
+<context>
     <name>Worked solution</name>
     <message>
         <source>Start here: {symbol} ({quantity}).</source>
@@ -1080,6 +1088,10 @@
     <message>
         <source>{right} of {boxes} right.</source>
         <translation>{right} de {boxes} correctas.</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>o</translation>
     </message>
 </context>
 <context>
