@@ -10,7 +10,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include "engine/wording.h"
 #include "shell/page_writer.h"
+#include "shell/qt_wording.h"
 
 namespace ohmira {
 namespace {
@@ -96,8 +98,8 @@ void ProblemPage(PageWriter& page, const ClassSetProblem& item, std::size_t inde
       {Say(QT_TRANSLATE_NOOP("Worksheet", "Your answer")), widthMm - 110}};
   std::vector<QStringList> rows;
   for (const QuantityInfo& quantity : Quantities(item.code.exercise))
-    rows.push_back(
-        {Text(quantity.symbol), Say("Quantities", quantity.name), Text(quantity.unit), QString()});
+    rows.push_back({Text(ShownSymbol(quantity.symbol, QtWording())),
+                    Say("Quantities", quantity.name), Text(quantity.unit), QString()});
   page.Table(columns, rows, {.points = 10, .padMm = 1, .rowMm = 6});
 
   // Room to work, down to the foot of the page.
@@ -127,7 +129,8 @@ void KeyPages(PageWriter& page, const std::vector<ClassSetProblem>& problems,
     page.Skip(lineHeight * 0.4);
     page.Line(heading, 9.5, true);
     for (const KeyAnswer& answer : key) {
-      page.Line(Text(answer.symbol + " = " + answer.valueText), 9.5, false, page.Mm(4), 0);
+      page.Line(Text(ShownSymbol(answer.symbol, QtWording()) + " = " + answer.valueText), 9.5,
+                false, page.Mm(4), 0);
       page.Line(
           Say(QT_TRANSLATE_NOOP("Worksheet", "right from %1 to %2 (%3)"))
               .arg(Text(answer.lowText), Text(answer.highText), Say("Quantities", answer.name)),

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -237,6 +238,11 @@ TEST(LanguageOptionTest, AWorksheetIsWrittenInTheLanguageGiven) {
   for (const char* words : {"Exercice 1 :", "Ta réponse", "Grandeur", "Corrigé",
                             "Calculs :", "résistance totale", "Circuit en série"})
     EXPECT_TRUE(french.contains(QString::fromUtf8(words))) << words;
+  // A voltage's symbol in the answer table and the key as French schools write it.
+  const QRegularExpression voltage(QStringLiteral("\\b%1R?[1-5] "));
+  EXPECT_TRUE(english.contains(QRegularExpression(voltage.pattern().arg(QLatin1Char('V')))));
+  EXPECT_FALSE(english.contains(QRegularExpression(voltage.pattern().arg(QLatin1Char('U')))));
+  EXPECT_TRUE(french.contains(QRegularExpression(voltage.pattern().arg(QLatin1Char('U')))));
 }
 
 // A quiz file in French: the question's words are French, its answers' numbers as Moodle reads
