@@ -124,6 +124,23 @@ layout() {
   grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
     fail "the metainfo does not launch $app_id.desktop"
   grep -q "<icon type=\"stock\">$app_id</icon>" "$metainfo" || fail "the metainfo's icon is not $app_id"
+  # In each language the program speaks: the entry's name and comment, the metainfo's summary,
+  # description and every screenshot's caption.
+  local language key captions
+  for language in de fr es; do
+    for key in Name GenericName Comment; do
+      [[ -n "$(desktop_value "$key\\[$language\\]" "$desktop")" ]] ||
+        fail "the desktop entry has no $key[$language]"
+    done
+    [[ "$(desktop_value "Comment\\[$language\\]" "$desktop")" != "$(desktop_value Comment "$desktop")" ]] ||
+      fail "Comment[$language] is the English comment"
+    for key in name summary p li; do
+      grep -q "<$key xml:lang=\"$language\">" "$metainfo" || fail "the metainfo has no $key in $language"
+    done
+    captions=$(grep -c "<caption xml:lang=\"$language\">" "$metainfo" || true)
+    [[ "$captions" == "$(grep -c '<caption>' "$metainfo")" ]] ||
+      fail "the metainfo has $captions captions in $language"
+  done
   local shot
   for shot in main-menu series parallel combined calculator help-series farewell; do
     grep -q "/$shot.png</image>" "$metainfo" || fail "the metainfo lacks the screenshot $shot.png"
