@@ -292,12 +292,17 @@ void MainMenuWindow::Retranslate() {
 }
 
 void MainMenuWindow::GiveIntroduction() {
-  const QString text = tr(kIntroText);
-  intro_->setPlainText(text);
+  QString text = tr(kIntroText);
+  const bool translated = text != QLatin1String(kIntroText);
   // The laid-down text fits its box without a scroll bar; a translation longer than the box
-  // scrolls rather than losing its last lines.
-  intro_->setVerticalScrollBarPolicy(text == QLatin1String(kIntroText) ? Qt::ScrollBarAlwaysOff
-                                                                       : Qt::ScrollBarAsNeeded);
+  // scrolls rather than losing its last lines. A translation's closing line break would only
+  // add an empty line below the text, and with it a scroll bar for nothing. The bar's rule comes
+  // first: changed after the text, it would lay the whole text out again.
+  if (translated) {
+    while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r'))) text.chop(1);
+  }
+  intro_->setVerticalScrollBarPolicy(translated ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  intro_->setPlainText(text);
 }
 
 void MainMenuWindow::OpenExercise(const char* exercise) {
