@@ -303,9 +303,9 @@ std::string_view UnitOf(Circuit circuit, std::size_t box) {
 }
 
 // The box's right formulas as its step shows them: "IT = I1 + I2 + I3 + I4 or IT = Vs / RT".
-std::string_view StepFormula(Circuit circuit, std::size_t box) {
+std::string StepFormula(Circuit circuit, std::size_t box, const Wording& words) {
   for (const formulas::CompiledStep& step : formulas::CompiledSteps(circuit))
-    if (step.box == box) return step.formula;
+    if (step.box == box) return formulas::ShownStepFormula(step, words);
   return {};
 }
 
@@ -383,7 +383,7 @@ std::string MisconceptionCauseText(const BoxDiagnosis& d, Circuit circuit,
   if (d.part > 0)
     text =
         Filled(std::move(text), {{"{part}", ShownSymbol(PartName(circuit, d.box, d.part), words)}});
-  text = Filled(std::move(text), {{"{formula}", ShownSymbols(StepFormula(circuit, d.box), words)}});
+  text = Filled(std::move(text), {{"{formula}", StepFormula(circuit, d.box, words)}});
   if (text.find("{value}") != std::string::npos) {
     // The wrong formula gives a quantity of another kind: a current or a voltage.
     const std::string_view unit = d.misconception == "power-as-current" ? "A" : "V";

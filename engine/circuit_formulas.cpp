@@ -700,6 +700,18 @@ std::vector<CompiledStep> CompileSteps(Circuit circuit) {
 }  // namespace
 
 // The step tables are constant: split once, on first use.
+std::string ShownStepFormula(const CompiledStep& step, const Wording& words) {
+  const std::string orWord =
+      " " + words.Words("Worked solution", QT_TRANSLATE_NOOP("Worked solution", "or")) + " ";
+  std::string shown;
+  for (const CompiledFormula& formula : step.formulas) {
+    if (!formula.shown) continue;
+    if (!shown.empty()) shown += orWord;
+    shown += ShownSymbols(formula.symbols, words);
+  }
+  return shown;
+}
+
 const std::vector<CompiledStep>& CompiledSteps(Circuit circuit) {
   static const std::array<std::vector<CompiledStep>, 3> compiled = {
       CompileSteps(Circuit::Series), CompileSteps(Circuit::Parallel),

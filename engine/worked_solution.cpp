@@ -111,11 +111,7 @@ class SolutionBuilder {
   void WriteFormulas(const CompiledStep& entry, WorkedStep& step) {
     // Two ways to a box are joined by the language's "or".
     const std::string orWord = " " + Say(QT_TRANSLATE_NOOP("Worked solution", "or")) + " ";
-    for (const CompiledFormula& formula : entry.formulas) {
-      if (!formula.shown) continue;
-      if (!step.formula.empty()) step.formula += orWord;
-      step.formula += ShownSymbols(formula.symbols, words_);
-    }
+    step.formula = ShownStepFormula(entry, words_);
     std::string& withValues = step.formulaWithValues;
     withValues.reserve(2 * step.formula.size());
     std::size_t firstLength = 0;  // of the first formula's text with values

@@ -378,16 +378,17 @@ TEST(CoreWordsTest, EachLanguageWritesAVoltagesSymbolAsItsSchoolsDo) {
     const char* sense;    // V1's sense check, its end
     const char* branch;   // the series-parallel VR1's formula
     const char* said;     // the formula of I, as speech
+    const char* orWord;   // between two ways to a box
   };
   for (const Row& row : {
            Row{"en", "V1", "I = Vs / RT", "V1 = I \u00d7 R1", "Vs = 24.00 V", "Vs = 24.00 V",
-               "VR1 = It \u00d7 R1", "I = V s over R T"},
+               "VR1 = It \u00d7 R1", "I = V s over R T", "or"},
            Row{"de", "U1", "I = Us / RT", "U1 = I \u00d7 R1", "Us = 24.00 V", "Us = 24.00 V",
-               "UR1 = It \u00d7 R1", "I = U s durch R T"},
+               "UR1 = It \u00d7 R1", "I = U s durch R T", "oder"},
            Row{"fr", "U1", "I = Us / RT", "U1 = I \u00d7 R1", "Us = 24.00 V", "Us = 24.00 V",
-               "UR1 = It \u00d7 R1", "I = U s sur R T"},
+               "UR1 = It \u00d7 R1", "I = U s sur R T", "ou"},
            Row{"es", "V1", "I = Vs / RT", "V1 = I \u00d7 R1", "Vs = 24.00 V", "Vs = 24.00 V",
-               "VR1 = It \u00d7 R1", "I = V s entre R T"},
+               "VR1 = It \u00d7 R1", "I = V s entre R T", "o"},
        }) {
     SCOPED_TRACE(row.code);
     InterfaceLanguage language;
@@ -417,6 +418,20 @@ TEST(CoreWordsTest, EachLanguageWritesAVoltagesSymbolAsItsSchoolsDo) {
     const WorkedSolution combined =
         BuildWorkedSolution(Circuit::SeriesParallel, problem, {}, settings, words);
     EXPECT_EQ(step(combined, formulas::combined::V(1)).formula, row.branch);
+    // Two ways to the total current, joined by the language's "or", in the worked solution and
+    // in a diagnosis that quotes the box's formula alike.
+    const WorkedSolution parallel =
+        BuildWorkedSolution(Circuit::Parallel, problem, {}, settings, words);
+    const std::string both = step(parallel, formulas::parallel::IT).formula;
+    EXPECT_EQ(both, std::string("IT = I1 + I2 + I3 + I4 ") + row.orWord + " IT = " + row.given[0] +
+                        "s / RT");
+    BoxDiagnosis leftOut;
+    leftOut.box = formulas::parallel::IT;
+    leftOut.kind = CauseKind::Misconception;
+    leftOut.misconception = "left-out-of-sum";
+    leftOut.part = 1;
+    const std::string cause = CauseText(leftOut, Circuit::Parallel, settings, words);
+    EXPECT_NE(cause.find(both), std::string::npos) << cause;
     EXPECT_EQ(SpeechText(current.formula, words), row.said);
     language.Set(QStringLiteral("en"), &notice);
   }
