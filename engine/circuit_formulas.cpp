@@ -701,13 +701,19 @@ std::vector<CompiledStep> CompileSteps(Circuit circuit) {
 
 // The step tables are constant: split once, on first use.
 std::string ShownStepFormula(const CompiledStep& step, const Wording& words) {
-  const std::string orWord =
-      " " + words.Words("Worked solution", QT_TRANSLATE_NOOP("Worked solution", "or")) + " ";
+  return ShownStepFormula(
+      step, VoltageLetter(words),
+      " " + words.Words("Worked solution", QT_TRANSLATE_NOOP("Worked solution", "or")) + " ");
+}
+
+std::string ShownStepFormula(const CompiledStep& step, std::string_view voltageLetter,
+                             std::string_view orWord) {
+  if (voltageLetter == "V" && orWord == " or ") return step.formula;  // as compiled
   std::string shown;
   for (const CompiledFormula& formula : step.formulas) {
     if (!formula.shown) continue;
     if (!shown.empty()) shown += orWord;
-    shown += ShownSymbols(formula.symbols, words);
+    AppendShownSymbols(shown, formula.symbols, voltageLetter);
   }
   return shown;
 }

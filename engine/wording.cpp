@@ -36,17 +36,24 @@ bool IsVoltageSymbol(std::string_view symbol) {
 
 }  // namespace
 
-std::string ShownSymbol(std::string_view symbol, const Wording& words) {
-  if (!IsVoltageSymbol(symbol)) return std::string(symbol);
+std::string VoltageLetter(const Wording& words) {
   //: The letter that a voltage's symbol starts with, as schools in this language write it
   //: (Vs, VR1, V3): U in German and French.
   static constexpr char kVoltage[] = QT_TRANSLATE_NOOP("Symbols", "V");
-  return words.Words("Symbols", kVoltage) + std::string(symbol.substr(1));
+  return words.Words("Symbols", kVoltage);
 }
 
-std::string ShownSymbols(std::string_view formula, const Wording& words) {
-  std::string shown;
-  shown.reserve(formula.size());
+std::string ShownSymbol(std::string_view symbol, const Wording& words) {
+  if (!IsVoltageSymbol(symbol)) return std::string(symbol);
+  return VoltageLetter(words) + std::string(symbol.substr(1));
+}
+
+void AppendShownSymbols(std::string& shown, std::string_view formula,
+                        std::string_view voltageLetter) {
+  if (voltageLetter == "V") {  // the code symbols themselves
+    shown += formula;
+    return;
+  }
   for (std::size_t at = 0; at < formula.size();) {
     // Each run of letters and digits is taken whole: a symbol, a unit or a number.
     if (!IsAsciiAlnum(formula[at])) {
@@ -55,9 +62,20 @@ std::string ShownSymbols(std::string_view formula, const Wording& words) {
     }
     std::size_t end = at;
     while (end < formula.size() && IsAsciiAlnum(formula[end])) ++end;
-    shown += ShownSymbol(formula.substr(at, end - at), words);
+    const std::string_view run = formula.substr(at, end - at);
+    if (IsVoltageSymbol(run)) {
+      shown.append(voltageLetter).append(run.substr(1));
+    } else {
+      shown += run;
+    }
     at = end;
   }
+}
+
+std::string ShownSymbols(std::string_view formula, const Wording& words) {
+  std::string shown;
+  shown.reserve(formula.size());
+  AppendShownSymbols(shown, formula, VoltageLetter(words));
   return shown;
 }
 

@@ -39,7 +39,10 @@ class SolutionBuilder {
         tables_(TablesOf(circuit)),
         boxes_(tables_.quantities.size()),
         exact_(ExactValues(circuit, problem)),
-        given_(GivenInputs(problem)) {}
+        given_(GivenInputs(problem)),
+        voltage_(VoltageLetter(words)),
+        orWord_(" " + words.Words("Worked solution", QT_TRANSLATE_NOOP("Worked solution", "or")) +
+                " ") {}
 
   WorkedSolution Build() {
     ReadAnswers();
@@ -93,7 +96,8 @@ class SolutionBuilder {
   void WriteBasics(std::size_t box, WorkedStep& step) {
     const QuantityInfo& quantity = tables_.quantities[box];
     step.markingIndex = box;
-    step.symbol = ShownSymbol(quantity.symbol, words_);
+    step.symbol = quantity.symbol;
+    if (voltage_ != "V") step.symbol = ShownSymbol(quantity.symbol, words_);
     step.quantityName = words_.Words("Quantities", quantity.name.data());
     step.exact = exact_[box];
     if (box < typed_.size()) step.typed = typed_[box];
@@ -109,21 +113,19 @@ class SolutionBuilder {
 
   // The step's formulas in symbols and with the exact values.
   void WriteFormulas(const CompiledStep& entry, WorkedStep& step) {
-    // Two ways to a box are joined by the language's "or".
-    const std::string orWord = " " + Say(QT_TRANSLATE_NOOP("Worked solution", "or")) + " ";
-    step.formula = ShownStepFormula(entry, words_);
+    step.formula = ShownStepFormula(entry, voltage_, orWord_);
     std::string& withValues = step.formulaWithValues;
     withValues.reserve(2 * step.formula.size());
     std::size_t firstLength = 0;  // of the first formula's text with values
     for (const CompiledFormula& formula : entry.formulas) {
       if (!formula.shown) continue;
       const std::size_t start = withValues.size();
-      if (start != 0) withValues += orWord;
+      if (start != 0) withValues += orWord_;
       WriteWithValues(formula, withValues);
       // Two ways to the same numbers (I1 = Vs / R1, I1 = V1 / R1) show them once.
       if (start == 0) {
         firstLength = withValues.size();
-      } else if (std::string_view(withValues).substr(start + orWord.size()) ==
+      } else if (std::string_view(withValues).substr(start + orWord_.size()) ==
                  std::string_view(withValues).substr(0, firstLength)) {
         withValues.resize(start);
       }
@@ -135,7 +137,7 @@ class SolutionBuilder {
     for (const Piece& piece : formula.pieces) {
       switch (piece.kind) {
         case Piece::Text:
-          withValues += ShownSymbols(piece.text, words_);
+          AppendShownSymbols(withValues, piece.text, voltage_);
           break;
         case Piece::Given:
           withValues += GivenText(piece.index);
@@ -234,6 +236,8 @@ class SolutionBuilder {
   const std::size_t boxes_;
   const std::array<double, kMostBoxes> exact_;
   const Inputs given_;
+  const std::string voltage_;  // the letter of a voltage's symbol in the solution's language
+  const std::string orWord_;   // between two ways to a box
 
   std::array<double, kMostBoxes> own_{};
   std::array<bool, kMostBoxes> readable_{};
