@@ -4,8 +4,6 @@
 
 #include "classroom/assignment_windows.h"
 
-#include <QCoreApplication>
-
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
@@ -140,13 +138,6 @@ OpenAssignmentWindow::OpenAssignmentWindow(Forms& forms)
   connect(entry_.box, &QLineEdit::returnPressed, this, &OpenAssignmentWindow::OpenClicked);
   connect(entry_.cancel, &QPushButton::clicked, this, [this] { forms_.Unload(Name()); });
   resize(440, sizeHint().height());
-}
-
-QString CircuitsAssignmentNote() {
-  return QCoreApplication::translate(
-      "OpenAssignmentWindow",
-      "This assignment is a set of own circuits, which your teacher marks on the worksheet or in "
-      "the quiz: it is not handed in from here.");
 }
 
 void OpenAssignmentWindow::OpenClicked() {

@@ -16,10 +16,6 @@ class QSpinBox;
 
 namespace ohmira {
 
-// What a learner is told for a hand-in of an assignment of own circuits, which the teacher marks
-// on paper or in a quiz file.
-QString CircuitsAssignmentNote();
-
 // "New Assignment": the teacher chooses the exercises, the level and how many problems, and
 // reads the code to give the class.
 class NewAssignmentWindow final : public FormWindow {

@@ -722,13 +722,6 @@
     </message>
 </context>
 <context>
-    <name>OpenAssignmentWindow</name>
-    <message>
-        <source>This assignment is a set of own circuits, which your teacher marks on the worksheet or in the quiz: it is not handed in from here.</source>
-        <translation>Diese Hausaufgabe besteht aus eigenen Schaltungen, die deine Lehrkraft auf dem Arbeitsblatt oder im Quiz bewertet: Sie wird nicht von hier abgegeben.</translation>
-    </message>
-</context>
-<context>
     <name>Practice</name>
     <message>
         <source>{skill} are due for review</source>

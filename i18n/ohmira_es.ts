@@ -722,13 +722,6 @@
     </message>
 </context>
 <context>
-    <name>OpenAssignmentWindow</name>
-    <message>
-        <source>This assignment is a set of own circuits, which your teacher marks on the worksheet or in the quiz: it is not handed in from here.</source>
-        <translation>Esta tarea es un conjunto de circuitos propios, que tu profesor corrige en la ficha o en el cuestionario: no se entrega desde aquí.</translation>
-    </message>
-</context>
-<context>
     <name>Practice</name>
     <message>
         <source>{skill} are due for review</source>

@@ -722,13 +722,6 @@
     </message>
 </context>
 <context>
-    <name>OpenAssignmentWindow</name>
-    <message>
-        <source>This assignment is a set of own circuits, which your teacher marks on the worksheet or in the quiz: it is not handed in from here.</source>
-        <translation>Ce devoir est un ensemble de circuits personnels, que ton enseignant corrige sur la fiche ou dans le quiz : on ne le rend pas depuis le programme.</translation>
-    </message>
-</context>
-<context>
     <name>Practice</name>
     <message>
         <source>{skill} are due for review</source>

@@ -34,10 +34,12 @@
 #include "engine/assignment_code.h"
 #include "engine/assignment_progress.h"
 #include "engine/check_record.h"
+#include "engine/own_check.h"
 #include "engine/own_circuit.h"
 #include "engine/own_circuit_code.h"
 #include "history/history_recorder.h"
 #include "history/progress_store.h"
+#include "numtext/quantity_text.h"
 #include "shell/announcer.h"
 #include "shell/kept_file.h"
 #include "tests/screenreader/announcements.h"
@@ -404,6 +406,42 @@ TEST_F(HandInFileTest, HoldsEachProblemsFirstAndFinalCheckInExactlyTheFormat) {
   const QByteArray second3 = lines[2 + 2 * boxes1];
   EXPECT_FALSE(second3.endsWith(",0,\r")) << second3.toStdString();
   EXPECT_TRUE(lines.back().endsWith(",,0,\r")) << lines.back().toStdString();
+}
+
+// An assignment of own circuits is handed in as any other: each circuit's checks found by its
+// circuit code, its rows naming the exercise "own".
+TEST_F(HandInFileTest, AnAssignmentOfOwnCircuitsHandsInEachCircuitsChecks) {
+  ASSERT_TRUE(store_.Open(QFile::decodeName(HistoryPath())));
+  Assignment assignment;
+  for (const char* line : {"R1 + (R2 | R3)", "R1 | R2"}) {
+    OwnSetting& circuit = assignment.circuits.emplace_back();
+    circuit.shape = *ReadCircuit(line).shape;
+    circuit.level = Level::Starter;
+    circuit.seed = 5;
+  }
+  const std::string code = AssignmentCodeText(assignment);
+  const QDateTime at(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC);
+  // The second circuit checked once, with its first box right; the first never.
+  const OwnProblem second = *MakeOwnProblem(assignment.circuits[1]).problem;
+  const std::vector<std::string> typed = {TypeAsText(second.boxes[0].exact)};
+  CheckRecord check = MakeOwnCircuitCheck(second, typed, NumberSettings{}, "##");
+  check.problemKey = "own-2";
+  check.problemCode = CircuitCodeText(assignment.circuits[1]);
+  ASSERT_TRUE(store_.Record(check, at));
+  const QByteArray target = QFile::encodeName(data_.filePath("hand-in.csv"));
+  QString line;
+  ASSERT_EQ(WriteHandInFile(store_, HistoryPath(), code, target, line), HandInOutcome::Written)
+      << line.toStdString();
+  EXPECT_TRUE(line.contains(QStringLiteral("1 of 2 problems"))) << line.toStdString();
+  QFile file(QFile::decodeName(target));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const std::vector<QByteArray> lines = Lines(file.readAll());
+  ASSERT_EQ(lines.size(), 1 + second.boxes.size());
+  const QByteArray row = "1,," + QByteArray::fromStdString(code) + ",2," +
+                         QByteArray::fromStdString(check.problemCode) + ",own,starter,first,";
+  EXPECT_TRUE(lines[1].startsWith(row)) << lines[1].toStdString();
+  EXPECT_TRUE(lines[1].contains("," + QByteArray::fromStdString(second.boxes[0].symbol) + ","))
+      << lines[1].toStdString();
 }
 
 // The hand-in never writes over the history, its side files or the kept files it reads; a

@@ -397,12 +397,6 @@ TEST_F(CommandsTest, AnAssignmentOfOwnCircuitsIsPrintedAsASheetAndAQuiz) {
   ASSERT_TRUE(quiz.open(QIODevice::ReadOnly));
   EXPECT_EQ(quiz.readAll().count("type=\"cloze\""), 2);
 
-  // It is handed in on paper or in the quiz, not from the history.
-  const Outcome handIn = Run({"--hand-in", Path("hand-in.csv"), "--assignment", code});
-  EXPECT_EQ(handIn.status, 2);
-  EXPECT_TRUE(handIn.err.contains(QStringLiteral("own circuits"))) << handIn.err.toStdString();
-  EXPECT_FALSE(QFile::exists(Path("hand-in.csv")));
-
   // Circuits and a drawn assignment's choices do not go together; a bad circuit is told.
   WriteFile("broken.ohmira", "Ohmira circuit 1\ncircuit: R1 +\nlevel: Starter\n");
   for (const QStringList& arguments :
