@@ -41,11 +41,15 @@ class ExerciseWindow final : public FormWindow {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void Retranslate() override;
 
  private:
   void BuildControls();
   void UncoverLabels();
   QWidget* MakeControl(const ControlSpec& row, QWidget* parent);
+  void WordControls();
+  void WordProblem();
+  void WordMenuTips();
   void BuildHelpMenu();
   void BuildWorkedSolutionItem();
   void BuildHintItem();
@@ -99,6 +103,7 @@ class ExerciseWindow final : public FormWindow {
   QPointer<QLineEdit> beforeCalculatorButton_;  // the answer box the focus left for Alt+C
   QShortcut* unavailableF2_ = nullptr;          // says why while the worked solution cannot open
   bool menuByMouse_ = false;
+  bool loaded_ = false;  // a problem has been drawn
 
   PractiseReasonLine* reasonLine_ = nullptr;  // made for a problem Practise Next chose
 };

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Calculator</name>
+    <message>
+        <source>Calculator</source>
+        <translation>Taschenrechner</translation>
+    </message>
+    <message>
+        <source>Can&apos;t divide by zero</source>
+        <translation>Durch null kann man nicht teilen</translation>
+    </message>
+    <message>
+        <source>Number too large</source>
+        <translation>Zahl zu groß</translation>
+    </message>
+</context>
+<context>
     <name>Causes</name>
     <message>
         <source>Worked as if in parallel: in series the resistances simply add up</source>
@@ -592,6 +607,424 @@
     </message>
 </context>
 <context>
+    <name>Exercise</name>
+    <message>
+        <source>The circuit: press Ctrl+Shift+P to hear the problem</source>
+        <translation>Die Schaltung: Strg+Umschalt+P liest die Aufgabe vor</translation>
+    </message>
+    <message>
+        <source>A source of {V1} drives R1 {R1} in series with the rest: R2 {R2} in parallel with the branch of R3 {R3} and R4 {R4} in series.</source>
+        <translation>Eine Quelle von {V1} treibt R1 {R1} in Reihe mit dem Rest: R2 {R2} parallel zum Zweig aus R3 {R3} und R4 {R4} in Reihe.</translation>
+    </message>
+    <message>
+        <source>R1, given resistance</source>
+        <translation>R1, gegebener Widerstand</translation>
+    </message>
+    <message>
+        <source>R2, given resistance</source>
+        <translation>R2, gegebener Widerstand</translation>
+    </message>
+    <message>
+        <source>R3, given resistance</source>
+        <translation>R3, gegebener Widerstand</translation>
+    </message>
+    <message>
+        <source>R4, given resistance</source>
+        <translation>R4, gegebener Widerstand</translation>
+    </message>
+    <message>
+        <source>V1, given source voltage</source>
+        <translation>V1, gegebene Quellenspannung</translation>
+    </message>
+    <message>
+        <source>RT Ohms</source>
+        <translation>RT in Ω</translation>
+    </message>
+    <message>
+        <source>R T, ohms</source>
+        <translation>R T, Ohm</translation>
+    </message>
+    <message>
+        <source>VR1 Volts</source>
+        <translation>VR1 in V</translation>
+    </message>
+    <message>
+        <source>V R 1, volts</source>
+        <translation>V R 1, Volt</translation>
+    </message>
+    <message>
+        <source>VR2 Volts</source>
+        <translation>VR2 in V</translation>
+    </message>
+    <message>
+        <source>V R 2, volts</source>
+        <translation>V R 2, Volt</translation>
+    </message>
+    <message>
+        <source>VR3 Volts</source>
+        <translation>VR3 in V</translation>
+    </message>
+    <message>
+        <source>V R 3, volts</source>
+        <translation>V R 3, Volt</translation>
+    </message>
+    <message>
+        <source>VR4 Volts</source>
+        <translation>VR4 in V</translation>
+    </message>
+    <message>
+        <source>V R 4, volts</source>
+        <translation>V R 4, Volt</translation>
+    </message>
+    <message>
+        <source>It Amps</source>
+        <translation>It in A</translation>
+    </message>
+    <message>
+        <source>I T, amps</source>
+        <translation>I T, Ampere</translation>
+    </message>
+    <message>
+        <source>IR1 Amps</source>
+        <translation>IR1 in A</translation>
+    </message>
+    <message>
+        <source>I R 1, amps</source>
+        <translation>I R 1, Ampere</translation>
+    </message>
+    <message>
+        <source>IR2 Amps</source>
+        <translation>IR2 in A</translation>
+    </message>
+    <message>
+        <source>I R 2, amps</source>
+        <translation>I R 2, Ampere</translation>
+    </message>
+    <message>
+        <source>IR3 Amps</source>
+        <translation>IR3 in A</translation>
+    </message>
+    <message>
+        <source>I R 3, amps</source>
+        <translation>I R 3, Ampere</translation>
+    </message>
+    <message>
+        <source>IR4 Amps</source>
+        <translation>IR4 in A</translation>
+    </message>
+    <message>
+        <source>I R 4, amps</source>
+        <translation>I R 4, Ampere</translation>
+    </message>
+    <message>
+        <source>Pt Watts</source>
+        <translation>Pt in W</translation>
+    </message>
+    <message>
+        <source>P T, watts</source>
+        <translation>P T, Watt</translation>
+    </message>
+    <message>
+        <source>PR1 Watts</source>
+        <translation>PR1 in W</translation>
+    </message>
+    <message>
+        <source>P R 1, watts</source>
+        <translation>P R 1, Watt</translation>
+    </message>
+    <message>
+        <source>PR2 Watts</source>
+        <translation>PR2 in W</translation>
+    </message>
+    <message>
+        <source>P R 2, watts</source>
+        <translation>P R 2, Watt</translation>
+    </message>
+    <message>
+        <source>PR3 Watts</source>
+        <translation>PR3 in W</translation>
+    </message>
+    <message>
+        <source>P R 3, watts</source>
+        <translation>P R 3, Watt</translation>
+    </message>
+    <message>
+        <source>PR4 Watts</source>
+        <translation>PR4 in W</translation>
+    </message>
+    <message>
+        <source>P R 4, watts</source>
+        <translation>P R 4, Watt</translation>
+    </message>
+    <message>
+        <source>Check Answers</source>
+        <translation>Antworten prüfen</translation>
+    </message>
+    <message>
+        <source>Another Problem</source>
+        <translation>Neue Aufgabe</translation>
+    </message>
+    <message>
+        <source>Main Menu</source>
+        <translation>Hauptmenü</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Instructions:  Solve the circuit above, and enter your answers in the boxes.  When you&apos;re done, click on <byte value="xd"/>
+&quot;Check Answers&quot;.  Correct answers will be highlighted in green, and incorrect answers in red.<byte value="xd"/>
+</source>
+        <translation>Anleitung: Berechne die Schaltung oben und trage deine Antworten in die Felder ein. Wenn du fertig bist, klicke auf „Antworten prüfen“. Richtige Antworten werden grün markiert, falsche rot.</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>Series-Parallel Circuit</source>
+        <translation>Gemischte Schaltung</translation>
+    </message>
+    <message>
+        <source>Marks every answer box and shows your score; key Ctrl+Return</source>
+        <translation>Bewertet jedes Antwortfeld und zeigt dein Ergebnis; Taste Strg+Eingabe</translation>
+    </message>
+    <message>
+        <source>Draws new values and clears every answer box</source>
+        <translation>Wählt neue Werte und leert jedes Antwortfeld</translation>
+    </message>
+    <message>
+        <source>Closes this exercise and opens the main menu</source>
+        <translation>Schließt diese Übung und öffnet das Hauptmenü</translation>
+    </message>
+    <message>
+        <source>Opens the calculator beside this exercise</source>
+        <translation>Öffnet den Rechner neben dieser Übung</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>{V1} and four resistors in parallel{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}.</source>
+        <translation>{V1} und vier Widerstände parallel{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}.</translation>
+    </message>
+    <message>
+        <source>V1 Volts</source>
+        <translation>V1 in V</translation>
+    </message>
+    <message>
+        <source>V 1, volts</source>
+        <translation>V 1, Volt</translation>
+    </message>
+    <message>
+        <source>V2 Volts</source>
+        <translation>V2 in V</translation>
+    </message>
+    <message>
+        <source>V 2, volts</source>
+        <translation>V 2, Volt</translation>
+    </message>
+    <message>
+        <source>V3 Volts</source>
+        <translation>V3 in V</translation>
+    </message>
+    <message>
+        <source>V 3, volts</source>
+        <translation>V 3, Volt</translation>
+    </message>
+    <message>
+        <source>V4 Volts</source>
+        <translation>V4 in V</translation>
+    </message>
+    <message>
+        <source>V 4, volts</source>
+        <translation>V 4, Volt</translation>
+    </message>
+    <message>
+        <source>IT Amps</source>
+        <translation>IT in A</translation>
+    </message>
+    <message>
+        <source>I1 Amps</source>
+        <translation>I1 in A</translation>
+    </message>
+    <message>
+        <source>I 1, amps</source>
+        <translation>I 1, Ampere</translation>
+    </message>
+    <message>
+        <source> I2 Amps</source>
+        <translation>I2 in A</translation>
+    </message>
+    <message>
+        <source>I 2, amps</source>
+        <translation>I 2, Ampere</translation>
+    </message>
+    <message>
+        <source>I3 Amps</source>
+        <translation>I3 in A</translation>
+    </message>
+    <message>
+        <source>I 3, amps</source>
+        <translation>I 3, Ampere</translation>
+    </message>
+    <message>
+        <source>I4 Amps</source>
+        <translation>I4 in A</translation>
+    </message>
+    <message>
+        <source>I 4, amps</source>
+        <translation>I 4, Ampere</translation>
+    </message>
+    <message>
+        <source>PT Watts</source>
+        <translation>PT in W</translation>
+    </message>
+    <message>
+        <source>P1 Watts</source>
+        <translation>P1 in W</translation>
+    </message>
+    <message>
+        <source>P 1, watts</source>
+        <translation>P 1, Watt</translation>
+    </message>
+    <message>
+        <source>P2 Watts</source>
+        <translation>P2 in W</translation>
+    </message>
+    <message>
+        <source>P 2, watts</source>
+        <translation>P 2, Watt</translation>
+    </message>
+    <message>
+        <source>P3 Watts</source>
+        <translation>P3 in W</translation>
+    </message>
+    <message>
+        <source>P 3, watts</source>
+        <translation>P 3, Watt</translation>
+    </message>
+    <message>
+        <source>P4 Watts</source>
+        <translation>P4 in W</translation>
+    </message>
+    <message>
+        <source>P 4, watts</source>
+        <translation>P 4, Watt</translation>
+    </message>
+    <message>
+        <source> Return to    Main Menu</source>
+        <translation>Zurück zum Hauptmenü</translation>
+    </message>
+    <message>
+        <source>Return to Main Menu</source>
+        <translation>Zurück zum Hauptmenü</translation>
+    </message>
+    <message>
+        <source>Instructions:  Calculate the answers to the circuit and enter your response in the appropriate box.  When you&apos;re done, click on &quot;Check Answers.&quot;  Right answers will be highlighted in green, wrong ones in red.</source>
+        <translation>Anleitung: Berechne die Größen der Schaltung und trage jede Antwort in das passende Feld ein. Wenn du fertig bist, klicke auf „Antworten prüfen“. Richtige Antworten werden grün markiert, falsche rot.</translation>
+    </message>
+    <message>
+        <source>Calculations for a Parallel Circuit</source>
+        <translation>Berechnungen an einer Parallelschaltung</translation>
+    </message>
+    <message>
+        <source>{V1} and five resistors in series{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}, R5 {R5}.</source>
+        <translation>{V1} und fünf Widerstände in Reihe{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}, R5 {R5}.</translation>
+    </message>
+    <message>
+        <source>R5, given resistance</source>
+        <translation>R5, gegebener Widerstand</translation>
+    </message>
+    <message>
+        <source>Do Another Problem</source>
+        <translation>Eine neue Aufgabe</translation>
+    </message>
+    <message>
+        <source>Instructions:  Make the necessary calculations, then enter the result in the appropriate box (For an explanation of variables, see Help.)  When you&apos;re done, click on &quot;Check Answers&quot;.  Correct answers will be highlighted in green; incorrect answers in red.<byte value="xd"/>
+</source>
+        <translation>Anleitung: Rechne die nötigen Größen aus und trage jedes Ergebnis in das passende Feld ein (was die Symbole bedeuten, steht in der Hilfe). Wenn du fertig bist, klicke auf „Antworten prüfen“. Richtige Antworten werden grün markiert, falsche rot.</translation>
+    </message>
+    <message>
+        <source>   I     Amps</source>
+        <translation>I in A</translation>
+    </message>
+    <message>
+        <source>I, amps</source>
+        <translation>I, Ampere</translation>
+    </message>
+    <message>
+        <source>V1  Volts</source>
+        <translation>V1 in V</translation>
+    </message>
+    <message>
+        <source> I1  Amps</source>
+        <translation>I1 in A</translation>
+    </message>
+    <message>
+        <source>  V2   Volts</source>
+        <translation>V2 in V</translation>
+    </message>
+    <message>
+        <source>  I2  Amps</source>
+        <translation>I2 in A</translation>
+    </message>
+    <message>
+        <source>  V3  Volts</source>
+        <translation>V3 in V</translation>
+    </message>
+    <message>
+        <source>  I3  Amps</source>
+        <translation>I3 in A</translation>
+    </message>
+    <message>
+        <source>  V4  Volts</source>
+        <translation>V4 in V</translation>
+    </message>
+    <message>
+        <source>I4   Amps</source>
+        <translation>I4 in A</translation>
+    </message>
+    <message>
+        <source>V5  Volts</source>
+        <translation>V5 in V</translation>
+    </message>
+    <message>
+        <source>V 5, volts</source>
+        <translation>V 5, Volt</translation>
+    </message>
+    <message>
+        <source>I5   Amps</source>
+        <translation>I5 in A</translation>
+    </message>
+    <message>
+        <source>I 5, amps</source>
+        <translation>I 5, Ampere</translation>
+    </message>
+    <message>
+        <source>  TP    Watts</source>
+        <translation>TP in W</translation>
+    </message>
+    <message>
+        <source>T P, watts</source>
+        <translation>T P, Watt</translation>
+    </message>
+    <message>
+        <source>Calculations for a Series Circuit</source>
+        <translation>Berechnungen an einer Reihenschaltung</translation>
+    </message>
+</context>
+<context>
     <name>ExerciseKeys</name>
     <message>
         <source>Keys: F8 and Shift F8 wrong boxes, Ctrl Shift S score, F3 hint, Ctrl Return check, Alt C calculator, F2 solution.</source>
@@ -1156,6 +1589,98 @@
         <source>Copied.</source>
         <translation>Kopiert.</translation>
     </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sieben</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Acht</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Neun</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Clear entry</source>
+        <translation>Eingabe löschen</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Vier</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Fünf</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Sechs</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Addieren</translation>
+    </message>
+    <message>
+        <source>Subtract</source>
+        <translation>Subtrahieren</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Eins</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Zwei</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Drei</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Multiplizieren</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>Dividieren</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Null</translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <translation>Dezimaltrennzeichen</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Gleich</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>Paste Answer to Clipboard</source>
+        <translation>Antwort in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Paste answer to clipboard</source>
+        <translation>Antwort in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Taschenrechner</translation>
+    </message>
+    <message>
+        <source>Calculator readout</source>
+        <translation>Anzeige des Taschenrechners</translation>
+    </message>
 </context>
 <context>
     <name>ohmira::ExerciseWindow</name>
@@ -1182,6 +1707,82 @@
     <message>
         <source>Back to the last wrong box.</source>
         <translation>Zurück zum letzten falschen Feld.</translation>
+    </message>
+    <message>
+        <source>&amp;Worked Solution</source>
+        <translation>&amp;Lösungsweg</translation>
+    </message>
+    <message>
+        <source>H&amp;int</source>
+        <translation>Hin&amp;weis</translation>
+    </message>
+    <message>
+        <source>Every box has an answer. Click in a box to get a hint for it.</source>
+        <translation>Jedes Feld hat eine Antwort. Klicke in ein Feld, um einen Hinweis dazu zu bekommen.</translation>
+    </message>
+    <message>
+        <source>&amp;Problem</source>
+        <translation>&amp;Aufgabe</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Code</source>
+        <translation>&amp;Code kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Open by Code...</source>
+        <translation>Mit Code ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Calculator (Alt+C)</source>
+        <translation>Rechner (Alt+C)</translation>
+    </message>
+    <message>
+        <source>Code %1</source>
+        <translation>Code %1</translation>
+    </message>
+    <message>
+        <source>History problem: point here to read it</source>
+        <translation>Problem mit dem Verlauf: zum Lesen hier zeigen</translation>
+    </message>
+    <message>
+        <source>Unavailable until you check your answers</source>
+        <translation>Erst verfügbar, wenn du deine Antworten geprüft hast</translation>
+    </message>
+    <message>
+        <source>Say Score Again</source>
+        <translation>Ergebnis erneut sagen</translation>
+    </message>
+    <message>
+        <source>Next Wrong Box</source>
+        <translation>Nächstes falsches Feld</translation>
+    </message>
+    <message>
+        <source>Previous Wrong Box</source>
+        <translation>Vorheriges falsches Feld</translation>
+    </message>
+    <message>
+        <source>Worked Solution, unavailable until you check your answers</source>
+        <translation>Lösungsweg, erst verfügbar, wenn du deine Antworten geprüft hast</translation>
+    </message>
+    <message>
+        <source>Worked Solution (F2)</source>
+        <translation>Lösungsweg (F2)</translation>
+    </message>
+    <message>
+        <source>No score yet: check your answers first.</source>
+        <translation>Noch kein Ergebnis: Prüfe zuerst deine Antworten.</translation>
+    </message>
+    <message>
+        <source>No boxes marked yet: check your answers first.</source>
+        <translation>Noch keine Felder bewertet: Prüfe zuerst deine Antworten.</translation>
+    </message>
+    <message>
+        <source>No wrong boxes.</source>
+        <translation>Keine falschen Felder.</translation>
+    </message>
+    <message>
+        <source>New problem: %1</source>
+        <translation>Neue Aufgabe: %1</translation>
     </message>
 </context>
 <context>
@@ -1220,6 +1821,41 @@
     <message>
         <source>Writing %1...</source>
         <translation>%1 wird geschrieben...</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::HelpWindow</name>
+    <message>
+        <source>&amp;Series Circuit</source>
+        <translation>&amp;Reihenschaltung</translation>
+    </message>
+    <message>
+        <source>&amp;Parralell</source>
+        <translation>&amp;Parallelschaltung</translation>
+    </message>
+    <message>
+        <source>S&amp;eries-Parallel</source>
+        <translation>&amp;Gemischte Schaltung</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Hilfeseite</translation>
+    </message>
+    <message>
+        <source>Closes the help; so does Escape</source>
+        <translation>Schließt die Hilfe; das tut auch Esc</translation>
     </message>
 </context>
 <context>
@@ -1434,6 +2070,25 @@ Practice in direct-current circuit analysis</source>
     </message>
 </context>
 <context>
+    <name>ohmira::OpenCodeWindow</name>
+    <message>
+        <source>Open Problem by Code</source>
+        <translation>Aufgabe mit Code öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Type the problem code you were given:</source>
+        <translation>Gib den &amp;Code der Aufgabe ein, den du bekommen hast:</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Öffnen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>ohmira::ProgressWindow</name>
     <message>
         <source>Status line: nothing new</source>
@@ -1472,6 +2127,89 @@ Practice in direct-current circuit analysis</source>
     <message>
         <source>Thank You For Using Ohmira!</source>
         <translation>Danke, dass du Ohmira benutzt hast!</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::WorkedSolutionWindow</name>
+    <message>
+        <source>nothing typed</source>
+        <translation>nichts eingegeben</translation>
+    </message>
+    <message>
+        <source>Worked Solution</source>
+        <translation>Lösungsweg</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Worked solution</source>
+        <translation>Lösungsweg</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Schritte</translation>
+    </message>
+    <message>
+        <source>Each answer box in working order: the arrow keys go from step to step, Escape closes</source>
+        <translation>Jedes Antwortfeld in der Reihenfolge des Rechnens: Die Pfeiltasten gehen von Schritt zu Schritt, Esc schließt</translation>
+    </message>
+    <message>
+        <source>Closes the worked solution; so does Escape</source>
+        <translation>Schließt den Lösungsweg; das tut auch Esc</translation>
+    </message>
+    <message>
+        <source>Start here</source>
+        <translation>Hier anfangen</translation>
+    </message>
+    <message>
+        <source>Check your answers first.</source>
+        <translation>Prüfe zuerst deine Antworten.</translation>
+    </message>
+    <message>
+        <source>Problem code: %1 · Level: %2</source>
+        <translation>Code der Aufgabe: %1 · Stufe: %2</translation>
+    </message>
+    <message>
+        <source>Given:</source>
+        <translation>Gegeben:</translation>
+    </message>
+    <message>
+        <source>%1 — your %2: %3</source>
+        <translation>%1 — deine Antwort %2: %3</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Your answer: %1 %2</source>
+        <translation>Deine Antwort: %1 %2</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 (start here)</source>
+        <translation>%1: %2, %3 (hier anfangen)</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Start here.</source>
+        <translation>Hier anfangen.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3.</source>
+        <translation>%1, %2: %3.</translation>
+    </message>
+    <message>
+        <source>Your answer: %1.</source>
+        <translation>Deine Antwort: %1.</translation>
     </message>
 </context>
 </TS>

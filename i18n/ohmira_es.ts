@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Calculator</name>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>Can&apos;t divide by zero</source>
+        <translation>No se puede dividir entre cero</translation>
+    </message>
+    <message>
+        <source>Number too large</source>
+        <translation>Número demasiado grande</translation>
+    </message>
+</context>
+<context>
     <name>Causes</name>
     <message>
         <source>Worked as if in parallel: in series the resistances simply add up</source>
@@ -592,6 +607,424 @@
     </message>
 </context>
 <context>
+    <name>Exercise</name>
+    <message>
+        <source>The circuit: press Ctrl+Shift+P to hear the problem</source>
+        <translation>El circuito: pulsa Ctrl+Mayús+P para oír el problema</translation>
+    </message>
+    <message>
+        <source>A source of {V1} drives R1 {R1} in series with the rest: R2 {R2} in parallel with the branch of R3 {R3} and R4 {R4} in series.</source>
+        <translation>Una fuente de {V1} alimenta R1 {R1} en serie con el resto: R2 {R2} en paralelo con la rama de R3 {R3} y R4 {R4} en serie.</translation>
+    </message>
+    <message>
+        <source>R1, given resistance</source>
+        <translation>R1, resistencia dada</translation>
+    </message>
+    <message>
+        <source>R2, given resistance</source>
+        <translation>R2, resistencia dada</translation>
+    </message>
+    <message>
+        <source>R3, given resistance</source>
+        <translation>R3, resistencia dada</translation>
+    </message>
+    <message>
+        <source>R4, given resistance</source>
+        <translation>R4, resistencia dada</translation>
+    </message>
+    <message>
+        <source>V1, given source voltage</source>
+        <translation>V1, voltaje de la fuente dado</translation>
+    </message>
+    <message>
+        <source>RT Ohms</source>
+        <translation>RT en Ω</translation>
+    </message>
+    <message>
+        <source>R T, ohms</source>
+        <translation>R T, ohmios</translation>
+    </message>
+    <message>
+        <source>VR1 Volts</source>
+        <translation>VR1 en V</translation>
+    </message>
+    <message>
+        <source>V R 1, volts</source>
+        <translation>V R 1, voltios</translation>
+    </message>
+    <message>
+        <source>VR2 Volts</source>
+        <translation>VR2 en V</translation>
+    </message>
+    <message>
+        <source>V R 2, volts</source>
+        <translation>V R 2, voltios</translation>
+    </message>
+    <message>
+        <source>VR3 Volts</source>
+        <translation>VR3 en V</translation>
+    </message>
+    <message>
+        <source>V R 3, volts</source>
+        <translation>V R 3, voltios</translation>
+    </message>
+    <message>
+        <source>VR4 Volts</source>
+        <translation>VR4 en V</translation>
+    </message>
+    <message>
+        <source>V R 4, volts</source>
+        <translation>V R 4, voltios</translation>
+    </message>
+    <message>
+        <source>It Amps</source>
+        <translation>It en A</translation>
+    </message>
+    <message>
+        <source>I T, amps</source>
+        <translation>I T, amperios</translation>
+    </message>
+    <message>
+        <source>IR1 Amps</source>
+        <translation>IR1 en A</translation>
+    </message>
+    <message>
+        <source>I R 1, amps</source>
+        <translation>I R 1, amperios</translation>
+    </message>
+    <message>
+        <source>IR2 Amps</source>
+        <translation>IR2 en A</translation>
+    </message>
+    <message>
+        <source>I R 2, amps</source>
+        <translation>I R 2, amperios</translation>
+    </message>
+    <message>
+        <source>IR3 Amps</source>
+        <translation>IR3 en A</translation>
+    </message>
+    <message>
+        <source>I R 3, amps</source>
+        <translation>I R 3, amperios</translation>
+    </message>
+    <message>
+        <source>IR4 Amps</source>
+        <translation>IR4 en A</translation>
+    </message>
+    <message>
+        <source>I R 4, amps</source>
+        <translation>I R 4, amperios</translation>
+    </message>
+    <message>
+        <source>Pt Watts</source>
+        <translation>Pt en W</translation>
+    </message>
+    <message>
+        <source>P T, watts</source>
+        <translation>P T, vatios</translation>
+    </message>
+    <message>
+        <source>PR1 Watts</source>
+        <translation>PR1 en W</translation>
+    </message>
+    <message>
+        <source>P R 1, watts</source>
+        <translation>P R 1, vatios</translation>
+    </message>
+    <message>
+        <source>PR2 Watts</source>
+        <translation>PR2 en W</translation>
+    </message>
+    <message>
+        <source>P R 2, watts</source>
+        <translation>P R 2, vatios</translation>
+    </message>
+    <message>
+        <source>PR3 Watts</source>
+        <translation>PR3 en W</translation>
+    </message>
+    <message>
+        <source>P R 3, watts</source>
+        <translation>P R 3, vatios</translation>
+    </message>
+    <message>
+        <source>PR4 Watts</source>
+        <translation>PR4 en W</translation>
+    </message>
+    <message>
+        <source>P R 4, watts</source>
+        <translation>P R 4, vatios</translation>
+    </message>
+    <message>
+        <source>Check Answers</source>
+        <translation>Comprobar respuestas</translation>
+    </message>
+    <message>
+        <source>Another Problem</source>
+        <translation>Otro problema</translation>
+    </message>
+    <message>
+        <source>Main Menu</source>
+        <translation>Menú principal</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>Instructions:  Solve the circuit above, and enter your answers in the boxes.  When you&apos;re done, click on <byte value="xd"/>
+&quot;Check Answers&quot;.  Correct answers will be highlighted in green, and incorrect answers in red.<byte value="xd"/>
+</source>
+        <translation>Instrucciones: resuelve el circuito de arriba y escribe tus respuestas en las casillas. Cuando termines, haz clic en «Comprobar respuestas». Las correctas se marcan en verde y las incorrectas en rojo.</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instrucciones</translation>
+    </message>
+    <message>
+        <source>Series-Parallel Circuit</source>
+        <translation>Circuito mixto</translation>
+    </message>
+    <message>
+        <source>Marks every answer box and shows your score; key Ctrl+Return</source>
+        <translation>Corrige cada casilla de respuesta y muestra tu puntuación; tecla Ctrl+Intro</translation>
+    </message>
+    <message>
+        <source>Draws new values and clears every answer box</source>
+        <translation>Saca valores nuevos y vacía cada casilla de respuesta</translation>
+    </message>
+    <message>
+        <source>Closes this exercise and opens the main menu</source>
+        <translation>Cierra este ejercicio y abre el menú principal</translation>
+    </message>
+    <message>
+        <source>Opens the calculator beside this exercise</source>
+        <translation>Abre la calculadora junto a este ejercicio</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>{V1} and four resistors in parallel{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}.</source>
+        <translation>{V1} y cuatro resistencias en paralelo{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}.</translation>
+    </message>
+    <message>
+        <source>V1 Volts</source>
+        <translation>V1 en V</translation>
+    </message>
+    <message>
+        <source>V 1, volts</source>
+        <translation>V 1, voltios</translation>
+    </message>
+    <message>
+        <source>V2 Volts</source>
+        <translation>V2 en V</translation>
+    </message>
+    <message>
+        <source>V 2, volts</source>
+        <translation>V 2, voltios</translation>
+    </message>
+    <message>
+        <source>V3 Volts</source>
+        <translation>V3 en V</translation>
+    </message>
+    <message>
+        <source>V 3, volts</source>
+        <translation>V 3, voltios</translation>
+    </message>
+    <message>
+        <source>V4 Volts</source>
+        <translation>V4 en V</translation>
+    </message>
+    <message>
+        <source>V 4, volts</source>
+        <translation>V 4, voltios</translation>
+    </message>
+    <message>
+        <source>IT Amps</source>
+        <translation>IT en A</translation>
+    </message>
+    <message>
+        <source>I1 Amps</source>
+        <translation>I1 en A</translation>
+    </message>
+    <message>
+        <source>I 1, amps</source>
+        <translation>I 1, amperios</translation>
+    </message>
+    <message>
+        <source> I2 Amps</source>
+        <translation>I2 en A</translation>
+    </message>
+    <message>
+        <source>I 2, amps</source>
+        <translation>I 2, amperios</translation>
+    </message>
+    <message>
+        <source>I3 Amps</source>
+        <translation>I3 en A</translation>
+    </message>
+    <message>
+        <source>I 3, amps</source>
+        <translation>I 3, amperios</translation>
+    </message>
+    <message>
+        <source>I4 Amps</source>
+        <translation>I4 en A</translation>
+    </message>
+    <message>
+        <source>I 4, amps</source>
+        <translation>I 4, amperios</translation>
+    </message>
+    <message>
+        <source>PT Watts</source>
+        <translation>PT en W</translation>
+    </message>
+    <message>
+        <source>P1 Watts</source>
+        <translation>P1 en W</translation>
+    </message>
+    <message>
+        <source>P 1, watts</source>
+        <translation>P 1, vatios</translation>
+    </message>
+    <message>
+        <source>P2 Watts</source>
+        <translation>P2 en W</translation>
+    </message>
+    <message>
+        <source>P 2, watts</source>
+        <translation>P 2, vatios</translation>
+    </message>
+    <message>
+        <source>P3 Watts</source>
+        <translation>P3 en W</translation>
+    </message>
+    <message>
+        <source>P 3, watts</source>
+        <translation>P 3, vatios</translation>
+    </message>
+    <message>
+        <source>P4 Watts</source>
+        <translation>P4 en W</translation>
+    </message>
+    <message>
+        <source>P 4, watts</source>
+        <translation>P 4, vatios</translation>
+    </message>
+    <message>
+        <source> Return to    Main Menu</source>
+        <translation>Al menú principal</translation>
+    </message>
+    <message>
+        <source>Return to Main Menu</source>
+        <translation>Al menú principal</translation>
+    </message>
+    <message>
+        <source>Instructions:  Calculate the answers to the circuit and enter your response in the appropriate box.  When you&apos;re done, click on &quot;Check Answers.&quot;  Right answers will be highlighted in green, wrong ones in red.</source>
+        <translation>Instrucciones: calcula las magnitudes del circuito y escribe cada respuesta en la casilla que corresponda. Cuando termines, haz clic en «Comprobar respuestas». Las correctas se marcan en verde y las incorrectas en rojo.</translation>
+    </message>
+    <message>
+        <source>Calculations for a Parallel Circuit</source>
+        <translation>Cálculos de un circuito en paralelo</translation>
+    </message>
+    <message>
+        <source>{V1} and five resistors in series{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}, R5 {R5}.</source>
+        <translation>{V1} y cinco resistencias en serie{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}, R5 {R5}.</translation>
+    </message>
+    <message>
+        <source>R5, given resistance</source>
+        <translation>R5, resistencia dada</translation>
+    </message>
+    <message>
+        <source>Do Another Problem</source>
+        <translation>Hacer otro problema</translation>
+    </message>
+    <message>
+        <source>Instructions:  Make the necessary calculations, then enter the result in the appropriate box (For an explanation of variables, see Help.)  When you&apos;re done, click on &quot;Check Answers&quot;.  Correct answers will be highlighted in green; incorrect answers in red.<byte value="xd"/>
+</source>
+        <translation>Instrucciones: haz los cálculos necesarios y escribe cada resultado en la casilla que corresponda (lo que significa cada símbolo está en la Ayuda). Cuando termines, haz clic en «Comprobar respuestas». Las respuestas correctas se marcan en verde y las incorrectas en rojo.</translation>
+    </message>
+    <message>
+        <source>   I     Amps</source>
+        <translation>I en A</translation>
+    </message>
+    <message>
+        <source>I, amps</source>
+        <translation>I, amperios</translation>
+    </message>
+    <message>
+        <source>V1  Volts</source>
+        <translation>V1 en V</translation>
+    </message>
+    <message>
+        <source> I1  Amps</source>
+        <translation>I1 en A</translation>
+    </message>
+    <message>
+        <source>  V2   Volts</source>
+        <translation>V2 en V</translation>
+    </message>
+    <message>
+        <source>  I2  Amps</source>
+        <translation>I2 en A</translation>
+    </message>
+    <message>
+        <source>  V3  Volts</source>
+        <translation>V3 en V</translation>
+    </message>
+    <message>
+        <source>  I3  Amps</source>
+        <translation>I3 en A</translation>
+    </message>
+    <message>
+        <source>  V4  Volts</source>
+        <translation>V4 en V</translation>
+    </message>
+    <message>
+        <source>I4   Amps</source>
+        <translation>I4 en A</translation>
+    </message>
+    <message>
+        <source>V5  Volts</source>
+        <translation>V5 en V</translation>
+    </message>
+    <message>
+        <source>V 5, volts</source>
+        <translation>V 5, voltios</translation>
+    </message>
+    <message>
+        <source>I5   Amps</source>
+        <translation>I5 en A</translation>
+    </message>
+    <message>
+        <source>I 5, amps</source>
+        <translation>I 5, amperios</translation>
+    </message>
+    <message>
+        <source>  TP    Watts</source>
+        <translation>TP en W</translation>
+    </message>
+    <message>
+        <source>T P, watts</source>
+        <translation>T P, vatios</translation>
+    </message>
+    <message>
+        <source>Calculations for a Series Circuit</source>
+        <translation>Cálculos de un circuito en serie</translation>
+    </message>
+</context>
+<context>
     <name>ExerciseKeys</name>
     <message>
         <source>Keys: F8 and Shift F8 wrong boxes, Ctrl Shift S score, F3 hint, Ctrl Return check, Alt C calculator, F2 solution.</source>
@@ -1156,6 +1589,98 @@
         <source>Copied.</source>
         <translation>Copiado.</translation>
     </message>
+    <message>
+        <source>Seven</source>
+        <translation>Siete</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Ocho</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Nueve</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Clear entry</source>
+        <translation>Borrar entrada</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Cuatro</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinco</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Seis</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Sumar</translation>
+    </message>
+    <message>
+        <source>Subtract</source>
+        <translation>Restar</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Uno</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dos</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Tres</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Multiplicar</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>Dividir</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Cero</translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <translation>Separador decimal</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Igual</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Por ciento</translation>
+    </message>
+    <message>
+        <source>Paste Answer to Clipboard</source>
+        <translation>Copiar la respuesta al portapapeles</translation>
+    </message>
+    <message>
+        <source>Paste answer to clipboard</source>
+        <translation>Copiar la respuesta al portapapeles</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>Calculator readout</source>
+        <translation>Pantalla de la calculadora</translation>
+    </message>
 </context>
 <context>
     <name>ohmira::ExerciseWindow</name>
@@ -1182,6 +1707,82 @@
     <message>
         <source>Back to the last wrong box.</source>
         <translation>De vuelta a la última casilla incorrecta.</translation>
+    </message>
+    <message>
+        <source>&amp;Worked Solution</source>
+        <translation>&amp;Solución paso a paso</translation>
+    </message>
+    <message>
+        <source>H&amp;int</source>
+        <translation>&amp;Pista</translation>
+    </message>
+    <message>
+        <source>Every box has an answer. Click in a box to get a hint for it.</source>
+        <translation>Todas las casillas tienen respuesta. Haz clic en una casilla para obtener una pista.</translation>
+    </message>
+    <message>
+        <source>&amp;Problem</source>
+        <translation>Pro&amp;blema</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Code</source>
+        <translation>&amp;Copiar código</translation>
+    </message>
+    <message>
+        <source>&amp;Open by Code...</source>
+        <translation>&amp;Abrir por código...</translation>
+    </message>
+    <message>
+        <source>Calculator (Alt+C)</source>
+        <translation>Calculadora (Alt+C)</translation>
+    </message>
+    <message>
+        <source>Code %1</source>
+        <translation>Código %1</translation>
+    </message>
+    <message>
+        <source>History problem: point here to read it</source>
+        <translation>Problema con el historial: señala aquí para leerlo</translation>
+    </message>
+    <message>
+        <source>Unavailable until you check your answers</source>
+        <translation>No disponible hasta que compruebes tus respuestas</translation>
+    </message>
+    <message>
+        <source>Say Score Again</source>
+        <translation>Repetir la puntuación</translation>
+    </message>
+    <message>
+        <source>Next Wrong Box</source>
+        <translation>Siguiente casilla incorrecta</translation>
+    </message>
+    <message>
+        <source>Previous Wrong Box</source>
+        <translation>Casilla incorrecta anterior</translation>
+    </message>
+    <message>
+        <source>Worked Solution, unavailable until you check your answers</source>
+        <translation>Solución paso a paso, no disponible hasta que compruebes tus respuestas</translation>
+    </message>
+    <message>
+        <source>Worked Solution (F2)</source>
+        <translation>Solución paso a paso (F2)</translation>
+    </message>
+    <message>
+        <source>No score yet: check your answers first.</source>
+        <translation>Aún no hay puntuación: comprueba primero tus respuestas.</translation>
+    </message>
+    <message>
+        <source>No boxes marked yet: check your answers first.</source>
+        <translation>Aún no hay casillas corregidas: comprueba primero tus respuestas.</translation>
+    </message>
+    <message>
+        <source>No wrong boxes.</source>
+        <translation>No hay casillas incorrectas.</translation>
+    </message>
+    <message>
+        <source>New problem: %1</source>
+        <translation>Nuevo problema: %1</translation>
     </message>
 </context>
 <context>
@@ -1220,6 +1821,41 @@
     <message>
         <source>Writing %1...</source>
         <translation>Escribiendo %1...</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::HelpWindow</name>
+    <message>
+        <source>&amp;Series Circuit</source>
+        <translation>Circuito en &amp;serie</translation>
+    </message>
+    <message>
+        <source>&amp;Parralell</source>
+        <translation>Circuito en &amp;paralelo</translation>
+    </message>
+    <message>
+        <source>S&amp;eries-Parallel</source>
+        <translation>Circuito &amp;mixto</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Página de ayuda</translation>
+    </message>
+    <message>
+        <source>Closes the help; so does Escape</source>
+        <translation>Cierra la ayuda; también Esc</translation>
     </message>
 </context>
 <context>
@@ -1434,6 +2070,25 @@ Práctica de cálculo de circuitos de corriente continua</translation>
     </message>
 </context>
 <context>
+    <name>ohmira::OpenCodeWindow</name>
+    <message>
+        <source>Open Problem by Code</source>
+        <translation>Abrir problema por código</translation>
+    </message>
+    <message>
+        <source>&amp;Type the problem code you were given:</source>
+        <translation>&amp;Escribe el código del problema que te dieron:</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>ohmira::ProgressWindow</name>
     <message>
         <source>Status line: nothing new</source>
@@ -1472,6 +2127,89 @@ Práctica de cálculo de circuitos de corriente continua</translation>
     <message>
         <source>Thank You For Using Ohmira!</source>
         <translation>¡Gracias por usar Ohmira!</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::WorkedSolutionWindow</name>
+    <message>
+        <source>nothing typed</source>
+        <translation>nada escrito</translation>
+    </message>
+    <message>
+        <source>Worked Solution</source>
+        <translation>Solución paso a paso</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Worked solution</source>
+        <translation>Solución paso a paso</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Pasos</translation>
+    </message>
+    <message>
+        <source>Each answer box in working order: the arrow keys go from step to step, Escape closes</source>
+        <translation>Cada casilla de respuesta en el orden del cálculo: las flechas pasan de un paso a otro, Esc cierra</translation>
+    </message>
+    <message>
+        <source>Closes the worked solution; so does Escape</source>
+        <translation>Cierra la solución paso a paso; también Esc</translation>
+    </message>
+    <message>
+        <source>Start here</source>
+        <translation>Empieza aquí</translation>
+    </message>
+    <message>
+        <source>Check your answers first.</source>
+        <translation>Comprueba primero tus respuestas.</translation>
+    </message>
+    <message>
+        <source>Problem code: %1 · Level: %2</source>
+        <translation>Código del problema: %1 · Nivel: %2</translation>
+    </message>
+    <message>
+        <source>Given:</source>
+        <translation>Datos:</translation>
+    </message>
+    <message>
+        <source>%1 — your %2: %3</source>
+        <translation>%1 — tu respuesta %2: %3</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Correcta</translation>
+    </message>
+    <message>
+        <source>Your answer: %1 %2</source>
+        <translation>Tu respuesta: %1 %2</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Incorrecta</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 (start here)</source>
+        <translation>%1: %2, %3 (empieza aquí)</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Start here.</source>
+        <translation>Empieza aquí.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3.</source>
+        <translation>%1, %2: %3.</translation>
+    </message>
+    <message>
+        <source>Your answer: %1.</source>
+        <translation>Tu respuesta: %1.</translation>
     </message>
 </context>
 </TS>

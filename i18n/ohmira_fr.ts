@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Calculator</name>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculatrice</translation>
+    </message>
+    <message>
+        <source>Can&apos;t divide by zero</source>
+        <translation>Division par zéro impossible</translation>
+    </message>
+    <message>
+        <source>Number too large</source>
+        <translation>Nombre trop grand</translation>
+    </message>
+</context>
+<context>
     <name>Causes</name>
     <message>
         <source>Worked as if in parallel: in series the resistances simply add up</source>
@@ -592,6 +607,424 @@
     </message>
 </context>
 <context>
+    <name>Exercise</name>
+    <message>
+        <source>The circuit: press Ctrl+Shift+P to hear the problem</source>
+        <translation>Le circuit : Ctrl+Maj+P fait entendre l’exercice</translation>
+    </message>
+    <message>
+        <source>A source of {V1} drives R1 {R1} in series with the rest: R2 {R2} in parallel with the branch of R3 {R3} and R4 {R4} in series.</source>
+        <translation>Un générateur de {V1} alimente R1 {R1} en série avec le reste : R2 {R2} en dérivation avec la branche de R3 {R3} et R4 {R4} en série.</translation>
+    </message>
+    <message>
+        <source>R1, given resistance</source>
+        <translation>R1, résistance donnée</translation>
+    </message>
+    <message>
+        <source>R2, given resistance</source>
+        <translation>R2, résistance donnée</translation>
+    </message>
+    <message>
+        <source>R3, given resistance</source>
+        <translation>R3, résistance donnée</translation>
+    </message>
+    <message>
+        <source>R4, given resistance</source>
+        <translation>R4, résistance donnée</translation>
+    </message>
+    <message>
+        <source>V1, given source voltage</source>
+        <translation>V1, tension du générateur donnée</translation>
+    </message>
+    <message>
+        <source>RT Ohms</source>
+        <translation>RT en Ω</translation>
+    </message>
+    <message>
+        <source>R T, ohms</source>
+        <translation>R T, ohms</translation>
+    </message>
+    <message>
+        <source>VR1 Volts</source>
+        <translation>VR1 en V</translation>
+    </message>
+    <message>
+        <source>V R 1, volts</source>
+        <translation>V R 1, volts</translation>
+    </message>
+    <message>
+        <source>VR2 Volts</source>
+        <translation>VR2 en V</translation>
+    </message>
+    <message>
+        <source>V R 2, volts</source>
+        <translation>V R 2, volts</translation>
+    </message>
+    <message>
+        <source>VR3 Volts</source>
+        <translation>VR3 en V</translation>
+    </message>
+    <message>
+        <source>V R 3, volts</source>
+        <translation>V R 3, volts</translation>
+    </message>
+    <message>
+        <source>VR4 Volts</source>
+        <translation>VR4 en V</translation>
+    </message>
+    <message>
+        <source>V R 4, volts</source>
+        <translation>V R 4, volts</translation>
+    </message>
+    <message>
+        <source>It Amps</source>
+        <translation>It en A</translation>
+    </message>
+    <message>
+        <source>I T, amps</source>
+        <translation>I T, ampères</translation>
+    </message>
+    <message>
+        <source>IR1 Amps</source>
+        <translation>IR1 en A</translation>
+    </message>
+    <message>
+        <source>I R 1, amps</source>
+        <translation>I R 1, ampères</translation>
+    </message>
+    <message>
+        <source>IR2 Amps</source>
+        <translation>IR2 en A</translation>
+    </message>
+    <message>
+        <source>I R 2, amps</source>
+        <translation>I R 2, ampères</translation>
+    </message>
+    <message>
+        <source>IR3 Amps</source>
+        <translation>IR3 en A</translation>
+    </message>
+    <message>
+        <source>I R 3, amps</source>
+        <translation>I R 3, ampères</translation>
+    </message>
+    <message>
+        <source>IR4 Amps</source>
+        <translation>IR4 en A</translation>
+    </message>
+    <message>
+        <source>I R 4, amps</source>
+        <translation>I R 4, ampères</translation>
+    </message>
+    <message>
+        <source>Pt Watts</source>
+        <translation>Pt en W</translation>
+    </message>
+    <message>
+        <source>P T, watts</source>
+        <translation>P T, watts</translation>
+    </message>
+    <message>
+        <source>PR1 Watts</source>
+        <translation>PR1 en W</translation>
+    </message>
+    <message>
+        <source>P R 1, watts</source>
+        <translation>P R 1, watts</translation>
+    </message>
+    <message>
+        <source>PR2 Watts</source>
+        <translation>PR2 en W</translation>
+    </message>
+    <message>
+        <source>P R 2, watts</source>
+        <translation>P R 2, watts</translation>
+    </message>
+    <message>
+        <source>PR3 Watts</source>
+        <translation>PR3 en W</translation>
+    </message>
+    <message>
+        <source>P R 3, watts</source>
+        <translation>P R 3, watts</translation>
+    </message>
+    <message>
+        <source>PR4 Watts</source>
+        <translation>PR4 en W</translation>
+    </message>
+    <message>
+        <source>P R 4, watts</source>
+        <translation>P R 4, watts</translation>
+    </message>
+    <message>
+        <source>Check Answers</source>
+        <translation>Vérifier les réponses</translation>
+    </message>
+    <message>
+        <source>Another Problem</source>
+        <translation>Autre exercice</translation>
+    </message>
+    <message>
+        <source>Main Menu</source>
+        <translation>Menu principal</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculatrice</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Instructions:  Solve the circuit above, and enter your answers in the boxes.  When you&apos;re done, click on <byte value="xd"/>
+&quot;Check Answers&quot;.  Correct answers will be highlighted in green, and incorrect answers in red.<byte value="xd"/>
+</source>
+        <translation>Consignes : résous le circuit ci-dessus et entre tes réponses dans les cases. Quand tu as fini, clique sur « Vérifier les réponses ». Les réponses justes sont surlignées en vert, les fausses en rouge.</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Consignes</translation>
+    </message>
+    <message>
+        <source>Series-Parallel Circuit</source>
+        <translation>Circuit mixte</translation>
+    </message>
+    <message>
+        <source>Marks every answer box and shows your score; key Ctrl+Return</source>
+        <translation>Corrige chaque case de réponse et affiche ton score ; touche Ctrl+Entrée</translation>
+    </message>
+    <message>
+        <source>Draws new values and clears every answer box</source>
+        <translation>Tire de nouvelles valeurs et vide chaque case de réponse</translation>
+    </message>
+    <message>
+        <source>Closes this exercise and opens the main menu</source>
+        <translation>Ferme cet exercice et ouvre le menu principal</translation>
+    </message>
+    <message>
+        <source>Opens the calculator beside this exercise</source>
+        <translation>Ouvre la calculatrice à côté de cet exercice</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>{V1} and four resistors in parallel{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}.</source>
+        <translation>{V1} et quatre résistances en dérivation{unit} : R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}.</translation>
+    </message>
+    <message>
+        <source>V1 Volts</source>
+        <translation>V1 en V</translation>
+    </message>
+    <message>
+        <source>V 1, volts</source>
+        <translation>V 1, volts</translation>
+    </message>
+    <message>
+        <source>V2 Volts</source>
+        <translation>V2 en V</translation>
+    </message>
+    <message>
+        <source>V 2, volts</source>
+        <translation>V 2, volts</translation>
+    </message>
+    <message>
+        <source>V3 Volts</source>
+        <translation>V3 en V</translation>
+    </message>
+    <message>
+        <source>V 3, volts</source>
+        <translation>V 3, volts</translation>
+    </message>
+    <message>
+        <source>V4 Volts</source>
+        <translation>V4 en V</translation>
+    </message>
+    <message>
+        <source>V 4, volts</source>
+        <translation>V 4, volts</translation>
+    </message>
+    <message>
+        <source>IT Amps</source>
+        <translation>IT en A</translation>
+    </message>
+    <message>
+        <source>I1 Amps</source>
+        <translation>I1 en A</translation>
+    </message>
+    <message>
+        <source>I 1, amps</source>
+        <translation>I 1, ampères</translation>
+    </message>
+    <message>
+        <source> I2 Amps</source>
+        <translation>I2 en A</translation>
+    </message>
+    <message>
+        <source>I 2, amps</source>
+        <translation>I 2, ampères</translation>
+    </message>
+    <message>
+        <source>I3 Amps</source>
+        <translation>I3 en A</translation>
+    </message>
+    <message>
+        <source>I 3, amps</source>
+        <translation>I 3, ampères</translation>
+    </message>
+    <message>
+        <source>I4 Amps</source>
+        <translation>I4 en A</translation>
+    </message>
+    <message>
+        <source>I 4, amps</source>
+        <translation>I 4, ampères</translation>
+    </message>
+    <message>
+        <source>PT Watts</source>
+        <translation>PT en W</translation>
+    </message>
+    <message>
+        <source>P1 Watts</source>
+        <translation>P1 en W</translation>
+    </message>
+    <message>
+        <source>P 1, watts</source>
+        <translation>P 1, watts</translation>
+    </message>
+    <message>
+        <source>P2 Watts</source>
+        <translation>P2 en W</translation>
+    </message>
+    <message>
+        <source>P 2, watts</source>
+        <translation>P 2, watts</translation>
+    </message>
+    <message>
+        <source>P3 Watts</source>
+        <translation>P3 en W</translation>
+    </message>
+    <message>
+        <source>P 3, watts</source>
+        <translation>P 3, watts</translation>
+    </message>
+    <message>
+        <source>P4 Watts</source>
+        <translation>P4 en W</translation>
+    </message>
+    <message>
+        <source>P 4, watts</source>
+        <translation>P 4, watts</translation>
+    </message>
+    <message>
+        <source> Return to    Main Menu</source>
+        <translation>Au menu principal</translation>
+    </message>
+    <message>
+        <source>Return to Main Menu</source>
+        <translation>Au menu principal</translation>
+    </message>
+    <message>
+        <source>Instructions:  Calculate the answers to the circuit and enter your response in the appropriate box.  When you&apos;re done, click on &quot;Check Answers.&quot;  Right answers will be highlighted in green, wrong ones in red.</source>
+        <translation>Consignes : calcule les grandeurs du circuit et entre chaque réponse dans la case qui convient. Quand tu as fini, clique sur « Vérifier les réponses ». Les réponses justes sont surlignées en vert, les fausses en rouge.</translation>
+    </message>
+    <message>
+        <source>Calculations for a Parallel Circuit</source>
+        <translation>Calculs sur un circuit en dérivation</translation>
+    </message>
+    <message>
+        <source>{V1} and five resistors in series{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}, R5 {R5}.</source>
+        <translation>{V1} et cinq résistances en série{unit} : R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}, R5 {R5}.</translation>
+    </message>
+    <message>
+        <source>R5, given resistance</source>
+        <translation>R5, résistance donnée</translation>
+    </message>
+    <message>
+        <source>Do Another Problem</source>
+        <translation>Faire un autre exercice</translation>
+    </message>
+    <message>
+        <source>Instructions:  Make the necessary calculations, then enter the result in the appropriate box (For an explanation of variables, see Help.)  When you&apos;re done, click on &quot;Check Answers&quot;.  Correct answers will be highlighted in green; incorrect answers in red.<byte value="xd"/>
+</source>
+        <translation>Consignes : fais les calculs nécessaires, puis entre chaque résultat dans la case qui convient (le sens des symboles est dans l’Aide). Quand tu as fini, clique sur « Vérifier les réponses ». Les réponses justes sont surlignées en vert, les fausses en rouge.</translation>
+    </message>
+    <message>
+        <source>   I     Amps</source>
+        <translation>I en A</translation>
+    </message>
+    <message>
+        <source>I, amps</source>
+        <translation>I, ampères</translation>
+    </message>
+    <message>
+        <source>V1  Volts</source>
+        <translation>V1 en V</translation>
+    </message>
+    <message>
+        <source> I1  Amps</source>
+        <translation>I1 en A</translation>
+    </message>
+    <message>
+        <source>  V2   Volts</source>
+        <translation>V2 en V</translation>
+    </message>
+    <message>
+        <source>  I2  Amps</source>
+        <translation>I2 en A</translation>
+    </message>
+    <message>
+        <source>  V3  Volts</source>
+        <translation>V3 en V</translation>
+    </message>
+    <message>
+        <source>  I3  Amps</source>
+        <translation>I3 en A</translation>
+    </message>
+    <message>
+        <source>  V4  Volts</source>
+        <translation>V4 en V</translation>
+    </message>
+    <message>
+        <source>I4   Amps</source>
+        <translation>I4 en A</translation>
+    </message>
+    <message>
+        <source>V5  Volts</source>
+        <translation>V5 en V</translation>
+    </message>
+    <message>
+        <source>V 5, volts</source>
+        <translation>V 5, volts</translation>
+    </message>
+    <message>
+        <source>I5   Amps</source>
+        <translation>I5 en A</translation>
+    </message>
+    <message>
+        <source>I 5, amps</source>
+        <translation>I 5, ampères</translation>
+    </message>
+    <message>
+        <source>  TP    Watts</source>
+        <translation>TP en W</translation>
+    </message>
+    <message>
+        <source>T P, watts</source>
+        <translation>T P, watts</translation>
+    </message>
+    <message>
+        <source>Calculations for a Series Circuit</source>
+        <translation>Calculs sur un circuit en série</translation>
+    </message>
+</context>
+<context>
     <name>ExerciseKeys</name>
     <message>
         <source>Keys: F8 and Shift F8 wrong boxes, Ctrl Shift S score, F3 hint, Ctrl Return check, Alt C calculator, F2 solution.</source>
@@ -1156,6 +1589,98 @@
         <source>Copied.</source>
         <translation>Copié.</translation>
     </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sept</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Huit</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Neuf</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Clear entry</source>
+        <translation>Effacer l’entrée</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Quatre</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinq</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Six</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Additionner</translation>
+    </message>
+    <message>
+        <source>Subtract</source>
+        <translation>Soustraire</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Un</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Deux</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Trois</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Multiplier</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>Diviser</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Zéro</translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <translation>Séparateur décimal</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Égal</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Pour cent</translation>
+    </message>
+    <message>
+        <source>Paste Answer to Clipboard</source>
+        <translation>Copier la réponse dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Paste answer to clipboard</source>
+        <translation>Copier la réponse dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculatrice</translation>
+    </message>
+    <message>
+        <source>Calculator readout</source>
+        <translation>Affichage de la calculatrice</translation>
+    </message>
 </context>
 <context>
     <name>ohmira::ExerciseWindow</name>
@@ -1182,6 +1707,82 @@
     <message>
         <source>Back to the last wrong box.</source>
         <translation>Retour à la dernière case fausse.</translation>
+    </message>
+    <message>
+        <source>&amp;Worked Solution</source>
+        <translation>&amp;Solution détaillée</translation>
+    </message>
+    <message>
+        <source>H&amp;int</source>
+        <translation>&amp;Indice</translation>
+    </message>
+    <message>
+        <source>Every box has an answer. Click in a box to get a hint for it.</source>
+        <translation>Chaque case a une réponse. Clique dans une case pour obtenir un indice.</translation>
+    </message>
+    <message>
+        <source>&amp;Problem</source>
+        <translation>&amp;Exercice</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Code</source>
+        <translation>&amp;Copier le code</translation>
+    </message>
+    <message>
+        <source>&amp;Open by Code...</source>
+        <translation>&amp;Ouvrir par un code...</translation>
+    </message>
+    <message>
+        <source>Calculator (Alt+C)</source>
+        <translation>Calculatrice (Alt+C)</translation>
+    </message>
+    <message>
+        <source>Code %1</source>
+        <translation>Code %1</translation>
+    </message>
+    <message>
+        <source>History problem: point here to read it</source>
+        <translation>Problème d’historique : pointe ici pour le lire</translation>
+    </message>
+    <message>
+        <source>Unavailable until you check your answers</source>
+        <translation>Indisponible tant que tu n’as pas vérifié tes réponses</translation>
+    </message>
+    <message>
+        <source>Say Score Again</source>
+        <translation>Redire le score</translation>
+    </message>
+    <message>
+        <source>Next Wrong Box</source>
+        <translation>Case fausse suivante</translation>
+    </message>
+    <message>
+        <source>Previous Wrong Box</source>
+        <translation>Case fausse précédente</translation>
+    </message>
+    <message>
+        <source>Worked Solution, unavailable until you check your answers</source>
+        <translation>Solution détaillée, indisponible tant que tu n’as pas vérifié tes réponses</translation>
+    </message>
+    <message>
+        <source>Worked Solution (F2)</source>
+        <translation>Solution détaillée (F2)</translation>
+    </message>
+    <message>
+        <source>No score yet: check your answers first.</source>
+        <translation>Pas encore de score : vérifie d’abord tes réponses.</translation>
+    </message>
+    <message>
+        <source>No boxes marked yet: check your answers first.</source>
+        <translation>Aucune case corrigée pour l’instant : vérifie d’abord tes réponses.</translation>
+    </message>
+    <message>
+        <source>No wrong boxes.</source>
+        <translation>Aucune case fausse.</translation>
+    </message>
+    <message>
+        <source>New problem: %1</source>
+        <translation>Nouvel exercice : %1</translation>
     </message>
 </context>
 <context>
@@ -1220,6 +1821,41 @@
     <message>
         <source>Writing %1...</source>
         <translation>Écriture de %1...</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::HelpWindow</name>
+    <message>
+        <source>&amp;Series Circuit</source>
+        <translation>Circuit en &amp;série</translation>
+    </message>
+    <message>
+        <source>&amp;Parralell</source>
+        <translation>Circuit en &amp;dérivation</translation>
+    </message>
+    <message>
+        <source>S&amp;eries-Parallel</source>
+        <translation>Circuit &amp;mixte</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Page d’aide</translation>
+    </message>
+    <message>
+        <source>Closes the help; so does Escape</source>
+        <translation>Ferme l’aide ; Échap aussi</translation>
     </message>
 </context>
 <context>
@@ -1434,6 +2070,25 @@ Exercices de calcul des circuits en courant continu</translation>
     </message>
 </context>
 <context>
+    <name>ohmira::OpenCodeWindow</name>
+    <message>
+        <source>Open Problem by Code</source>
+        <translation>Ouvrir un exercice par son code</translation>
+    </message>
+    <message>
+        <source>&amp;Type the problem code you were given:</source>
+        <translation>&amp;Tape le code d’exercice qu’on t’a donné :</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>ohmira::ProgressWindow</name>
     <message>
         <source>Status line: nothing new</source>
@@ -1472,6 +2127,89 @@ Exercices de calcul des circuits en courant continu</translation>
     <message>
         <source>Thank You For Using Ohmira!</source>
         <translation>Merci d’avoir utilisé Ohmira !</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::WorkedSolutionWindow</name>
+    <message>
+        <source>nothing typed</source>
+        <translation>rien de tapé</translation>
+    </message>
+    <message>
+        <source>Worked Solution</source>
+        <translation>Solution détaillée</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Worked solution</source>
+        <translation>Solution détaillée</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Étapes</translation>
+    </message>
+    <message>
+        <source>Each answer box in working order: the arrow keys go from step to step, Escape closes</source>
+        <translation>Chaque case de réponse dans l’ordre du calcul : les flèches passent d’une étape à l’autre, Échap ferme</translation>
+    </message>
+    <message>
+        <source>Closes the worked solution; so does Escape</source>
+        <translation>Ferme la solution détaillée ; Échap aussi</translation>
+    </message>
+    <message>
+        <source>Start here</source>
+        <translation>Commence ici</translation>
+    </message>
+    <message>
+        <source>Check your answers first.</source>
+        <translation>Vérifie d’abord tes réponses.</translation>
+    </message>
+    <message>
+        <source>Problem code: %1 · Level: %2</source>
+        <translation>Code de l’exercice : %1 · Niveau : %2</translation>
+    </message>
+    <message>
+        <source>Given:</source>
+        <translation>Données :</translation>
+    </message>
+    <message>
+        <source>%1 — your %2: %3</source>
+        <translation>%1 — ta réponse %2 : %3</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Juste</translation>
+    </message>
+    <message>
+        <source>Your answer: %1 %2</source>
+        <translation>Ta réponse : %1 %2</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Faux</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 (start here)</source>
+        <translation>%1 : %2, %3 (commence ici)</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1 : %2, %3</translation>
+    </message>
+    <message>
+        <source>Start here.</source>
+        <translation>Commence ici.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3.</source>
+        <translation>%1, %2 : %3.</translation>
+    </message>
+    <message>
+        <source>Your answer: %1.</source>
+        <translation>Ta réponse : %1.</translation>
     </message>
 </context>
 </TS>

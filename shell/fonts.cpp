@@ -89,6 +89,11 @@ CaptionLayout LayOutCaption(const QFont& font, const QString& caption, const QRe
 
 }  // namespace
 
+namespace {
+// The smallest a caption is drawn, in percent of its face's size.
+constexpr int kSmallestCaption = 70;
+}  // namespace
+
 QFont CaptionFace(const QFont& face, const QString& caption, const QRect& room) {
   const QFont candidates[] = {Narrowed(face, QFont::Unstretched), Narrowed(face, kNarrowStretch)};
   for (const QFont& candidate : candidates) {
@@ -97,6 +102,16 @@ QFont CaptionFace(const QFont& face, const QString& caption, const QRect& room) 
   }
   for (const QFont& candidate : candidates) {
     if (LayOutCaption(candidate, caption, room).fits) return candidate;
+  }
+  // A translation longer than the label was laid out for: the narrowed face, smaller step by step
+  // down to kSmallestCaption of its size, where that is what it takes to cut nothing off.
+  for (int percent = 95; percent >= kSmallestCaption; percent -= 5) {
+    QFont smaller = candidates[1];
+    if (smaller.pointSizeF() > 0)
+      smaller.setPointSizeF(candidates[1].pointSizeF() * percent / 100);
+    else
+      smaller.setPixelSize(std::max(1, candidates[1].pixelSize() * percent / 100));
+    if (LayOutCaption(smaller, caption, room).fits) return smaller;
   }
   return candidates[1];
 }

@@ -38,6 +38,9 @@ struct PlacedControl {
   QRect laidOut;
   QPoint border;
   FontFit fit;
+  // Its font as placed, before any fit: each fit starts from it, so that a caption in another
+  // language is fitted afresh.
+  QFont face;
 };
 
 // How a window's controls are placed on its client area.

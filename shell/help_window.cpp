@@ -20,7 +20,9 @@
 #include "shell/announcer.h"
 #include "shell/forms.h"
 #include "shell/help_pages.h"
+#include "shell/qt_wording.h"
 #include "shell/spoken_keys.h"
+#include "shell/translated_text.h"
 #include "shell/twips.h"
 #include "shell/window_names.h"
 
@@ -36,22 +38,24 @@ struct PageItem {
 };
 
 constexpr PageItem kPageItems[] = {
-    {"Series", "&Series Circuit", Qt::Key_S, 1},
-    {"Parr", "&Parralell", Qt::Key_P, 2},
-    {"Combine", "S&eries-Parallel", Qt::Key_E, 3},
+    {"Series", QT_TRANSLATE_NOOP("ohmira::HelpWindow", "&Series Circuit"), Qt::Key_S, 1},
+    {"Parr", QT_TRANSLATE_NOOP("ohmira::HelpWindow", "&Parralell"), Qt::Key_P, 2},
+    {"Combine", QT_TRANSLATE_NOOP("ohmira::HelpWindow", "S&eries-Parallel"), Qt::Key_E, 3},
 };
 
 }  // namespace
 
 HelpWindow::HelpWindow(Forms& forms, std::vector<HelpPageFolder> folders)
     : FormWindow(forms, QString::fromLatin1(window_names::kMyHelp)), pages_(std::move(folders)) {
-  setWindowTitle(QStringLiteral("Help"));
+  SetTranslatedTitle(this, staticMetaObject.className(), QT_TR_NOOP("Help"));
 
   // The menu title has no action of its own; each item reads its page file again.
-  QMenu* menu = menuBar()->addMenu(QStringLiteral("&Help"));
+  QMenu* menu = menuBar()->addMenu(QString());
+  SetTranslated(menu, staticMetaObject.className(), QT_TR_NOOP("&Help"));
   menu->setObjectName(QStringLiteral("Help"));
   for (const PageItem& item : kPageItems) {
-    QAction* action = menu->addAction(QString::fromLatin1(item.caption));
+    QAction* action = menu->addAction(QString());
+    SetTranslated(action, staticMetaObject.className(), item.caption);
     action->setObjectName(QString::fromLatin1(item.name));
     action->setShortcut(QKeySequence(Qt::CTRL | item.key));
     const QString fileName = HelpPageFileName(item.topic);
@@ -63,7 +67,6 @@ HelpWindow::HelpWindow(Forms& forms, std::vector<HelpPageFolder> folders)
   // in the colours of a window's contents.
   picture_ = new QLabel(Client());
   picture_->setObjectName(QStringLiteral("Picture1"));
-  picture_->setAccessibleName(QStringLiteral("Help page"));
   Place(picture_, TwipsRect(120, 120, 7335, 4335));
   // Absolute: the page is a picture, drawn from the left also when the program runs right to left.
   picture_->setAlignment(Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignTop);
@@ -75,14 +78,16 @@ HelpWindow::HelpWindow(Forms& forms, std::vector<HelpPageFolder> folders)
   picture_->setFocusPolicy(Qt::TabFocus);
   picture_->setVisible(false);
 
-  auto* close = new QPushButton(QStringLiteral("Close"), Client());
+  close_ = new QPushButton(Client());
+  QPushButton* close = close_;
+  SetTranslated(close, staticMetaObject.className(), QT_TR_NOOP("Close"));
   close->setObjectName(QStringLiteral("Close"));
   Place(close, TwipsRect(2760, 4560, 1215, 495));
   close->setAutoDefault(true);  // Enter presses the button that has the focus
   connect(close, &QPushButton::clicked, this, [this] { forms_.Unload(Name()); });
 
   QWidget::setTabOrder(picture_, close);
-  close->setAccessibleDescription(QStringLiteral("Closes the help; so does Escape"));
+  WordControls();
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, [this] { forms_.Unload(Name()); });
   SetClientArea(900, 1170, 7620, 5055, false);
@@ -97,6 +102,13 @@ void HelpWindow::ShowPicture() {
           ? page_
           : page_.scaled(page_.size() * factor, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
 }
+
+void HelpWindow::WordControls() {
+  picture_->setAccessibleName(tr("Help page"));
+  close_->setAccessibleDescription(tr("Closes the help; so does Escape"));
+}
+
+void HelpWindow::Retranslate() { WordControls(); }
 
 void HelpWindow::Load() { ShowTopicPage(); }
 
@@ -122,7 +134,7 @@ void HelpWindow::ShowPage(const QString& fileName) {
       ShowPicture();
       // In its speech form, as an announcement would say it: symbols and units in words; then
       // the keys, which the menus would show a sighted learner.
-      description = QString::fromStdString(SpeechText(page.text.toStdString()));
+      description = QString::fromStdString(SpeechText(page.text.toStdString(), QtWording()));
       if (!description.isEmpty()) description += QLatin1Char('\n') + ExerciseKeysSaid();
     }
   }

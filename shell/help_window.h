@@ -12,6 +12,7 @@
 #include "shell/help_pages.h"
 
 class QLabel;
+class QPushButton;
 
 namespace ohmira {
 
@@ -28,7 +29,11 @@ class HelpWindow final : public FormWindow {
   void Load() override;
   void ShownAgain() override;
 
+ protected:
+  void Retranslate() override;
+
  private:
+  void WordControls();
   void ShowTopicPage();
   // Reads the page file afresh; an empty name leaves the picture empty.
   void ShowPage(const QString& fileName);
@@ -37,6 +42,7 @@ class HelpWindow final : public FormWindow {
   void ShowPicture();
 
   QLabel* picture_ = nullptr;
+  QPushButton* close_ = nullptr;
   QImage page_;
   HelpPageLibrary pages_;  // lists a folder once while the window lives
 };
