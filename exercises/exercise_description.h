@@ -176,7 +176,8 @@ struct ExerciseDescription {
   Circuit circuit;
 };
 
-// A given value's text as its box shows it: "9 Volts", "1,000 Ohms".
+// A given value's text as its box shows it: "9 Volts", "1,000 Ohms", the unit in the interface's
+// language.
 std::string GivenText(const Problem& problem, GivenField field, const NumberSettings& settings);
 
 const ExerciseDescription& SeriesWindowDescription();

@@ -28,6 +28,8 @@
 #include <QRegion>
 #include <QShortcut>
 #include <QShortcutEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolTip>
@@ -103,6 +105,23 @@ QFont FitCaption(const QWidget& control, const QFont& scaled) {
   return CaptionFace(scaled, label.text(), label.contentsRect());
 }
 
+// A given value's face: narrowed, the widest value, "1,000,001 Ohms", fitting the narrowest
+// given-value box only so; smaller too where the unit's word in another language is longer.
+QFont FitGivenValue(const QWidget& control, const QFont& scaled) {
+  const auto& box = static_cast<const QLineEdit&>(control);
+  QStyleOptionFrame option;
+  option.initFrom(&box);
+  option.rect = box.rect();
+  option.lineWidth = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box);
+  const QRect room = box.style()
+                         ->subElementRect(QStyle::SE_LineEditContents, &option, &box)
+                         .marginsRemoved(box.textMargins())
+                         .adjusted(2, 0, -2, 0);
+  return SmallerToFit(Narrowed(scaled, kNarrowStretch), [&](const QFont& font) {
+    return QFontMetrics(font).horizontalAdvance(box.text()) <= room.width();
+  });
+}
+
 // A button's face the same way, where a translation of its caption is longer than the button.
 QFont FitButtonCaption(const QWidget& control, const QFont& scaled) {
   return static_cast<const WrappingButton&>(control).CaptionFit(scaled);
@@ -125,17 +144,17 @@ const ExerciseDescription& ExerciseDescriptionOf(Circuit circuit) {
 std::string GivenText(const Problem& problem, GivenField field, const NumberSettings& settings) {
   switch (field) {
     case GivenField::SourceV:
-      return VoltsText(problem.SourceV, settings);
+      return VoltsText(problem.SourceV, settings, QtWording());
     case GivenField::R1:
-      return OhmsText(problem.R1, settings);
+      return OhmsText(problem.R1, settings, QtWording());
     case GivenField::R2:
-      return OhmsText(problem.R2, settings);
+      return OhmsText(problem.R2, settings, QtWording());
     case GivenField::R3:
-      return OhmsText(problem.R3, settings);
+      return OhmsText(problem.R3, settings, QtWording());
     case GivenField::R4:
-      return OhmsText(problem.R4, settings);
+      return OhmsText(problem.R4, settings, QtWording());
     case GivenField::R5:
-      return OhmsText(problem.R5, settings);
+      return OhmsText(problem.R5, settings, QtWording());
   }
   return {};
 }
@@ -297,6 +316,11 @@ bool ExerciseWindow::ShowScaledHint(QObject* watched, const QHelpEvent& event) {
 void ExerciseWindow::BuildControls() {
   QWidget* client = Client();
   SchematicBox* picture = nullptr;  // the table lists Picture1 before the controls inside it
+  const auto given = [this](const ControlSpec& row) {
+    return std::any_of(
+        description_.givenValues.begin(), description_.givenValues.end(),
+        [&row](const GivenValueBox& box) { return std::strcmp(box.name, row.name) == 0; });
+  };
   for (const ControlSpec& row : description_.controls) {
     const bool inside = row.placement == Placement::InsidePicture && picture != nullptr;
     QWidget* control = MakeControl(row, inside ? picture : client);
@@ -306,6 +330,7 @@ void ExerciseWindow::BuildControls() {
     Place(control, TwipsRect(row.left, row.top, row.width, row.height), QPoint(border, border),
           row.kind == ControlKind::Label    ? FontFit(FitCaption)
           : row.kind == ControlKind::Button ? FontFit(FitButtonCaption)
+          : given(row)                      ? FontFit(FitGivenValue)
                                             : FontFit());
     if (row.placement == Placement::OverPicture) control->raise();
     if (row.background)
@@ -325,9 +350,6 @@ void ExerciseWindow::BuildControls() {
   }
   marks_.assign(answers_.size(), std::nullopt);
   hintRungs_.assign(answers_.size(), 0);
-  // The widest given value, "1,000,001 Ohms", fits the narrowest given-value box only narrowed.
-  for (const GivenValueBox& given : description_.givenValues)
-    Named(given.name)->setFont(Narrowed(Named(given.name)->font(), kNarrowStretch));
   instructions_ = Named(description_.instructionsBox);
   scoreBox_ = qobject_cast<QLineEdit*>(Named(description_.scoreBox));
 }
@@ -351,6 +373,13 @@ void ExerciseWindow::WordControls() {
 void ExerciseWindow::Retranslate() {
   WordControls();
   if (loaded_) {
+    for (const GivenValueBox& given : description_.givenValues) {
+      auto* box = qobject_cast<QLineEdit*>(Named(given.name));
+      box->setText(QString::fromStdString(
+          GivenText(forms_.CurrentProblem(), given.field, forms_.Settings())));
+      box->setCursorPosition(0);
+    }
+    Refit();
     WordProblem();
     codeItem_->setText(tr("Code %1").arg(QString::fromStdString(forms_.CurrentProblemCode())));
   }
@@ -511,6 +540,7 @@ void ExerciseWindow::Load() {
     box->setText(QString::fromStdString(GivenText(problem, given.field, forms_.Settings())));
     box->setCursorPosition(0);
   }
+  Refit();
   WordProblem();
   AnnounceProblem();
 }

@@ -1247,6 +1247,14 @@
         <source>power in R4</source>
         <translation>Leistung in R4</translation>
     </message>
+    <message>
+        <source>{value} Ohms</source>
+        <translation>{value} Ohm</translation>
+    </message>
+    <message>
+        <source>{value} Volts</source>
+        <translation>{value} Volt</translation>
+    </message>
 </context>
 <context>
     <name>Quiz</name>

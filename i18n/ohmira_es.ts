@@ -1247,6 +1247,14 @@
         <source>power in R4</source>
         <translation>potencia en R4</translation>
     </message>
+    <message>
+        <source>{value} Ohms</source>
+        <translation>{value} ohmios</translation>
+    </message>
+    <message>
+        <source>{value} Volts</source>
+        <translation>{value} voltios</translation>
+    </message>
 </context>
 <context>
     <name>Quiz</name>

@@ -1247,6 +1247,14 @@
         <source>power in R4</source>
         <translation>puissance dans R4</translation>
     </message>
+    <message>
+        <source>{value} Ohms</source>
+        <translation>{value} ohms</translation>
+    </message>
+    <message>
+        <source>{value} Volts</source>
+        <translation>{value} volts</translation>
+    </message>
 </context>
 <context>
     <name>Quiz</name>

@@ -103,17 +103,22 @@ QFont CaptionFace(const QFont& face, const QString& caption, const QRect& room) 
   for (const QFont& candidate : candidates) {
     if (LayOutCaption(candidate, caption, room).fits) return candidate;
   }
-  // A translation longer than the label was laid out for: the narrowed face, smaller step by step
-  // down to kSmallestCaption of its size, where that is what it takes to cut nothing off.
+  // A translation longer than the label was laid out for.
+  return SmallerToFit(candidates[1],
+                      [&](const QFont& font) { return LayOutCaption(font, caption, room).fits; });
+}
+
+QFont SmallerToFit(const QFont& face, const std::function<bool(const QFont&)>& fits) {
+  if (fits(face)) return face;
   for (int percent = 95; percent >= kSmallestCaption; percent -= 5) {
-    QFont smaller = candidates[1];
-    if (smaller.pointSizeF() > 0)
-      smaller.setPointSizeF(candidates[1].pointSizeF() * percent / 100);
+    QFont smaller = face;
+    if (face.pointSizeF() > 0)
+      smaller.setPointSizeF(face.pointSizeF() * percent / 100);
     else
-      smaller.setPixelSize(std::max(1, candidates[1].pixelSize() * percent / 100));
-    if (LayOutCaption(smaller, caption, room).fits) return smaller;
+      smaller.setPixelSize(std::max(1, face.pixelSize() * percent / 100));
+    if (fits(smaller)) return smaller;
   }
-  return candidates[1];
+  return face;
 }
 
 }  // namespace ohmira

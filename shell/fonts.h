@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace ohmira {
 
@@ -37,5 +38,9 @@ QFont Narrowed(QFont font, int stretch);
 // does; else whichever of the two cuts nothing off, the narrowed one last; else the narrowed face
 // made smaller, down to 70 % of its size, where that cuts nothing off.
 QFont CaptionFace(const QFont& face, const QString& caption, const QRect& room);
+
+// `face` where `fits` holds for it, else `face` made smaller step by step down to 70 % of its size,
+// the first that fits, else `face`: for a translation longer than its control was laid out for.
+QFont SmallerToFit(const QFont& face, const std::function<bool(const QFont&)>& fits);
 
 }  // namespace ohmira

@@ -186,18 +186,22 @@ void FormWindow::closeEvent(QCloseEvent* event) {
   forms_.Unload(name_);
 }
 
+void FormWindow::Refit() {
+  if (scroller_ != nullptr) {
+    scroller_->Refit();
+    return;
+  }
+  for (const PlacedControl& placed : placed_)
+    if (placed.control != nullptr && placed.fit)
+      placed.control->setFont(placed.fit(*placed.control, placed.face));
+}
+
 void FormWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) {
     RetranslateTexts(this);
     Retranslate();
     // A caption in another language may need another face to fit its control.
-    if (scroller_ != nullptr) {
-      scroller_->Refit();
-    } else {
-      for (const PlacedControl& placed : placed_)
-        if (placed.control != nullptr && placed.fit)
-          placed.control->setFont(placed.fit(*placed.control, placed.face));
-    }
+    Refit();
   }
   QMainWindow::changeEvent(event);
 }

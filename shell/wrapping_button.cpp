@@ -19,9 +19,6 @@ namespace {
 
 constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
 
-// The smallest a caption is drawn, in percent of its face's size.
-constexpr int kSmallestCaption = 70;
-
 }  // namespace
 
 QRect WrappingButton::CaptionRoom() const {
@@ -38,17 +35,7 @@ QFont WrappingButton::CaptionFit(const QFont& face) const {
     return room.contains(QFontMetrics(font).boundingRect(room, kCaptionFlags, text()));
   };
   if (text().isEmpty() || room.isEmpty() || fits(face)) return face;
-  const QFont narrowed = Narrowed(face, kNarrowStretch);
-  if (fits(narrowed)) return narrowed;
-  for (int percent = 95; percent >= kSmallestCaption; percent -= 5) {
-    QFont smaller = narrowed;
-    if (narrowed.pointSizeF() > 0)
-      smaller.setPointSizeF(narrowed.pointSizeF() * percent / 100);
-    else
-      smaller.setPixelSize(std::max(1, narrowed.pixelSize() * percent / 100));
-    if (fits(smaller)) return smaller;
-  }
-  return narrowed;
+  return SmallerToFit(Narrowed(face, kNarrowStretch), fits);
 }
 
 void WrappingButton::paintEvent(QPaintEvent*) {
