@@ -109,19 +109,26 @@ class SolutionBuilder {
 
   // The step's formulas in symbols and with the exact values.
   void WriteFormulas(const CompiledStep& entry, WorkedStep& step) {
-    step.formula = entry.formula;
+    // The ways to one box, each in symbols, joined by the language's "or".
+    const std::string either = Say(QT_TRANSLATE_NOOP("Worked solution", " or "));
+    step.formula.clear();
+    for (const CompiledFormula& formula : entry.formulas) {
+      if (!formula.shown) continue;
+      if (!step.formula.empty()) step.formula += either;
+      step.formula += formula.symbols;
+    }
     std::string& withValues = step.formulaWithValues;
     withValues.reserve(2 * entry.formula.size());
     std::size_t firstLength = 0;  // of the first formula's text with values
     for (const CompiledFormula& formula : entry.formulas) {
       if (!formula.shown) continue;
       const std::size_t start = withValues.size();
-      if (start != 0) withValues += " or ";
+      if (start != 0) withValues += either;
       WriteWithValues(formula, withValues);
       // Two ways to the same numbers (I1 = Vs / R1, I1 = V1 / R1) show them once.
       if (start == 0) {
         firstLength = withValues.size();
-      } else if (std::string_view(withValues).substr(start + 4) ==
+      } else if (std::string_view(withValues).substr(start + either.size()) ==
                  std::string_view(withValues).substr(0, firstLength)) {
         withValues.resize(start);
       }

@@ -401,6 +401,10 @@ void ExerciseWindow::Retranslate() {
     }
     checkSaid_ =
         QString::fromStdString(CheckAnnouncement(check->worked, forms_.Settings(), QtWording()));
+    scoreBox_->setText(QString::fromStdString(ScoreText(check->worked.right, check->boxCount,
+                                                        description_.scorePicture,
+                                                        forms_.Settings(), QtWording())));
+    scoreBox_->setCursorPosition(0);
   }
 }
 
@@ -581,7 +585,11 @@ void ExerciseWindow::CheckAnswers() {
     marks_[i] = box.right;
   }
   for (std::size_t i = 0; i < answers_.size(); ++i) check.boxes[i].hintRungs = hintRungs_[i];
-  const QString score = QString::fromStdString(check.score);
+  // The record keeps the score's English words, as the history stores them; the box says it in
+  // the interface's language.
+  const QString score =
+      QString::fromStdString(ScoreText(check.worked.right, check.boxCount,
+                                       description_.scorePicture, forms_.Settings(), QtWording()));
   scoreBox_->setText(score);
   scoreBox_->setCursorPosition(0);
   scoreBox_->show();

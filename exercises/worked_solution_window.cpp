@@ -33,8 +33,10 @@
 #include <string>
 
 #include "engine/levels.h"
+#include "engine/marking.h"
 #include "engine/speech_text.h"
 #include "engine/worked_solution.h"
+#include "exercises/exercise_description.h"
 #include "shell/announcer.h"
 #include "shell/contrast.h"
 #include "shell/forms.h"
@@ -340,7 +342,10 @@ QString WorkedSolutionWindow::Html() {
 
   const QString right = VerdictColour(true, view_->palette()).name();
   const QString wrong = VerdictColour(false, view_->palette()).name();
-  QString html = Paragraph(QStringLiteral("<b>%1</b>").arg(Escaped(check->score))) +
+  const ExerciseDescription& exercise = ExerciseDescriptionOf(check->circuit);
+  const std::string score = ScoreText(check->worked.right, check->boxCount, exercise.scorePicture,
+                                      forms_.Settings(), QtWording());
+  QString html = Paragraph(QStringLiteral("<b>%1</b>").arg(Escaped(score))) +
                  Paragraph(summary_.toHtmlEscaped());
   const QString level =
       QCoreApplication::translate("Levels", std::string(LevelName(check->level)).c_str());

@@ -1300,6 +1300,13 @@
     </message>
 </context>
 <context>
+    <name>Score</name>
+    <message>
+        <source>Your Final Score is {score}</source>
+        <translation>Dein Ergebnis: {score}</translation>
+    </message>
+</context>
+<context>
     <name>Skills</name>
     <message>
         <source>Practising</source>
@@ -1510,6 +1517,10 @@
     <message>
         <source>{right} of {boxes} right.</source>
         <translation>{right} von {boxes} richtig.</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
     </message>
 </context>
 <context>
@@ -1865,6 +1876,14 @@
         <source>Closes the help; so does Escape</source>
         <translation>Schließt die Hilfe; das tut auch Esc</translation>
     </message>
+    <message>
+        <source>Cannot read the help page %1</source>
+        <translation>Die Hilfeseite %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Cannot find the help page %1</source>
+        <translation>Die Hilfeseite %1 ist nicht zu finden</translation>
+    </message>
 </context>
 <context>
     <name>ohmira::MainMenuWindow</name>
@@ -2169,7 +2188,7 @@ Practice in direct-current circuit analysis</source>
     </message>
     <message>
         <source>Start here</source>
-        <translation>Hier anfangen</translation>
+        <translation>Fang hier an</translation>
     </message>
     <message>
         <source>Check your answers first.</source>
@@ -2201,7 +2220,7 @@ Practice in direct-current circuit analysis</source>
     </message>
     <message>
         <source>%1: %2, %3 (start here)</source>
-        <translation>%1: %2, %3 (hier anfangen)</translation>
+        <translation>%1: %2, %3 (fang hier an)</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
@@ -2209,7 +2228,7 @@ Practice in direct-current circuit analysis</source>
     </message>
     <message>
         <source>Start here.</source>
-        <translation>Hier anfangen.</translation>
+        <translation>Fang hier an.</translation>
     </message>
     <message>
         <source>%1, %2: %3.</source>

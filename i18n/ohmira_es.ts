@@ -1300,6 +1300,13 @@
     </message>
 </context>
 <context>
+    <name>Score</name>
+    <message>
+        <source>Your Final Score is {score}</source>
+        <translation>Tu puntuación final: {score}</translation>
+    </message>
+</context>
+<context>
     <name>Skills</name>
     <message>
         <source>Practising</source>
@@ -1510,6 +1517,10 @@
     <message>
         <source>{right} of {boxes} right.</source>
         <translation>{right} de {boxes} correctas.</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> o </translation>
     </message>
 </context>
 <context>
@@ -1865,6 +1876,14 @@
         <source>Closes the help; so does Escape</source>
         <translation>Cierra la ayuda; también Esc</translation>
     </message>
+    <message>
+        <source>Cannot read the help page %1</source>
+        <translation>No se puede leer la página de ayuda %1</translation>
+    </message>
+    <message>
+        <source>Cannot find the help page %1</source>
+        <translation>No se encuentra la página de ayuda %1</translation>
+    </message>
 </context>
 <context>
     <name>ohmira::MainMenuWindow</name>
@@ -2189,7 +2208,7 @@ Práctica de cálculo de circuitos de corriente continua</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation>Correcta</translation>
+        <translation>Correcto</translation>
     </message>
     <message>
         <source>Your answer: %1 %2</source>
@@ -2197,7 +2216,7 @@ Práctica de cálculo de circuitos de corriente continua</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation>Incorrecta</translation>
+        <translation>Incorrecto</translation>
     </message>
     <message>
         <source>%1: %2, %3 (start here)</source>

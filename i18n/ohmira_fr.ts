@@ -1300,6 +1300,13 @@
     </message>
 </context>
 <context>
+    <name>Score</name>
+    <message>
+        <source>Your Final Score is {score}</source>
+        <translation>Ton score final : {score}</translation>
+    </message>
+</context>
+<context>
     <name>Skills</name>
     <message>
         <source>Practising</source>
@@ -1510,6 +1517,10 @@
     <message>
         <source>{right} of {boxes} right.</source>
         <translation>{right} sur {boxes} justes.</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
     </message>
 </context>
 <context>
@@ -1864,6 +1875,14 @@
     <message>
         <source>Closes the help; so does Escape</source>
         <translation>Ferme l’aide ; Échap aussi</translation>
+    </message>
+    <message>
+        <source>Cannot read the help page %1</source>
+        <translation>Impossible de lire la page d’aide %1</translation>
+    </message>
+    <message>
+        <source>Cannot find the help page %1</source>
+        <translation>Page d’aide %1 introuvable</translation>
     </message>
 </context>
 <context>

@@ -293,11 +293,12 @@ HelpPage HelpPageLibrary::Read(const QString& fileName) {
       return {std::move(picture), QString(),
               folder.own ? ReadText(folder.path, fileName) : QString()};
   }
-  return {QImage(),
-          (sawFile ? QStringLiteral("Cannot read the help page ")
-                   : QStringLiteral("Cannot find the help page ")) +
-              fileName,
-          QString()};
+  return {
+      QImage(),
+      (sawFile ? QCoreApplication::translate("ohmira::HelpWindow", "Cannot read the help page %1")
+               : QCoreApplication::translate("ohmira::HelpWindow", "Cannot find the help page %1"))
+          .arg(fileName),
+      QString()};
 }
 
 }  // namespace ohmira

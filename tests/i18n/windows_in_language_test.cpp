@@ -7,22 +7,31 @@
 // text of the English catalogue left.
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QSet>
+#include <QTextBrowser>
 #include <QTranslator>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/cause_catalogue.h"
+#include "engine/check_record.h"
 #include "shell/form_window.h"
+#include "shell/forms.h"
 #include "shell/interface_language.h"
+#include "shell/qt_wording.h"
 #include "shell/window_names.h"
 #include "tests/support/gui_test_support.h"
 #include "tests/support/text_fit.h"
@@ -30,6 +39,7 @@
 namespace ohmira {
 namespace {
 
+using testing::Control;
 using testing::Misfit;
 using testing::Settle;
 using testing::TestProgram;
@@ -46,8 +56,14 @@ void PrintTo(const LanguageCase& row, std::ostream* out) { *out << row.code; }
 
 const LanguageCase kLanguages[] = {
     // A German interface with English number settings, and the reverse below.
-    {"de", {".", ","}, {QStringLiteral("S&tandard"), QStringLiteral("System")}},
-    {"fr", {",", "\u202f"}, {QStringLiteral("Introduction"), QStringLiteral("&Standard")}},
+    {"de",
+     {".", ","},
+     {QStringLiteral("S&tandard"), QStringLiteral("System"), QStringLiteral("Code")}},
+    {"fr",
+     {",", "\u202f"},
+     {QStringLiteral("Introduction"), QStringLiteral("&Standard"), QStringLiteral("Code"),
+      QStringLiteral("ohms"), QStringLiteral("volts"), QStringLiteral("watts"),
+      QStringLiteral("Six")}},
     {"es", {",", "."}, {}},
     {"en", {",", "."}, {}},
     {"xa", {".", ","}, {}},
@@ -59,13 +75,39 @@ const QSet<QString> kNames = {QStringLiteral("Ohmira"), QStringLiteral("English"
                               QStringLiteral("Español")};
 
 // The windows whose every text goes through the catalogue.
-constexpr const char* kTranslatedWindows[] = {window_names::kOhmiraIntro, window_names::kThanks};
+constexpr const char* kTranslatedWindows[] = {
+    window_names::kOhmiraIntro, window_names::kThanks,     window_names::kOhmiraSeries,
+    window_names::kParallel,    window_names::kCombined,   window_names::kCalculator,
+    window_names::kMyHelp,      window_names::kOpenByCode,
+};
 
-// Every text a learner reads in the window: its controls, its menus' titles and items.
+// A text of words, not one of numbers, symbols and names alone ("0.", "CE", "X", "R1",
+// "40MW-ZAW57", "Ohmira"): what is left once every token with a digit, every name and every token
+// without two small letters in a row is taken out, the words a language shares with English aside.
+bool HoldsWords(const QString& text, const QSet<QString>& same) {
+  static const QRegularExpression word(QStringLiteral("\\p{Ll}\\p{Ll}"));
+  for (const QString& token : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    if (kNames.contains(token) || same.contains(token)) continue;
+    if (token.contains(QRegularExpression(QStringLiteral("\\d")))) continue;
+    if (token.contains(word)) return true;
+  }
+  return false;
+}
+
+// Every text a learner reads or hears in the window: its controls' texts, what assistive tools
+// say of them and their tooltips, its menus' titles and items. The help page's words are its
+// page's, not the catalogue's.
 QStringList TextsOf(FormWindow* window) {
   QStringList texts;
-  for (QWidget* control : window->Client()->findChildren<QWidget*>())
-    if (const QString text = TextOf(control); !text.trimmed().isEmpty()) texts << text;
+  for (QWidget* control : window->Client()->findChildren<QWidget*>()) {
+    if (control->objectName().startsWith(QLatin1String("qt_"))) continue;
+    const bool page = window->Name() == QLatin1String(window_names::kMyHelp) &&
+                      control->objectName() == QLatin1String("Picture1");
+    for (const QString& text :
+         {TextOf(control), control->accessibleName(),
+          page ? QString() : control->accessibleDescription(), control->toolTip()})
+      if (!text.trimmed().isEmpty()) texts << text;
+  }
   if (window->menuBar() != nullptr)
     for (QMenu* menu : window->menuBar()->findChildren<QMenu*>()) {
       texts << menu->title();
@@ -101,7 +143,10 @@ class WindowsInLanguageTest : public ::testing::TestWithParam<LanguageCase> {
 
 TEST_P(WindowsInLanguageTest, NoTextIsClippedAndNoEnglishIsLeft) {
   TestProgram program(GetParam().settings);
-  for (const char* name : testing::kPlainWindows) {
+  std::vector<const char*> windows(std::begin(testing::kPlainWindows),
+                                   std::end(testing::kPlainWindows));
+  windows.push_back(window_names::kOpenByCode);
+  for (const char* name : windows) {
     SCOPED_TRACE(name);
     program.Show(name);
     FormWindow* window = program.Window(name);
@@ -158,6 +203,7 @@ TEST_P(WindowsInLanguageTest, TranslatedWindowsKeepNoEnglishText) {
     ASSERT_FALSE(texts.isEmpty());
     for (const QString& text : texts) {
       if (GetParam().same.contains(text) || kNames.contains(text)) continue;
+      if (!HoldsWords(text, GetParam().same)) continue;
       EXPECT_FALSE(english.contains(text)) << "left in English: " << text.toStdString();
       if (code == "xa") {
         EXPECT_TRUE(text.startsWith(QLatin1Char('[')))
@@ -165,6 +211,78 @@ TEST_P(WindowsInLanguageTest, TranslatedWindowsKeepNoEnglishText) {
       }
     }
   }
+}
+
+// A check in each language: every box's tooltip is the catalogue's verdict of its cause in that
+// language, a table of causes worded each its own way, and the worked solution's page keeps no
+// line of English words.
+TEST_P(WindowsInLanguageTest, TheCheckAndTheWorkedSolutionAreInTheLanguage) {
+  const std::string code = GetParam().code;
+  // RT right; I a thousand times too large; V1 with a decimal comma; I1 with a prefix letter;
+  // V2 with a wrong formula's value (V across all five for one); I2 a power of ten off; the rest
+  // blank.
+  const std::vector<QString> typed = {QStringLiteral("12000"), QStringLiteral("2"),
+                                      QStringLiteral("2,0"),   QStringLiteral("2m"),
+                                      QStringLiteral("24"),    QStringLiteral("0.02")};
+  const auto check = [&](TestProgram& program) {
+    program.Show(window_names::kOhmiraSeries);
+    FormWindow* window = program.Window(window_names::kOhmiraSeries);
+    Problem& problem = program.forms->CurrentProblem();
+    problem.SourceV = 24;
+    problem.R1 = 1000;
+    problem.R2 = 2000;
+    problem.R3 = 3000;
+    problem.R4 = 4000;
+    problem.R5 = 2000;
+    for (std::size_t i = 0; i < typed.size(); ++i)
+      Control<QLineEdit>(window, QStringLiteral("Text%1").arg(i + 1))->setText(typed[i]);
+    Control<QAbstractButton>(window, QStringLiteral("Command1"))->click();
+    program.Show(window_names::kWorkedSolution);
+    Settle();
+    return Control<QTextBrowser>(program.Window(window_names::kWorkedSolution),
+                                 QStringLiteral("Solution"))
+        ->toPlainText()
+        .split(QLatin1Char('\n'));
+  };
+  QStringList english;
+  {
+    if (pseudo_) QCoreApplication::removeTranslator(pseudo_.get());
+    QString notice;
+    language_.Set(QStringLiteral("en"), &notice);
+    TestProgram program(GetParam().settings);
+    english = check(program);
+    program.forms->EndProgram();
+    Settle();
+    SetUp();
+  }
+  TestProgram program(GetParam().settings);
+  const QStringList page = check(program);
+  FormWindow* window = program.Window(window_names::kOhmiraSeries);
+  const std::optional<CheckRecord>& record = program.forms->LastCheck();
+  ASSERT_TRUE(record);
+  int causes = 0;
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    SCOPED_TRACE(i);
+    const BoxDiagnosis& cause = record->boxes[i].cause;
+    const QString tip = Control<QLineEdit>(window, QStringLiteral("Text%1").arg(i + 1))->toolTip();
+    EXPECT_EQ(tip.toStdString(),
+              VerdictText(cause, Circuit::Series, GetParam().settings, QtWording()));
+    if (cause.kind == CauseKind::None) continue;
+    ++causes;
+    const std::string words = CauseText(cause, Circuit::Series, GetParam().settings, QtWording());
+    EXPECT_FALSE(words.empty());
+    if (code != "en") {
+      EXPECT_NE(words, CauseText(cause, Circuit::Series, GetParam().settings)) << words;
+    }
+  }
+  EXPECT_GE(causes, 4);
+  ASSERT_GT(page.size(), 10);
+  if (code == "en") return;  // the English words themselves
+  const QSet<QString> englishLines(english.begin(), english.end());
+  for (const QString& line : page)
+    if (HoldsWords(line, GetParam().same)) {
+      EXPECT_FALSE(englishLines.contains(line)) << "left in English: " << line.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowsInLanguageTest, ::testing::ValuesIn(kLanguages),
