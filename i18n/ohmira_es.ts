@@ -638,7 +638,7 @@
     </message>
     <message>
         <source>RT Ohms</source>
-        <translation>RT en Ω</translation>
+        <translation>RT en Ω</translation>
     </message>
     <message>
         <source>R T, ohms</source>
@@ -646,7 +646,7 @@
     </message>
     <message>
         <source>VR1 Volts</source>
-        <translation>VR1 en V</translation>
+        <translation>VR1 en V</translation>
     </message>
     <message>
         <source>V R 1, volts</source>
@@ -654,7 +654,7 @@
     </message>
     <message>
         <source>VR2 Volts</source>
-        <translation>VR2 en V</translation>
+        <translation>VR2 en V</translation>
     </message>
     <message>
         <source>V R 2, volts</source>
@@ -662,7 +662,7 @@
     </message>
     <message>
         <source>VR3 Volts</source>
-        <translation>VR3 en V</translation>
+        <translation>VR3 en V</translation>
     </message>
     <message>
         <source>V R 3, volts</source>
@@ -670,7 +670,7 @@
     </message>
     <message>
         <source>VR4 Volts</source>
-        <translation>VR4 en V</translation>
+        <translation>VR4 en V</translation>
     </message>
     <message>
         <source>V R 4, volts</source>
@@ -678,7 +678,7 @@
     </message>
     <message>
         <source>It Amps</source>
-        <translation>It en A</translation>
+        <translation>It en A</translation>
     </message>
     <message>
         <source>I T, amps</source>
@@ -686,7 +686,7 @@
     </message>
     <message>
         <source>IR1 Amps</source>
-        <translation>IR1 en A</translation>
+        <translation>IR1 en A</translation>
     </message>
     <message>
         <source>I R 1, amps</source>
@@ -694,7 +694,7 @@
     </message>
     <message>
         <source>IR2 Amps</source>
-        <translation>IR2 en A</translation>
+        <translation>IR2 en A</translation>
     </message>
     <message>
         <source>I R 2, amps</source>
@@ -702,7 +702,7 @@
     </message>
     <message>
         <source>IR3 Amps</source>
-        <translation>IR3 en A</translation>
+        <translation>IR3 en A</translation>
     </message>
     <message>
         <source>I R 3, amps</source>
@@ -710,7 +710,7 @@
     </message>
     <message>
         <source>IR4 Amps</source>
-        <translation>IR4 en A</translation>
+        <translation>IR4 en A</translation>
     </message>
     <message>
         <source>I R 4, amps</source>
@@ -718,7 +718,7 @@
     </message>
     <message>
         <source>Pt Watts</source>
-        <translation>Pt en W</translation>
+        <translation>Pt en W</translation>
     </message>
     <message>
         <source>P T, watts</source>
@@ -726,7 +726,7 @@
     </message>
     <message>
         <source>PR1 Watts</source>
-        <translation>PR1 en W</translation>
+        <translation>PR1 en W</translation>
     </message>
     <message>
         <source>P R 1, watts</source>
@@ -734,7 +734,7 @@
     </message>
     <message>
         <source>PR2 Watts</source>
-        <translation>PR2 en W</translation>
+        <translation>PR2 en W</translation>
     </message>
     <message>
         <source>P R 2, watts</source>
@@ -742,7 +742,7 @@
     </message>
     <message>
         <source>PR3 Watts</source>
-        <translation>PR3 en W</translation>
+        <translation>PR3 en W</translation>
     </message>
     <message>
         <source>P R 3, watts</source>
@@ -750,7 +750,7 @@
     </message>
     <message>
         <source>PR4 Watts</source>
-        <translation>PR4 en W</translation>
+        <translation>PR4 en W</translation>
     </message>
     <message>
         <source>P R 4, watts</source>
@@ -820,7 +820,7 @@
     </message>
     <message>
         <source>V1 Volts</source>
-        <translation>V1 en V</translation>
+        <translation>V1 en V</translation>
     </message>
     <message>
         <source>V 1, volts</source>
@@ -828,7 +828,7 @@
     </message>
     <message>
         <source>V2 Volts</source>
-        <translation>V2 en V</translation>
+        <translation>V2 en V</translation>
     </message>
     <message>
         <source>V 2, volts</source>
@@ -836,7 +836,7 @@
     </message>
     <message>
         <source>V3 Volts</source>
-        <translation>V3 en V</translation>
+        <translation>V3 en V</translation>
     </message>
     <message>
         <source>V 3, volts</source>
@@ -844,7 +844,7 @@
     </message>
     <message>
         <source>V4 Volts</source>
-        <translation>V4 en V</translation>
+        <translation>V4 en V</translation>
     </message>
     <message>
         <source>V 4, volts</source>
@@ -852,11 +852,11 @@
     </message>
     <message>
         <source>IT Amps</source>
-        <translation>IT en A</translation>
+        <translation>IT en A</translation>
     </message>
     <message>
         <source>I1 Amps</source>
-        <translation>I1 en A</translation>
+        <translation>I1 en A</translation>
     </message>
     <message>
         <source>I 1, amps</source>
@@ -864,7 +864,7 @@
     </message>
     <message>
         <source> I2 Amps</source>
-        <translation>I2 en A</translation>
+        <translation>I2 en A</translation>
     </message>
     <message>
         <source>I 2, amps</source>
@@ -872,7 +872,7 @@
     </message>
     <message>
         <source>I3 Amps</source>
-        <translation>I3 en A</translation>
+        <translation>I3 en A</translation>
     </message>
     <message>
         <source>I 3, amps</source>
@@ -880,7 +880,7 @@
     </message>
     <message>
         <source>I4 Amps</source>
-        <translation>I4 en A</translation>
+        <translation>I4 en A</translation>
     </message>
     <message>
         <source>I 4, amps</source>
@@ -888,11 +888,11 @@
     </message>
     <message>
         <source>PT Watts</source>
-        <translation>PT en W</translation>
+        <translation>PT en W</translation>
     </message>
     <message>
         <source>P1 Watts</source>
-        <translation>P1 en W</translation>
+        <translation>P1 en W</translation>
     </message>
     <message>
         <source>P 1, watts</source>
@@ -900,7 +900,7 @@
     </message>
     <message>
         <source>P2 Watts</source>
-        <translation>P2 en W</translation>
+        <translation>P2 en W</translation>
     </message>
     <message>
         <source>P 2, watts</source>
@@ -908,7 +908,7 @@
     </message>
     <message>
         <source>P3 Watts</source>
-        <translation>P3 en W</translation>
+        <translation>P3 en W</translation>
     </message>
     <message>
         <source>P 3, watts</source>
@@ -916,7 +916,7 @@
     </message>
     <message>
         <source>P4 Watts</source>
-        <translation>P4 en W</translation>
+        <translation>P4 en W</translation>
     </message>
     <message>
         <source>P 4, watts</source>
@@ -957,7 +957,7 @@
     </message>
     <message>
         <source>   I     Amps</source>
-        <translation>I en A</translation>
+        <translation>I en A</translation>
     </message>
     <message>
         <source>I, amps</source>
@@ -965,39 +965,39 @@
     </message>
     <message>
         <source>V1  Volts</source>
-        <translation>V1 en V</translation>
+        <translation>V1 en V</translation>
     </message>
     <message>
         <source> I1  Amps</source>
-        <translation>I1 en A</translation>
+        <translation>I1 en A</translation>
     </message>
     <message>
         <source>  V2   Volts</source>
-        <translation>V2 en V</translation>
+        <translation>V2 en V</translation>
     </message>
     <message>
         <source>  I2  Amps</source>
-        <translation>I2 en A</translation>
+        <translation>I2 en A</translation>
     </message>
     <message>
         <source>  V3  Volts</source>
-        <translation>V3 en V</translation>
+        <translation>V3 en V</translation>
     </message>
     <message>
         <source>  I3  Amps</source>
-        <translation>I3 en A</translation>
+        <translation>I3 en A</translation>
     </message>
     <message>
         <source>  V4  Volts</source>
-        <translation>V4 en V</translation>
+        <translation>V4 en V</translation>
     </message>
     <message>
         <source>I4   Amps</source>
-        <translation>I4 en A</translation>
+        <translation>I4 en A</translation>
     </message>
     <message>
         <source>V5  Volts</source>
-        <translation>V5 en V</translation>
+        <translation>V5 en V</translation>
     </message>
     <message>
         <source>V 5, volts</source>
@@ -1005,7 +1005,7 @@
     </message>
     <message>
         <source>I5   Amps</source>
-        <translation>I5 en A</translation>
+        <translation>I5 en A</translation>
     </message>
     <message>
         <source>I 5, amps</source>
@@ -1013,7 +1013,7 @@
     </message>
     <message>
         <source>  TP    Watts</source>
-        <translation>TP en W</translation>
+        <translation>TP en W</translation>
     </message>
     <message>
         <source>T P, watts</source>
