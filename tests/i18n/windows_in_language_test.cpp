@@ -285,6 +285,67 @@ TEST_P(WindowsInLanguageTest, TheCheckAndTheWorkedSolutionAreInTheLanguage) {
     }
 }
 
+// A language chosen while an exercise is open re-words it at once, its checked boxes' verdicts
+// and score too, and English again gives back the specified words and faces exactly.
+TEST(LanguageChangeTest, AnOpenCheckedExerciseFollowsTheLanguageAndBack) {
+  InterfaceLanguage language;
+  QString notice;
+  language.Set(QStringLiteral("en"), &notice);
+  TestProgram program;
+  program.Show(window_names::kOhmiraSeries);
+  FormWindow* window = program.Window(window_names::kOhmiraSeries);
+  auto* label = Control<QLabel>(window, QStringLiteral("Label2"));
+  auto* current = Control<QLineEdit>(window, QStringLiteral("Text2"));
+  auto* score = Control<QLineEdit>(window, QStringLiteral("Scorebox"));
+  auto* source = Control<QLineEdit>(window, QStringLiteral("TV1"));
+  auto* check = Control<QAbstractButton>(window, QStringLiteral("Command1"));
+  current->setText(QStringLiteral("2,5"));
+  check->click();
+  Settle();
+  struct Shown {
+    QString title, label, button, spoken, tip, score, source;
+    QFont face;
+  };
+  const auto shown = [&] {
+    return Shown{window->windowTitle(), label->text(), check->text(),  current->accessibleName(),
+                 current->toolTip(),    score->text(), source->text(), label->font()};
+  };
+  const Shown english = shown();
+  EXPECT_EQ(english.label, QStringLiteral("   I     Amps"));
+  EXPECT_TRUE(english.score.startsWith(QStringLiteral("Your Final Score is ")))
+      << english.score.toStdString();
+  const std::optional<CheckRecord>& record = program.forms->LastCheck();
+  ASSERT_TRUE(record);
+  const NumberSettings& settings = program.forms->Settings();
+
+  language.Set(QStringLiteral("de"), &notice);
+  ASSERT_EQ(language.Speaking(), QStringLiteral("de")) << notice.toStdString();
+  Settle();
+  const Shown german = shown();
+  EXPECT_EQ(german.title, QStringLiteral("Berechnungen an einer Reihenschaltung"));
+  EXPECT_EQ(german.label, QStringLiteral("I in\u00a0A"));
+  EXPECT_EQ(german.button, QStringLiteral("Antworten pr\u00fcfen"));
+  EXPECT_EQ(german.spoken, QStringLiteral("I, Ampere"));
+  EXPECT_EQ(german.tip.toStdString(),
+            VerdictText(record->boxes[1].cause, Circuit::Series, settings, QtWording()));
+  EXPECT_NE(german.tip, english.tip);
+  EXPECT_TRUE(german.score.startsWith(QStringLiteral("Dein Ergebnis: ")))
+      << german.score.toStdString();
+  EXPECT_TRUE(german.source.endsWith(QStringLiteral(" Volt"))) << german.source.toStdString();
+
+  language.Set(QStringLiteral("en"), &notice);
+  Settle();
+  const Shown again = shown();
+  EXPECT_EQ(again.title, english.title);
+  EXPECT_EQ(again.label, english.label);
+  EXPECT_EQ(again.button, english.button);
+  EXPECT_EQ(again.spoken, english.spoken);
+  EXPECT_EQ(again.tip, english.tip);
+  EXPECT_EQ(again.score, english.score);
+  EXPECT_EQ(again.source, english.source);
+  EXPECT_EQ(again.face.toString().toStdString(), english.face.toString().toStdString());
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, WindowsInLanguageTest, ::testing::ValuesIn(kLanguages),
                          [](const auto& tested) { return std::string(tested.param.code); });
 
