@@ -1702,6 +1702,65 @@
     </message>
 </context>
 <context>
+    <name>ohmira::ClassReportWindow</name>
+    <message>
+        <source>Class Report</source>
+        <translation>Klassenbericht</translation>
+    </message>
+    <message>
+        <source>The learners&apos; exported CSV &amp;files (their checks, and their answers too if you have them) and hand-ins:</source>
+        <translation>Die exportierten CSV-&amp;Dateien der Lernenden (ihre Prüfungen und, falls vorhanden, auch ihre Antworten) und Abgaben:</translation>
+    </message>
+    <message>
+        <source>&amp;Add Files...</source>
+        <translation>Dateien &amp;hinzufügen...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove All</source>
+        <translation>Alle &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Save Report...</source>
+        <translation>Bericht &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Learners&apos; Files</source>
+        <translation>Dateien der Lernenden</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Add the learners&apos; files first.</source>
+        <translation>Füge zuerst die Dateien der Lernenden hinzu.</translation>
+    </message>
+    <message>
+        <source>Save Class Report</source>
+        <translation>Klassenbericht speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf);;CSV files (*.csv)</source>
+        <translation>PDF-Dateien (*.pdf);;CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>. Nothing was written.</source>
+        <translation>. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Reading %1 files...</source>
+        <translation>%1 Dateien werden gelesen...</translation>
+    </message>
+    <message>
+        <source>Saved the report on %1 learners to %2.</source>
+        <translation>Der Bericht über %1 Lernende wurde in %2 gespeichert.</translation>
+    </message>
+</context>
+<context>
     <name>ohmira::ExerciseWindow</name>
     <message>
         <source>The last problem of assignment %1. Hand it in from the main menu: File, Hand In.</source>
@@ -2237,6 +2296,117 @@ Practice in direct-current circuit analysis</source>
     <message>
         <source>Your answer: %1.</source>
         <translation>Deine Antwort: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::WorksheetsWindow</name>
+    <message>
+        <source>Print Worksheets</source>
+        <translation>Arbeitsblätter drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Exercise:</source>
+        <translation>Ü&amp;bung:</translation>
+    </message>
+    <message>
+        <source>&amp;Count of learners:</source>
+        <translation>&amp;Anzahl der Lernenden:</translation>
+    </message>
+    <message>
+        <source>Problems on each shee&amp;t:</source>
+        <translation>Aufgaben pro Bla&amp;tt:</translation>
+    </message>
+    <message>
+        <source>new problems each time</source>
+        <translation>jedes Mal neue Aufgaben</translation>
+    </message>
+    <message>
+        <source>Same problems &amp;again from seed:</source>
+        <translation>Dieselben Aufgaben &amp;wieder aus Startwert:</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Stufe:</translation>
+    </message>
+    <message>
+        <source>none: no names printed</source>
+        <translation>keine: es werden keine Namen gedruckt</translation>
+    </message>
+    <message>
+        <source>Class list file (one &amp;name a line):</source>
+        <translation>Klassenliste (ein &amp;Name pro Zeile):</translation>
+    </message>
+    <message>
+        <source>Pape&amp;r:</source>
+        <translation>Pap&amp;ier:</translation>
+    </message>
+    <message>
+        <source>Worksheet with the &amp;answer key</source>
+        <translation>Arbeitsblatt mit &amp;Lösungen</translation>
+    </message>
+    <message>
+        <source>&amp;Save Worksheet...</source>
+        <translation>Arbeitsblatt s&amp;peichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Save &amp;Quiz File...</source>
+        <translation>&amp;Quiz-Datei speichern...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number, such as 2026.</source>
+        <translation>Der Startwert muss eine ganze Zahl sein, zum Beispiel 2026.</translation>
+    </message>
+    <message>
+        <source>Ohmira worksheet</source>
+        <translation>Ohmira-Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>Save Quiz File</source>
+        <translation>Quiz-Datei speichern</translation>
+    </message>
+    <message>
+        <source>Save Worksheet</source>
+        <translation>Arbeitsblatt speichern</translation>
+    </message>
+    <message>
+        <source>Moodle XML files (*.xml)</source>
+        <translation>Moodle-XML-Dateien (*.xml)</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Printing to %1...</source>
+        <translation>Drucken auf %1...</translation>
+    </message>
+    <message>
+        <source>Writing %1...</source>
+        <translation>%1 wird geschrieben...</translation>
+    </message>
+    <message>
+        <source>. Nothing was written.</source>
+        <translation>. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Printing to %1 failed.</source>
+        <translation>Das Drucken auf %1 ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Printed %1 problems on %2.</source>
+        <translation>%1 Aufgaben auf %2 gedruckt.</translation>
+    </message>
+    <message>
+        <source>Saved %1 problems to %2.</source>
+        <translation>%1 Aufgaben in %2 gespeichert.</translation>
     </message>
 </context>
 </TS>

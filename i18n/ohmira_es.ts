@@ -1702,6 +1702,65 @@
     </message>
 </context>
 <context>
+    <name>ohmira::ClassReportWindow</name>
+    <message>
+        <source>Class Report</source>
+        <translation>Informe de la clase</translation>
+    </message>
+    <message>
+        <source>The learners&apos; exported CSV &amp;files (their checks, and their answers too if you have them) and hand-ins:</source>
+        <translation>Los &amp;archivos CSV exportados por el alumnado (sus comprobaciones, y también sus respuestas si las tienes) y las entregas:</translation>
+    </message>
+    <message>
+        <source>&amp;Add Files...</source>
+        <translation>&amp;Añadir archivos...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove All</source>
+        <translation>&amp;Quitar todos</translation>
+    </message>
+    <message>
+        <source>&amp;Save Report...</source>
+        <translation>&amp;Guardar informe...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Learners&apos; Files</source>
+        <translation>Archivos del alumnado</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Add the learners&apos; files first.</source>
+        <translation>Añade primero los archivos del alumnado.</translation>
+    </message>
+    <message>
+        <source>Save Class Report</source>
+        <translation>Guardar el informe de la clase</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf);;CSV files (*.csv)</source>
+        <translation>Archivos PDF (*.pdf);;Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>. Nothing was written.</source>
+        <translation>. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>Reading %1 files...</source>
+        <translation>Leyendo %1 archivos...</translation>
+    </message>
+    <message>
+        <source>Saved the report on %1 learners to %2.</source>
+        <translation>Informe de %1 alumnos guardado en %2.</translation>
+    </message>
+</context>
+<context>
     <name>ohmira::ExerciseWindow</name>
     <message>
         <source>The last problem of assignment %1. Hand it in from the main menu: File, Hand In.</source>
@@ -2237,6 +2296,117 @@ Práctica de cálculo de circuitos de corriente continua</translation>
     <message>
         <source>Your answer: %1.</source>
         <translation>Tu respuesta: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::WorksheetsWindow</name>
+    <message>
+        <source>Print Worksheets</source>
+        <translation>Imprimir fichas</translation>
+    </message>
+    <message>
+        <source>&amp;Exercise:</source>
+        <translation>&amp;Ejercicio:</translation>
+    </message>
+    <message>
+        <source>&amp;Count of learners:</source>
+        <translation>&amp;Número de alumnos:</translation>
+    </message>
+    <message>
+        <source>Problems on each shee&amp;t:</source>
+        <translation>Problemas por &amp;ficha:</translation>
+    </message>
+    <message>
+        <source>new problems each time</source>
+        <translation>problemas nuevos cada vez</translation>
+    </message>
+    <message>
+        <source>Same problems &amp;again from seed:</source>
+        <translation>Mismos problemas a partir de la &amp;semilla:</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>Ni&amp;vel:</translation>
+    </message>
+    <message>
+        <source>none: no names printed</source>
+        <translation>ninguna: no se imprimen nombres</translation>
+    </message>
+    <message>
+        <source>Class list file (one &amp;name a line):</source>
+        <translation>Lista de la clase (un &amp;nombre por línea):</translation>
+    </message>
+    <message>
+        <source>Pape&amp;r:</source>
+        <translation>Pa&amp;pel:</translation>
+    </message>
+    <message>
+        <source>Worksheet with the &amp;answer key</source>
+        <translation>Ficha con las &amp;soluciones</translation>
+    </message>
+    <message>
+        <source>&amp;Save Worksheet...</source>
+        <translation>&amp;Guardar ficha...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Save &amp;Quiz File...</source>
+        <translation>Guardar &amp;cuestionario...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number, such as 2026.</source>
+        <translation>La semilla debe ser un número entero, por ejemplo 2026.</translation>
+    </message>
+    <message>
+        <source>Ohmira worksheet</source>
+        <translation>Ficha de Ohmira</translation>
+    </message>
+    <message>
+        <source>Save Quiz File</source>
+        <translation>Guardar cuestionario</translation>
+    </message>
+    <message>
+        <source>Save Worksheet</source>
+        <translation>Guardar ficha</translation>
+    </message>
+    <message>
+        <source>Moodle XML files (*.xml)</source>
+        <translation>Archivos XML de Moodle (*.xml)</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Printing to %1...</source>
+        <translation>Imprimiendo en %1...</translation>
+    </message>
+    <message>
+        <source>Writing %1...</source>
+        <translation>Escribiendo %1...</translation>
+    </message>
+    <message>
+        <source>. Nothing was written.</source>
+        <translation>. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>Printing to %1 failed.</source>
+        <translation>La impresión en %1 ha fallado.</translation>
+    </message>
+    <message>
+        <source>Printed %1 problems on %2.</source>
+        <translation>%1 problemas impresos en %2.</translation>
+    </message>
+    <message>
+        <source>Saved %1 problems to %2.</source>
+        <translation>%1 problemas guardados en %2.</translation>
     </message>
 </context>
 </TS>

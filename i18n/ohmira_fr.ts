@@ -1702,6 +1702,65 @@
     </message>
 </context>
 <context>
+    <name>ohmira::ClassReportWindow</name>
+    <message>
+        <source>Class Report</source>
+        <translation>Bilan de la classe</translation>
+    </message>
+    <message>
+        <source>The learners&apos; exported CSV &amp;files (their checks, and their answers too if you have them) and hand-ins:</source>
+        <translation>Les &amp;fichiers CSV exportés par les élèves (leurs vérifications, et aussi leurs réponses si tu les as) et les devoirs rendus :</translation>
+    </message>
+    <message>
+        <source>&amp;Add Files...</source>
+        <translation>&amp;Ajouter des fichiers...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove All</source>
+        <translation>&amp;Tout retirer</translation>
+    </message>
+    <message>
+        <source>&amp;Save Report...</source>
+        <translation>&amp;Enregistrer le bilan...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Learners&apos; Files</source>
+        <translation>Fichiers des élèves</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Add the learners&apos; files first.</source>
+        <translation>Ajoute d’abord les fichiers des élèves.</translation>
+    </message>
+    <message>
+        <source>Save Class Report</source>
+        <translation>Enregistrer le bilan de la classe</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf);;CSV files (*.csv)</source>
+        <translation>Fichiers PDF (*.pdf);;Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>. Nothing was written.</source>
+        <translation>. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>Reading %1 files...</source>
+        <translation>Lecture de %1 fichiers...</translation>
+    </message>
+    <message>
+        <source>Saved the report on %1 learners to %2.</source>
+        <translation>Bilan de %1 élèves enregistré dans %2.</translation>
+    </message>
+</context>
+<context>
     <name>ohmira::ExerciseWindow</name>
     <message>
         <source>The last problem of assignment %1. Hand it in from the main menu: File, Hand In.</source>
@@ -2237,6 +2296,117 @@ Exercices de calcul des circuits en courant continu</translation>
     <message>
         <source>Your answer: %1.</source>
         <translation>Ta réponse : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::WorksheetsWindow</name>
+    <message>
+        <source>Print Worksheets</source>
+        <translation>Imprimer des fiches</translation>
+    </message>
+    <message>
+        <source>&amp;Exercise:</source>
+        <translation>&amp;Exercice :</translation>
+    </message>
+    <message>
+        <source>&amp;Count of learners:</source>
+        <translation>&amp;Nombre d’élèves :</translation>
+    </message>
+    <message>
+        <source>Problems on each shee&amp;t:</source>
+        <translation>Exercices par &amp;fiche :</translation>
+    </message>
+    <message>
+        <source>new problems each time</source>
+        <translation>de nouveaux exercices à chaque fois</translation>
+    </message>
+    <message>
+        <source>Same problems &amp;again from seed:</source>
+        <translation>Mêmes exercices à partir de la &amp;graine :</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>Ni&amp;veau :</translation>
+    </message>
+    <message>
+        <source>none: no names printed</source>
+        <translation>aucune : aucun nom imprimé</translation>
+    </message>
+    <message>
+        <source>Class list file (one &amp;name a line):</source>
+        <translation>Liste de la classe (un &amp;nom par ligne) :</translation>
+    </message>
+    <message>
+        <source>Pape&amp;r:</source>
+        <translation>Pa&amp;pier :</translation>
+    </message>
+    <message>
+        <source>Worksheet with the &amp;answer key</source>
+        <translation>Fiche avec le &amp;corrigé</translation>
+    </message>
+    <message>
+        <source>&amp;Save Worksheet...</source>
+        <translation>Enre&amp;gistrer la fiche...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>Save &amp;Quiz File...</source>
+        <translation>Enregistrer le &amp;quiz...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number, such as 2026.</source>
+        <translation>La graine doit être un nombre entier, par exemple 2026.</translation>
+    </message>
+    <message>
+        <source>Ohmira worksheet</source>
+        <translation>Fiche Ohmira</translation>
+    </message>
+    <message>
+        <source>Save Quiz File</source>
+        <translation>Enregistrer le quiz</translation>
+    </message>
+    <message>
+        <source>Save Worksheet</source>
+        <translation>Enregistrer la fiche</translation>
+    </message>
+    <message>
+        <source>Moodle XML files (*.xml)</source>
+        <translation>Fichiers XML Moodle (*.xml)</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Printing to %1...</source>
+        <translation>Impression sur %1...</translation>
+    </message>
+    <message>
+        <source>Writing %1...</source>
+        <translation>Écriture de %1...</translation>
+    </message>
+    <message>
+        <source>. Nothing was written.</source>
+        <translation>. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>Printing to %1 failed.</source>
+        <translation>L’impression sur %1 a échoué.</translation>
+    </message>
+    <message>
+        <source>Printed %1 problems on %2.</source>
+        <translation>%1 exercices imprimés sur %2.</translation>
+    </message>
+    <message>
+        <source>Saved %1 problems to %2.</source>
+        <translation>%1 exercices enregistrés dans %2.</translation>
     </message>
 </context>
 </TS>

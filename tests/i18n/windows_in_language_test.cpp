@@ -78,7 +78,8 @@ const QSet<QString> kNames = {QStringLiteral("Ohmira"), QStringLiteral("English"
 constexpr const char* kTranslatedWindows[] = {
     window_names::kOhmiraIntro, window_names::kThanks,     window_names::kOhmiraSeries,
     window_names::kParallel,    window_names::kCombined,   window_names::kCalculator,
-    window_names::kMyHelp,      window_names::kOpenByCode,
+    window_names::kMyHelp,      window_names::kOpenByCode, window_names::kWorksheets,
+    window_names::kClassReport,
 };
 
 // A text of words, not one of numbers, symbols and names alone ("0.", "CE", "X", "R1",
