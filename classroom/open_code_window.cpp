@@ -10,6 +10,7 @@
 
 #include "engine/problem_code.h"
 #include "shell/forms.h"
+#include "shell/qt_wording.h"
 #include "shell/translated_text.h"
 #include "shell/window_names.h"
 
@@ -33,7 +34,7 @@ OpenCodeWindow::OpenCodeWindow(Forms& forms)
 }
 
 void OpenCodeWindow::OpenClicked() {
-  const ProblemCodeReading reading = ReadProblemCode(entry_.box->text().toStdString());
+  const ProblemCodeReading reading = ReadProblemCode(entry_.box->text().toStdString(), QtWording());
   if (!reading.code) {
     TellCodeFault(entry_, QString::fromStdString(reading.error));
     return;

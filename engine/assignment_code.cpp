@@ -69,30 +69,41 @@ std::string AssignmentCodeText(const Assignment& assignment) {
   return CodeText(digits, 5);
 }
 
-AssignmentReading ReadAssignmentCode(std::string_view text) {
-  const CodeDigits read = ReadCodeDigits(text, kCodeChars, "An assignment code");
+AssignmentReading ReadAssignmentCode(std::string_view text, const Wording& words) {
+  const auto say = [&words](const char* source) { return words.Words("Codes", source); };
+  const CodeDigits read = ReadCodeDigits(text, kCodeChars, CodeKind::Assignment, words);
   if (!read.error.empty()) return {std::nullopt, read.error};
   const std::size_t typed = read.typed;
   if (typed == 0)
-    return {std::nullopt, std::string("Type an assignment code: ten letters and digits, such as ") +
-                              kExample + "."};
+    return {
+        std::nullopt,
+        Filled(say(QT_TRANSLATE_NOOP(
+                   "Codes", "Type an assignment code: ten letters and digits, such as {code}.")),
+               {{"{code}", kExample}})};
   if (typed != kCodeChars) {
     // The other kind of code, put in the wrong box.
     if (typed == kCodeChars - 1 && ReadProblemCode(text).code)
       return {std::nullopt,
-              "This is a problem code, not an assignment code: open it with File, Open Problem "
-              "by Code."};
-    return {std::nullopt, "An assignment code has 10 letters and digits, but this has " +
-                              (typed > 99 ? std::string("far more") : std::to_string(typed)) +
-                              ". Check that none is missing or extra."};
+              say(QT_TRANSLATE_NOOP("Codes",
+                                    "This is a problem code, not an assignment code: open "
+                                    "it with File, Open Problem by Code."))};
+    return {std::nullopt,
+            Filled(say(QT_TRANSLATE_NOOP("Codes",
+                                         "An assignment code has 10 letters and digits, but this "
+                                         "has {count}. Check that none is missing or extra.")),
+                   {{"{count}", typed > 99 ? say(QT_TRANSLATE_NOOP("Codes", "far more"))
+                                           : std::to_string(typed)}})};
   }
   const std::span<const std::uint8_t> digits = read.digits;
-  if (CodeCheckSum(digits) != 0) return {std::nullopt, std::string(kCodeMistake)};
+  if (CodeCheckSum(digits) != 0) return {std::nullopt, say(kCodeMistake)};
   if (digits[0] != kMarker) {
     if (digits[0] > kMarker)
-      return {std::nullopt,
-              "This code is not for this version of Ohmira: it may come from a newer one."};
-    return {std::nullopt, "An assignment code begins with the letter A. Check the first letter."};
+      return {std::nullopt, say(QT_TRANSLATE_NOOP("Codes",
+                                                  "This code is not for this version of "
+                                                  "Ohmira: it may come from a newer one."))};
+    return {std::nullopt, say(QT_TRANSLATE_NOOP("Codes",
+                                                "An assignment code begins with the "
+                                                "letter A. Check the first letter."))};
   }
   std::uint64_t bits = 0;
   for (std::size_t i = 0; i < kDataChars; ++i) bits = (bits << 5) | digits[1 + i];

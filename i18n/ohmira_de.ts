@@ -607,6 +607,73 @@
     </message>
 </context>
 <context>
+    <name>Codes</name>
+    <message>
+        <source>Type an assignment code: ten letters and digits, such as {code}.</source>
+        <translation>Gib einen Hausaufgabencode ein: zehn Buchstaben und Ziffern, zum Beispiel {code}.</translation>
+    </message>
+    <message>
+        <source>This is a problem code, not an assignment code: open it with File, Open Problem by Code.</source>
+        <translation>Das ist ein Aufgabencode, kein Hausaufgabencode: Öffne ihn mit Datei, Aufgabe mit Code öffnen.</translation>
+    </message>
+    <message>
+        <source>An assignment code has 10 letters and digits, but this has {count}. Check that none is missing or extra.</source>
+        <translation>Ein Hausaufgabencode hat 10 Buchstaben und Ziffern, dieser hat aber {count}. Prüfe, dass keins fehlt oder zu viel ist.</translation>
+    </message>
+    <message>
+        <source>far more</source>
+        <translation>weit mehr</translation>
+    </message>
+    <message>
+        <source>This code is not for this version of Ohmira: it may come from a newer one.</source>
+        <translation>Dieser Code ist nicht für diese Version von Ohmira: Er stammt vielleicht aus einer neueren.</translation>
+    </message>
+    <message>
+        <source>An assignment code begins with the letter A. Check the first letter.</source>
+        <translation>Ein Hausaufgabencode beginnt mit dem Buchstaben A. Prüfe den ersten Buchstaben.</translation>
+    </message>
+    <message>
+        <source>A problem code never has the letter U in it. Check that letter.</source>
+        <translation>Ein Aufgabencode enthält nie den Buchstaben U. Prüfe diesen Buchstaben.</translation>
+    </message>
+    <message>
+        <source>&quot;{character}&quot; is never in a problem code: a code has only digits and letters.</source>
+        <translation>„{character}“ kommt in keinem Aufgabencode vor: Ein Code hat nur Ziffern und Buchstaben.</translation>
+    </message>
+    <message>
+        <source>An assignment code never has the letter U in it. Check that letter.</source>
+        <translation>Ein Hausaufgabencode enthält nie den Buchstaben U. Prüfe diesen Buchstaben.</translation>
+    </message>
+    <message>
+        <source>&quot;{character}&quot; is never in an assignment code: a code has only digits and letters.</source>
+        <translation>„{character}“ kommt in keinem Hausaufgabencode vor: Ein Code hat nur Ziffern und Buchstaben.</translation>
+    </message>
+    <message>
+        <source>A circuit code never has the letter U in it. Check that letter.</source>
+        <translation>Ein Schaltungscode enthält nie den Buchstaben U. Prüfe diesen Buchstaben.</translation>
+    </message>
+    <message>
+        <source>&quot;{character}&quot; is never in a circuit code: a code has only digits and letters.</source>
+        <translation>„{character}“ kommt in keinem Schaltungscode vor: Ein Code hat nur Ziffern und Buchstaben.</translation>
+    </message>
+    <message>
+        <source>This code has a mistake: a letter or digit is wrong, or two are swapped. Check it against the code you were given.</source>
+        <translation>Dieser Code hat einen Fehler: Ein Buchstabe oder eine Ziffer ist falsch, oder zwei sind vertauscht. Vergleiche ihn mit dem Code, den du bekommen hast.</translation>
+    </message>
+    <message>
+        <source>Type a problem code: nine letters and digits, such as {code}.</source>
+        <translation>Gib einen Aufgabencode ein: neun Buchstaben und Ziffern, zum Beispiel {code}.</translation>
+    </message>
+    <message>
+        <source>This is an assignment code, not a problem code: open it with File, Open Assignment.</source>
+        <translation>Das ist ein Hausaufgabencode, kein Aufgabencode: Öffne ihn mit Datei, Hausaufgabe öffnen.</translation>
+    </message>
+    <message>
+        <source>A problem code has 9 letters and digits, but this has {count}. Check that none is missing or extra.</source>
+        <translation>Ein Aufgabencode hat 9 Buchstaben und Ziffern, dieser hat aber {count}. Prüfe, dass keins fehlt oder zu viel ist.</translation>
+    </message>
+</context>
+<context>
     <name>Exercise</name>
     <message>
         <source>The circuit: press Ctrl+Shift+P to hear the problem</source>

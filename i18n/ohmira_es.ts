@@ -607,6 +607,73 @@
     </message>
 </context>
 <context>
+    <name>Codes</name>
+    <message>
+        <source>Type an assignment code: ten letters and digits, such as {code}.</source>
+        <translation>Escribe un código de tarea: diez letras y cifras, por ejemplo {code}.</translation>
+    </message>
+    <message>
+        <source>This is a problem code, not an assignment code: open it with File, Open Problem by Code.</source>
+        <translation>Es un código de problema, no de tarea: ábrelo con Archivo, Abrir problema por código.</translation>
+    </message>
+    <message>
+        <source>An assignment code has 10 letters and digits, but this has {count}. Check that none is missing or extra.</source>
+        <translation>Un código de tarea tiene 10 letras y cifras, pero este tiene {count}. Comprueba que no falte ni sobre ninguna.</translation>
+    </message>
+    <message>
+        <source>far more</source>
+        <translation>muchas más</translation>
+    </message>
+    <message>
+        <source>This code is not for this version of Ohmira: it may come from a newer one.</source>
+        <translation>Este código no es para esta versión de Ohmira: puede venir de una más nueva.</translation>
+    </message>
+    <message>
+        <source>An assignment code begins with the letter A. Check the first letter.</source>
+        <translation>Un código de tarea empieza por la letra A. Revisa la primera letra.</translation>
+    </message>
+    <message>
+        <source>A problem code never has the letter U in it. Check that letter.</source>
+        <translation>Un código de problema nunca lleva la letra U. Revisa esa letra.</translation>
+    </message>
+    <message>
+        <source>&quot;{character}&quot; is never in a problem code: a code has only digits and letters.</source>
+        <translation>«{character}» nunca está en un código de problema: un código solo tiene cifras y letras.</translation>
+    </message>
+    <message>
+        <source>An assignment code never has the letter U in it. Check that letter.</source>
+        <translation>Un código de tarea nunca lleva la letra U. Revisa esa letra.</translation>
+    </message>
+    <message>
+        <source>&quot;{character}&quot; is never in an assignment code: a code has only digits and letters.</source>
+        <translation>«{character}» nunca está en un código de tarea: un código solo tiene cifras y letras.</translation>
+    </message>
+    <message>
+        <source>A circuit code never has the letter U in it. Check that letter.</source>
+        <translation>Un código de circuito nunca lleva la letra U. Revisa esa letra.</translation>
+    </message>
+    <message>
+        <source>&quot;{character}&quot; is never in a circuit code: a code has only digits and letters.</source>
+        <translation>«{character}» nunca está en un código de circuito: un código solo tiene cifras y letras.</translation>
+    </message>
+    <message>
+        <source>This code has a mistake: a letter or digit is wrong, or two are swapped. Check it against the code you were given.</source>
+        <translation>Este código tiene un error: una letra o cifra está mal, o hay dos cambiadas de sitio. Compáralo con el código que te dieron.</translation>
+    </message>
+    <message>
+        <source>Type a problem code: nine letters and digits, such as {code}.</source>
+        <translation>Escribe un código de problema: nueve letras y cifras, por ejemplo {code}.</translation>
+    </message>
+    <message>
+        <source>This is an assignment code, not a problem code: open it with File, Open Assignment.</source>
+        <translation>Es un código de tarea, no de problema: ábrelo con Archivo, Abrir tarea.</translation>
+    </message>
+    <message>
+        <source>A problem code has 9 letters and digits, but this has {count}. Check that none is missing or extra.</source>
+        <translation>Un código de problema tiene 9 letras y cifras, pero este tiene {count}. Comprueba que no falte ni sobre ninguna.</translation>
+    </message>
+</context>
+<context>
     <name>Exercise</name>
     <message>
         <source>The circuit: press Ctrl+Shift+P to hear the problem</source>

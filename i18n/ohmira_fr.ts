@@ -607,6 +607,73 @@
     </message>
 </context>
 <context>
+    <name>Codes</name>
+    <message>
+        <source>Type an assignment code: ten letters and digits, such as {code}.</source>
+        <translation>Tape un code de devoir : dix lettres et chiffres, par exemple {code}.</translation>
+    </message>
+    <message>
+        <source>This is a problem code, not an assignment code: open it with File, Open Problem by Code.</source>
+        <translation>C’est un code d’exercice, pas un code de devoir : ouvre-le avec Fichier, Ouvrir un exercice par son code.</translation>
+    </message>
+    <message>
+        <source>An assignment code has 10 letters and digits, but this has {count}. Check that none is missing or extra.</source>
+        <translation>Un code de devoir a 10 lettres et chiffres, mais celui-ci en a {count}. Vérifie qu’il n’en manque aucun et qu’il n’y en a pas de trop.</translation>
+    </message>
+    <message>
+        <source>far more</source>
+        <translation>bien plus</translation>
+    </message>
+    <message>
+        <source>This code is not for this version of Ohmira: it may come from a newer one.</source>
+        <translation>Ce code n’est pas pour cette version d’Ohmira : il vient peut-être d’une version plus récente.</translation>
+    </message>
+    <message>
+        <source>An assignment code begins with the letter A. Check the first letter.</source>
+        <translation>Un code de devoir commence par la lettre A. Vérifie la première lettre.</translation>
+    </message>
+    <message>
+        <source>A problem code never has the letter U in it. Check that letter.</source>
+        <translation>Un code d’exercice ne contient jamais la lettre U. Vérifie cette lettre.</translation>
+    </message>
+    <message>
+        <source>&quot;{character}&quot; is never in a problem code: a code has only digits and letters.</source>
+        <translation>« {character} » n’est jamais dans un code d’exercice : un code n’a que des chiffres et des lettres.</translation>
+    </message>
+    <message>
+        <source>An assignment code never has the letter U in it. Check that letter.</source>
+        <translation>Un code de devoir ne contient jamais la lettre U. Vérifie cette lettre.</translation>
+    </message>
+    <message>
+        <source>&quot;{character}&quot; is never in an assignment code: a code has only digits and letters.</source>
+        <translation>« {character} » n’est jamais dans un code de devoir : un code n’a que des chiffres et des lettres.</translation>
+    </message>
+    <message>
+        <source>A circuit code never has the letter U in it. Check that letter.</source>
+        <translation>Un code de circuit ne contient jamais la lettre U. Vérifie cette lettre.</translation>
+    </message>
+    <message>
+        <source>&quot;{character}&quot; is never in a circuit code: a code has only digits and letters.</source>
+        <translation>« {character} » n’est jamais dans un code de circuit : un code n’a que des chiffres et des lettres.</translation>
+    </message>
+    <message>
+        <source>This code has a mistake: a letter or digit is wrong, or two are swapped. Check it against the code you were given.</source>
+        <translation>Ce code contient une erreur : une lettre ou un chiffre est faux, ou deux sont inversés. Compare-le au code qu’on t’a donné.</translation>
+    </message>
+    <message>
+        <source>Type a problem code: nine letters and digits, such as {code}.</source>
+        <translation>Tape un code d’exercice : neuf lettres et chiffres, par exemple {code}.</translation>
+    </message>
+    <message>
+        <source>This is an assignment code, not a problem code: open it with File, Open Assignment.</source>
+        <translation>C’est un code de devoir, pas un code d’exercice : ouvre-le avec Fichier, Ouvrir un devoir.</translation>
+    </message>
+    <message>
+        <source>A problem code has 9 letters and digits, but this has {count}. Check that none is missing or extra.</source>
+        <translation>Un code d’exercice a 9 lettres et chiffres, mais celui-ci en a {count}. Vérifie qu’il n’en manque aucun et qu’il n’y en a pas de trop.</translation>
+    </message>
+</context>
+<context>
     <name>Exercise</name>
     <message>
         <source>The circuit: press Ctrl+Shift+P to hear the problem</source>

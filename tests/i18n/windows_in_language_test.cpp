@@ -28,6 +28,7 @@
 
 #include "engine/cause_catalogue.h"
 #include "engine/check_record.h"
+#include "engine/problem_code.h"
 #include "shell/form_window.h"
 #include "shell/forms.h"
 #include "shell/interface_language.h"
@@ -284,6 +285,28 @@ TEST_P(WindowsInLanguageTest, TheCheckAndTheWorkedSolutionAreInTheLanguage) {
     if (HoldsWords(line, GetParam().same)) {
       EXPECT_FALSE(englishLines.contains(line)) << "left in English: " << line.toStdString();
     }
+}
+
+// A text that is no code is refused in the language's words, for each reason a table of texts
+// gives: none typed, the letter U, a character no code holds, too few, an assignment's code.
+TEST_P(WindowsInLanguageTest, OpenByCodeRefusesInTheLanguage) {
+  const std::string code = GetParam().code;
+  TestProgram program(GetParam().settings);
+  program.Show(window_names::kOpenByCode);
+  FormWindow* window = program.Window(window_names::kOpenByCode);
+  auto* box = Control<QLineEdit>(window, QStringLiteral("CodeBox"));
+  auto* why = Control<QLabel>(window, QStringLiteral("CodeWhy"));
+  for (const char* typed : {"", "40MU-ZAW57", "40M#-ZAW57", "40MW", "AWK4S-C0PJB"}) {
+    SCOPED_TRACE(typed);
+    box->setText(QString::fromLatin1(typed));
+    Control<QAbstractButton>(window, QStringLiteral("OpenCode"))->click();
+    const std::string english = ReadProblemCode(typed).error;
+    ASSERT_FALSE(english.empty());
+    EXPECT_EQ(why->text().toStdString(), ReadProblemCode(typed, QtWording()).error);
+    if (code != "en") {
+      EXPECT_NE(why->text().toStdString(), english);
+    }
+  }
 }
 
 // A language chosen while an exercise is open re-words it at once, its checked boxes' verdicts
