@@ -91,7 +91,7 @@ void SetHint(QWidget* box, const std::string& hint) {
   const QString note = KeyNote(box);
   // "Read as 13.73" for a box that shows "13.73" would only say the value again.
   const bool echoes =
-      text == QStringLiteral("Read as ") + box->property("text").toString().trimmed();
+      hint == ReadAsText(box->property("text").toString().trimmed().toStdString(), QtWording());
   const QString said = echoes ? QString() : QString::fromStdString(SpeechText(hint, QtWording()));
   box->setAccessibleDescription(note.isEmpty()   ? said
                                 : said.isEmpty() ? note
@@ -614,8 +614,8 @@ void ExerciseWindow::ShowTypingHint(std::size_t answer) {
   const std::string typed = answers_[answer]->text().toStdString();
   const std::optional<bool> mark = marks_[answer];
   const NumberSettings& settings = forms_.Settings();
-  SetHint(answers_[answer],
-          mark ? EditedAfterCheckHint(typed, *mark, settings) : ReadAsHint(typed, settings));
+  SetHint(answers_[answer], mark ? EditedAfterCheckHint(typed, *mark, settings, QtWording())
+                                 : ReadAsHint(typed, settings, QtWording()));
 }
 
 void ExerciseWindow::AnotherProblem() {

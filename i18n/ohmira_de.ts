@@ -1157,6 +1157,89 @@
     </message>
 </context>
 <context>
+    <name>Hints</name>
+    <message>
+        <source>Read as {number}</source>
+        <translation>Gelesen als {number}</translation>
+    </message>
+    <message>
+        <source>No number: this box will be marked wrong</source>
+        <translation>Keine Zahl: Dieses Feld wird als falsch bewertet</translation>
+    </message>
+    <message>
+        <source>{quoted} is read as {number}: type {plain} or {exponent}</source>
+        <translation>{quoted} wird als {number} gelesen: Gib {plain} oder {exponent} ein</translation>
+    </message>
+    <message>
+        <source>{quoted} is read as {number}: type {plain}</source>
+        <translation>{quoted} wird als {number} gelesen: Gib {plain} ein</translation>
+    </message>
+    <message>
+        <source>{quoted} is read as {number}</source>
+        <translation>{quoted} wird als {number} gelesen</translation>
+    </message>
+    <message>
+        <source>An invisible character stands in the number: delete the box&apos;s text and type it again</source>
+        <translation>In der Zahl steht ein unsichtbares Zeichen: Lösche den Text im Feld und gib ihn neu ein</translation>
+    </message>
+    <message>
+        <source>An invisible character stands before the number: delete the box&apos;s text and type it again</source>
+        <translation>Vor der Zahl steht ein unsichtbares Zeichen: Lösche den Text im Feld und gib ihn neu ein</translation>
+    </message>
+    <message>
+        <source>A no-break space stands before the number: delete it</source>
+        <translation>Vor der Zahl steht ein geschütztes Leerzeichen: Lösche es</translation>
+    </message>
+    <message>
+        <source>{readAs}: leave out the thousands separators and use a full stop{meant}</source>
+        <translation>{readAs}: Lass die Tausendertrennzeichen weg und nimm einen Punkt{meant}</translation>
+    </message>
+    <message>
+        <source>{readAs}: leave out the thousands separators{meant}</source>
+        <translation>{readAs}: Lass die Tausendertrennzeichen weg{meant}</translation>
+    </message>
+    <message>
+        <source>{readAs}: leave out the thousands separator and use a full stop{meant}</source>
+        <translation>{readAs}: Lass das Tausendertrennzeichen weg und nimm einen Punkt{meant}</translation>
+    </message>
+    <message>
+        <source>{readAs}: leave out the thousands separator{meant}</source>
+        <translation>{readAs}: Lass das Tausendertrennzeichen weg{meant}</translation>
+    </message>
+    <message>
+        <source>{readAs}: leave out the comma{grouped}, or use a full stop for a decimal point{decimal}</source>
+        <translation>{readAs}: Lass das Komma weg{grouped} oder nimm einen Punkt als Dezimaltrennzeichen{decimal}</translation>
+    </message>
+    <message>
+        <source>{readAs}; for {meant}, leave out the separator</source>
+        <translation>{readAs}; für {meant} lass das Trennzeichen weg</translation>
+    </message>
+    <message>
+        <source>{readAs}: use a full stop{meant}</source>
+        <translation>{readAs}: Nimm einen Punkt{meant}</translation>
+    </message>
+    <message>
+        <source>{quoted} is too large to read: this box will be marked wrong</source>
+        <translation>{quoted} ist zu groß zum Lesen: Dieses Feld wird als falsch bewertet</translation>
+    </message>
+    <message>
+        <source>{quoted} is read as {number}: letters after the number are ignored</source>
+        <translation>{quoted} wird als {number} gelesen: Buchstaben nach der Zahl zählen nicht</translation>
+    </message>
+    <message>
+        <source>{quoted} is read as {number}: the rest is ignored</source>
+        <translation>{quoted} wird als {number} gelesen: Der Rest zählt nicht</translation>
+    </message>
+    <message>
+        <source>Colour from the last check: Right</source>
+        <translation>Farbe der letzten Prüfung: Richtig</translation>
+    </message>
+    <message>
+        <source>Colour from the last check: Wrong</source>
+        <translation>Farbe der letzten Prüfung: Falsch</translation>
+    </message>
+</context>
+<context>
     <name>Levels</name>
     <message>
         <source>Starter</source>

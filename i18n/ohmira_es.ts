@@ -1157,6 +1157,89 @@
     </message>
 </context>
 <context>
+    <name>Hints</name>
+    <message>
+        <source>Read as {number}</source>
+        <translation>Se lee como {number}</translation>
+    </message>
+    <message>
+        <source>No number: this box will be marked wrong</source>
+        <translation>No hay número: esta casilla se marcará como incorrecta</translation>
+    </message>
+    <message>
+        <source>{quoted} is read as {number}: type {plain} or {exponent}</source>
+        <translation>{quoted} se lee como {number}: escribe {plain} o {exponent}</translation>
+    </message>
+    <message>
+        <source>{quoted} is read as {number}: type {plain}</source>
+        <translation>{quoted} se lee como {number}: escribe {plain}</translation>
+    </message>
+    <message>
+        <source>{quoted} is read as {number}</source>
+        <translation>{quoted} se lee como {number}</translation>
+    </message>
+    <message>
+        <source>An invisible character stands in the number: delete the box&apos;s text and type it again</source>
+        <translation>Hay un carácter invisible en el número: borra el texto de la casilla y escríbelo otra vez</translation>
+    </message>
+    <message>
+        <source>An invisible character stands before the number: delete the box&apos;s text and type it again</source>
+        <translation>Hay un carácter invisible antes del número: borra el texto de la casilla y escríbelo otra vez</translation>
+    </message>
+    <message>
+        <source>A no-break space stands before the number: delete it</source>
+        <translation>Hay un espacio de no separación antes del número: bórralo</translation>
+    </message>
+    <message>
+        <source>{readAs}: leave out the thousands separators and use a full stop{meant}</source>
+        <translation>{readAs}: quita los separadores de miles y usa un punto{meant}</translation>
+    </message>
+    <message>
+        <source>{readAs}: leave out the thousands separators{meant}</source>
+        <translation>{readAs}: quita los separadores de miles{meant}</translation>
+    </message>
+    <message>
+        <source>{readAs}: leave out the thousands separator and use a full stop{meant}</source>
+        <translation>{readAs}: quita el separador de miles y usa un punto{meant}</translation>
+    </message>
+    <message>
+        <source>{readAs}: leave out the thousands separator{meant}</source>
+        <translation>{readAs}: quita el separador de miles{meant}</translation>
+    </message>
+    <message>
+        <source>{readAs}: leave out the comma{grouped}, or use a full stop for a decimal point{decimal}</source>
+        <translation>{readAs}: quita la coma{grouped}, o usa un punto como separador decimal{decimal}</translation>
+    </message>
+    <message>
+        <source>{readAs}; for {meant}, leave out the separator</source>
+        <translation>{readAs}; para {meant}, quita el separador</translation>
+    </message>
+    <message>
+        <source>{readAs}: use a full stop{meant}</source>
+        <translation>{readAs}: usa un punto{meant}</translation>
+    </message>
+    <message>
+        <source>{quoted} is too large to read: this box will be marked wrong</source>
+        <translation>{quoted} es demasiado grande para leerlo: esta casilla se marcará como incorrecta</translation>
+    </message>
+    <message>
+        <source>{quoted} is read as {number}: letters after the number are ignored</source>
+        <translation>{quoted} se lee como {number}: las letras después del número no cuentan</translation>
+    </message>
+    <message>
+        <source>{quoted} is read as {number}: the rest is ignored</source>
+        <translation>{quoted} se lee como {number}: el resto no cuenta</translation>
+    </message>
+    <message>
+        <source>Colour from the last check: Right</source>
+        <translation>Color de la última comprobación: Correcto</translation>
+    </message>
+    <message>
+        <source>Colour from the last check: Wrong</source>
+        <translation>Color de la última comprobación: Incorrecto</translation>
+    </message>
+</context>
+<context>
     <name>Levels</name>
     <message>
         <source>Starter</source>

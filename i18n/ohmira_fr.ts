@@ -1157,6 +1157,89 @@
     </message>
 </context>
 <context>
+    <name>Hints</name>
+    <message>
+        <source>Read as {number}</source>
+        <translation>Lu comme {number}</translation>
+    </message>
+    <message>
+        <source>No number: this box will be marked wrong</source>
+        <translation>Pas de nombre : cette case sera comptée fausse</translation>
+    </message>
+    <message>
+        <source>{quoted} is read as {number}: type {plain} or {exponent}</source>
+        <translation>{quoted} est lu comme {number} : tape {plain} ou {exponent}</translation>
+    </message>
+    <message>
+        <source>{quoted} is read as {number}: type {plain}</source>
+        <translation>{quoted} est lu comme {number} : tape {plain}</translation>
+    </message>
+    <message>
+        <source>{quoted} is read as {number}</source>
+        <translation>{quoted} est lu comme {number}</translation>
+    </message>
+    <message>
+        <source>An invisible character stands in the number: delete the box&apos;s text and type it again</source>
+        <translation>Un caractère invisible se trouve dans le nombre : efface le texte de la case et tape-le à nouveau</translation>
+    </message>
+    <message>
+        <source>An invisible character stands before the number: delete the box&apos;s text and type it again</source>
+        <translation>Un caractère invisible se trouve avant le nombre : efface le texte de la case et tape-le à nouveau</translation>
+    </message>
+    <message>
+        <source>A no-break space stands before the number: delete it</source>
+        <translation>Une espace insécable se trouve avant le nombre : efface-la</translation>
+    </message>
+    <message>
+        <source>{readAs}: leave out the thousands separators and use a full stop{meant}</source>
+        <translation>{readAs} : enlève les séparateurs de milliers et utilise un point{meant}</translation>
+    </message>
+    <message>
+        <source>{readAs}: leave out the thousands separators{meant}</source>
+        <translation>{readAs} : enlève les séparateurs de milliers{meant}</translation>
+    </message>
+    <message>
+        <source>{readAs}: leave out the thousands separator and use a full stop{meant}</source>
+        <translation>{readAs} : enlève le séparateur de milliers et utilise un point{meant}</translation>
+    </message>
+    <message>
+        <source>{readAs}: leave out the thousands separator{meant}</source>
+        <translation>{readAs} : enlève le séparateur de milliers{meant}</translation>
+    </message>
+    <message>
+        <source>{readAs}: leave out the comma{grouped}, or use a full stop for a decimal point{decimal}</source>
+        <translation>{readAs} : enlève la virgule{grouped}, ou utilise un point comme séparateur décimal{decimal}</translation>
+    </message>
+    <message>
+        <source>{readAs}; for {meant}, leave out the separator</source>
+        <translation>{readAs} ; pour {meant}, enlève le séparateur</translation>
+    </message>
+    <message>
+        <source>{readAs}: use a full stop{meant}</source>
+        <translation>{readAs} : utilise un point{meant}</translation>
+    </message>
+    <message>
+        <source>{quoted} is too large to read: this box will be marked wrong</source>
+        <translation>{quoted} est trop grand pour être lu : cette case sera comptée fausse</translation>
+    </message>
+    <message>
+        <source>{quoted} is read as {number}: letters after the number are ignored</source>
+        <translation>{quoted} est lu comme {number} : les lettres après le nombre ne comptent pas</translation>
+    </message>
+    <message>
+        <source>{quoted} is read as {number}: the rest is ignored</source>
+        <translation>{quoted} est lu comme {number} : le reste ne compte pas</translation>
+    </message>
+    <message>
+        <source>Colour from the last check: Right</source>
+        <translation>Couleur de la dernière vérification : Juste</translation>
+    </message>
+    <message>
+        <source>Colour from the last check: Wrong</source>
+        <translation>Couleur de la dernière vérification : Faux</translation>
+    </message>
+</context>
+<context>
     <name>Levels</name>
     <message>
         <source>Starter</source>

@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTranslator>
 #include <memory>
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/answer_hints.h"
 #include "engine/cause_catalogue.h"
 #include "engine/check_record.h"
 #include "engine/problem_code.h"
@@ -285,6 +287,27 @@ TEST_P(WindowsInLanguageTest, TheCheckAndTheWorkedSolutionAreInTheLanguage) {
     if (HoldsWords(line, GetParam().same)) {
       EXPECT_FALSE(englishLines.contains(line)) << "left in English: " << line.toStdString();
     }
+}
+
+// What a box's tooltip tells of a text as it is typed, in the language, for a table of texts:
+// a unit prefix letter, a comma, letters alone, a number with its unit, a number alone.
+TEST_P(WindowsInLanguageTest, TypingHintsAreInTheLanguage) {
+  const std::string code = GetParam().code;
+  TestProgram program(GetParam().settings);
+  program.Show(window_names::kOhmiraSeries);
+  FormWindow* window = program.Window(window_names::kOhmiraSeries);
+  auto* box = Control<QLineEdit>(window, QStringLiteral("Text1"));
+  for (const char* typed : {"3.3k", "1,5", "abc", "12 V", "2.5"}) {
+    SCOPED_TRACE(typed);
+    box->clear();
+    QTest::keyClicks(box, QString::fromLatin1(typed));
+    const std::string english = ReadAsHint(box->text().toStdString(), GetParam().settings);
+    EXPECT_EQ(box->toolTip().toStdString(),
+              ReadAsHint(box->text().toStdString(), GetParam().settings, QtWording()));
+    if (code != "en") {
+      EXPECT_NE(box->toolTip().toStdString(), english);
+    }
+  }
 }
 
 // A text that is no code is refused in the language's words, for each reason a table of texts
