@@ -2330,6 +2330,170 @@ Práctica de cálculo de circuitos de corriente continua</translation>
         <source>Status line: nothing new</source>
         <translation>Línea de estado: nada nuevo</translation>
     </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>your name, for your teacher</source>
+        <translation>tu nombre, para tu profesor</translation>
+    </message>
+    <message>
+        <source>&amp;Learner:</source>
+        <translation>A&amp;lumno:</translation>
+    </message>
+    <message>
+        <source>Class Report...</source>
+        <translation>Informe de la clase...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Trabajando</translation>
+    </message>
+    <message>
+        <source>Each exercise</source>
+        <translation>Cada ejercicio</translation>
+    </message>
+    <message>
+        <source>Each exercise, from the first check of each problem</source>
+        <translation>Cada ejercicio, según la primera comprobación de cada problema</translation>
+    </message>
+    <message>
+        <source>Weak spots</source>
+        <translation>Puntos débiles</translation>
+    </message>
+    <message>
+        <source>First-try scores over time</source>
+        <translation>Puntuaciones al primer intento a lo largo del tiempo</translation>
+    </message>
+    <message>
+        <source>Skills</source>
+        <translation>Habilidades</translation>
+    </message>
+    <message>
+        <source>&amp;Practise</source>
+        <translation>&amp;Practicar</translation>
+    </message>
+    <message>
+        <source>%1: %2, mastery</source>
+        <translation>%1: %2, dominio</translation>
+    </message>
+    <message>
+        <source>Due for review</source>
+        <translation>Toca repasar</translation>
+    </message>
+    <message>
+        <source>Review from %1</source>
+        <translation>Repasar desde el %1</translation>
+    </message>
+    <message>
+        <source>Practise next: %1</source>
+        <translation>Practicar a continuación: %1</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Exportar CSV...</translation>
+    </message>
+    <message>
+        <source>Save Report as PDF...</source>
+        <translation>Guardar el informe como PDF...</translation>
+    </message>
+    <message>
+        <source>Clear History...</source>
+        <translation>Borrar el historial...</translation>
+    </message>
+    <message>
+        <source>Reading the history...</source>
+        <translation>Leyendo el historial...</translation>
+    </message>
+    <message>
+        <source>Your checks are not being kept.</source>
+        <translation>Tus comprobaciones no se están guardando.</translation>
+    </message>
+    <message>
+        <source>Your checks are not being kept: %1</source>
+        <translation>Tus comprobaciones no se están guardando: %1</translation>
+    </message>
+    <message>
+        <source>New checks cannot be kept just now: %1</source>
+        <translation>Las nuevas comprobaciones no se pueden guardar ahora: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 problems, mean first try %3, best %4</source>
+        <translation>%1: %2 problemas, media al primer intento %3, mejor %4</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exporting the history to %1...</source>
+        <translation>Exportando el historial a %1...</translation>
+    </message>
+    <message>
+        <source>it could not be written</source>
+        <translation>no se ha podido escribir</translation>
+    </message>
+    <message>
+        <source>The history could not be exported to %1: %2</source>
+        <translation>No se ha podido exportar el historial a %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 exported to %2</source>
+        <translation>%1 exportadas a %2</translation>
+    </message>
+    <message>
+        <source>Save Report as PDF</source>
+        <translation>Guardar el informe como PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Saving the report as %1...</source>
+        <translation>Guardando el informe como %1...</translation>
+    </message>
+    <message>
+        <source>The report could not be saved: %1</source>
+        <translation>No se ha podido guardar el informe: %1</translation>
+    </message>
+    <message>
+        <source>Report saved as %1</source>
+        <translation>Informe guardado como %1</translation>
+    </message>
+    <message>
+        <source>Clear the history of %1? The file is moved aside, not deleted, and an empty history starts.</source>
+        <translation>¿Borrar el historial de %1? El archivo se aparta, no se elimina, y empieza un historial vacío.</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Borrar el historial</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared.</source>
+        <translation>No se ha podido borrar el historial.</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared: %1</source>
+        <translation>No se ha podido borrar el historial: %1</translation>
+    </message>
+    <message>
+        <source>The old history is kept as %1</source>
+        <translation>El historial anterior se guarda como %1</translation>
+    </message>
 </context>
 <context>
     <name>ohmira::TextSizeItems</name>

@@ -2330,6 +2330,170 @@ Exercices de calcul des circuits en courant continu</translation>
         <source>Status line: nothing new</source>
         <translation>Ligne d’état : rien de nouveau</translation>
     </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progrès</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>your name, for your teacher</source>
+        <translation>ton nom, pour ton professeur</translation>
+    </message>
+    <message>
+        <source>&amp;Learner:</source>
+        <translation>É&amp;lève :</translation>
+    </message>
+    <message>
+        <source>Class Report...</source>
+        <translation>Bilan de la classe...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Each exercise</source>
+        <translation>Chaque exercice</translation>
+    </message>
+    <message>
+        <source>Each exercise, from the first check of each problem</source>
+        <translation>Chaque exercice, d’après la première vérification de chaque exercice</translation>
+    </message>
+    <message>
+        <source>Weak spots</source>
+        <translation>Points faibles</translation>
+    </message>
+    <message>
+        <source>First-try scores over time</source>
+        <translation>Scores au premier essai au fil du temps</translation>
+    </message>
+    <message>
+        <source>Skills</source>
+        <translation>Compétences</translation>
+    </message>
+    <message>
+        <source>&amp;Practise</source>
+        <translation>&amp;S’entraîner</translation>
+    </message>
+    <message>
+        <source>%1: %2, mastery</source>
+        <translation>%1 : %2, maîtrise</translation>
+    </message>
+    <message>
+        <source>Due for review</source>
+        <translation>À revoir</translation>
+    </message>
+    <message>
+        <source>Review from %1</source>
+        <translation>À revoir à partir du %1</translation>
+    </message>
+    <message>
+        <source>Practise next: %1</source>
+        <translation>À travailler ensuite : %1</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Exporter en CSV...</translation>
+    </message>
+    <message>
+        <source>Save Report as PDF...</source>
+        <translation>Enregistrer le bilan en PDF...</translation>
+    </message>
+    <message>
+        <source>Clear History...</source>
+        <translation>Effacer l’historique...</translation>
+    </message>
+    <message>
+        <source>Reading the history...</source>
+        <translation>Lecture de l’historique...</translation>
+    </message>
+    <message>
+        <source>Your checks are not being kept.</source>
+        <translation>Tes vérifications ne sont pas gardées.</translation>
+    </message>
+    <message>
+        <source>Your checks are not being kept: %1</source>
+        <translation>Tes vérifications ne sont pas gardées : %1</translation>
+    </message>
+    <message>
+        <source>New checks cannot be kept just now: %1</source>
+        <translation>Les nouvelles vérifications ne peuvent pas être gardées pour l’instant : %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 problems, mean first try %3, best %4</source>
+        <translation>%1 : %2 exercices, moyenne au premier essai %3, meilleur %4</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exporting the history to %1...</source>
+        <translation>Export de l’historique dans %1...</translation>
+    </message>
+    <message>
+        <source>it could not be written</source>
+        <translation>il n’a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>The history could not be exported to %1: %2</source>
+        <translation>L’historique n’a pas pu être exporté dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 exported to %2</source>
+        <translation>%1 exportées dans %2</translation>
+    </message>
+    <message>
+        <source>Save Report as PDF</source>
+        <translation>Enregistrer le bilan en PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Saving the report as %1...</source>
+        <translation>Enregistrement du bilan sous %1...</translation>
+    </message>
+    <message>
+        <source>The report could not be saved: %1</source>
+        <translation>Le bilan n’a pas pu être enregistré : %1</translation>
+    </message>
+    <message>
+        <source>Report saved as %1</source>
+        <translation>Bilan enregistré sous %1</translation>
+    </message>
+    <message>
+        <source>Clear the history of %1? The file is moved aside, not deleted, and an empty history starts.</source>
+        <translation>Effacer l’historique de %1 ? Le fichier est mis de côté, pas supprimé, et un historique vide commence.</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Effacer l’historique</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared.</source>
+        <translation>L’historique n’a pas pu être effacé.</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared: %1</source>
+        <translation>L’historique n’a pas pu être effacé : %1</translation>
+    </message>
+    <message>
+        <source>The old history is kept as %1</source>
+        <translation>L’ancien historique est gardé sous %1</translation>
+    </message>
 </context>
 <context>
     <name>ohmira::TextSizeItems</name>
