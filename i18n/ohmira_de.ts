@@ -1313,6 +1313,109 @@
     </message>
 </context>
 <context>
+    <name>ProgressTexts</name>
+    <message>
+        <source>box %1</source>
+        <translation>Feld %1</translation>
+    </message>
+    <message>
+        <source>%1, %2: right at the first try in %3 of %4</source>
+        <translation>%1, %2: beim ersten Versuch richtig in %3 von %4</translation>
+    </message>
+    <message>
+        <source>Problems done</source>
+        <translation>Gelöste Aufgaben</translation>
+    </message>
+    <message>
+        <source>Mean first try</source>
+        <translation>Mittel erster Versuch</translation>
+    </message>
+    <message>
+        <source>Mean of the last ten first tries</source>
+        <translation>Mittel der letzten zehn ersten Versuche</translation>
+    </message>
+    <message>
+        <source>Best first try</source>
+        <translation>Bester erster Versuch</translation>
+    </message>
+    <message>
+        <source>1 check</source>
+        <translation>1 Prüfung</translation>
+    </message>
+    <message>
+        <source>%1 checks</source>
+        <translation>%1 Prüfungen</translation>
+    </message>
+    <message>
+        <source>Each point is the first try at one problem.</source>
+        <translation>Jeder Punkt ist der erste Versuch an einer Aufgabe.</translation>
+    </message>
+    <message>
+        <source>Each point is the mean of the first tries at %1 problems in a row.</source>
+        <translation>Jeder Punkt ist der Mittelwert der ersten Versuche an %1 Aufgaben hintereinander.</translation>
+    </message>
+    <message>
+        <source>%1 for the series circuit</source>
+        <translation>%1 für die Reihenschaltung</translation>
+    </message>
+    <message>
+        <source>%1 for the parallel circuit</source>
+        <translation>%1 für die Parallelschaltung</translation>
+    </message>
+    <message>
+        <source>%1 for the series-parallel circuit</source>
+        <translation>%1 für die gemischte Schaltung</translation>
+    </message>
+    <message>
+        <source>Each point is the mean of the first tries at several problems in a row: %1.</source>
+        <translation>Jeder Punkt ist der Mittelwert der ersten Versuche an mehreren Aufgaben hintereinander: %1.</translation>
+    </message>
+    <message>
+        <source>No checks yet. Every &quot;Check Answers&quot; in an exercise is kept here: once you have checked a problem, its score shows in the summary and on a chart.</source>
+        <translation>Noch keine Prüfungen. Jedes „Antworten prüfen“ in einer Übung wird hier gespeichert: Sobald du eine Aufgabe geprüft hast, steht ihr Ergebnis in der Übersicht und in einem Diagramm.</translation>
+    </message>
+    <message>
+        <source>No weak spots yet: a quantity is weighed here once you have answered it at the first try of three problems.</source>
+        <translation>Noch keine Schwachstellen: Eine Größe wird hier bewertet, sobald du sie beim ersten Versuch von drei Aufgaben beantwortet hast.</translation>
+    </message>
+    <message>
+        <source>%1 (series): right at the first try in %2 of %3</source>
+        <translation>%1 (Reihenschaltung): beim ersten Versuch richtig in %2 von %3</translation>
+    </message>
+    <message>
+        <source>%1 (parallel): right at the first try in %2 of %3</source>
+        <translation>%1 (Parallelschaltung): beim ersten Versuch richtig in %2 von %3</translation>
+    </message>
+    <message>
+        <source>%1 (series-parallel): right at the first try in %2 of %3</source>
+        <translation>%1 (gemischte Schaltung): beim ersten Versuch richtig in %2 von %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 series problem</source>
+        <translation>%1: %2 von %3 Aufgabe zur Reihenschaltung</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 series problems</source>
+        <translation>%1: %2 von %3 Aufgaben zur Reihenschaltung</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 parallel problem</source>
+        <translation>%1: %2 von %3 Aufgabe zur Parallelschaltung</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 parallel problems</source>
+        <translation>%1: %2 von %3 Aufgaben zur Parallelschaltung</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 series-parallel problem</source>
+        <translation>%1: %2 von %3 Aufgabe zur gemischten Schaltung</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 series-parallel problems</source>
+        <translation>%1: %2 von %3 Aufgaben zur gemischten Schaltung</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>&amp;High Contrast (the desktop&apos;s colours)</source>

@@ -1313,6 +1313,109 @@
     </message>
 </context>
 <context>
+    <name>ProgressTexts</name>
+    <message>
+        <source>box %1</source>
+        <translation>casilla %1</translation>
+    </message>
+    <message>
+        <source>%1, %2: right at the first try in %3 of %4</source>
+        <translation>%1, %2: correcta al primer intento en %3 de %4</translation>
+    </message>
+    <message>
+        <source>Problems done</source>
+        <translation>Problemas hechos</translation>
+    </message>
+    <message>
+        <source>Mean first try</source>
+        <translation>Media al primer intento</translation>
+    </message>
+    <message>
+        <source>Mean of the last ten first tries</source>
+        <translation>Media de los diez últimos primeros intentos</translation>
+    </message>
+    <message>
+        <source>Best first try</source>
+        <translation>Mejor primer intento</translation>
+    </message>
+    <message>
+        <source>1 check</source>
+        <translation>1 comprobación</translation>
+    </message>
+    <message>
+        <source>%1 checks</source>
+        <translation>%1 comprobaciones</translation>
+    </message>
+    <message>
+        <source>Each point is the first try at one problem.</source>
+        <translation>Cada punto es el primer intento de un problema.</translation>
+    </message>
+    <message>
+        <source>Each point is the mean of the first tries at %1 problems in a row.</source>
+        <translation>Cada punto es la media de los primeros intentos de %1 problemas seguidos.</translation>
+    </message>
+    <message>
+        <source>%1 for the series circuit</source>
+        <translation>%1 para el circuito en serie</translation>
+    </message>
+    <message>
+        <source>%1 for the parallel circuit</source>
+        <translation>%1 para el circuito en paralelo</translation>
+    </message>
+    <message>
+        <source>%1 for the series-parallel circuit</source>
+        <translation>%1 para el circuito mixto</translation>
+    </message>
+    <message>
+        <source>Each point is the mean of the first tries at several problems in a row: %1.</source>
+        <translation>Cada punto es la media de los primeros intentos de varios problemas seguidos: %1.</translation>
+    </message>
+    <message>
+        <source>No checks yet. Every &quot;Check Answers&quot; in an exercise is kept here: once you have checked a problem, its score shows in the summary and on a chart.</source>
+        <translation>Aún no hay comprobaciones. Cada «Comprobar respuestas» de un ejercicio se guarda aquí: en cuanto compruebes un problema, su puntuación aparece en el resumen y en un gráfico.</translation>
+    </message>
+    <message>
+        <source>No weak spots yet: a quantity is weighed here once you have answered it at the first try of three problems.</source>
+        <translation>Aún no hay puntos débiles: una magnitud se valora aquí en cuanto la hayas respondido en el primer intento de tres problemas.</translation>
+    </message>
+    <message>
+        <source>%1 (series): right at the first try in %2 of %3</source>
+        <translation>%1 (en serie): correcta al primer intento en %2 de %3</translation>
+    </message>
+    <message>
+        <source>%1 (parallel): right at the first try in %2 of %3</source>
+        <translation>%1 (en paralelo): correcta al primer intento en %2 de %3</translation>
+    </message>
+    <message>
+        <source>%1 (series-parallel): right at the first try in %2 of %3</source>
+        <translation>%1 (mixto): correcta al primer intento en %2 de %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 series problem</source>
+        <translation>%1: %2 de %3 problema en serie</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 series problems</source>
+        <translation>%1: %2 de %3 problemas en serie</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 parallel problem</source>
+        <translation>%1: %2 de %3 problema en paralelo</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 parallel problems</source>
+        <translation>%1: %2 de %3 problemas en paralelo</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 series-parallel problem</source>
+        <translation>%1: %2 de %3 problema mixto</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 series-parallel problems</source>
+        <translation>%1: %2 de %3 problemas mixtos</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>&amp;High Contrast (the desktop&apos;s colours)</source>

@@ -1313,6 +1313,109 @@
     </message>
 </context>
 <context>
+    <name>ProgressTexts</name>
+    <message>
+        <source>box %1</source>
+        <translation>case %1</translation>
+    </message>
+    <message>
+        <source>%1, %2: right at the first try in %3 of %4</source>
+        <translation>%1, %2 : juste au premier essai dans %3 sur %4</translation>
+    </message>
+    <message>
+        <source>Problems done</source>
+        <translation>Exercices faits</translation>
+    </message>
+    <message>
+        <source>Mean first try</source>
+        <translation>Moyenne au premier essai</translation>
+    </message>
+    <message>
+        <source>Mean of the last ten first tries</source>
+        <translation>Moyenne des dix derniers premiers essais</translation>
+    </message>
+    <message>
+        <source>Best first try</source>
+        <translation>Meilleur premier essai</translation>
+    </message>
+    <message>
+        <source>1 check</source>
+        <translation>1 vérification</translation>
+    </message>
+    <message>
+        <source>%1 checks</source>
+        <translation>%1 vérifications</translation>
+    </message>
+    <message>
+        <source>Each point is the first try at one problem.</source>
+        <translation>Chaque point est le premier essai d’un exercice.</translation>
+    </message>
+    <message>
+        <source>Each point is the mean of the first tries at %1 problems in a row.</source>
+        <translation>Chaque point est la moyenne des premiers essais de %1 exercices à la suite.</translation>
+    </message>
+    <message>
+        <source>%1 for the series circuit</source>
+        <translation>%1 pour le circuit en série</translation>
+    </message>
+    <message>
+        <source>%1 for the parallel circuit</source>
+        <translation>%1 pour le circuit en dérivation</translation>
+    </message>
+    <message>
+        <source>%1 for the series-parallel circuit</source>
+        <translation>%1 pour le circuit mixte</translation>
+    </message>
+    <message>
+        <source>Each point is the mean of the first tries at several problems in a row: %1.</source>
+        <translation>Chaque point est la moyenne des premiers essais de plusieurs exercices à la suite : %1.</translation>
+    </message>
+    <message>
+        <source>No checks yet. Every &quot;Check Answers&quot; in an exercise is kept here: once you have checked a problem, its score shows in the summary and on a chart.</source>
+        <translation>Pas encore de vérification. Chaque « Vérifier les réponses » d’un exercice est gardé ici : dès que tu as vérifié un exercice, son score apparaît dans le résumé et sur un graphique.</translation>
+    </message>
+    <message>
+        <source>No weak spots yet: a quantity is weighed here once you have answered it at the first try of three problems.</source>
+        <translation>Pas encore de points faibles : une grandeur est évaluée ici dès que tu y as répondu au premier essai de trois exercices.</translation>
+    </message>
+    <message>
+        <source>%1 (series): right at the first try in %2 of %3</source>
+        <translation>%1 (en série) : juste au premier essai dans %2 sur %3</translation>
+    </message>
+    <message>
+        <source>%1 (parallel): right at the first try in %2 of %3</source>
+        <translation>%1 (en dérivation) : juste au premier essai dans %2 sur %3</translation>
+    </message>
+    <message>
+        <source>%1 (series-parallel): right at the first try in %2 of %3</source>
+        <translation>%1 (circuit mixte) : juste au premier essai dans %2 sur %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 series problem</source>
+        <translation>%1 : %2 sur %3 exercice en série</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 series problems</source>
+        <translation>%1 : %2 sur %3 exercices en série</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 parallel problem</source>
+        <translation>%1 : %2 sur %3 exercice en dérivation</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 parallel problems</source>
+        <translation>%1 : %2 sur %3 exercices en dérivation</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 series-parallel problem</source>
+        <translation>%1 : %2 sur %3 exercice mixte</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 series-parallel problems</source>
+        <translation>%1 : %2 sur %3 exercices mixtes</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>&amp;High Contrast (the desktop&apos;s colours)</source>
