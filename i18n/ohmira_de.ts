@@ -1414,6 +1414,86 @@
         <source>%1: %2 of %3 series-parallel problems</source>
         <translation>%1: %2 von %3 Aufgaben zur gemischten Schaltung</translation>
     </message>
+    <message>
+        <source>series</source>
+        <translation>Reihenschaltung</translation>
+    </message>
+    <message>
+        <source>parallel</source>
+        <translation>Parallelschaltung</translation>
+    </message>
+    <message>
+        <source>series-parallel</source>
+        <translation>Gemischte Schaltung</translation>
+    </message>
+    <message>
+        <source>%1 first try: %2 percent over 1 problem</source>
+        <translation>%1 erster Versuch: %2 Prozent in 1 Aufgabe</translation>
+    </message>
+    <message>
+        <source>%1 first tries stayed at %2 percent over %3 problems</source>
+        <translation>%1: erste Versuche blieben bei %2 Prozent in %3 Aufgaben</translation>
+    </message>
+    <message>
+        <source>%1 first tries rose from %2 to %3 percent over %4 problems</source>
+        <translation>%1: erste Versuche stiegen von %2 auf %3 Prozent in %4 Aufgaben</translation>
+    </message>
+    <message>
+        <source>%1 first tries fell from %2 to %3 percent over %4 problems</source>
+        <translation>%1: erste Versuche fielen von %2 auf %3 Prozent in %4 Aufgaben</translation>
+    </message>
+    <message>
+        <source>First-try score</source>
+        <translation>Ergebnis beim ersten Versuch</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <translation>Geprüft</translation>
+    </message>
+    <message>
+        <source>Ohmira: progress report</source>
+        <translation>Ohmira: Fortschrittsbericht</translation>
+    </message>
+    <message>
+        <source>Learner: %1</source>
+        <translation>Lernende(r): %1</translation>
+    </message>
+    <message>
+        <source>Made %1 (UTC). %2 of %3.</source>
+        <translation>Erstellt %1 (UTC). %2 von %3.</translation>
+    </message>
+    <message>
+        <source>1 problem</source>
+        <translation>1 Aufgabe</translation>
+    </message>
+    <message>
+        <source>%1 problems</source>
+        <translation>%1 Aufgaben</translation>
+    </message>
+    <message>
+        <source>Each exercise, from the first check of each problem</source>
+        <translation>Jede Übung, nach der ersten Prüfung jeder Aufgabe</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>Weak spots</source>
+        <translation>Schwachstellen</translation>
+    </message>
+    <message>
+        <source>First-try scores over time</source>
+        <translation>Ergebnisse beim ersten Versuch im Lauf der Zeit</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written as PDF</source>
+        <translation>%1 kann nicht als PDF geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

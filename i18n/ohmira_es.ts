@@ -1414,6 +1414,86 @@
         <source>%1: %2 of %3 series-parallel problems</source>
         <translation>%1: %2 de %3 problemas mixtos</translation>
     </message>
+    <message>
+        <source>series</source>
+        <translation>En serie</translation>
+    </message>
+    <message>
+        <source>parallel</source>
+        <translation>En paralelo</translation>
+    </message>
+    <message>
+        <source>series-parallel</source>
+        <translation>Mixto</translation>
+    </message>
+    <message>
+        <source>%1 first try: %2 percent over 1 problem</source>
+        <translation>%1 primer intento: %2 por ciento en 1 problema</translation>
+    </message>
+    <message>
+        <source>%1 first tries stayed at %2 percent over %3 problems</source>
+        <translation>%1: los primeros intentos se mantuvieron en el %2 por ciento en %3 problemas</translation>
+    </message>
+    <message>
+        <source>%1 first tries rose from %2 to %3 percent over %4 problems</source>
+        <translation>%1: los primeros intentos subieron del %2 al %3 por ciento en %4 problemas</translation>
+    </message>
+    <message>
+        <source>%1 first tries fell from %2 to %3 percent over %4 problems</source>
+        <translation>%1: los primeros intentos bajaron del %2 al %3 por ciento en %4 problemas</translation>
+    </message>
+    <message>
+        <source>First-try score</source>
+        <translation>Puntuación al primer intento</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <translation>Comprobado</translation>
+    </message>
+    <message>
+        <source>Ohmira: progress report</source>
+        <translation>Ohmira: informe de progreso</translation>
+    </message>
+    <message>
+        <source>Learner: %1</source>
+        <translation>Alumno: %1</translation>
+    </message>
+    <message>
+        <source>Made %1 (UTC). %2 of %3.</source>
+        <translation>Hecho el %1 (UTC). %2 de %3.</translation>
+    </message>
+    <message>
+        <source>1 problem</source>
+        <translation>1 problema</translation>
+    </message>
+    <message>
+        <source>%1 problems</source>
+        <translation>%1 problemas</translation>
+    </message>
+    <message>
+        <source>Each exercise, from the first check of each problem</source>
+        <translation>Cada ejercicio, según la primera comprobación de cada problema</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Ejercicio</translation>
+    </message>
+    <message>
+        <source>Weak spots</source>
+        <translation>Puntos débiles</translation>
+    </message>
+    <message>
+        <source>First-try scores over time</source>
+        <translation>Puntuaciones al primer intento a lo largo del tiempo</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written as PDF</source>
+        <translation>%1 no se puede escribir como PDF</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 no se puede escribir: %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

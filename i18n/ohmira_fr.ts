@@ -1414,6 +1414,86 @@
         <source>%1: %2 of %3 series-parallel problems</source>
         <translation>%1 : %2 sur %3 exercices mixtes</translation>
     </message>
+    <message>
+        <source>series</source>
+        <translation>En série</translation>
+    </message>
+    <message>
+        <source>parallel</source>
+        <translation>En dérivation</translation>
+    </message>
+    <message>
+        <source>series-parallel</source>
+        <translation>Circuit mixte</translation>
+    </message>
+    <message>
+        <source>%1 first try: %2 percent over 1 problem</source>
+        <translation>%1 premier essai : %2 pour cent sur 1 exercice</translation>
+    </message>
+    <message>
+        <source>%1 first tries stayed at %2 percent over %3 problems</source>
+        <translation>%1 : les premiers essais sont restés à %2 pour cent sur %3 exercices</translation>
+    </message>
+    <message>
+        <source>%1 first tries rose from %2 to %3 percent over %4 problems</source>
+        <translation>%1 : les premiers essais sont montés de %2 à %3 pour cent sur %4 exercices</translation>
+    </message>
+    <message>
+        <source>%1 first tries fell from %2 to %3 percent over %4 problems</source>
+        <translation>%1 : les premiers essais sont passés de %2 à %3 pour cent sur %4 exercices</translation>
+    </message>
+    <message>
+        <source>First-try score</source>
+        <translation>Score au premier essai</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <translation>Vérifié</translation>
+    </message>
+    <message>
+        <source>Ohmira: progress report</source>
+        <translation>Ohmira : bilan des progrès</translation>
+    </message>
+    <message>
+        <source>Learner: %1</source>
+        <translation>Élève : %1</translation>
+    </message>
+    <message>
+        <source>Made %1 (UTC). %2 of %3.</source>
+        <translation>Fait le %1 (UTC). %2 sur %3.</translation>
+    </message>
+    <message>
+        <source>1 problem</source>
+        <translation>1 exercice</translation>
+    </message>
+    <message>
+        <source>%1 problems</source>
+        <translation>%1 exercices</translation>
+    </message>
+    <message>
+        <source>Each exercise, from the first check of each problem</source>
+        <translation>Chaque exercice, d’après la première vérification de chaque exercice</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>Weak spots</source>
+        <translation>Points faibles</translation>
+    </message>
+    <message>
+        <source>First-try scores over time</source>
+        <translation>Scores au premier essai au fil du temps</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written as PDF</source>
+        <translation>%1 ne peut pas être écrit en PDF</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 ne peut pas être écrit : %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
