@@ -2,21 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
-    <name>Calculator</name>
-    <message>
-        <source>Calculator</source>
-        <translation>Taschenrechner</translation>
-    </message>
-    <message>
-        <source>Can&apos;t divide by zero</source>
-        <translation>Durch null kann man nicht teilen</translation>
-    </message>
-    <message>
-        <source>Number too large</source>
-        <translation>Zahl zu groß</translation>
-    </message>
-</context>
-<context>
     <name>Causes</name>
     <message>
         <source>Worked as if in parallel: in series the resistances simply add up</source>
@@ -607,6 +592,1248 @@
     </message>
 </context>
 <context>
+    <name>ExerciseKeys</name>
+    <message>
+        <source>Keys: F8 and Shift F8 wrong boxes, Ctrl Shift S score, F3 hint, Ctrl Return check, Alt C calculator, F2 solution.</source>
+        <translation>Tasten: F8 und Umschalt F8 falsche Felder, Strg Umschalt S Ergebnis, F3 Hinweis, Strg Eingabe prüfen, Alt C Taschenrechner, F2 Lösungsweg.</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Umschalt</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Minus</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Gleich</translation>
+    </message>
+    <message>
+        <source>Submenu: Right opens it.</source>
+        <translation>Untermenü: Pfeil rechts öffnet es.</translation>
+    </message>
+    <message>
+        <source>Chosen: %1.</source>
+        <translation>Gewählt: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseSpeech</name>
+    <message>
+        <source>Copied the code %1</source>
+        <translation>Code %1 kopiert</translation>
+    </message>
+    <message>
+        <source>, in %1</source>
+        <translation>, in %1</translation>
+    </message>
+    <message>
+        <source>Ctrl Return checks.</source>
+        <translation>Strg Eingabe prüft.</translation>
+    </message>
+</context>
+<context>
+    <name>HandIn</name>
+    <message>
+        <source>Handed in %1 of %2 problems of assignment %3 to %4.</source>
+        <translation>%1 von %2 Aufgaben der Hausaufgabe %3 in %4 abgegeben.</translation>
+    </message>
+    <message>
+        <source> Your name is not in it: type it in the Progress window&apos;s Learner box, then hand in again.</source>
+        <translation> Dein Name fehlt darin: Gib ihn im Fenster „Fortschritt“ im Feld „Lernende(r)“ ein und gib dann erneut ab.</translation>
+    </message>
+</context>
+<context>
+    <name>Levels</name>
+    <message>
+        <source>Starter</source>
+        <translation>Einstieg</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Fortgeschritten</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassisch</translation>
+    </message>
+</context>
+<context>
+    <name>Practice</name>
+    <message>
+        <source>{skill} are due for review</source>
+        <translation>{skill}: wieder fällig zum Wiederholen</translation>
+    </message>
+    <message>
+        <source>{skill} is due for review</source>
+        <translation>{skill}: wieder fällig zum Wiederholen</translation>
+    </message>
+    <message>
+        <source>{skill} are not started yet</source>
+        <translation>{skill}: noch nicht begonnen</translation>
+    </message>
+    <message>
+        <source>{skill} is not started yet</source>
+        <translation>{skill}: noch nicht begonnen</translation>
+    </message>
+    <message>
+        <source>{skill} are at {level}</source>
+        <translation>{skill}: Stand {level}</translation>
+    </message>
+    <message>
+        <source>{skill} is at {level}</source>
+        <translation>{skill}: Stand {level}</translation>
+    </message>
+    <message>
+        <source>{circuit}: every skill is at {level}. Ready for {next}</source>
+        <translation>{circuit}: Jede Fähigkeit steht auf {level}. Bereit für {next}</translation>
+    </message>
+    <message>
+        <source>{circuit}: every skill is at {level} and none is due for review</source>
+        <translation>{circuit}: Jede Fähigkeit steht auf {level}, und keine ist zum Wiederholen fällig</translation>
+    </message>
+    <message>
+        <source>{circuit}: {clause}</source>
+        <translation>{circuit}: {clause}</translation>
+    </message>
+    <message>
+        <source>{reason}; {clause}</source>
+        <translation>{reason}; {clause}</translation>
+    </message>
+    <message>
+        <source>{circuit}: “{cause}” came up in {count} of your last {of} problems, so this problem practises {skill}</source>
+        <translation>{circuit}: „{cause}“ kam in {count} deiner letzten {of} Aufgaben vor, deshalb übt diese Aufgabe {skill}</translation>
+    </message>
+</context>
+<context>
+    <name>PractiseReasonLine</name>
+    <message>
+        <source>Practise Next: %1</source>
+        <translation>Als Nächstes üben: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>&amp;High Contrast (the desktop&apos;s colours)</source>
+        <translation>Hoher &amp;Kontrast (die Farben des Desktops)</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>Hoher &amp;Kontrast</translation>
+    </message>
+</context>
+<context>
+    <name>Quantities</name>
+    <message>
+        <source>total resistance</source>
+        <translation>Gesamtwiderstand</translation>
+    </message>
+    <message>
+        <source>current</source>
+        <translation>Stromstärke</translation>
+    </message>
+    <message>
+        <source>voltage across R1</source>
+        <translation>Spannung an R1</translation>
+    </message>
+    <message>
+        <source>current through R1</source>
+        <translation>Stromstärke durch R1</translation>
+    </message>
+    <message>
+        <source>voltage across R2</source>
+        <translation>Spannung an R2</translation>
+    </message>
+    <message>
+        <source>current through R2</source>
+        <translation>Stromstärke durch R2</translation>
+    </message>
+    <message>
+        <source>voltage across R3</source>
+        <translation>Spannung an R3</translation>
+    </message>
+    <message>
+        <source>current through R3</source>
+        <translation>Stromstärke durch R3</translation>
+    </message>
+    <message>
+        <source>voltage across R4</source>
+        <translation>Spannung an R4</translation>
+    </message>
+    <message>
+        <source>current through R4</source>
+        <translation>Stromstärke durch R4</translation>
+    </message>
+    <message>
+        <source>voltage across R5</source>
+        <translation>Spannung an R5</translation>
+    </message>
+    <message>
+        <source>current through R5</source>
+        <translation>Stromstärke durch R5</translation>
+    </message>
+    <message>
+        <source>total power</source>
+        <translation>Gesamtleistung</translation>
+    </message>
+    <message>
+        <source>total current</source>
+        <translation>Gesamtstromstärke</translation>
+    </message>
+    <message>
+        <source>power in R1</source>
+        <translation>Leistung in R1</translation>
+    </message>
+    <message>
+        <source>power in R2</source>
+        <translation>Leistung in R2</translation>
+    </message>
+    <message>
+        <source>power in R3</source>
+        <translation>Leistung in R3</translation>
+    </message>
+    <message>
+        <source>power in R4</source>
+        <translation>Leistung in R4</translation>
+    </message>
+    <message>
+        <source>{value} Ohms</source>
+        <translation>{value} Ohm</translation>
+    </message>
+    <message>
+        <source>{value} Volts</source>
+        <translation>{value} Volt</translation>
+    </message>
+</context>
+<context>
+    <name>Quiz</name>
+    <message>
+        <source>&lt;p&gt;Problem code %1, level %2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Aufgabencode %1, Stufe %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Given:&lt;br&gt;</source>
+        <translation>&lt;p&gt;Gegeben:&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;On the way:&lt;br&gt;</source>
+        <translation>&lt;p&gt;Unterwegs:&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Where the feedback writes V, I, R or P alone, it means a resistor&apos;s voltage, current, resistance or power.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Wo die Rückmeldung V, I, R oder P allein schreibt, meint sie die Spannung, Stromstärke, den Widerstand oder die Leistung eines Widerstands.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Work out each value to four significant figures, in the unit its row gives. Type plain numbers with a full stop and no commas or spaces; E notation is fine (2.183E-3 for 0.002183). An answer within 3 % of the exact value is right.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Berechne jeden Wert mit vier geltenden Ziffern in der Einheit seiner Zeile. Gib einfache Zahlen mit Punkt und ohne Kommas oder Leerzeichen ein; die E-Schreibweise geht auch (2.183E-3 für 0.002183). Ein Ergebnis, das höchstens 3 % vom genauen Wert abweicht, ist richtig.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Right: %1</source>
+        <translation>Richtig: %1</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>Schematic of the series circuit with its given values</source>
+        <translation>Schaltplan der Reihenschaltung mit ihren gegebenen Werten</translation>
+    </message>
+    <message>
+        <source>Schematic of the parallel circuit with its given values</source>
+        <translation>Schaltplan der Parallelschaltung mit ihren gegebenen Werten</translation>
+    </message>
+    <message>
+        <source>Schematic of the series-parallel circuit with its given values</source>
+        <translation>Schaltplan der gemischten Schaltung mit ihren gegebenen Werten</translation>
+    </message>
+</context>
+<context>
+    <name>Skills</name>
+    <message>
+        <source>Practising</source>
+        <translation>Am Üben</translation>
+    </message>
+    <message>
+        <source>Familiar</source>
+        <translation>Vertraut</translation>
+    </message>
+    <message>
+        <source>Mastered</source>
+        <translation>Sicher</translation>
+    </message>
+    <message>
+        <source>Not started</source>
+        <translation>Nicht begonnen</translation>
+    </message>
+    <message>
+        <source>total resistance in series</source>
+        <translation>Gesamtwiderstand in Reihe</translation>
+    </message>
+    <message>
+        <source>total resistance in parallel</source>
+        <translation>Gesamtwiderstand parallel</translation>
+    </message>
+    <message>
+        <source>total resistance of a series-parallel network</source>
+        <translation>Gesamtwiderstand einer gemischten Schaltung</translation>
+    </message>
+    <message>
+        <source>total current from the source</source>
+        <translation>Gesamtstromstärke aus der Quelle</translation>
+    </message>
+    <message>
+        <source>the same current through series parts</source>
+        <translation>dieselbe Stromstärke in Reihe</translation>
+    </message>
+    <message>
+        <source>voltage across a resistor (I × R)</source>
+        <translation>Spannung an einem Widerstand (I × R)</translation>
+    </message>
+    <message>
+        <source>a parallel branch&apos;s voltage</source>
+        <translation>Spannung an einem parallelen Zweig</translation>
+    </message>
+    <message>
+        <source>branch currents</source>
+        <translation>Zweigstromstärken</translation>
+    </message>
+    <message>
+        <source>splitting a current between branches</source>
+        <translation>Aufteilen eines Stroms auf Zweige</translation>
+    </message>
+    <message>
+        <source>a resistor&apos;s power</source>
+        <translation>Leistung eines Widerstands</translation>
+    </message>
+    <message>
+        <source>total power</source>
+        <translation>Gesamtleistung</translation>
+    </message>
+    <message>
+        <source>typing numbers and prefixes</source>
+        <translation>Eingeben von Zahlen und Vorsätzen</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>kilo-ohms</source>
+        <translation>Kiloohm</translation>
+    </message>
+    <message>
+        <source>megohms</source>
+        <translation>Megaohm</translation>
+    </message>
+    <message>
+        <source>gigohms</source>
+        <translation>Gigaohm</translation>
+    </message>
+    <message>
+        <source>ohms</source>
+        <translation>ohm</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>volt</translation>
+    </message>
+    <message>
+        <source>amps</source>
+        <translation>ampere</translation>
+    </message>
+    <message>
+        <source>watts</source>
+        <translation>watt</translation>
+    </message>
+    <message>
+        <source>femto</source>
+        <translation>Femto</translation>
+    </message>
+    <message>
+        <source>pico</source>
+        <translation>Piko</translation>
+    </message>
+    <message>
+        <source>nano</source>
+        <translation>Nano</translation>
+    </message>
+    <message>
+        <source>micro</source>
+        <translation>Mikro</translation>
+    </message>
+    <message>
+        <source>milli</source>
+        <translation>Milli</translation>
+    </message>
+    <message>
+        <source>kilo</source>
+        <translation>Kilo</translation>
+    </message>
+    <message>
+        <source>mega</source>
+        <translation>Mega</translation>
+    </message>
+    <message>
+        <source>giga</source>
+        <translation>Giga</translation>
+    </message>
+    <message>
+        <source>tera</source>
+        <translation>Tera</translation>
+    </message>
+    <message>
+        <source> times ten to the </source>
+        <translation> mal zehn hoch </translation>
+    </message>
+    <message>
+        <source>minus </source>
+        <translation>minus </translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>mal</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>geteilt durch</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>durch</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source> Wrong: every box.</source>
+        <translation> Falsch: jedes Feld.</translation>
+    </message>
+    <message>
+        <source> Wrong: {boxes}.</source>
+        <translation> Falsch: {boxes}.</translation>
+    </message>
+    <message>
+        <source> 1 more follows from your earlier answers.</source>
+        <translation> 1 weiteres folgt aus deinen früheren Ergebnissen.</translation>
+    </message>
+    <message>
+        <source> {count} more follow from your earlier answers.</source>
+        <translation> {count} weitere folgen aus deinen früheren Ergebnissen.</translation>
+    </message>
+    <message>
+        <source>{percent} percent: {right} of {boxes} right.</source>
+        <translation>{percent} Prozent: {right} von {boxes} richtig.</translation>
+    </message>
+</context>
+<context>
+    <name>Worked solution</name>
+    <message>
+        <source>Start here: {symbol} ({quantity}).</source>
+        <translation>Fang hier an: {symbol} ({quantity}).</translation>
+    </message>
+    <message>
+        <source>Why:</source>
+        <translation>Warum:</translation>
+    </message>
+    <message>
+        <source>the source (V1 on the drawing)</source>
+        <translation>die Quelle (V1 in der Zeichnung)</translation>
+    </message>
+    <message>
+        <source>type it as {value}</source>
+        <translation>gib es als {value} ein</translation>
+    </message>
+    <message>
+        <source>{right} of {boxes} right; 1 more follows from your own earlier answers.</source>
+        <translation>{right} von {boxes} richtig; 1 weiteres folgt aus deinen eigenen früheren Ergebnissen.</translation>
+    </message>
+    <message>
+        <source>{right} of {boxes} right; {follows} more follow from your own earlier answers.</source>
+        <translation>{right} von {boxes} richtig; {follows} weitere folgen aus deinen eigenen früheren Ergebnissen.</translation>
+    </message>
+    <message>
+        <source>{right} of {boxes} right.</source>
+        <translation>{right} von {boxes} richtig.</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Problem %1: %2    Code %3</source>
+        <translation>Aufgabe %1: %2    Code %3</translation>
+    </message>
+    <message>
+        <source>Name: ______________________________</source>
+        <translation>Name: ______________________________</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Name: %1</translation>
+    </message>
+    <message>
+        <source>    Level: %1</source>
+        <translation>    Stufe: %1</translation>
+    </message>
+    <message>
+        <source>    Problem %1 of %2</source>
+        <translation>    Aufgabe %1 von %2</translation>
+    </message>
+    <message>
+        <source>Write each answer to four significant figures, in the unit its row gives (Ω, A, V or W): 2.291E6 or 2291000 for 2.291 MΩ. An answer within 3 % of the exact value is right.</source>
+        <translation>Schreibe jedes Ergebnis mit vier geltenden Ziffern in der Einheit seiner Zeile (Ω, A, V oder W): 2.291E6 oder 2291000 für 2.291 MΩ. Ein Ergebnis, das höchstens 3 % vom genauen Wert abweicht, ist richtig.</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Dein Ergebnis</translation>
+    </message>
+    <message>
+        <source>Working:</source>
+        <translation>Rechnung:</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Lösungen</translation>
+    </message>
+    <message>
+        <source>Each range is what the marking takes as right; its printed edges are right too.</source>
+        <translation>Jeder Bereich ist das, was als richtig gilt; auch seine gedruckten Grenzen sind richtig.</translation>
+    </message>
+    <message>
+        <source>Problem %1, %2</source>
+        <translation>Aufgabe %1, %2</translation>
+    </message>
+    <message>
+        <source>Ohmira worksheet: %1</source>
+        <translation>Ohmira-Arbeitsblatt: %1</translation>
+    </message>
+    <message>
+        <source>The picture marks the battery V1; in the answers V1 is the %1.</source>
+        <translation>Die Zeichnung bezeichnet die Batterie mit V1; in den Ergebnissen ist V1 die %1.</translation>
+    </message>
+    <message>
+        <source>right from %1 to %2 (%3)</source>
+        <translation>richtig von %1 bis %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Seite %1</translation>
+    </message>
+    <message>
+        <source>Level: %1    %2</source>
+        <translation>Stufe: %1    %2</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::CalculatorWindow</name>
+    <message>
+        <source>Copied.</source>
+        <translation>Kopiert.</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sieben</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Acht</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Neun</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Clear entry</source>
+        <translation>Eingabe löschen</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Vier</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Fünf</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Sechs</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Addieren</translation>
+    </message>
+    <message>
+        <source>Subtract</source>
+        <translation>Subtrahieren</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Eins</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Zwei</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Drei</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Multiplizieren</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>Dividieren</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Null</translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <translation>Dezimaltrennzeichen</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Gleich</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>Paste Answer to Clipboard</source>
+        <translation>Antwort in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Paste answer to clipboard</source>
+        <translation>Antwort in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Taschenrechner</translation>
+    </message>
+    <message>
+        <source>Calculator readout</source>
+        <translation>Anzeige des Taschenrechners</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::ExerciseWindow</name>
+    <message>
+        <source>The last problem of assignment %1. Hand it in from the main menu: File, Hand In.</source>
+        <translation>Die letzte Aufgabe der Hausaufgabe %1. Gib sie im Hauptmenü ab: Datei, Abgeben.</translation>
+    </message>
+    <message>
+        <source>Problem %1 of assignment %2: Another Problem goes on to the next one.</source>
+        <translation>Aufgabe %1 der Hausaufgabe %2: „Neue Aufgabe“ führt zur nächsten.</translation>
+    </message>
+    <message>
+        <source>Problem %1 of %2</source>
+        <translation>Aufgabe %1 von %2</translation>
+    </message>
+    <message>
+        <source>No more hints.</source>
+        <translation>Keine weiteren Hinweise.</translation>
+    </message>
+    <message>
+        <source>Back to the first wrong box.</source>
+        <translation>Zurück zum ersten falschen Feld.</translation>
+    </message>
+    <message>
+        <source>Back to the last wrong box.</source>
+        <translation>Zurück zum letzten falschen Feld.</translation>
+    </message>
+    <message>
+        <source>&amp;Worked Solution</source>
+        <translation>&amp;Lösungsweg</translation>
+    </message>
+    <message>
+        <source>H&amp;int</source>
+        <translation>Hin&amp;weis</translation>
+    </message>
+    <message>
+        <source>Every box has an answer. Click in a box to get a hint for it.</source>
+        <translation>Jedes Feld hat eine Antwort. Klicke in ein Feld, um einen Hinweis dazu zu bekommen.</translation>
+    </message>
+    <message>
+        <source>&amp;Problem</source>
+        <translation>&amp;Aufgabe</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Code</source>
+        <translation>&amp;Code kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Open by Code...</source>
+        <translation>Mit Code ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Calculator (Alt+C)</source>
+        <translation>Rechner (Alt+C)</translation>
+    </message>
+    <message>
+        <source>Code %1</source>
+        <translation>Code %1</translation>
+    </message>
+    <message>
+        <source>History problem: point here to read it</source>
+        <translation>Problem mit dem Verlauf: zum Lesen hier zeigen</translation>
+    </message>
+    <message>
+        <source>Unavailable until you check your answers</source>
+        <translation>Erst verfügbar, wenn du deine Antworten geprüft hast</translation>
+    </message>
+    <message>
+        <source>Say Score Again</source>
+        <translation>Ergebnis erneut sagen</translation>
+    </message>
+    <message>
+        <source>Next Wrong Box</source>
+        <translation>Nächstes falsches Feld</translation>
+    </message>
+    <message>
+        <source>Previous Wrong Box</source>
+        <translation>Vorheriges falsches Feld</translation>
+    </message>
+    <message>
+        <source>Worked Solution, unavailable until you check your answers</source>
+        <translation>Lösungsweg, erst verfügbar, wenn du deine Antworten geprüft hast</translation>
+    </message>
+    <message>
+        <source>Worked Solution (F2)</source>
+        <translation>Lösungsweg (F2)</translation>
+    </message>
+    <message>
+        <source>No score yet: check your answers first.</source>
+        <translation>Noch kein Ergebnis: Prüfe zuerst deine Antworten.</translation>
+    </message>
+    <message>
+        <source>No boxes marked yet: check your answers first.</source>
+        <translation>Noch keine Felder bewertet: Prüfe zuerst deine Antworten.</translation>
+    </message>
+    <message>
+        <source>No wrong boxes.</source>
+        <translation>Keine falschen Felder.</translation>
+    </message>
+    <message>
+        <source>New problem: %1</source>
+        <translation>Neue Aufgabe: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::Forms</name>
+    <message>
+        <source>Nothing can be handed in: this copy of Ohmira keeps no progress history.</source>
+        <translation>Nichts kann abgegeben werden: Dieses Ohmira führt keinen Fortschrittsverlauf.</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::HandInWindow</name>
+    <message>
+        <source>Hand In</source>
+        <translation>Abgeben</translation>
+    </message>
+    <message>
+        <source>&amp;Assignment to hand in:</source>
+        <translation>&amp;Hausaufgabe zum Abgeben:</translation>
+    </message>
+    <message>
+        <source>Your checks of the assignment&apos;s problems go in one file for your teacher, with the name you gave in Progress.</source>
+        <translation>Deine Prüfungen der Aufgaben kommen in eine Datei für deine Lehrkraft, mit dem Namen, den du unter „Fortschritt“ angegeben hast.</translation>
+    </message>
+    <message>
+        <source>&amp;Hand In...</source>
+        <translation>&amp;Abgeben...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Writing %1...</source>
+        <translation>%1 wird geschrieben...</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::MainMenuWindow</name>
+    <message>
+        <source>New &amp;Assignment...</source>
+        <translation>Neue &amp;Hausaufgabe...</translation>
+    </message>
+    <message>
+        <source>&amp;Open Assignment...</source>
+        <translation>Hausaufgabe ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Hand In...</source>
+        <translation>&amp;Abgeben...</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage</source>
+        <translation>Sprach&amp;e</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>   This is Ohmira, a program to help you master the ins and outs of direct <byte value="xd"/>
+current circuit analysis.  Just click on the buttons below, and you will be given <byte value="xd"/>
+problems in dc circuit analysis to solve.  When you&apos;ve finished the problems, click <byte value="xd"/>
+on &quot;Check Answers&quot; and your answers will be checked.<byte value="xd"/>
+   A simple calculator is available in the program, but  for best results you should <byte value="xd"/>
+use a formula capable scientifice calculator like the Texas Instruments TI-68.  <byte value="xd"/>
+Enter your aswers in the boxes provided, in volts, amps, and watts only.  Use <byte value="xd"/>
+scientific or engineering notation if you wish.<byte value="xd"/>
+</source>
+        <translation>   Das ist Ohmira, ein Programm, mit dem du das Berechnen von Gleichstrom-<byte value="xd"/>
+kreisen übst. Klicke auf einen der Knöpfe unten, und du bekommst Aufgaben<byte value="xd"/>
+zu Stromkreisen. Wenn du die Aufgaben gelöst hast, klicke auf<byte value="xd"/>
+„Antworten prüfen“, und deine Antworten werden geprüft.<byte value="xd"/>
+   Das Programm hat einen einfachen Taschenrechner; am besten nimmst du aber<byte value="xd"/>
+einen wissenschaftlichen Taschenrechner, der Formeln rechnen kann.<byte value="xd"/>
+Gib deine Antworten in die Felder ein, nur in Volt, Ampere und Watt.<byte value="xd"/>
+Du kannst die wissenschaftliche oder technische Schreibweise benutzen.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Ohmira
+Practice in direct-current circuit analysis</source>
+        <translation>Ohmira
+Übungen zum Berechnen von Gleichstromkreisen</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Series Circuit</source>
+        <translation>&amp;Reihenschaltung</translation>
+    </message>
+    <message>
+        <source>&amp;Parallel Circuit</source>
+        <translation>&amp;Parallelschaltung</translation>
+    </message>
+    <message>
+        <source>&amp;Combined Circuit</source>
+        <translation>&amp;Gemischte Schaltung</translation>
+    </message>
+    <message>
+        <source>P&amp;rogress...</source>
+        <translation>Fortschri&amp;tt...</translation>
+    </message>
+    <message>
+        <source>Open Problem by Co&amp;de...</source>
+        <translation>Aufgabe mit &amp;Code öffnen...</translation>
+    </message>
+    <message>
+        <source>Practise &amp;Next</source>
+        <translation>Als &amp;Nächstes üben</translation>
+    </message>
+    <message>
+        <source>Print &amp;Worksheets...</source>
+        <translation>Arbeits&amp;blätter drucken...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Been&amp;den</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Über</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation>&amp;Stufe</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Klassisch</translation>
+    </message>
+    <message>
+        <source>&amp;Starter</source>
+        <translation>&amp;Einstieg</translation>
+    </message>
+    <message>
+        <source>S&amp;tandard</source>
+        <translation>S&amp;tandard</translation>
+    </message>
+    <message>
+        <source>&amp;Advanced</source>
+        <translation>&amp;Fortgeschritten</translation>
+    </message>
+    <message>
+        <source>Series Circuit</source>
+        <translation>Reihenschaltung</translation>
+    </message>
+    <message>
+        <source>Parallel Circuit</source>
+        <translation>Parallelschaltung</translation>
+    </message>
+    <message>
+        <source>Series-Parallel Circuit</source>
+        <translation>Gemischte Schaltung</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Introduction</source>
+        <translation>Einführung</translation>
+    </message>
+    <message>
+        <source>Level: %1.</source>
+        <translation>Stufe: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::NewAssignmentWindow</name>
+    <message>
+        <source>New Assignment</source>
+        <translation>Neue Hausaufgabe</translation>
+    </message>
+    <message>
+        <source>Mixed: the three circuits in turn</source>
+        <translation>Gemischt: die drei Schaltungen abwechselnd</translation>
+    </message>
+    <message>
+        <source>Series circuit</source>
+        <translation>Reihenschaltung</translation>
+    </message>
+    <message>
+        <source>Parallel circuit</source>
+        <translation>Parallelschaltung</translation>
+    </message>
+    <message>
+        <source>Series-parallel circuit</source>
+        <translation>Gemischte Schaltung</translation>
+    </message>
+    <message>
+        <source>&amp;Exercises:</source>
+        <translation>&amp;Übungen:</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Stufe:</translation>
+    </message>
+    <message>
+        <source>&amp;Problems:</source>
+        <translation>&amp;Aufgaben:</translation>
+    </message>
+    <message>
+        <source>Assignment code</source>
+        <translation>Code der Hausaufgabe</translation>
+    </message>
+    <message>
+        <source>&amp;Make Code</source>
+        <translation>Code &amp;erzeugen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Code</source>
+        <translation>Code &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Give your class the code %1: %2 problems, %3, at the %4 level. Each learner opens it with File, Open Assignment, and hands it in with File, Hand In.</source>
+        <translation>Gib deiner Klasse den Code %1: %2 Aufgaben, %3, auf der Stufe %4. Alle öffnen ihn mit Datei, Hausaufgabe öffnen, und geben ihn mit Datei, Abgeben, ab.</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::OpenAssignmentWindow</name>
+    <message>
+        <source>Open Assignment</source>
+        <translation>Hausaufgabe öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Type the assignment code your teacher gave you:</source>
+        <translation>Gib den &amp;Code ein, den dir deine Lehrkraft gegeben hat:</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Öffnen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::ProgressWindow</name>
+    <message>
+        <source>Status line: nothing new</source>
+        <translation>Statuszeile: nichts Neues</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Lernende(r)</translation>
+    </message>
+    <message>
+        <source>your name, for your teacher</source>
+        <translation>dein Name, für deine Lehrkraft</translation>
+    </message>
+    <message>
+        <source>&amp;Learner:</source>
+        <translation>&amp;Lernende(r):</translation>
+    </message>
+    <message>
+        <source>Class Report...</source>
+        <translation>Klassenbericht...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>In Arbeit</translation>
+    </message>
+    <message>
+        <source>Each exercise</source>
+        <translation>Jede Übung</translation>
+    </message>
+    <message>
+        <source>Each exercise, from the first check of each problem</source>
+        <translation>Jede Übung, nach der ersten Prüfung jeder Aufgabe</translation>
+    </message>
+    <message>
+        <source>Weak spots</source>
+        <translation>Schwachstellen</translation>
+    </message>
+    <message>
+        <source>First-try scores over time</source>
+        <translation>Ergebnisse beim ersten Versuch im Lauf der Zeit</translation>
+    </message>
+    <message>
+        <source>Skills</source>
+        <translation>Fähigkeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Practise</source>
+        <translation>Ü&amp;ben</translation>
+    </message>
+    <message>
+        <source>%1: %2, mastery</source>
+        <translation>%1: %2, Beherrschung</translation>
+    </message>
+    <message>
+        <source>Due for review</source>
+        <translation>Zur Wiederholung fällig</translation>
+    </message>
+    <message>
+        <source>Review from %1</source>
+        <translation>Wiederholen ab %1</translation>
+    </message>
+    <message>
+        <source>Practise next: %1</source>
+        <translation>Als Nächstes üben: %1</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>CSV exportieren...</translation>
+    </message>
+    <message>
+        <source>Save Report as PDF...</source>
+        <translation>Bericht als PDF speichern...</translation>
+    </message>
+    <message>
+        <source>Clear History...</source>
+        <translation>Verlauf löschen...</translation>
+    </message>
+    <message>
+        <source>Reading the history...</source>
+        <translation>Der Verlauf wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Your checks are not being kept.</source>
+        <translation>Deine Prüfungen werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Your checks are not being kept: %1</source>
+        <translation>Deine Prüfungen werden nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>New checks cannot be kept just now: %1</source>
+        <translation>Neue Prüfungen können gerade nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 problems, mean first try %3, best %4</source>
+        <translation>%1: %2 Aufgaben, im Mittel beim ersten Versuch %3, beste %4</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exporting the history to %1...</source>
+        <translation>Der Verlauf wird nach %1 exportiert...</translation>
+    </message>
+    <message>
+        <source>it could not be written</source>
+        <translation>sie konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The history could not be exported to %1: %2</source>
+        <translation>Der Verlauf konnte nicht nach %1 exportiert werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 exported to %2</source>
+        <translation>%1 nach %2 exportiert</translation>
+    </message>
+    <message>
+        <source>Save Report as PDF</source>
+        <translation>Bericht als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Saving the report as %1...</source>
+        <translation>Der Bericht wird als %1 gespeichert...</translation>
+    </message>
+    <message>
+        <source>The report could not be saved: %1</source>
+        <translation>Der Bericht konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Report saved as %1</source>
+        <translation>Bericht als %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Clear the history of %1? The file is moved aside, not deleted, and an empty history starts.</source>
+        <translation>Den Verlauf von %1 löschen? Die Datei wird beiseitegelegt, nicht gelöscht, und ein leerer Verlauf beginnt.</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Verlauf löschen</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared.</source>
+        <translation>Der Verlauf konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared: %1</source>
+        <translation>Der Verlauf konnte nicht gelöscht werden: %1</translation>
+    </message>
+    <message>
+        <source>The old history is kept as %1</source>
+        <translation>Der alte Verlauf ist als %1 aufbewahrt</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::TextSizeItems</name>
+    <message>
+        <source>Lar&amp;ger Text</source>
+        <translation>Größere Schr&amp;ift</translation>
+    </message>
+    <message>
+        <source>S&amp;maller Text</source>
+        <translation>K&amp;leinere Schrift</translation>
+    </message>
+    <message>
+        <source>Normal Text S&amp;ize</source>
+        <translation>N&amp;ormale Schriftgröße</translation>
+    </message>
+    <message>
+        <source>Text size %1 percent</source>
+        <translation>Schriftgröße %1 Prozent</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::ThanksWindow</name>
+    <message>
+        <source>Thanks!</source>
+        <translation>Danke!</translation>
+    </message>
+    <message>
+        <source>Good-Bye</source>
+        <translation>Tschüss</translation>
+    </message>
+    <message>
+        <source>Thank You For Using Ohmira!</source>
+        <translation>Danke, dass du Ohmira benutzt hast!</translation>
+    </message>
+</context>
+<context>
+    <name>Calculator</name>
+    <message>
+        <source>Calculator</source>
+        <translation>Taschenrechner</translation>
+    </message>
+    <message>
+        <source>Can&apos;t divide by zero</source>
+        <translation>Durch null kann man nicht teilen</translation>
+    </message>
+    <message>
+        <source>Number too large</source>
+        <translation>Zahl zu groß</translation>
+    </message>
+</context>
+<context>
     <name>Codes</name>
     <message>
         <source>Type an assignment code: ten letters and digits, such as {code}.</source>
@@ -1092,71 +2319,6 @@
     </message>
 </context>
 <context>
-    <name>ExerciseKeys</name>
-    <message>
-        <source>Keys: F8 and Shift F8 wrong boxes, Ctrl Shift S score, F3 hint, Ctrl Return check, Alt C calculator, F2 solution.</source>
-        <translation>Tasten: F8 und Umschalt F8 falsche Felder, Strg Umschalt S Ergebnis, F3 Hinweis, Strg Eingabe prüfen, Alt C Taschenrechner, F2 Lösungsweg.</translation>
-    </message>
-    <message>
-        <source>Ctrl</source>
-        <translation>Strg</translation>
-    </message>
-    <message>
-        <source>Alt</source>
-        <translation>Alt</translation>
-    </message>
-    <message>
-        <source>Shift</source>
-        <translation>Umschalt</translation>
-    </message>
-    <message>
-        <source>Plus</source>
-        <translation>Plus</translation>
-    </message>
-    <message>
-        <source>Minus</source>
-        <translation>Minus</translation>
-    </message>
-    <message>
-        <source>Equals</source>
-        <translation>Gleich</translation>
-    </message>
-    <message>
-        <source>Submenu: Right opens it.</source>
-        <translation>Untermenü: Pfeil rechts öffnet es.</translation>
-    </message>
-    <message>
-        <source>Chosen: %1.</source>
-        <translation>Gewählt: %1.</translation>
-    </message>
-</context>
-<context>
-    <name>ExerciseSpeech</name>
-    <message>
-        <source>Copied the code %1</source>
-        <translation>Code %1 kopiert</translation>
-    </message>
-    <message>
-        <source>, in %1</source>
-        <translation>, in %1</translation>
-    </message>
-    <message>
-        <source>Ctrl Return checks.</source>
-        <translation>Strg Eingabe prüft.</translation>
-    </message>
-</context>
-<context>
-    <name>HandIn</name>
-    <message>
-        <source>Handed in %1 of %2 problems of assignment %3 to %4.</source>
-        <translation>%1 von %2 Aufgaben der Hausaufgabe %3 in %4 abgegeben.</translation>
-    </message>
-    <message>
-        <source> Your name is not in it: type it in the Progress window&apos;s Learner box, then hand in again.</source>
-        <translation> Dein Name fehlt darin: Gib ihn im Fenster „Fortschritt“ im Feld „Lernende(r)“ ein und gib dann erneut ab.</translation>
-    </message>
-</context>
-<context>
     <name>Hints</name>
     <message>
         <source>Read as {number}</source>
@@ -1237,79 +2399,6 @@
     <message>
         <source>Colour from the last check: Wrong</source>
         <translation>Farbe der letzten Prüfung: Falsch</translation>
-    </message>
-</context>
-<context>
-    <name>Levels</name>
-    <message>
-        <source>Starter</source>
-        <translation>Einstieg</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>Advanced</source>
-        <translation>Fortgeschritten</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>Klassisch</translation>
-    </message>
-</context>
-<context>
-    <name>Practice</name>
-    <message>
-        <source>{skill} are due for review</source>
-        <translation>{skill}: wieder fällig zum Wiederholen</translation>
-    </message>
-    <message>
-        <source>{skill} is due for review</source>
-        <translation>{skill}: wieder fällig zum Wiederholen</translation>
-    </message>
-    <message>
-        <source>{skill} are not started yet</source>
-        <translation>{skill}: noch nicht begonnen</translation>
-    </message>
-    <message>
-        <source>{skill} is not started yet</source>
-        <translation>{skill}: noch nicht begonnen</translation>
-    </message>
-    <message>
-        <source>{skill} are at {level}</source>
-        <translation>{skill}: Stand {level}</translation>
-    </message>
-    <message>
-        <source>{skill} is at {level}</source>
-        <translation>{skill}: Stand {level}</translation>
-    </message>
-    <message>
-        <source>{circuit}: every skill is at {level}. Ready for {next}</source>
-        <translation>{circuit}: Jede Fähigkeit steht auf {level}. Bereit für {next}</translation>
-    </message>
-    <message>
-        <source>{circuit}: every skill is at {level} and none is due for review</source>
-        <translation>{circuit}: Jede Fähigkeit steht auf {level}, und keine ist zum Wiederholen fällig</translation>
-    </message>
-    <message>
-        <source>{circuit}: {clause}</source>
-        <translation>{circuit}: {clause}</translation>
-    </message>
-    <message>
-        <source>{reason}; {clause}</source>
-        <translation>{reason}; {clause}</translation>
-    </message>
-    <message>
-        <source>{circuit}: “{cause}” came up in {count} of your last {of} problems, so this problem practises {skill}</source>
-        <translation>{circuit}: „{cause}“ kam in {count} deiner letzten {of} Aufgaben vor, deshalb übt diese Aufgabe {skill}</translation>
-    </message>
-</context>
-<context>
-    <name>PractiseReasonLine</name>
-    <message>
-        <source>Practise Next: %1</source>
-        <translation>Als Nächstes üben: %1</translation>
     </message>
 </context>
 <context>
@@ -1496,542 +2585,10 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
-    <message>
-        <source>&amp;High Contrast (the desktop&apos;s colours)</source>
-        <translation>Hoher &amp;Kontrast (die Farben des Desktops)</translation>
-    </message>
-    <message>
-        <source>&amp;High Contrast</source>
-        <translation>Hoher &amp;Kontrast</translation>
-    </message>
-</context>
-<context>
-    <name>Quantities</name>
-    <message>
-        <source>total resistance</source>
-        <translation>Gesamtwiderstand</translation>
-    </message>
-    <message>
-        <source>current</source>
-        <translation>Stromstärke</translation>
-    </message>
-    <message>
-        <source>voltage across R1</source>
-        <translation>Spannung an R1</translation>
-    </message>
-    <message>
-        <source>current through R1</source>
-        <translation>Stromstärke durch R1</translation>
-    </message>
-    <message>
-        <source>voltage across R2</source>
-        <translation>Spannung an R2</translation>
-    </message>
-    <message>
-        <source>current through R2</source>
-        <translation>Stromstärke durch R2</translation>
-    </message>
-    <message>
-        <source>voltage across R3</source>
-        <translation>Spannung an R3</translation>
-    </message>
-    <message>
-        <source>current through R3</source>
-        <translation>Stromstärke durch R3</translation>
-    </message>
-    <message>
-        <source>voltage across R4</source>
-        <translation>Spannung an R4</translation>
-    </message>
-    <message>
-        <source>current through R4</source>
-        <translation>Stromstärke durch R4</translation>
-    </message>
-    <message>
-        <source>voltage across R5</source>
-        <translation>Spannung an R5</translation>
-    </message>
-    <message>
-        <source>current through R5</source>
-        <translation>Stromstärke durch R5</translation>
-    </message>
-    <message>
-        <source>total power</source>
-        <translation>Gesamtleistung</translation>
-    </message>
-    <message>
-        <source>total current</source>
-        <translation>Gesamtstromstärke</translation>
-    </message>
-    <message>
-        <source>power in R1</source>
-        <translation>Leistung in R1</translation>
-    </message>
-    <message>
-        <source>power in R2</source>
-        <translation>Leistung in R2</translation>
-    </message>
-    <message>
-        <source>power in R3</source>
-        <translation>Leistung in R3</translation>
-    </message>
-    <message>
-        <source>power in R4</source>
-        <translation>Leistung in R4</translation>
-    </message>
-    <message>
-        <source>{value} Ohms</source>
-        <translation>{value} Ohm</translation>
-    </message>
-    <message>
-        <source>{value} Volts</source>
-        <translation>{value} Volt</translation>
-    </message>
-</context>
-<context>
-    <name>Quiz</name>
-    <message>
-        <source>&lt;p&gt;Problem code %1, level %2.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Aufgabencode %1, Stufe %2.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;Given:&lt;br&gt;</source>
-        <translation>&lt;p&gt;Gegeben:&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;On the way:&lt;br&gt;</source>
-        <translation>&lt;p&gt;Unterwegs:&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;Where the feedback writes V, I, R or P alone, it means a resistor&apos;s voltage, current, resistance or power.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Wo die Rückmeldung V, I, R oder P allein schreibt, meint sie die Spannung, Stromstärke, den Widerstand oder die Leistung eines Widerstands.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;Work out each value to four significant figures, in the unit its row gives. Type plain numbers with a full stop and no commas or spaces; E notation is fine (2.183E-3 for 0.002183). An answer within 3 % of the exact value is right.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Berechne jeden Wert mit vier geltenden Ziffern in der Einheit seiner Zeile. Gib einfache Zahlen mit Punkt und ohne Kommas oder Leerzeichen ein; die E-Schreibweise geht auch (2.183E-3 für 0.002183). Ein Ergebnis, das höchstens 3 % vom genauen Wert abweicht, ist richtig.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Right: %1</source>
-        <translation>Richtig: %1</translation>
-    </message>
-    <message>
-        <source>%1 in %2</source>
-        <translation>%1 in %2</translation>
-    </message>
-    <message>
-        <source>Schematic of the series circuit with its given values</source>
-        <translation>Schaltplan der Reihenschaltung mit ihren gegebenen Werten</translation>
-    </message>
-    <message>
-        <source>Schematic of the parallel circuit with its given values</source>
-        <translation>Schaltplan der Parallelschaltung mit ihren gegebenen Werten</translation>
-    </message>
-    <message>
-        <source>Schematic of the series-parallel circuit with its given values</source>
-        <translation>Schaltplan der gemischten Schaltung mit ihren gegebenen Werten</translation>
-    </message>
-</context>
-<context>
     <name>Score</name>
     <message>
         <source>Your Final Score is {score}</source>
         <translation>Dein Ergebnis: {score}</translation>
-    </message>
-</context>
-<context>
-    <name>Skills</name>
-    <message>
-        <source>Practising</source>
-        <translation>Am Üben</translation>
-    </message>
-    <message>
-        <source>Familiar</source>
-        <translation>Vertraut</translation>
-    </message>
-    <message>
-        <source>Mastered</source>
-        <translation>Sicher</translation>
-    </message>
-    <message>
-        <source>Not started</source>
-        <translation>Nicht begonnen</translation>
-    </message>
-    <message>
-        <source>total resistance in series</source>
-        <translation>Gesamtwiderstand in Reihe</translation>
-    </message>
-    <message>
-        <source>total resistance in parallel</source>
-        <translation>Gesamtwiderstand parallel</translation>
-    </message>
-    <message>
-        <source>total resistance of a series-parallel network</source>
-        <translation>Gesamtwiderstand einer gemischten Schaltung</translation>
-    </message>
-    <message>
-        <source>total current from the source</source>
-        <translation>Gesamtstromstärke aus der Quelle</translation>
-    </message>
-    <message>
-        <source>the same current through series parts</source>
-        <translation>dieselbe Stromstärke in Reihe</translation>
-    </message>
-    <message>
-        <source>voltage across a resistor (I × R)</source>
-        <translation>Spannung an einem Widerstand (I × R)</translation>
-    </message>
-    <message>
-        <source>a parallel branch&apos;s voltage</source>
-        <translation>Spannung an einem parallelen Zweig</translation>
-    </message>
-    <message>
-        <source>branch currents</source>
-        <translation>Zweigstromstärken</translation>
-    </message>
-    <message>
-        <source>splitting a current between branches</source>
-        <translation>Aufteilen eines Stroms auf Zweige</translation>
-    </message>
-    <message>
-        <source>a resistor&apos;s power</source>
-        <translation>Leistung eines Widerstands</translation>
-    </message>
-    <message>
-        <source>total power</source>
-        <translation>Gesamtleistung</translation>
-    </message>
-    <message>
-        <source>typing numbers and prefixes</source>
-        <translation>Eingeben von Zahlen und Vorsätzen</translation>
-    </message>
-</context>
-<context>
-    <name>Speech</name>
-    <message>
-        <source>kilo-ohms</source>
-        <translation>Kiloohm</translation>
-    </message>
-    <message>
-        <source>megohms</source>
-        <translation>Megaohm</translation>
-    </message>
-    <message>
-        <source>gigohms</source>
-        <translation>Gigaohm</translation>
-    </message>
-    <message>
-        <source>ohms</source>
-        <translation>ohm</translation>
-    </message>
-    <message>
-        <source>volts</source>
-        <translation>volt</translation>
-    </message>
-    <message>
-        <source>amps</source>
-        <translation>ampere</translation>
-    </message>
-    <message>
-        <source>watts</source>
-        <translation>watt</translation>
-    </message>
-    <message>
-        <source>femto</source>
-        <translation>Femto</translation>
-    </message>
-    <message>
-        <source>pico</source>
-        <translation>Piko</translation>
-    </message>
-    <message>
-        <source>nano</source>
-        <translation>Nano</translation>
-    </message>
-    <message>
-        <source>micro</source>
-        <translation>Mikro</translation>
-    </message>
-    <message>
-        <source>milli</source>
-        <translation>Milli</translation>
-    </message>
-    <message>
-        <source>kilo</source>
-        <translation>Kilo</translation>
-    </message>
-    <message>
-        <source>mega</source>
-        <translation>Mega</translation>
-    </message>
-    <message>
-        <source>giga</source>
-        <translation>Giga</translation>
-    </message>
-    <message>
-        <source>tera</source>
-        <translation>Tera</translation>
-    </message>
-    <message>
-        <source> times ten to the </source>
-        <translation> mal zehn hoch </translation>
-    </message>
-    <message>
-        <source>minus </source>
-        <translation>minus </translation>
-    </message>
-    <message>
-        <source>times</source>
-        <translation>mal</translation>
-    </message>
-    <message>
-        <source>minus</source>
-        <translation>minus</translation>
-    </message>
-    <message>
-        <source>divided by</source>
-        <translation>geteilt durch</translation>
-    </message>
-    <message>
-        <source>over</source>
-        <translation>durch</translation>
-    </message>
-    <message>
-        <source>percent</source>
-        <translation>Prozent</translation>
-    </message>
-    <message>
-        <source> Wrong: every box.</source>
-        <translation> Falsch: jedes Feld.</translation>
-    </message>
-    <message>
-        <source> Wrong: {boxes}.</source>
-        <translation> Falsch: {boxes}.</translation>
-    </message>
-    <message>
-        <source> 1 more follows from your earlier answers.</source>
-        <translation> 1 weiteres folgt aus deinen früheren Ergebnissen.</translation>
-    </message>
-    <message>
-        <source> {count} more follow from your earlier answers.</source>
-        <translation> {count} weitere folgen aus deinen früheren Ergebnissen.</translation>
-    </message>
-    <message>
-        <source>{percent} percent: {right} of {boxes} right.</source>
-        <translation>{percent} Prozent: {right} von {boxes} richtig.</translation>
-    </message>
-</context>
-<context>
-    <name>Worked solution</name>
-    <message>
-        <source>Start here: {symbol} ({quantity}).</source>
-        <translation>Fang hier an: {symbol} ({quantity}).</translation>
-    </message>
-    <message>
-        <source>Why:</source>
-        <translation>Warum:</translation>
-    </message>
-    <message>
-        <source>the source (V1 on the drawing)</source>
-        <translation>die Quelle (V1 in der Zeichnung)</translation>
-    </message>
-    <message>
-        <source>type it as {value}</source>
-        <translation>gib es als {value} ein</translation>
-    </message>
-    <message>
-        <source>{right} of {boxes} right; 1 more follows from your own earlier answers.</source>
-        <translation>{right} von {boxes} richtig; 1 weiteres folgt aus deinen eigenen früheren Ergebnissen.</translation>
-    </message>
-    <message>
-        <source>{right} of {boxes} right; {follows} more follow from your own earlier answers.</source>
-        <translation>{right} von {boxes} richtig; {follows} weitere folgen aus deinen eigenen früheren Ergebnissen.</translation>
-    </message>
-    <message>
-        <source>{right} of {boxes} right.</source>
-        <translation>{right} von {boxes} richtig.</translation>
-    </message>
-    <message>
-        <source> or </source>
-        <translation> oder </translation>
-    </message>
-</context>
-<context>
-    <name>Worksheet</name>
-    <message>
-        <source>Problem %1: %2    Code %3</source>
-        <translation>Aufgabe %1: %2    Code %3</translation>
-    </message>
-    <message>
-        <source>Name: ______________________________</source>
-        <translation>Name: ______________________________</translation>
-    </message>
-    <message>
-        <source>Name: %1</source>
-        <translation>Name: %1</translation>
-    </message>
-    <message>
-        <source>    Level: %1</source>
-        <translation>    Stufe: %1</translation>
-    </message>
-    <message>
-        <source>    Problem %1 of %2</source>
-        <translation>    Aufgabe %1 von %2</translation>
-    </message>
-    <message>
-        <source>Write each answer to four significant figures, in the unit its row gives (Ω, A, V or W): 2.291E6 or 2291000 for 2.291 MΩ. An answer within 3 % of the exact value is right.</source>
-        <translation>Schreibe jedes Ergebnis mit vier geltenden Ziffern in der Einheit seiner Zeile (Ω, A, V oder W): 2.291E6 oder 2291000 für 2.291 MΩ. Ein Ergebnis, das höchstens 3 % vom genauen Wert abweicht, ist richtig.</translation>
-    </message>
-    <message>
-        <source>Symbol</source>
-        <translation>Symbol</translation>
-    </message>
-    <message>
-        <source>Quantity</source>
-        <translation>Größe</translation>
-    </message>
-    <message>
-        <source>Unit</source>
-        <translation>Einheit</translation>
-    </message>
-    <message>
-        <source>Your answer</source>
-        <translation>Dein Ergebnis</translation>
-    </message>
-    <message>
-        <source>Working:</source>
-        <translation>Rechnung:</translation>
-    </message>
-    <message>
-        <source>Answer key</source>
-        <translation>Lösungen</translation>
-    </message>
-    <message>
-        <source>Each range is what the marking takes as right; its printed edges are right too.</source>
-        <translation>Jeder Bereich ist das, was als richtig gilt; auch seine gedruckten Grenzen sind richtig.</translation>
-    </message>
-    <message>
-        <source>Problem %1, %2</source>
-        <translation>Aufgabe %1, %2</translation>
-    </message>
-    <message>
-        <source>Ohmira worksheet: %1</source>
-        <translation>Ohmira-Arbeitsblatt: %1</translation>
-    </message>
-    <message>
-        <source>The picture marks the battery V1; in the answers V1 is the %1.</source>
-        <translation>Die Zeichnung bezeichnet die Batterie mit V1; in den Ergebnissen ist V1 die %1.</translation>
-    </message>
-    <message>
-        <source>right from %1 to %2 (%3)</source>
-        <translation>richtig von %1 bis %2 (%3)</translation>
-    </message>
-    <message>
-        <source>Page %1</source>
-        <translation>Seite %1</translation>
-    </message>
-    <message>
-        <source>Level: %1    %2</source>
-        <translation>Stufe: %1    %2</translation>
-    </message>
-</context>
-<context>
-    <name>ohmira::CalculatorWindow</name>
-    <message>
-        <source>Copied.</source>
-        <translation>Kopiert.</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Sieben</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Acht</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Neun</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Clear entry</source>
-        <translation>Eingabe löschen</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Vier</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Fünf</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Sechs</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Addieren</translation>
-    </message>
-    <message>
-        <source>Subtract</source>
-        <translation>Subtrahieren</translation>
-    </message>
-    <message>
-        <source>One</source>
-        <translation>Eins</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Zwei</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Drei</translation>
-    </message>
-    <message>
-        <source>Multiply</source>
-        <translation>Multiplizieren</translation>
-    </message>
-    <message>
-        <source>Divide</source>
-        <translation>Dividieren</translation>
-    </message>
-    <message>
-        <source>Zero</source>
-        <translation>Null</translation>
-    </message>
-    <message>
-        <source>Decimal point</source>
-        <translation>Dezimaltrennzeichen</translation>
-    </message>
-    <message>
-        <source>Equals</source>
-        <translation>Gleich</translation>
-    </message>
-    <message>
-        <source>Percent</source>
-        <translation>Prozent</translation>
-    </message>
-    <message>
-        <source>Paste Answer to Clipboard</source>
-        <translation>Antwort in die Zwischenablage</translation>
-    </message>
-    <message>
-        <source>Paste answer to clipboard</source>
-        <translation>Antwort in die Zwischenablage</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>Taschenrechner</translation>
-    </message>
-    <message>
-        <source>Calculator readout</source>
-        <translation>Anzeige des Taschenrechners</translation>
     </message>
 </context>
 <context>
@@ -2094,147 +2651,6 @@
     </message>
 </context>
 <context>
-    <name>ohmira::ExerciseWindow</name>
-    <message>
-        <source>The last problem of assignment %1. Hand it in from the main menu: File, Hand In.</source>
-        <translation>Die letzte Aufgabe der Hausaufgabe %1. Gib sie im Hauptmenü ab: Datei, Abgeben.</translation>
-    </message>
-    <message>
-        <source>Problem %1 of assignment %2: Another Problem goes on to the next one.</source>
-        <translation>Aufgabe %1 der Hausaufgabe %2: „Neue Aufgabe“ führt zur nächsten.</translation>
-    </message>
-    <message>
-        <source>Problem %1 of %2</source>
-        <translation>Aufgabe %1 von %2</translation>
-    </message>
-    <message>
-        <source>No more hints.</source>
-        <translation>Keine weiteren Hinweise.</translation>
-    </message>
-    <message>
-        <source>Back to the first wrong box.</source>
-        <translation>Zurück zum ersten falschen Feld.</translation>
-    </message>
-    <message>
-        <source>Back to the last wrong box.</source>
-        <translation>Zurück zum letzten falschen Feld.</translation>
-    </message>
-    <message>
-        <source>&amp;Worked Solution</source>
-        <translation>&amp;Lösungsweg</translation>
-    </message>
-    <message>
-        <source>H&amp;int</source>
-        <translation>Hin&amp;weis</translation>
-    </message>
-    <message>
-        <source>Every box has an answer. Click in a box to get a hint for it.</source>
-        <translation>Jedes Feld hat eine Antwort. Klicke in ein Feld, um einen Hinweis dazu zu bekommen.</translation>
-    </message>
-    <message>
-        <source>&amp;Problem</source>
-        <translation>&amp;Aufgabe</translation>
-    </message>
-    <message>
-        <source>&amp;Copy Code</source>
-        <translation>&amp;Code kopieren</translation>
-    </message>
-    <message>
-        <source>&amp;Open by Code...</source>
-        <translation>Mit Code ö&amp;ffnen...</translation>
-    </message>
-    <message>
-        <source>Calculator (Alt+C)</source>
-        <translation>Rechner (Alt+C)</translation>
-    </message>
-    <message>
-        <source>Code %1</source>
-        <translation>Code %1</translation>
-    </message>
-    <message>
-        <source>History problem: point here to read it</source>
-        <translation>Problem mit dem Verlauf: zum Lesen hier zeigen</translation>
-    </message>
-    <message>
-        <source>Unavailable until you check your answers</source>
-        <translation>Erst verfügbar, wenn du deine Antworten geprüft hast</translation>
-    </message>
-    <message>
-        <source>Say Score Again</source>
-        <translation>Ergebnis erneut sagen</translation>
-    </message>
-    <message>
-        <source>Next Wrong Box</source>
-        <translation>Nächstes falsches Feld</translation>
-    </message>
-    <message>
-        <source>Previous Wrong Box</source>
-        <translation>Vorheriges falsches Feld</translation>
-    </message>
-    <message>
-        <source>Worked Solution, unavailable until you check your answers</source>
-        <translation>Lösungsweg, erst verfügbar, wenn du deine Antworten geprüft hast</translation>
-    </message>
-    <message>
-        <source>Worked Solution (F2)</source>
-        <translation>Lösungsweg (F2)</translation>
-    </message>
-    <message>
-        <source>No score yet: check your answers first.</source>
-        <translation>Noch kein Ergebnis: Prüfe zuerst deine Antworten.</translation>
-    </message>
-    <message>
-        <source>No boxes marked yet: check your answers first.</source>
-        <translation>Noch keine Felder bewertet: Prüfe zuerst deine Antworten.</translation>
-    </message>
-    <message>
-        <source>No wrong boxes.</source>
-        <translation>Keine falschen Felder.</translation>
-    </message>
-    <message>
-        <source>New problem: %1</source>
-        <translation>Neue Aufgabe: %1</translation>
-    </message>
-</context>
-<context>
-    <name>ohmira::Forms</name>
-    <message>
-        <source>Nothing can be handed in: this copy of Ohmira keeps no progress history.</source>
-        <translation>Nichts kann abgegeben werden: Dieses Ohmira führt keinen Fortschrittsverlauf.</translation>
-    </message>
-</context>
-<context>
-    <name>ohmira::HandInWindow</name>
-    <message>
-        <source>Hand In</source>
-        <translation>Abgeben</translation>
-    </message>
-    <message>
-        <source>&amp;Assignment to hand in:</source>
-        <translation>&amp;Hausaufgabe zum Abgeben:</translation>
-    </message>
-    <message>
-        <source>Your checks of the assignment&apos;s problems go in one file for your teacher, with the name you gave in Progress.</source>
-        <translation>Deine Prüfungen der Aufgaben kommen in eine Datei für deine Lehrkraft, mit dem Namen, den du unter „Fortschritt“ angegeben hast.</translation>
-    </message>
-    <message>
-        <source>&amp;Hand In...</source>
-        <translation>&amp;Abgeben...</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV-Dateien (*.csv)</translation>
-    </message>
-    <message>
-        <source>Writing %1...</source>
-        <translation>%1 wird geschrieben...</translation>
-    </message>
-</context>
-<context>
     <name>ohmira::HelpWindow</name>
     <message>
         <source>&amp;Series Circuit</source>
@@ -2278,217 +2694,6 @@
     </message>
 </context>
 <context>
-    <name>ohmira::MainMenuWindow</name>
-    <message>
-        <source>New &amp;Assignment...</source>
-        <translation>Neue &amp;Hausaufgabe...</translation>
-    </message>
-    <message>
-        <source>&amp;Open Assignment...</source>
-        <translation>Hausaufgabe ö&amp;ffnen...</translation>
-    </message>
-    <message>
-        <source>&amp;Hand In...</source>
-        <translation>&amp;Abgeben...</translation>
-    </message>
-    <message>
-        <source>Lan&amp;guage</source>
-        <translation>Sprach&amp;e</translation>
-    </message>
-    <message>
-        <source>System</source>
-        <translation>System</translation>
-    </message>
-    <message>
-        <source>   This is Ohmira, a program to help you master the ins and outs of direct <byte value="xd"/>
-current circuit analysis.  Just click on the buttons below, and you will be given <byte value="xd"/>
-problems in dc circuit analysis to solve.  When you&apos;ve finished the problems, click <byte value="xd"/>
-on &quot;Check Answers&quot; and your answers will be checked.<byte value="xd"/>
-   A simple calculator is available in the program, but  for best results you should <byte value="xd"/>
-use a formula capable scientifice calculator like the Texas Instruments TI-68.  <byte value="xd"/>
-Enter your aswers in the boxes provided, in volts, amps, and watts only.  Use <byte value="xd"/>
-scientific or engineering notation if you wish.<byte value="xd"/>
-</source>
-        <translation>   Das ist Ohmira, ein Programm, mit dem du das Berechnen von Gleichstrom-<byte value="xd"/>
-kreisen übst. Klicke auf einen der Knöpfe unten, und du bekommst Aufgaben<byte value="xd"/>
-zu Stromkreisen. Wenn du die Aufgaben gelöst hast, klicke auf<byte value="xd"/>
-„Antworten prüfen“, und deine Antworten werden geprüft.<byte value="xd"/>
-   Das Programm hat einen einfachen Taschenrechner; am besten nimmst du aber<byte value="xd"/>
-einen wissenschaftlichen Taschenrechner, der Formeln rechnen kann.<byte value="xd"/>
-Gib deine Antworten in die Felder ein, nur in Volt, Ampere und Watt.<byte value="xd"/>
-Du kannst die wissenschaftliche oder technische Schreibweise benutzen.<byte value="xd"/>
-</translation>
-    </message>
-    <message>
-        <source>Ohmira
-Practice in direct-current circuit analysis</source>
-        <translation>Ohmira
-Übungen zum Berechnen von Gleichstromkreisen</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Datei</translation>
-    </message>
-    <message>
-        <source>&amp;Series Circuit</source>
-        <translation>&amp;Reihenschaltung</translation>
-    </message>
-    <message>
-        <source>&amp;Parallel Circuit</source>
-        <translation>&amp;Parallelschaltung</translation>
-    </message>
-    <message>
-        <source>&amp;Combined Circuit</source>
-        <translation>&amp;Gemischte Schaltung</translation>
-    </message>
-    <message>
-        <source>P&amp;rogress...</source>
-        <translation>Fortschri&amp;tt...</translation>
-    </message>
-    <message>
-        <source>Open Problem by Co&amp;de...</source>
-        <translation>Aufgabe mit &amp;Code öffnen...</translation>
-    </message>
-    <message>
-        <source>Practise &amp;Next</source>
-        <translation>Als &amp;Nächstes üben</translation>
-    </message>
-    <message>
-        <source>Print &amp;Worksheets...</source>
-        <translation>Arbeits&amp;blätter drucken...</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>Been&amp;den</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;Über</translation>
-    </message>
-    <message>
-        <source>&amp;Level</source>
-        <translation>&amp;Stufe</translation>
-    </message>
-    <message>
-        <source>&amp;Classic</source>
-        <translation>&amp;Klassisch</translation>
-    </message>
-    <message>
-        <source>&amp;Starter</source>
-        <translation>&amp;Einstieg</translation>
-    </message>
-    <message>
-        <source>S&amp;tandard</source>
-        <translation>S&amp;tandard</translation>
-    </message>
-    <message>
-        <source>&amp;Advanced</source>
-        <translation>&amp;Fortgeschritten</translation>
-    </message>
-    <message>
-        <source>Series Circuit</source>
-        <translation>Reihenschaltung</translation>
-    </message>
-    <message>
-        <source>Parallel Circuit</source>
-        <translation>Parallelschaltung</translation>
-    </message>
-    <message>
-        <source>Series-Parallel Circuit</source>
-        <translation>Gemischte Schaltung</translation>
-    </message>
-    <message>
-        <source>End</source>
-        <translation>Ende</translation>
-    </message>
-    <message>
-        <source>Introduction</source>
-        <translation>Einführung</translation>
-    </message>
-    <message>
-        <source>Level: %1.</source>
-        <translation>Stufe: %1.</translation>
-    </message>
-</context>
-<context>
-    <name>ohmira::NewAssignmentWindow</name>
-    <message>
-        <source>New Assignment</source>
-        <translation>Neue Hausaufgabe</translation>
-    </message>
-    <message>
-        <source>Mixed: the three circuits in turn</source>
-        <translation>Gemischt: die drei Schaltungen abwechselnd</translation>
-    </message>
-    <message>
-        <source>Series circuit</source>
-        <translation>Reihenschaltung</translation>
-    </message>
-    <message>
-        <source>Parallel circuit</source>
-        <translation>Parallelschaltung</translation>
-    </message>
-    <message>
-        <source>Series-parallel circuit</source>
-        <translation>Gemischte Schaltung</translation>
-    </message>
-    <message>
-        <source>&amp;Exercises:</source>
-        <translation>&amp;Übungen:</translation>
-    </message>
-    <message>
-        <source>&amp;Level:</source>
-        <translation>&amp;Stufe:</translation>
-    </message>
-    <message>
-        <source>&amp;Problems:</source>
-        <translation>&amp;Aufgaben:</translation>
-    </message>
-    <message>
-        <source>Assignment code</source>
-        <translation>Code der Hausaufgabe</translation>
-    </message>
-    <message>
-        <source>&amp;Make Code</source>
-        <translation>Code &amp;erzeugen</translation>
-    </message>
-    <message>
-        <source>&amp;Copy Code</source>
-        <translation>Code &amp;kopieren</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Give your class the code %1: %2 problems, %3, at the %4 level. Each learner opens it with File, Open Assignment, and hands it in with File, Hand In.</source>
-        <translation>Gib deiner Klasse den Code %1: %2 Aufgaben, %3, auf der Stufe %4. Alle öffnen ihn mit Datei, Hausaufgabe öffnen, und geben ihn mit Datei, Abgeben, ab.</translation>
-    </message>
-</context>
-<context>
-    <name>ohmira::OpenAssignmentWindow</name>
-    <message>
-        <source>Open Assignment</source>
-        <translation>Hausaufgabe öffnen</translation>
-    </message>
-    <message>
-        <source>&amp;Type the assignment code your teacher gave you:</source>
-        <translation>Gib den &amp;Code ein, den dir deine Lehrkraft gegeben hat:</translation>
-    </message>
-    <message>
-        <source>&amp;Open</source>
-        <translation>&amp;Öffnen</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
     <name>ohmira::OpenCodeWindow</name>
     <message>
         <source>Open Problem by Code</source>
@@ -2505,211 +2710,6 @@ Practice in direct-current circuit analysis</source>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>ohmira::ProgressWindow</name>
-    <message>
-        <source>Status line: nothing new</source>
-        <translation>Statuszeile: nichts Neues</translation>
-    </message>
-    <message>
-        <source>Progress</source>
-        <translation>Fortschritt</translation>
-    </message>
-    <message>
-        <source>Learner</source>
-        <translation>Lernende(r)</translation>
-    </message>
-    <message>
-        <source>your name, for your teacher</source>
-        <translation>dein Name, für deine Lehrkraft</translation>
-    </message>
-    <message>
-        <source>&amp;Learner:</source>
-        <translation>&amp;Lernende(r):</translation>
-    </message>
-    <message>
-        <source>Class Report...</source>
-        <translation>Klassenbericht...</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Working</source>
-        <translation>In Arbeit</translation>
-    </message>
-    <message>
-        <source>Each exercise</source>
-        <translation>Jede Übung</translation>
-    </message>
-    <message>
-        <source>Each exercise, from the first check of each problem</source>
-        <translation>Jede Übung, nach der ersten Prüfung jeder Aufgabe</translation>
-    </message>
-    <message>
-        <source>Weak spots</source>
-        <translation>Schwachstellen</translation>
-    </message>
-    <message>
-        <source>First-try scores over time</source>
-        <translation>Ergebnisse beim ersten Versuch im Lauf der Zeit</translation>
-    </message>
-    <message>
-        <source>Skills</source>
-        <translation>Fähigkeiten</translation>
-    </message>
-    <message>
-        <source>&amp;Practise</source>
-        <translation>Ü&amp;ben</translation>
-    </message>
-    <message>
-        <source>%1: %2, mastery</source>
-        <translation>%1: %2, Beherrschung</translation>
-    </message>
-    <message>
-        <source>Due for review</source>
-        <translation>Zur Wiederholung fällig</translation>
-    </message>
-    <message>
-        <source>Review from %1</source>
-        <translation>Wiederholen ab %1</translation>
-    </message>
-    <message>
-        <source>Practise next: %1</source>
-        <translation>Als Nächstes üben: %1</translation>
-    </message>
-    <message>
-        <source>Export CSV...</source>
-        <translation>CSV exportieren...</translation>
-    </message>
-    <message>
-        <source>Save Report as PDF...</source>
-        <translation>Bericht als PDF speichern...</translation>
-    </message>
-    <message>
-        <source>Clear History...</source>
-        <translation>Verlauf löschen...</translation>
-    </message>
-    <message>
-        <source>Reading the history...</source>
-        <translation>Der Verlauf wird gelesen...</translation>
-    </message>
-    <message>
-        <source>Your checks are not being kept.</source>
-        <translation>Deine Prüfungen werden nicht gespeichert.</translation>
-    </message>
-    <message>
-        <source>Your checks are not being kept: %1</source>
-        <translation>Deine Prüfungen werden nicht gespeichert: %1</translation>
-    </message>
-    <message>
-        <source>New checks cannot be kept just now: %1</source>
-        <translation>Neue Prüfungen können gerade nicht gespeichert werden: %1</translation>
-    </message>
-    <message>
-        <source>%1: %2 problems, mean first try %3, best %4</source>
-        <translation>%1: %2 Aufgaben, im Mittel beim ersten Versuch %3, beste %4</translation>
-    </message>
-    <message>
-        <source>Export CSV</source>
-        <translation>CSV exportieren</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV-Dateien (*.csv)</translation>
-    </message>
-    <message>
-        <source>Exporting the history to %1...</source>
-        <translation>Der Verlauf wird nach %1 exportiert...</translation>
-    </message>
-    <message>
-        <source>it could not be written</source>
-        <translation>sie konnte nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>The history could not be exported to %1: %2</source>
-        <translation>Der Verlauf konnte nicht nach %1 exportiert werden: %2</translation>
-    </message>
-    <message>
-        <source>%1 exported to %2</source>
-        <translation>%1 nach %2 exportiert</translation>
-    </message>
-    <message>
-        <source>Save Report as PDF</source>
-        <translation>Bericht als PDF speichern</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>PDF-Dateien (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Saving the report as %1...</source>
-        <translation>Der Bericht wird als %1 gespeichert...</translation>
-    </message>
-    <message>
-        <source>The report could not be saved: %1</source>
-        <translation>Der Bericht konnte nicht gespeichert werden: %1</translation>
-    </message>
-    <message>
-        <source>Report saved as %1</source>
-        <translation>Bericht als %1 gespeichert</translation>
-    </message>
-    <message>
-        <source>Clear the history of %1? The file is moved aside, not deleted, and an empty history starts.</source>
-        <translation>Den Verlauf von %1 löschen? Die Datei wird beiseitegelegt, nicht gelöscht, und ein leerer Verlauf beginnt.</translation>
-    </message>
-    <message>
-        <source>Clear History</source>
-        <translation>Verlauf löschen</translation>
-    </message>
-    <message>
-        <source>The history could not be cleared.</source>
-        <translation>Der Verlauf konnte nicht gelöscht werden.</translation>
-    </message>
-    <message>
-        <source>The history could not be cleared: %1</source>
-        <translation>Der Verlauf konnte nicht gelöscht werden: %1</translation>
-    </message>
-    <message>
-        <source>The old history is kept as %1</source>
-        <translation>Der alte Verlauf ist als %1 aufbewahrt</translation>
-    </message>
-</context>
-<context>
-    <name>ohmira::TextSizeItems</name>
-    <message>
-        <source>Lar&amp;ger Text</source>
-        <translation>Größere Schr&amp;ift</translation>
-    </message>
-    <message>
-        <source>S&amp;maller Text</source>
-        <translation>K&amp;leinere Schrift</translation>
-    </message>
-    <message>
-        <source>Normal Text S&amp;ize</source>
-        <translation>N&amp;ormale Schriftgröße</translation>
-    </message>
-    <message>
-        <source>Text size %1 percent</source>
-        <translation>Schriftgröße %1 Prozent</translation>
-    </message>
-</context>
-<context>
-    <name>ohmira::ThanksWindow</name>
-    <message>
-        <source>Thanks!</source>
-        <translation>Danke!</translation>
-    </message>
-    <message>
-        <source>Good-Bye</source>
-        <translation>Tschüss</translation>
-    </message>
-    <message>
-        <source>Thank You For Using Ohmira!</source>
-        <translation>Danke, dass du Ohmira benutzt hast!</translation>
     </message>
 </context>
 <context>

@@ -2,21 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
-    <name>Calculator</name>
-    <message>
-        <source>Calculator</source>
-        <translation>Calculadora</translation>
-    </message>
-    <message>
-        <source>Can&apos;t divide by zero</source>
-        <translation>No se puede dividir entre cero</translation>
-    </message>
-    <message>
-        <source>Number too large</source>
-        <translation>Número demasiado grande</translation>
-    </message>
-</context>
-<context>
     <name>Causes</name>
     <message>
         <source>Worked as if in parallel: in series the resistances simply add up</source>
@@ -607,6 +592,1248 @@
     </message>
 </context>
 <context>
+    <name>ExerciseKeys</name>
+    <message>
+        <source>Keys: F8 and Shift F8 wrong boxes, Ctrl Shift S score, F3 hint, Ctrl Return check, Alt C calculator, F2 solution.</source>
+        <translation>Teclas: F8 y Mayús F8 casillas incorrectas, Ctrl Mayús S puntuación, F3 pista, Ctrl Intro comprobar, Alt C calculadora, F2 solución.</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Mayús</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Más</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Menos</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Igual</translation>
+    </message>
+    <message>
+        <source>Submenu: Right opens it.</source>
+        <translation>Submenú: flecha derecha lo abre.</translation>
+    </message>
+    <message>
+        <source>Chosen: %1.</source>
+        <translation>Elegido: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseSpeech</name>
+    <message>
+        <source>Copied the code %1</source>
+        <translation>Código %1 copiado</translation>
+    </message>
+    <message>
+        <source>, in %1</source>
+        <translation>, en %1</translation>
+    </message>
+    <message>
+        <source>Ctrl Return checks.</source>
+        <translation>Ctrl Intro comprueba.</translation>
+    </message>
+</context>
+<context>
+    <name>HandIn</name>
+    <message>
+        <source>Handed in %1 of %2 problems of assignment %3 to %4.</source>
+        <translation>Entregados %1 de %2 problemas de la tarea %3 en %4.</translation>
+    </message>
+    <message>
+        <source> Your name is not in it: type it in the Progress window&apos;s Learner box, then hand in again.</source>
+        <translation> Tu nombre no está: escríbelo en la casilla Alumno de la ventana Progreso y vuelve a entregar.</translation>
+    </message>
+</context>
+<context>
+    <name>Levels</name>
+    <message>
+        <source>Starter</source>
+        <translation>Inicial</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Clásico</translation>
+    </message>
+</context>
+<context>
+    <name>Practice</name>
+    <message>
+        <source>{skill} are due for review</source>
+        <translation>{skill}: toca repasar</translation>
+    </message>
+    <message>
+        <source>{skill} is due for review</source>
+        <translation>{skill}: toca repasar</translation>
+    </message>
+    <message>
+        <source>{skill} are not started yet</source>
+        <translation>{skill}: aún sin empezar</translation>
+    </message>
+    <message>
+        <source>{skill} is not started yet</source>
+        <translation>{skill}: aún sin empezar</translation>
+    </message>
+    <message>
+        <source>{skill} are at {level}</source>
+        <translation>{skill}: nivel {level}</translation>
+    </message>
+    <message>
+        <source>{skill} is at {level}</source>
+        <translation>{skill}: nivel {level}</translation>
+    </message>
+    <message>
+        <source>{circuit}: every skill is at {level}. Ready for {next}</source>
+        <translation>{circuit}: todas las destrezas están en {level}. Listo para {next}</translation>
+    </message>
+    <message>
+        <source>{circuit}: every skill is at {level} and none is due for review</source>
+        <translation>{circuit}: todas las destrezas están en {level} y ninguna toca repasar</translation>
+    </message>
+    <message>
+        <source>{circuit}: {clause}</source>
+        <translation>{circuit}: {clause}</translation>
+    </message>
+    <message>
+        <source>{reason}; {clause}</source>
+        <translation>{reason}; {clause}</translation>
+    </message>
+    <message>
+        <source>{circuit}: “{cause}” came up in {count} of your last {of} problems, so this problem practises {skill}</source>
+        <translation>{circuit}: «{cause}» apareció en {count} de tus últimos {of} problemas, así que este problema practica: {skill}</translation>
+    </message>
+</context>
+<context>
+    <name>PractiseReasonLine</name>
+    <message>
+        <source>Practise Next: %1</source>
+        <translation>Practicar a continuación: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>&amp;High Contrast (the desktop&apos;s colours)</source>
+        <translation>&amp;Alto contraste (los colores del escritorio)</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>&amp;Alto contraste</translation>
+    </message>
+</context>
+<context>
+    <name>Quantities</name>
+    <message>
+        <source>total resistance</source>
+        <translation>resistencia total</translation>
+    </message>
+    <message>
+        <source>current</source>
+        <translation>intensidad</translation>
+    </message>
+    <message>
+        <source>voltage across R1</source>
+        <translation>voltaje en R1</translation>
+    </message>
+    <message>
+        <source>current through R1</source>
+        <translation>intensidad en R1</translation>
+    </message>
+    <message>
+        <source>voltage across R2</source>
+        <translation>voltaje en R2</translation>
+    </message>
+    <message>
+        <source>current through R2</source>
+        <translation>intensidad en R2</translation>
+    </message>
+    <message>
+        <source>voltage across R3</source>
+        <translation>voltaje en R3</translation>
+    </message>
+    <message>
+        <source>current through R3</source>
+        <translation>intensidad en R3</translation>
+    </message>
+    <message>
+        <source>voltage across R4</source>
+        <translation>voltaje en R4</translation>
+    </message>
+    <message>
+        <source>current through R4</source>
+        <translation>intensidad en R4</translation>
+    </message>
+    <message>
+        <source>voltage across R5</source>
+        <translation>voltaje en R5</translation>
+    </message>
+    <message>
+        <source>current through R5</source>
+        <translation>intensidad en R5</translation>
+    </message>
+    <message>
+        <source>total power</source>
+        <translation>potencia total</translation>
+    </message>
+    <message>
+        <source>total current</source>
+        <translation>intensidad total</translation>
+    </message>
+    <message>
+        <source>power in R1</source>
+        <translation>potencia en R1</translation>
+    </message>
+    <message>
+        <source>power in R2</source>
+        <translation>potencia en R2</translation>
+    </message>
+    <message>
+        <source>power in R3</source>
+        <translation>potencia en R3</translation>
+    </message>
+    <message>
+        <source>power in R4</source>
+        <translation>potencia en R4</translation>
+    </message>
+    <message>
+        <source>{value} Ohms</source>
+        <translation>{value} ohmios</translation>
+    </message>
+    <message>
+        <source>{value} Volts</source>
+        <translation>{value} voltios</translation>
+    </message>
+</context>
+<context>
+    <name>Quiz</name>
+    <message>
+        <source>&lt;p&gt;Problem code %1, level %2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Código del problema %1, nivel %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Given:&lt;br&gt;</source>
+        <translation>&lt;p&gt;Datos:&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;On the way:&lt;br&gt;</source>
+        <translation>&lt;p&gt;Por el camino:&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Where the feedback writes V, I, R or P alone, it means a resistor&apos;s voltage, current, resistance or power.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Donde la respuesta escribe V, I, R o P solas, se refiere al voltaje, la intensidad, la resistencia o la potencia de una resistencia.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Work out each value to four significant figures, in the unit its row gives. Type plain numbers with a full stop and no commas or spaces; E notation is fine (2.183E-3 for 0.002183). An answer within 3 % of the exact value is right.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Calcula cada valor con cuatro cifras significativas, en la unidad de su fila. Escribe números simples con punto y sin comas ni espacios; la notación E sirve (2.183E-3 para 0.002183). Una respuesta a menos del 3 % del valor exacto es correcta.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Right: %1</source>
+        <translation>Correcto: %1</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>Schematic of the series circuit with its given values</source>
+        <translation>Esquema del circuito en serie con sus valores dados</translation>
+    </message>
+    <message>
+        <source>Schematic of the parallel circuit with its given values</source>
+        <translation>Esquema del circuito en paralelo con sus valores dados</translation>
+    </message>
+    <message>
+        <source>Schematic of the series-parallel circuit with its given values</source>
+        <translation>Esquema del circuito mixto con sus valores dados</translation>
+    </message>
+</context>
+<context>
+    <name>Skills</name>
+    <message>
+        <source>Practising</source>
+        <translation>Practicando</translation>
+    </message>
+    <message>
+        <source>Familiar</source>
+        <translation>Conocido</translation>
+    </message>
+    <message>
+        <source>Mastered</source>
+        <translation>Dominado</translation>
+    </message>
+    <message>
+        <source>Not started</source>
+        <translation>Sin empezar</translation>
+    </message>
+    <message>
+        <source>total resistance in series</source>
+        <translation>resistencia total en serie</translation>
+    </message>
+    <message>
+        <source>total resistance in parallel</source>
+        <translation>resistencia total en paralelo</translation>
+    </message>
+    <message>
+        <source>total resistance of a series-parallel network</source>
+        <translation>resistencia total de un circuito mixto</translation>
+    </message>
+    <message>
+        <source>total current from the source</source>
+        <translation>intensidad total de la fuente</translation>
+    </message>
+    <message>
+        <source>the same current through series parts</source>
+        <translation>la misma intensidad en serie</translation>
+    </message>
+    <message>
+        <source>voltage across a resistor (I × R)</source>
+        <translation>voltaje de una resistencia (I × R)</translation>
+    </message>
+    <message>
+        <source>a parallel branch&apos;s voltage</source>
+        <translation>voltaje de una rama en paralelo</translation>
+    </message>
+    <message>
+        <source>branch currents</source>
+        <translation>intensidades de las ramas</translation>
+    </message>
+    <message>
+        <source>splitting a current between branches</source>
+        <translation>reparto de una corriente entre ramas</translation>
+    </message>
+    <message>
+        <source>a resistor&apos;s power</source>
+        <translation>potencia de una resistencia</translation>
+    </message>
+    <message>
+        <source>total power</source>
+        <translation>potencia total</translation>
+    </message>
+    <message>
+        <source>typing numbers and prefixes</source>
+        <translation>escribir números y prefijos</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>kilo-ohms</source>
+        <translation>kiloohmios</translation>
+    </message>
+    <message>
+        <source>megohms</source>
+        <translation>megaohmios</translation>
+    </message>
+    <message>
+        <source>gigohms</source>
+        <translation>gigaohmios</translation>
+    </message>
+    <message>
+        <source>ohms</source>
+        <translation>ohmios</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>voltios</translation>
+    </message>
+    <message>
+        <source>amps</source>
+        <translation>amperios</translation>
+    </message>
+    <message>
+        <source>watts</source>
+        <translation>vatios</translation>
+    </message>
+    <message>
+        <source>femto</source>
+        <translation>femto</translation>
+    </message>
+    <message>
+        <source>pico</source>
+        <translation>pico</translation>
+    </message>
+    <message>
+        <source>nano</source>
+        <translation>nano</translation>
+    </message>
+    <message>
+        <source>micro</source>
+        <translation>micro</translation>
+    </message>
+    <message>
+        <source>milli</source>
+        <translation>mili</translation>
+    </message>
+    <message>
+        <source>kilo</source>
+        <translation>kilo</translation>
+    </message>
+    <message>
+        <source>mega</source>
+        <translation>mega</translation>
+    </message>
+    <message>
+        <source>giga</source>
+        <translation>giga</translation>
+    </message>
+    <message>
+        <source>tera</source>
+        <translation>tera</translation>
+    </message>
+    <message>
+        <source> times ten to the </source>
+        <translation> por diez elevado a </translation>
+    </message>
+    <message>
+        <source>minus </source>
+        <translation>menos </translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>por</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>menos</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>dividido entre</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>entre</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>por ciento</translation>
+    </message>
+    <message>
+        <source> Wrong: every box.</source>
+        <translation> Incorrectas: todas las casillas.</translation>
+    </message>
+    <message>
+        <source> Wrong: {boxes}.</source>
+        <translation> Incorrectas: {boxes}.</translation>
+    </message>
+    <message>
+        <source> 1 more follows from your earlier answers.</source>
+        <translation> 1 más se deduce de tus respuestas anteriores.</translation>
+    </message>
+    <message>
+        <source> {count} more follow from your earlier answers.</source>
+        <translation> {count} más se deducen de tus respuestas anteriores.</translation>
+    </message>
+    <message>
+        <source>{percent} percent: {right} of {boxes} right.</source>
+        <translation>{percent} por ciento: {right} de {boxes} correctas.</translation>
+    </message>
+</context>
+<context>
+    <name>Worked solution</name>
+    <message>
+        <source>Start here: {symbol} ({quantity}).</source>
+        <translation>Empieza aquí: {symbol} ({quantity}).</translation>
+    </message>
+    <message>
+        <source>Why:</source>
+        <translation>Por qué:</translation>
+    </message>
+    <message>
+        <source>the source (V1 on the drawing)</source>
+        <translation>la fuente (V1 en el dibujo)</translation>
+    </message>
+    <message>
+        <source>type it as {value}</source>
+        <translation>escríbelo así: {value}</translation>
+    </message>
+    <message>
+        <source>{right} of {boxes} right; 1 more follows from your own earlier answers.</source>
+        <translation>{right} de {boxes} correctas; 1 más se deduce de tus propias respuestas anteriores.</translation>
+    </message>
+    <message>
+        <source>{right} of {boxes} right; {follows} more follow from your own earlier answers.</source>
+        <translation>{right} de {boxes} correctas; {follows} más se deducen de tus propias respuestas anteriores.</translation>
+    </message>
+    <message>
+        <source>{right} of {boxes} right.</source>
+        <translation>{right} de {boxes} correctas.</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> o </translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Problem %1: %2    Code %3</source>
+        <translation>Problema %1: %2    Código %3</translation>
+    </message>
+    <message>
+        <source>Name: ______________________________</source>
+        <translation>Nombre: ______________________________</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Nombre: %1</translation>
+    </message>
+    <message>
+        <source>    Level: %1</source>
+        <translation>    Nivel: %1</translation>
+    </message>
+    <message>
+        <source>    Problem %1 of %2</source>
+        <translation>    Problema %1 de %2</translation>
+    </message>
+    <message>
+        <source>Write each answer to four significant figures, in the unit its row gives (Ω, A, V or W): 2.291E6 or 2291000 for 2.291 MΩ. An answer within 3 % of the exact value is right.</source>
+        <translation>Escribe cada respuesta con cuatro cifras significativas, en la unidad de su fila (Ω, A, V o W): 2.291E6 o 2291000 para 2,291 MΩ. Una respuesta a menos del 3 % del valor exacto es correcta.</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Símbolo</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Magnitud</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Tu respuesta</translation>
+    </message>
+    <message>
+        <source>Working:</source>
+        <translation>Cálculos:</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Soluciones</translation>
+    </message>
+    <message>
+        <source>Each range is what the marking takes as right; its printed edges are right too.</source>
+        <translation>Cada intervalo es lo que se cuenta como correcto; sus extremos impresos también lo son.</translation>
+    </message>
+    <message>
+        <source>Problem %1, %2</source>
+        <translation>Problema %1, %2</translation>
+    </message>
+    <message>
+        <source>Ohmira worksheet: %1</source>
+        <translation>Ficha de Ohmira: %1</translation>
+    </message>
+    <message>
+        <source>The picture marks the battery V1; in the answers V1 is the %1.</source>
+        <translation>El dibujo llama V1 a la pila; en las respuestas V1 es el %1.</translation>
+    </message>
+    <message>
+        <source>right from %1 to %2 (%3)</source>
+        <translation>correcto de %1 a %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
+    </message>
+    <message>
+        <source>Level: %1    %2</source>
+        <translation>Nivel: %1    %2</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::CalculatorWindow</name>
+    <message>
+        <source>Copied.</source>
+        <translation>Copiado.</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Siete</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Ocho</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Nueve</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Clear entry</source>
+        <translation>Borrar entrada</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Cuatro</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinco</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Seis</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Sumar</translation>
+    </message>
+    <message>
+        <source>Subtract</source>
+        <translation>Restar</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Uno</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dos</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Tres</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Multiplicar</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>Dividir</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Cero</translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <translation>Separador decimal</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Igual</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Por ciento</translation>
+    </message>
+    <message>
+        <source>Paste Answer to Clipboard</source>
+        <translation>Copiar la respuesta al portapapeles</translation>
+    </message>
+    <message>
+        <source>Paste answer to clipboard</source>
+        <translation>Copiar la respuesta al portapapeles</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>Calculator readout</source>
+        <translation>Pantalla de la calculadora</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::ExerciseWindow</name>
+    <message>
+        <source>The last problem of assignment %1. Hand it in from the main menu: File, Hand In.</source>
+        <translation>El último problema de la tarea %1. Entrégala desde el menú principal: Archivo, Entregar.</translation>
+    </message>
+    <message>
+        <source>Problem %1 of assignment %2: Another Problem goes on to the next one.</source>
+        <translation>Problema %1 de la tarea %2: «Otro problema» pasa al siguiente.</translation>
+    </message>
+    <message>
+        <source>Problem %1 of %2</source>
+        <translation>Problema %1 de %2</translation>
+    </message>
+    <message>
+        <source>No more hints.</source>
+        <translation>No hay más pistas.</translation>
+    </message>
+    <message>
+        <source>Back to the first wrong box.</source>
+        <translation>De vuelta a la primera casilla incorrecta.</translation>
+    </message>
+    <message>
+        <source>Back to the last wrong box.</source>
+        <translation>De vuelta a la última casilla incorrecta.</translation>
+    </message>
+    <message>
+        <source>&amp;Worked Solution</source>
+        <translation>&amp;Solución paso a paso</translation>
+    </message>
+    <message>
+        <source>H&amp;int</source>
+        <translation>&amp;Pista</translation>
+    </message>
+    <message>
+        <source>Every box has an answer. Click in a box to get a hint for it.</source>
+        <translation>Todas las casillas tienen respuesta. Haz clic en una casilla para obtener una pista.</translation>
+    </message>
+    <message>
+        <source>&amp;Problem</source>
+        <translation>Pro&amp;blema</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Code</source>
+        <translation>&amp;Copiar código</translation>
+    </message>
+    <message>
+        <source>&amp;Open by Code...</source>
+        <translation>&amp;Abrir por código...</translation>
+    </message>
+    <message>
+        <source>Calculator (Alt+C)</source>
+        <translation>Calculadora (Alt+C)</translation>
+    </message>
+    <message>
+        <source>Code %1</source>
+        <translation>Código %1</translation>
+    </message>
+    <message>
+        <source>History problem: point here to read it</source>
+        <translation>Problema con el historial: señala aquí para leerlo</translation>
+    </message>
+    <message>
+        <source>Unavailable until you check your answers</source>
+        <translation>No disponible hasta que compruebes tus respuestas</translation>
+    </message>
+    <message>
+        <source>Say Score Again</source>
+        <translation>Repetir la puntuación</translation>
+    </message>
+    <message>
+        <source>Next Wrong Box</source>
+        <translation>Siguiente casilla incorrecta</translation>
+    </message>
+    <message>
+        <source>Previous Wrong Box</source>
+        <translation>Casilla incorrecta anterior</translation>
+    </message>
+    <message>
+        <source>Worked Solution, unavailable until you check your answers</source>
+        <translation>Solución paso a paso, no disponible hasta que compruebes tus respuestas</translation>
+    </message>
+    <message>
+        <source>Worked Solution (F2)</source>
+        <translation>Solución paso a paso (F2)</translation>
+    </message>
+    <message>
+        <source>No score yet: check your answers first.</source>
+        <translation>Aún no hay puntuación: comprueba primero tus respuestas.</translation>
+    </message>
+    <message>
+        <source>No boxes marked yet: check your answers first.</source>
+        <translation>Aún no hay casillas corregidas: comprueba primero tus respuestas.</translation>
+    </message>
+    <message>
+        <source>No wrong boxes.</source>
+        <translation>No hay casillas incorrectas.</translation>
+    </message>
+    <message>
+        <source>New problem: %1</source>
+        <translation>Nuevo problema: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::Forms</name>
+    <message>
+        <source>Nothing can be handed in: this copy of Ohmira keeps no progress history.</source>
+        <translation>No se puede entregar nada: este Ohmira no guarda historial de progreso.</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::HandInWindow</name>
+    <message>
+        <source>Hand In</source>
+        <translation>Entregar</translation>
+    </message>
+    <message>
+        <source>&amp;Assignment to hand in:</source>
+        <translation>&amp;Tarea para entregar:</translation>
+    </message>
+    <message>
+        <source>Your checks of the assignment&apos;s problems go in one file for your teacher, with the name you gave in Progress.</source>
+        <translation>Tus comprobaciones de los problemas de la tarea van en un archivo para tu profesor, con el nombre que diste en Progreso.</translation>
+    </message>
+    <message>
+        <source>&amp;Hand In...</source>
+        <translation>&amp;Entregar...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Writing %1...</source>
+        <translation>Escribiendo %1...</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::MainMenuWindow</name>
+    <message>
+        <source>New &amp;Assignment...</source>
+        <translation>Nueva &amp;tarea...</translation>
+    </message>
+    <message>
+        <source>&amp;Open Assignment...</source>
+        <translation>A&amp;brir tarea...</translation>
+    </message>
+    <message>
+        <source>&amp;Hand In...</source>
+        <translation>&amp;Entregar...</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>   This is Ohmira, a program to help you master the ins and outs of direct <byte value="xd"/>
+current circuit analysis.  Just click on the buttons below, and you will be given <byte value="xd"/>
+problems in dc circuit analysis to solve.  When you&apos;ve finished the problems, click <byte value="xd"/>
+on &quot;Check Answers&quot; and your answers will be checked.<byte value="xd"/>
+   A simple calculator is available in the program, but  for best results you should <byte value="xd"/>
+use a formula capable scientifice calculator like the Texas Instruments TI-68.  <byte value="xd"/>
+Enter your aswers in the boxes provided, in volts, amps, and watts only.  Use <byte value="xd"/>
+scientific or engineering notation if you wish.<byte value="xd"/>
+</source>
+        <translation>   Esto es Ohmira, un programa para practicar el cálculo de circuitos de corriente<byte value="xd"/>
+continua. Haz clic en uno de los botones de abajo y recibirás problemas de<byte value="xd"/>
+circuitos. Cuando termines los problemas, haz clic en «Comprobar respuestas»<byte value="xd"/>
+y se comprobarán tus respuestas.<byte value="xd"/>
+   El programa tiene una calculadora sencilla, pero lo mejor es usar una<byte value="xd"/>
+calculadora científica que sepa calcular fórmulas.<byte value="xd"/>
+Escribe tus respuestas en las casillas, solo en voltios, amperios y vatios.<byte value="xd"/>
+Puedes usar la notación científica o de ingeniería.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Ohmira
+Practice in direct-current circuit analysis</source>
+        <translation>Ohmira
+Práctica de cálculo de circuitos de corriente continua</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Series Circuit</source>
+        <translation>Circuito en &amp;serie</translation>
+    </message>
+    <message>
+        <source>&amp;Parallel Circuit</source>
+        <translation>Circuito en &amp;paralelo</translation>
+    </message>
+    <message>
+        <source>&amp;Combined Circuit</source>
+        <translation>Circuito &amp;mixto</translation>
+    </message>
+    <message>
+        <source>P&amp;rogress...</source>
+        <translation>P&amp;rogreso...</translation>
+    </message>
+    <message>
+        <source>Open Problem by Co&amp;de...</source>
+        <translation>Abrir problema por &amp;código...</translation>
+    </message>
+    <message>
+        <source>Practise &amp;Next</source>
+        <translation>Practicar a co&amp;ntinuación</translation>
+    </message>
+    <message>
+        <source>Print &amp;Worksheets...</source>
+        <translation>Imprimir &amp;fichas...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Sa&amp;lir</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Acerca &amp;de</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation>Ni&amp;vel</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Clásico</translation>
+    </message>
+    <message>
+        <source>&amp;Starter</source>
+        <translation>&amp;Inicial</translation>
+    </message>
+    <message>
+        <source>S&amp;tandard</source>
+        <translation>&amp;Estándar</translation>
+    </message>
+    <message>
+        <source>&amp;Advanced</source>
+        <translation>&amp;Avanzado</translation>
+    </message>
+    <message>
+        <source>Series Circuit</source>
+        <translation>Circuito en serie</translation>
+    </message>
+    <message>
+        <source>Parallel Circuit</source>
+        <translation>Circuito en paralelo</translation>
+    </message>
+    <message>
+        <source>Series-Parallel Circuit</source>
+        <translation>Circuito mixto</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Introduction</source>
+        <translation>Introducción</translation>
+    </message>
+    <message>
+        <source>Level: %1.</source>
+        <translation>Nivel: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::NewAssignmentWindow</name>
+    <message>
+        <source>New Assignment</source>
+        <translation>Nueva tarea</translation>
+    </message>
+    <message>
+        <source>Mixed: the three circuits in turn</source>
+        <translation>Mezclado: los tres circuitos por turnos</translation>
+    </message>
+    <message>
+        <source>Series circuit</source>
+        <translation>Circuito en serie</translation>
+    </message>
+    <message>
+        <source>Parallel circuit</source>
+        <translation>Circuito en paralelo</translation>
+    </message>
+    <message>
+        <source>Series-parallel circuit</source>
+        <translation>Circuito mixto</translation>
+    </message>
+    <message>
+        <source>&amp;Exercises:</source>
+        <translation>&amp;Ejercicios:</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Nivel:</translation>
+    </message>
+    <message>
+        <source>&amp;Problems:</source>
+        <translation>&amp;Problemas:</translation>
+    </message>
+    <message>
+        <source>Assignment code</source>
+        <translation>Código de la tarea</translation>
+    </message>
+    <message>
+        <source>&amp;Make Code</source>
+        <translation>&amp;Crear código</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Code</source>
+        <translation>C&amp;opiar código</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Give your class the code %1: %2 problems, %3, at the %4 level. Each learner opens it with File, Open Assignment, and hands it in with File, Hand In.</source>
+        <translation>Da a tu clase el código %1: %2 problemas, %3, en el nivel %4. Cada alumno lo abre con Archivo, Abrir tarea, y lo entrega con Archivo, Entregar.</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::OpenAssignmentWindow</name>
+    <message>
+        <source>Open Assignment</source>
+        <translation>Abrir tarea</translation>
+    </message>
+    <message>
+        <source>&amp;Type the assignment code your teacher gave you:</source>
+        <translation>&amp;Escribe el código de la tarea que te dio tu profesor:</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::ProgressWindow</name>
+    <message>
+        <source>Status line: nothing new</source>
+        <translation>Línea de estado: nada nuevo</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>your name, for your teacher</source>
+        <translation>tu nombre, para tu profesor</translation>
+    </message>
+    <message>
+        <source>&amp;Learner:</source>
+        <translation>A&amp;lumno:</translation>
+    </message>
+    <message>
+        <source>Class Report...</source>
+        <translation>Informe de la clase...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Trabajando</translation>
+    </message>
+    <message>
+        <source>Each exercise</source>
+        <translation>Cada ejercicio</translation>
+    </message>
+    <message>
+        <source>Each exercise, from the first check of each problem</source>
+        <translation>Cada ejercicio, según la primera comprobación de cada problema</translation>
+    </message>
+    <message>
+        <source>Weak spots</source>
+        <translation>Puntos débiles</translation>
+    </message>
+    <message>
+        <source>First-try scores over time</source>
+        <translation>Puntuaciones al primer intento a lo largo del tiempo</translation>
+    </message>
+    <message>
+        <source>Skills</source>
+        <translation>Habilidades</translation>
+    </message>
+    <message>
+        <source>&amp;Practise</source>
+        <translation>&amp;Practicar</translation>
+    </message>
+    <message>
+        <source>%1: %2, mastery</source>
+        <translation>%1: %2, dominio</translation>
+    </message>
+    <message>
+        <source>Due for review</source>
+        <translation>Toca repasar</translation>
+    </message>
+    <message>
+        <source>Review from %1</source>
+        <translation>Repasar desde el %1</translation>
+    </message>
+    <message>
+        <source>Practise next: %1</source>
+        <translation>Practicar a continuación: %1</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Exportar CSV...</translation>
+    </message>
+    <message>
+        <source>Save Report as PDF...</source>
+        <translation>Guardar el informe como PDF...</translation>
+    </message>
+    <message>
+        <source>Clear History...</source>
+        <translation>Borrar el historial...</translation>
+    </message>
+    <message>
+        <source>Reading the history...</source>
+        <translation>Leyendo el historial...</translation>
+    </message>
+    <message>
+        <source>Your checks are not being kept.</source>
+        <translation>Tus comprobaciones no se están guardando.</translation>
+    </message>
+    <message>
+        <source>Your checks are not being kept: %1</source>
+        <translation>Tus comprobaciones no se están guardando: %1</translation>
+    </message>
+    <message>
+        <source>New checks cannot be kept just now: %1</source>
+        <translation>Las nuevas comprobaciones no se pueden guardar ahora: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 problems, mean first try %3, best %4</source>
+        <translation>%1: %2 problemas, media al primer intento %3, mejor %4</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exporting the history to %1...</source>
+        <translation>Exportando el historial a %1...</translation>
+    </message>
+    <message>
+        <source>it could not be written</source>
+        <translation>no se ha podido escribir</translation>
+    </message>
+    <message>
+        <source>The history could not be exported to %1: %2</source>
+        <translation>No se ha podido exportar el historial a %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 exported to %2</source>
+        <translation>%1 exportadas a %2</translation>
+    </message>
+    <message>
+        <source>Save Report as PDF</source>
+        <translation>Guardar el informe como PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Saving the report as %1...</source>
+        <translation>Guardando el informe como %1...</translation>
+    </message>
+    <message>
+        <source>The report could not be saved: %1</source>
+        <translation>No se ha podido guardar el informe: %1</translation>
+    </message>
+    <message>
+        <source>Report saved as %1</source>
+        <translation>Informe guardado como %1</translation>
+    </message>
+    <message>
+        <source>Clear the history of %1? The file is moved aside, not deleted, and an empty history starts.</source>
+        <translation>¿Borrar el historial de %1? El archivo se aparta, no se elimina, y empieza un historial vacío.</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Borrar el historial</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared.</source>
+        <translation>No se ha podido borrar el historial.</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared: %1</source>
+        <translation>No se ha podido borrar el historial: %1</translation>
+    </message>
+    <message>
+        <source>The old history is kept as %1</source>
+        <translation>El historial anterior se guarda como %1</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::TextSizeItems</name>
+    <message>
+        <source>Lar&amp;ger Text</source>
+        <translation>Texto más &amp;grande</translation>
+    </message>
+    <message>
+        <source>S&amp;maller Text</source>
+        <translation>Texto más pe&amp;queño</translation>
+    </message>
+    <message>
+        <source>Normal Text S&amp;ize</source>
+        <translation>Tamaño de te&amp;xto normal</translation>
+    </message>
+    <message>
+        <source>Text size %1 percent</source>
+        <translation>Tamaño del texto %1 por ciento</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::ThanksWindow</name>
+    <message>
+        <source>Thanks!</source>
+        <translation>¡Gracias!</translation>
+    </message>
+    <message>
+        <source>Good-Bye</source>
+        <translation>Adiós</translation>
+    </message>
+    <message>
+        <source>Thank You For Using Ohmira!</source>
+        <translation>¡Gracias por usar Ohmira!</translation>
+    </message>
+</context>
+<context>
+    <name>Calculator</name>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>Can&apos;t divide by zero</source>
+        <translation>No se puede dividir entre cero</translation>
+    </message>
+    <message>
+        <source>Number too large</source>
+        <translation>Número demasiado grande</translation>
+    </message>
+</context>
+<context>
     <name>Codes</name>
     <message>
         <source>Type an assignment code: ten letters and digits, such as {code}.</source>
@@ -1092,71 +2319,6 @@
     </message>
 </context>
 <context>
-    <name>ExerciseKeys</name>
-    <message>
-        <source>Keys: F8 and Shift F8 wrong boxes, Ctrl Shift S score, F3 hint, Ctrl Return check, Alt C calculator, F2 solution.</source>
-        <translation>Teclas: F8 y Mayús F8 casillas incorrectas, Ctrl Mayús S puntuación, F3 pista, Ctrl Intro comprobar, Alt C calculadora, F2 solución.</translation>
-    </message>
-    <message>
-        <source>Ctrl</source>
-        <translation>Ctrl</translation>
-    </message>
-    <message>
-        <source>Alt</source>
-        <translation>Alt</translation>
-    </message>
-    <message>
-        <source>Shift</source>
-        <translation>Mayús</translation>
-    </message>
-    <message>
-        <source>Plus</source>
-        <translation>Más</translation>
-    </message>
-    <message>
-        <source>Minus</source>
-        <translation>Menos</translation>
-    </message>
-    <message>
-        <source>Equals</source>
-        <translation>Igual</translation>
-    </message>
-    <message>
-        <source>Submenu: Right opens it.</source>
-        <translation>Submenú: flecha derecha lo abre.</translation>
-    </message>
-    <message>
-        <source>Chosen: %1.</source>
-        <translation>Elegido: %1.</translation>
-    </message>
-</context>
-<context>
-    <name>ExerciseSpeech</name>
-    <message>
-        <source>Copied the code %1</source>
-        <translation>Código %1 copiado</translation>
-    </message>
-    <message>
-        <source>, in %1</source>
-        <translation>, en %1</translation>
-    </message>
-    <message>
-        <source>Ctrl Return checks.</source>
-        <translation>Ctrl Intro comprueba.</translation>
-    </message>
-</context>
-<context>
-    <name>HandIn</name>
-    <message>
-        <source>Handed in %1 of %2 problems of assignment %3 to %4.</source>
-        <translation>Entregados %1 de %2 problemas de la tarea %3 en %4.</translation>
-    </message>
-    <message>
-        <source> Your name is not in it: type it in the Progress window&apos;s Learner box, then hand in again.</source>
-        <translation> Tu nombre no está: escríbelo en la casilla Alumno de la ventana Progreso y vuelve a entregar.</translation>
-    </message>
-</context>
-<context>
     <name>Hints</name>
     <message>
         <source>Read as {number}</source>
@@ -1237,79 +2399,6 @@
     <message>
         <source>Colour from the last check: Wrong</source>
         <translation>Color de la última comprobación: Incorrecto</translation>
-    </message>
-</context>
-<context>
-    <name>Levels</name>
-    <message>
-        <source>Starter</source>
-        <translation>Inicial</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation>Estándar</translation>
-    </message>
-    <message>
-        <source>Advanced</source>
-        <translation>Avanzado</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>Clásico</translation>
-    </message>
-</context>
-<context>
-    <name>Practice</name>
-    <message>
-        <source>{skill} are due for review</source>
-        <translation>{skill}: toca repasar</translation>
-    </message>
-    <message>
-        <source>{skill} is due for review</source>
-        <translation>{skill}: toca repasar</translation>
-    </message>
-    <message>
-        <source>{skill} are not started yet</source>
-        <translation>{skill}: aún sin empezar</translation>
-    </message>
-    <message>
-        <source>{skill} is not started yet</source>
-        <translation>{skill}: aún sin empezar</translation>
-    </message>
-    <message>
-        <source>{skill} are at {level}</source>
-        <translation>{skill}: nivel {level}</translation>
-    </message>
-    <message>
-        <source>{skill} is at {level}</source>
-        <translation>{skill}: nivel {level}</translation>
-    </message>
-    <message>
-        <source>{circuit}: every skill is at {level}. Ready for {next}</source>
-        <translation>{circuit}: todas las destrezas están en {level}. Listo para {next}</translation>
-    </message>
-    <message>
-        <source>{circuit}: every skill is at {level} and none is due for review</source>
-        <translation>{circuit}: todas las destrezas están en {level} y ninguna toca repasar</translation>
-    </message>
-    <message>
-        <source>{circuit}: {clause}</source>
-        <translation>{circuit}: {clause}</translation>
-    </message>
-    <message>
-        <source>{reason}; {clause}</source>
-        <translation>{reason}; {clause}</translation>
-    </message>
-    <message>
-        <source>{circuit}: “{cause}” came up in {count} of your last {of} problems, so this problem practises {skill}</source>
-        <translation>{circuit}: «{cause}» apareció en {count} de tus últimos {of} problemas, así que este problema practica: {skill}</translation>
-    </message>
-</context>
-<context>
-    <name>PractiseReasonLine</name>
-    <message>
-        <source>Practise Next: %1</source>
-        <translation>Practicar a continuación: %1</translation>
     </message>
 </context>
 <context>
@@ -1496,542 +2585,10 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
-    <message>
-        <source>&amp;High Contrast (the desktop&apos;s colours)</source>
-        <translation>&amp;Alto contraste (los colores del escritorio)</translation>
-    </message>
-    <message>
-        <source>&amp;High Contrast</source>
-        <translation>&amp;Alto contraste</translation>
-    </message>
-</context>
-<context>
-    <name>Quantities</name>
-    <message>
-        <source>total resistance</source>
-        <translation>resistencia total</translation>
-    </message>
-    <message>
-        <source>current</source>
-        <translation>intensidad</translation>
-    </message>
-    <message>
-        <source>voltage across R1</source>
-        <translation>voltaje en R1</translation>
-    </message>
-    <message>
-        <source>current through R1</source>
-        <translation>intensidad en R1</translation>
-    </message>
-    <message>
-        <source>voltage across R2</source>
-        <translation>voltaje en R2</translation>
-    </message>
-    <message>
-        <source>current through R2</source>
-        <translation>intensidad en R2</translation>
-    </message>
-    <message>
-        <source>voltage across R3</source>
-        <translation>voltaje en R3</translation>
-    </message>
-    <message>
-        <source>current through R3</source>
-        <translation>intensidad en R3</translation>
-    </message>
-    <message>
-        <source>voltage across R4</source>
-        <translation>voltaje en R4</translation>
-    </message>
-    <message>
-        <source>current through R4</source>
-        <translation>intensidad en R4</translation>
-    </message>
-    <message>
-        <source>voltage across R5</source>
-        <translation>voltaje en R5</translation>
-    </message>
-    <message>
-        <source>current through R5</source>
-        <translation>intensidad en R5</translation>
-    </message>
-    <message>
-        <source>total power</source>
-        <translation>potencia total</translation>
-    </message>
-    <message>
-        <source>total current</source>
-        <translation>intensidad total</translation>
-    </message>
-    <message>
-        <source>power in R1</source>
-        <translation>potencia en R1</translation>
-    </message>
-    <message>
-        <source>power in R2</source>
-        <translation>potencia en R2</translation>
-    </message>
-    <message>
-        <source>power in R3</source>
-        <translation>potencia en R3</translation>
-    </message>
-    <message>
-        <source>power in R4</source>
-        <translation>potencia en R4</translation>
-    </message>
-    <message>
-        <source>{value} Ohms</source>
-        <translation>{value} ohmios</translation>
-    </message>
-    <message>
-        <source>{value} Volts</source>
-        <translation>{value} voltios</translation>
-    </message>
-</context>
-<context>
-    <name>Quiz</name>
-    <message>
-        <source>&lt;p&gt;Problem code %1, level %2.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Código del problema %1, nivel %2.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;Given:&lt;br&gt;</source>
-        <translation>&lt;p&gt;Datos:&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;On the way:&lt;br&gt;</source>
-        <translation>&lt;p&gt;Por el camino:&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;Where the feedback writes V, I, R or P alone, it means a resistor&apos;s voltage, current, resistance or power.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Donde la respuesta escribe V, I, R o P solas, se refiere al voltaje, la intensidad, la resistencia o la potencia de una resistencia.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;Work out each value to four significant figures, in the unit its row gives. Type plain numbers with a full stop and no commas or spaces; E notation is fine (2.183E-3 for 0.002183). An answer within 3 % of the exact value is right.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Calcula cada valor con cuatro cifras significativas, en la unidad de su fila. Escribe números simples con punto y sin comas ni espacios; la notación E sirve (2.183E-3 para 0.002183). Una respuesta a menos del 3 % del valor exacto es correcta.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Right: %1</source>
-        <translation>Correcto: %1</translation>
-    </message>
-    <message>
-        <source>%1 in %2</source>
-        <translation>%1 en %2</translation>
-    </message>
-    <message>
-        <source>Schematic of the series circuit with its given values</source>
-        <translation>Esquema del circuito en serie con sus valores dados</translation>
-    </message>
-    <message>
-        <source>Schematic of the parallel circuit with its given values</source>
-        <translation>Esquema del circuito en paralelo con sus valores dados</translation>
-    </message>
-    <message>
-        <source>Schematic of the series-parallel circuit with its given values</source>
-        <translation>Esquema del circuito mixto con sus valores dados</translation>
-    </message>
-</context>
-<context>
     <name>Score</name>
     <message>
         <source>Your Final Score is {score}</source>
         <translation>Tu puntuación final: {score}</translation>
-    </message>
-</context>
-<context>
-    <name>Skills</name>
-    <message>
-        <source>Practising</source>
-        <translation>Practicando</translation>
-    </message>
-    <message>
-        <source>Familiar</source>
-        <translation>Conocido</translation>
-    </message>
-    <message>
-        <source>Mastered</source>
-        <translation>Dominado</translation>
-    </message>
-    <message>
-        <source>Not started</source>
-        <translation>Sin empezar</translation>
-    </message>
-    <message>
-        <source>total resistance in series</source>
-        <translation>resistencia total en serie</translation>
-    </message>
-    <message>
-        <source>total resistance in parallel</source>
-        <translation>resistencia total en paralelo</translation>
-    </message>
-    <message>
-        <source>total resistance of a series-parallel network</source>
-        <translation>resistencia total de un circuito mixto</translation>
-    </message>
-    <message>
-        <source>total current from the source</source>
-        <translation>intensidad total de la fuente</translation>
-    </message>
-    <message>
-        <source>the same current through series parts</source>
-        <translation>la misma intensidad en serie</translation>
-    </message>
-    <message>
-        <source>voltage across a resistor (I × R)</source>
-        <translation>voltaje de una resistencia (I × R)</translation>
-    </message>
-    <message>
-        <source>a parallel branch&apos;s voltage</source>
-        <translation>voltaje de una rama en paralelo</translation>
-    </message>
-    <message>
-        <source>branch currents</source>
-        <translation>intensidades de las ramas</translation>
-    </message>
-    <message>
-        <source>splitting a current between branches</source>
-        <translation>reparto de una corriente entre ramas</translation>
-    </message>
-    <message>
-        <source>a resistor&apos;s power</source>
-        <translation>potencia de una resistencia</translation>
-    </message>
-    <message>
-        <source>total power</source>
-        <translation>potencia total</translation>
-    </message>
-    <message>
-        <source>typing numbers and prefixes</source>
-        <translation>escribir números y prefijos</translation>
-    </message>
-</context>
-<context>
-    <name>Speech</name>
-    <message>
-        <source>kilo-ohms</source>
-        <translation>kiloohmios</translation>
-    </message>
-    <message>
-        <source>megohms</source>
-        <translation>megaohmios</translation>
-    </message>
-    <message>
-        <source>gigohms</source>
-        <translation>gigaohmios</translation>
-    </message>
-    <message>
-        <source>ohms</source>
-        <translation>ohmios</translation>
-    </message>
-    <message>
-        <source>volts</source>
-        <translation>voltios</translation>
-    </message>
-    <message>
-        <source>amps</source>
-        <translation>amperios</translation>
-    </message>
-    <message>
-        <source>watts</source>
-        <translation>vatios</translation>
-    </message>
-    <message>
-        <source>femto</source>
-        <translation>femto</translation>
-    </message>
-    <message>
-        <source>pico</source>
-        <translation>pico</translation>
-    </message>
-    <message>
-        <source>nano</source>
-        <translation>nano</translation>
-    </message>
-    <message>
-        <source>micro</source>
-        <translation>micro</translation>
-    </message>
-    <message>
-        <source>milli</source>
-        <translation>mili</translation>
-    </message>
-    <message>
-        <source>kilo</source>
-        <translation>kilo</translation>
-    </message>
-    <message>
-        <source>mega</source>
-        <translation>mega</translation>
-    </message>
-    <message>
-        <source>giga</source>
-        <translation>giga</translation>
-    </message>
-    <message>
-        <source>tera</source>
-        <translation>tera</translation>
-    </message>
-    <message>
-        <source> times ten to the </source>
-        <translation> por diez elevado a </translation>
-    </message>
-    <message>
-        <source>minus </source>
-        <translation>menos </translation>
-    </message>
-    <message>
-        <source>times</source>
-        <translation>por</translation>
-    </message>
-    <message>
-        <source>minus</source>
-        <translation>menos</translation>
-    </message>
-    <message>
-        <source>divided by</source>
-        <translation>dividido entre</translation>
-    </message>
-    <message>
-        <source>over</source>
-        <translation>entre</translation>
-    </message>
-    <message>
-        <source>percent</source>
-        <translation>por ciento</translation>
-    </message>
-    <message>
-        <source> Wrong: every box.</source>
-        <translation> Incorrectas: todas las casillas.</translation>
-    </message>
-    <message>
-        <source> Wrong: {boxes}.</source>
-        <translation> Incorrectas: {boxes}.</translation>
-    </message>
-    <message>
-        <source> 1 more follows from your earlier answers.</source>
-        <translation> 1 más se deduce de tus respuestas anteriores.</translation>
-    </message>
-    <message>
-        <source> {count} more follow from your earlier answers.</source>
-        <translation> {count} más se deducen de tus respuestas anteriores.</translation>
-    </message>
-    <message>
-        <source>{percent} percent: {right} of {boxes} right.</source>
-        <translation>{percent} por ciento: {right} de {boxes} correctas.</translation>
-    </message>
-</context>
-<context>
-    <name>Worked solution</name>
-    <message>
-        <source>Start here: {symbol} ({quantity}).</source>
-        <translation>Empieza aquí: {symbol} ({quantity}).</translation>
-    </message>
-    <message>
-        <source>Why:</source>
-        <translation>Por qué:</translation>
-    </message>
-    <message>
-        <source>the source (V1 on the drawing)</source>
-        <translation>la fuente (V1 en el dibujo)</translation>
-    </message>
-    <message>
-        <source>type it as {value}</source>
-        <translation>escríbelo así: {value}</translation>
-    </message>
-    <message>
-        <source>{right} of {boxes} right; 1 more follows from your own earlier answers.</source>
-        <translation>{right} de {boxes} correctas; 1 más se deduce de tus propias respuestas anteriores.</translation>
-    </message>
-    <message>
-        <source>{right} of {boxes} right; {follows} more follow from your own earlier answers.</source>
-        <translation>{right} de {boxes} correctas; {follows} más se deducen de tus propias respuestas anteriores.</translation>
-    </message>
-    <message>
-        <source>{right} of {boxes} right.</source>
-        <translation>{right} de {boxes} correctas.</translation>
-    </message>
-    <message>
-        <source> or </source>
-        <translation> o </translation>
-    </message>
-</context>
-<context>
-    <name>Worksheet</name>
-    <message>
-        <source>Problem %1: %2    Code %3</source>
-        <translation>Problema %1: %2    Código %3</translation>
-    </message>
-    <message>
-        <source>Name: ______________________________</source>
-        <translation>Nombre: ______________________________</translation>
-    </message>
-    <message>
-        <source>Name: %1</source>
-        <translation>Nombre: %1</translation>
-    </message>
-    <message>
-        <source>    Level: %1</source>
-        <translation>    Nivel: %1</translation>
-    </message>
-    <message>
-        <source>    Problem %1 of %2</source>
-        <translation>    Problema %1 de %2</translation>
-    </message>
-    <message>
-        <source>Write each answer to four significant figures, in the unit its row gives (Ω, A, V or W): 2.291E6 or 2291000 for 2.291 MΩ. An answer within 3 % of the exact value is right.</source>
-        <translation>Escribe cada respuesta con cuatro cifras significativas, en la unidad de su fila (Ω, A, V o W): 2.291E6 o 2291000 para 2,291 MΩ. Una respuesta a menos del 3 % del valor exacto es correcta.</translation>
-    </message>
-    <message>
-        <source>Symbol</source>
-        <translation>Símbolo</translation>
-    </message>
-    <message>
-        <source>Quantity</source>
-        <translation>Magnitud</translation>
-    </message>
-    <message>
-        <source>Unit</source>
-        <translation>Unidad</translation>
-    </message>
-    <message>
-        <source>Your answer</source>
-        <translation>Tu respuesta</translation>
-    </message>
-    <message>
-        <source>Working:</source>
-        <translation>Cálculos:</translation>
-    </message>
-    <message>
-        <source>Answer key</source>
-        <translation>Soluciones</translation>
-    </message>
-    <message>
-        <source>Each range is what the marking takes as right; its printed edges are right too.</source>
-        <translation>Cada intervalo es lo que se cuenta como correcto; sus extremos impresos también lo son.</translation>
-    </message>
-    <message>
-        <source>Problem %1, %2</source>
-        <translation>Problema %1, %2</translation>
-    </message>
-    <message>
-        <source>Ohmira worksheet: %1</source>
-        <translation>Ficha de Ohmira: %1</translation>
-    </message>
-    <message>
-        <source>The picture marks the battery V1; in the answers V1 is the %1.</source>
-        <translation>El dibujo llama V1 a la pila; en las respuestas V1 es el %1.</translation>
-    </message>
-    <message>
-        <source>right from %1 to %2 (%3)</source>
-        <translation>correcto de %1 a %2 (%3)</translation>
-    </message>
-    <message>
-        <source>Page %1</source>
-        <translation>Página %1</translation>
-    </message>
-    <message>
-        <source>Level: %1    %2</source>
-        <translation>Nivel: %1    %2</translation>
-    </message>
-</context>
-<context>
-    <name>ohmira::CalculatorWindow</name>
-    <message>
-        <source>Copied.</source>
-        <translation>Copiado.</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Siete</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Ocho</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Nueve</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Borrar</translation>
-    </message>
-    <message>
-        <source>Clear entry</source>
-        <translation>Borrar entrada</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Cuatro</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Cinco</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Seis</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Sumar</translation>
-    </message>
-    <message>
-        <source>Subtract</source>
-        <translation>Restar</translation>
-    </message>
-    <message>
-        <source>One</source>
-        <translation>Uno</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Dos</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Tres</translation>
-    </message>
-    <message>
-        <source>Multiply</source>
-        <translation>Multiplicar</translation>
-    </message>
-    <message>
-        <source>Divide</source>
-        <translation>Dividir</translation>
-    </message>
-    <message>
-        <source>Zero</source>
-        <translation>Cero</translation>
-    </message>
-    <message>
-        <source>Decimal point</source>
-        <translation>Separador decimal</translation>
-    </message>
-    <message>
-        <source>Equals</source>
-        <translation>Igual</translation>
-    </message>
-    <message>
-        <source>Percent</source>
-        <translation>Por ciento</translation>
-    </message>
-    <message>
-        <source>Paste Answer to Clipboard</source>
-        <translation>Copiar la respuesta al portapapeles</translation>
-    </message>
-    <message>
-        <source>Paste answer to clipboard</source>
-        <translation>Copiar la respuesta al portapapeles</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>Calculadora</translation>
-    </message>
-    <message>
-        <source>Calculator readout</source>
-        <translation>Pantalla de la calculadora</translation>
     </message>
 </context>
 <context>
@@ -2094,147 +2651,6 @@
     </message>
 </context>
 <context>
-    <name>ohmira::ExerciseWindow</name>
-    <message>
-        <source>The last problem of assignment %1. Hand it in from the main menu: File, Hand In.</source>
-        <translation>El último problema de la tarea %1. Entrégala desde el menú principal: Archivo, Entregar.</translation>
-    </message>
-    <message>
-        <source>Problem %1 of assignment %2: Another Problem goes on to the next one.</source>
-        <translation>Problema %1 de la tarea %2: «Otro problema» pasa al siguiente.</translation>
-    </message>
-    <message>
-        <source>Problem %1 of %2</source>
-        <translation>Problema %1 de %2</translation>
-    </message>
-    <message>
-        <source>No more hints.</source>
-        <translation>No hay más pistas.</translation>
-    </message>
-    <message>
-        <source>Back to the first wrong box.</source>
-        <translation>De vuelta a la primera casilla incorrecta.</translation>
-    </message>
-    <message>
-        <source>Back to the last wrong box.</source>
-        <translation>De vuelta a la última casilla incorrecta.</translation>
-    </message>
-    <message>
-        <source>&amp;Worked Solution</source>
-        <translation>&amp;Solución paso a paso</translation>
-    </message>
-    <message>
-        <source>H&amp;int</source>
-        <translation>&amp;Pista</translation>
-    </message>
-    <message>
-        <source>Every box has an answer. Click in a box to get a hint for it.</source>
-        <translation>Todas las casillas tienen respuesta. Haz clic en una casilla para obtener una pista.</translation>
-    </message>
-    <message>
-        <source>&amp;Problem</source>
-        <translation>Pro&amp;blema</translation>
-    </message>
-    <message>
-        <source>&amp;Copy Code</source>
-        <translation>&amp;Copiar código</translation>
-    </message>
-    <message>
-        <source>&amp;Open by Code...</source>
-        <translation>&amp;Abrir por código...</translation>
-    </message>
-    <message>
-        <source>Calculator (Alt+C)</source>
-        <translation>Calculadora (Alt+C)</translation>
-    </message>
-    <message>
-        <source>Code %1</source>
-        <translation>Código %1</translation>
-    </message>
-    <message>
-        <source>History problem: point here to read it</source>
-        <translation>Problema con el historial: señala aquí para leerlo</translation>
-    </message>
-    <message>
-        <source>Unavailable until you check your answers</source>
-        <translation>No disponible hasta que compruebes tus respuestas</translation>
-    </message>
-    <message>
-        <source>Say Score Again</source>
-        <translation>Repetir la puntuación</translation>
-    </message>
-    <message>
-        <source>Next Wrong Box</source>
-        <translation>Siguiente casilla incorrecta</translation>
-    </message>
-    <message>
-        <source>Previous Wrong Box</source>
-        <translation>Casilla incorrecta anterior</translation>
-    </message>
-    <message>
-        <source>Worked Solution, unavailable until you check your answers</source>
-        <translation>Solución paso a paso, no disponible hasta que compruebes tus respuestas</translation>
-    </message>
-    <message>
-        <source>Worked Solution (F2)</source>
-        <translation>Solución paso a paso (F2)</translation>
-    </message>
-    <message>
-        <source>No score yet: check your answers first.</source>
-        <translation>Aún no hay puntuación: comprueba primero tus respuestas.</translation>
-    </message>
-    <message>
-        <source>No boxes marked yet: check your answers first.</source>
-        <translation>Aún no hay casillas corregidas: comprueba primero tus respuestas.</translation>
-    </message>
-    <message>
-        <source>No wrong boxes.</source>
-        <translation>No hay casillas incorrectas.</translation>
-    </message>
-    <message>
-        <source>New problem: %1</source>
-        <translation>Nuevo problema: %1</translation>
-    </message>
-</context>
-<context>
-    <name>ohmira::Forms</name>
-    <message>
-        <source>Nothing can be handed in: this copy of Ohmira keeps no progress history.</source>
-        <translation>No se puede entregar nada: este Ohmira no guarda historial de progreso.</translation>
-    </message>
-</context>
-<context>
-    <name>ohmira::HandInWindow</name>
-    <message>
-        <source>Hand In</source>
-        <translation>Entregar</translation>
-    </message>
-    <message>
-        <source>&amp;Assignment to hand in:</source>
-        <translation>&amp;Tarea para entregar:</translation>
-    </message>
-    <message>
-        <source>Your checks of the assignment&apos;s problems go in one file for your teacher, with the name you gave in Progress.</source>
-        <translation>Tus comprobaciones de los problemas de la tarea van en un archivo para tu profesor, con el nombre que diste en Progreso.</translation>
-    </message>
-    <message>
-        <source>&amp;Hand In...</source>
-        <translation>&amp;Entregar...</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Archivos CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Writing %1...</source>
-        <translation>Escribiendo %1...</translation>
-    </message>
-</context>
-<context>
     <name>ohmira::HelpWindow</name>
     <message>
         <source>&amp;Series Circuit</source>
@@ -2278,217 +2694,6 @@
     </message>
 </context>
 <context>
-    <name>ohmira::MainMenuWindow</name>
-    <message>
-        <source>New &amp;Assignment...</source>
-        <translation>Nueva &amp;tarea...</translation>
-    </message>
-    <message>
-        <source>&amp;Open Assignment...</source>
-        <translation>A&amp;brir tarea...</translation>
-    </message>
-    <message>
-        <source>&amp;Hand In...</source>
-        <translation>&amp;Entregar...</translation>
-    </message>
-    <message>
-        <source>Lan&amp;guage</source>
-        <translation>&amp;Idioma</translation>
-    </message>
-    <message>
-        <source>System</source>
-        <translation>Sistema</translation>
-    </message>
-    <message>
-        <source>   This is Ohmira, a program to help you master the ins and outs of direct <byte value="xd"/>
-current circuit analysis.  Just click on the buttons below, and you will be given <byte value="xd"/>
-problems in dc circuit analysis to solve.  When you&apos;ve finished the problems, click <byte value="xd"/>
-on &quot;Check Answers&quot; and your answers will be checked.<byte value="xd"/>
-   A simple calculator is available in the program, but  for best results you should <byte value="xd"/>
-use a formula capable scientifice calculator like the Texas Instruments TI-68.  <byte value="xd"/>
-Enter your aswers in the boxes provided, in volts, amps, and watts only.  Use <byte value="xd"/>
-scientific or engineering notation if you wish.<byte value="xd"/>
-</source>
-        <translation>   Esto es Ohmira, un programa para practicar el cálculo de circuitos de corriente<byte value="xd"/>
-continua. Haz clic en uno de los botones de abajo y recibirás problemas de<byte value="xd"/>
-circuitos. Cuando termines los problemas, haz clic en «Comprobar respuestas»<byte value="xd"/>
-y se comprobarán tus respuestas.<byte value="xd"/>
-   El programa tiene una calculadora sencilla, pero lo mejor es usar una<byte value="xd"/>
-calculadora científica que sepa calcular fórmulas.<byte value="xd"/>
-Escribe tus respuestas en las casillas, solo en voltios, amperios y vatios.<byte value="xd"/>
-Puedes usar la notación científica o de ingeniería.<byte value="xd"/>
-</translation>
-    </message>
-    <message>
-        <source>Ohmira
-Practice in direct-current circuit analysis</source>
-        <translation>Ohmira
-Práctica de cálculo de circuitos de corriente continua</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Archivo</translation>
-    </message>
-    <message>
-        <source>&amp;Series Circuit</source>
-        <translation>Circuito en &amp;serie</translation>
-    </message>
-    <message>
-        <source>&amp;Parallel Circuit</source>
-        <translation>Circuito en &amp;paralelo</translation>
-    </message>
-    <message>
-        <source>&amp;Combined Circuit</source>
-        <translation>Circuito &amp;mixto</translation>
-    </message>
-    <message>
-        <source>P&amp;rogress...</source>
-        <translation>P&amp;rogreso...</translation>
-    </message>
-    <message>
-        <source>Open Problem by Co&amp;de...</source>
-        <translation>Abrir problema por &amp;código...</translation>
-    </message>
-    <message>
-        <source>Practise &amp;Next</source>
-        <translation>Practicar a co&amp;ntinuación</translation>
-    </message>
-    <message>
-        <source>Print &amp;Worksheets...</source>
-        <translation>Imprimir &amp;fichas...</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>Sa&amp;lir</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>A&amp;yuda</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>Acerca &amp;de</translation>
-    </message>
-    <message>
-        <source>&amp;Level</source>
-        <translation>Ni&amp;vel</translation>
-    </message>
-    <message>
-        <source>&amp;Classic</source>
-        <translation>&amp;Clásico</translation>
-    </message>
-    <message>
-        <source>&amp;Starter</source>
-        <translation>&amp;Inicial</translation>
-    </message>
-    <message>
-        <source>S&amp;tandard</source>
-        <translation>&amp;Estándar</translation>
-    </message>
-    <message>
-        <source>&amp;Advanced</source>
-        <translation>&amp;Avanzado</translation>
-    </message>
-    <message>
-        <source>Series Circuit</source>
-        <translation>Circuito en serie</translation>
-    </message>
-    <message>
-        <source>Parallel Circuit</source>
-        <translation>Circuito en paralelo</translation>
-    </message>
-    <message>
-        <source>Series-Parallel Circuit</source>
-        <translation>Circuito mixto</translation>
-    </message>
-    <message>
-        <source>End</source>
-        <translation>Fin</translation>
-    </message>
-    <message>
-        <source>Introduction</source>
-        <translation>Introducción</translation>
-    </message>
-    <message>
-        <source>Level: %1.</source>
-        <translation>Nivel: %1.</translation>
-    </message>
-</context>
-<context>
-    <name>ohmira::NewAssignmentWindow</name>
-    <message>
-        <source>New Assignment</source>
-        <translation>Nueva tarea</translation>
-    </message>
-    <message>
-        <source>Mixed: the three circuits in turn</source>
-        <translation>Mezclado: los tres circuitos por turnos</translation>
-    </message>
-    <message>
-        <source>Series circuit</source>
-        <translation>Circuito en serie</translation>
-    </message>
-    <message>
-        <source>Parallel circuit</source>
-        <translation>Circuito en paralelo</translation>
-    </message>
-    <message>
-        <source>Series-parallel circuit</source>
-        <translation>Circuito mixto</translation>
-    </message>
-    <message>
-        <source>&amp;Exercises:</source>
-        <translation>&amp;Ejercicios:</translation>
-    </message>
-    <message>
-        <source>&amp;Level:</source>
-        <translation>&amp;Nivel:</translation>
-    </message>
-    <message>
-        <source>&amp;Problems:</source>
-        <translation>&amp;Problemas:</translation>
-    </message>
-    <message>
-        <source>Assignment code</source>
-        <translation>Código de la tarea</translation>
-    </message>
-    <message>
-        <source>&amp;Make Code</source>
-        <translation>&amp;Crear código</translation>
-    </message>
-    <message>
-        <source>&amp;Copy Code</source>
-        <translation>C&amp;opiar código</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Give your class the code %1: %2 problems, %3, at the %4 level. Each learner opens it with File, Open Assignment, and hands it in with File, Hand In.</source>
-        <translation>Da a tu clase el código %1: %2 problemas, %3, en el nivel %4. Cada alumno lo abre con Archivo, Abrir tarea, y lo entrega con Archivo, Entregar.</translation>
-    </message>
-</context>
-<context>
-    <name>ohmira::OpenAssignmentWindow</name>
-    <message>
-        <source>Open Assignment</source>
-        <translation>Abrir tarea</translation>
-    </message>
-    <message>
-        <source>&amp;Type the assignment code your teacher gave you:</source>
-        <translation>&amp;Escribe el código de la tarea que te dio tu profesor:</translation>
-    </message>
-    <message>
-        <source>&amp;Open</source>
-        <translation>&amp;Abrir</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
     <name>ohmira::OpenCodeWindow</name>
     <message>
         <source>Open Problem by Code</source>
@@ -2505,211 +2710,6 @@ Práctica de cálculo de circuitos de corriente continua</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>ohmira::ProgressWindow</name>
-    <message>
-        <source>Status line: nothing new</source>
-        <translation>Línea de estado: nada nuevo</translation>
-    </message>
-    <message>
-        <source>Progress</source>
-        <translation>Progreso</translation>
-    </message>
-    <message>
-        <source>Learner</source>
-        <translation>Alumno</translation>
-    </message>
-    <message>
-        <source>your name, for your teacher</source>
-        <translation>tu nombre, para tu profesor</translation>
-    </message>
-    <message>
-        <source>&amp;Learner:</source>
-        <translation>A&amp;lumno:</translation>
-    </message>
-    <message>
-        <source>Class Report...</source>
-        <translation>Informe de la clase...</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Working</source>
-        <translation>Trabajando</translation>
-    </message>
-    <message>
-        <source>Each exercise</source>
-        <translation>Cada ejercicio</translation>
-    </message>
-    <message>
-        <source>Each exercise, from the first check of each problem</source>
-        <translation>Cada ejercicio, según la primera comprobación de cada problema</translation>
-    </message>
-    <message>
-        <source>Weak spots</source>
-        <translation>Puntos débiles</translation>
-    </message>
-    <message>
-        <source>First-try scores over time</source>
-        <translation>Puntuaciones al primer intento a lo largo del tiempo</translation>
-    </message>
-    <message>
-        <source>Skills</source>
-        <translation>Habilidades</translation>
-    </message>
-    <message>
-        <source>&amp;Practise</source>
-        <translation>&amp;Practicar</translation>
-    </message>
-    <message>
-        <source>%1: %2, mastery</source>
-        <translation>%1: %2, dominio</translation>
-    </message>
-    <message>
-        <source>Due for review</source>
-        <translation>Toca repasar</translation>
-    </message>
-    <message>
-        <source>Review from %1</source>
-        <translation>Repasar desde el %1</translation>
-    </message>
-    <message>
-        <source>Practise next: %1</source>
-        <translation>Practicar a continuación: %1</translation>
-    </message>
-    <message>
-        <source>Export CSV...</source>
-        <translation>Exportar CSV...</translation>
-    </message>
-    <message>
-        <source>Save Report as PDF...</source>
-        <translation>Guardar el informe como PDF...</translation>
-    </message>
-    <message>
-        <source>Clear History...</source>
-        <translation>Borrar el historial...</translation>
-    </message>
-    <message>
-        <source>Reading the history...</source>
-        <translation>Leyendo el historial...</translation>
-    </message>
-    <message>
-        <source>Your checks are not being kept.</source>
-        <translation>Tus comprobaciones no se están guardando.</translation>
-    </message>
-    <message>
-        <source>Your checks are not being kept: %1</source>
-        <translation>Tus comprobaciones no se están guardando: %1</translation>
-    </message>
-    <message>
-        <source>New checks cannot be kept just now: %1</source>
-        <translation>Las nuevas comprobaciones no se pueden guardar ahora: %1</translation>
-    </message>
-    <message>
-        <source>%1: %2 problems, mean first try %3, best %4</source>
-        <translation>%1: %2 problemas, media al primer intento %3, mejor %4</translation>
-    </message>
-    <message>
-        <source>Export CSV</source>
-        <translation>Exportar CSV</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Archivos CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Exporting the history to %1...</source>
-        <translation>Exportando el historial a %1...</translation>
-    </message>
-    <message>
-        <source>it could not be written</source>
-        <translation>no se ha podido escribir</translation>
-    </message>
-    <message>
-        <source>The history could not be exported to %1: %2</source>
-        <translation>No se ha podido exportar el historial a %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 exported to %2</source>
-        <translation>%1 exportadas a %2</translation>
-    </message>
-    <message>
-        <source>Save Report as PDF</source>
-        <translation>Guardar el informe como PDF</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>Archivos PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Saving the report as %1...</source>
-        <translation>Guardando el informe como %1...</translation>
-    </message>
-    <message>
-        <source>The report could not be saved: %1</source>
-        <translation>No se ha podido guardar el informe: %1</translation>
-    </message>
-    <message>
-        <source>Report saved as %1</source>
-        <translation>Informe guardado como %1</translation>
-    </message>
-    <message>
-        <source>Clear the history of %1? The file is moved aside, not deleted, and an empty history starts.</source>
-        <translation>¿Borrar el historial de %1? El archivo se aparta, no se elimina, y empieza un historial vacío.</translation>
-    </message>
-    <message>
-        <source>Clear History</source>
-        <translation>Borrar el historial</translation>
-    </message>
-    <message>
-        <source>The history could not be cleared.</source>
-        <translation>No se ha podido borrar el historial.</translation>
-    </message>
-    <message>
-        <source>The history could not be cleared: %1</source>
-        <translation>No se ha podido borrar el historial: %1</translation>
-    </message>
-    <message>
-        <source>The old history is kept as %1</source>
-        <translation>El historial anterior se guarda como %1</translation>
-    </message>
-</context>
-<context>
-    <name>ohmira::TextSizeItems</name>
-    <message>
-        <source>Lar&amp;ger Text</source>
-        <translation>Texto más &amp;grande</translation>
-    </message>
-    <message>
-        <source>S&amp;maller Text</source>
-        <translation>Texto más pe&amp;queño</translation>
-    </message>
-    <message>
-        <source>Normal Text S&amp;ize</source>
-        <translation>Tamaño de te&amp;xto normal</translation>
-    </message>
-    <message>
-        <source>Text size %1 percent</source>
-        <translation>Tamaño del texto %1 por ciento</translation>
-    </message>
-</context>
-<context>
-    <name>ohmira::ThanksWindow</name>
-    <message>
-        <source>Thanks!</source>
-        <translation>¡Gracias!</translation>
-    </message>
-    <message>
-        <source>Good-Bye</source>
-        <translation>Adiós</translation>
-    </message>
-    <message>
-        <source>Thank You For Using Ohmira!</source>
-        <translation>¡Gracias por usar Ohmira!</translation>
     </message>
 </context>
 <context>

@@ -2,21 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
-    <name>Calculator</name>
-    <message>
-        <source>Calculator</source>
-        <translation>Calculatrice</translation>
-    </message>
-    <message>
-        <source>Can&apos;t divide by zero</source>
-        <translation>Division par zéro impossible</translation>
-    </message>
-    <message>
-        <source>Number too large</source>
-        <translation>Nombre trop grand</translation>
-    </message>
-</context>
-<context>
     <name>Causes</name>
     <message>
         <source>Worked as if in parallel: in series the resistances simply add up</source>
@@ -607,6 +592,1248 @@
     </message>
 </context>
 <context>
+    <name>ExerciseKeys</name>
+    <message>
+        <source>Keys: F8 and Shift F8 wrong boxes, Ctrl Shift S score, F3 hint, Ctrl Return check, Alt C calculator, F2 solution.</source>
+        <translation>Touches : F8 et Maj F8 cases fausses, Ctrl Maj S score, F3 indice, Ctrl Entrée vérifier, Alt C calculatrice, F2 solution.</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Maj</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Moins</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Égal</translation>
+    </message>
+    <message>
+        <source>Submenu: Right opens it.</source>
+        <translation>Sous-menu : flèche droite l’ouvre.</translation>
+    </message>
+    <message>
+        <source>Chosen: %1.</source>
+        <translation>Choisi : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseSpeech</name>
+    <message>
+        <source>Copied the code %1</source>
+        <translation>Code %1 copié</translation>
+    </message>
+    <message>
+        <source>, in %1</source>
+        <translation>, dans %1</translation>
+    </message>
+    <message>
+        <source>Ctrl Return checks.</source>
+        <translation>Ctrl Entrée vérifie.</translation>
+    </message>
+</context>
+<context>
+    <name>HandIn</name>
+    <message>
+        <source>Handed in %1 of %2 problems of assignment %3 to %4.</source>
+        <translation>%1 des %2 exercices du devoir %3 rendus dans %4.</translation>
+    </message>
+    <message>
+        <source> Your name is not in it: type it in the Progress window&apos;s Learner box, then hand in again.</source>
+        <translation> Ton nom n’y est pas : tape-le dans la case Élève de la fenêtre Progrès, puis rends à nouveau.</translation>
+    </message>
+</context>
+<context>
+    <name>Levels</name>
+    <message>
+        <source>Starter</source>
+        <translation>Débutant</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Classique</translation>
+    </message>
+</context>
+<context>
+    <name>Practice</name>
+    <message>
+        <source>{skill} are due for review</source>
+        <translation>{skill} : à revoir</translation>
+    </message>
+    <message>
+        <source>{skill} is due for review</source>
+        <translation>{skill} : à revoir</translation>
+    </message>
+    <message>
+        <source>{skill} are not started yet</source>
+        <translation>{skill} : pas encore commencé</translation>
+    </message>
+    <message>
+        <source>{skill} is not started yet</source>
+        <translation>{skill} : pas encore commencé</translation>
+    </message>
+    <message>
+        <source>{skill} are at {level}</source>
+        <translation>{skill} : niveau {level}</translation>
+    </message>
+    <message>
+        <source>{skill} is at {level}</source>
+        <translation>{skill} : niveau {level}</translation>
+    </message>
+    <message>
+        <source>{circuit}: every skill is at {level}. Ready for {next}</source>
+        <translation>{circuit} : chaque compétence est au niveau {level}. Prêt pour {next}</translation>
+    </message>
+    <message>
+        <source>{circuit}: every skill is at {level} and none is due for review</source>
+        <translation>{circuit} : chaque compétence est au niveau {level} et aucune n’est à revoir</translation>
+    </message>
+    <message>
+        <source>{circuit}: {clause}</source>
+        <translation>{circuit} : {clause}</translation>
+    </message>
+    <message>
+        <source>{reason}; {clause}</source>
+        <translation>{reason} ; {clause}</translation>
+    </message>
+    <message>
+        <source>{circuit}: “{cause}” came up in {count} of your last {of} problems, so this problem practises {skill}</source>
+        <translation>{circuit} : « {cause} » est revenu dans {count} de tes {of} derniers exercices, cet exercice travaille donc : {skill}</translation>
+    </message>
+</context>
+<context>
+    <name>PractiseReasonLine</name>
+    <message>
+        <source>Practise Next: %1</source>
+        <translation>À travailler ensuite : %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>&amp;High Contrast (the desktop&apos;s colours)</source>
+        <translation>Contraste &amp;élevé (les couleurs du bureau)</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>Contraste &amp;élevé</translation>
+    </message>
+</context>
+<context>
+    <name>Quantities</name>
+    <message>
+        <source>total resistance</source>
+        <translation>résistance totale</translation>
+    </message>
+    <message>
+        <source>current</source>
+        <translation>intensité</translation>
+    </message>
+    <message>
+        <source>voltage across R1</source>
+        <translation>tension aux bornes de R1</translation>
+    </message>
+    <message>
+        <source>current through R1</source>
+        <translation>intensité dans R1</translation>
+    </message>
+    <message>
+        <source>voltage across R2</source>
+        <translation>tension aux bornes de R2</translation>
+    </message>
+    <message>
+        <source>current through R2</source>
+        <translation>intensité dans R2</translation>
+    </message>
+    <message>
+        <source>voltage across R3</source>
+        <translation>tension aux bornes de R3</translation>
+    </message>
+    <message>
+        <source>current through R3</source>
+        <translation>intensité dans R3</translation>
+    </message>
+    <message>
+        <source>voltage across R4</source>
+        <translation>tension aux bornes de R4</translation>
+    </message>
+    <message>
+        <source>current through R4</source>
+        <translation>intensité dans R4</translation>
+    </message>
+    <message>
+        <source>voltage across R5</source>
+        <translation>tension aux bornes de R5</translation>
+    </message>
+    <message>
+        <source>current through R5</source>
+        <translation>intensité dans R5</translation>
+    </message>
+    <message>
+        <source>total power</source>
+        <translation>puissance totale</translation>
+    </message>
+    <message>
+        <source>total current</source>
+        <translation>intensité totale</translation>
+    </message>
+    <message>
+        <source>power in R1</source>
+        <translation>puissance dans R1</translation>
+    </message>
+    <message>
+        <source>power in R2</source>
+        <translation>puissance dans R2</translation>
+    </message>
+    <message>
+        <source>power in R3</source>
+        <translation>puissance dans R3</translation>
+    </message>
+    <message>
+        <source>power in R4</source>
+        <translation>puissance dans R4</translation>
+    </message>
+    <message>
+        <source>{value} Ohms</source>
+        <translation>{value} ohms</translation>
+    </message>
+    <message>
+        <source>{value} Volts</source>
+        <translation>{value} volts</translation>
+    </message>
+</context>
+<context>
+    <name>Quiz</name>
+    <message>
+        <source>&lt;p&gt;Problem code %1, level %2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Code de l’exercice %1, niveau %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Given:&lt;br&gt;</source>
+        <translation>&lt;p&gt;Données :&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;On the way:&lt;br&gt;</source>
+        <translation>&lt;p&gt;En chemin :&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Where the feedback writes V, I, R or P alone, it means a resistor&apos;s voltage, current, resistance or power.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Quand le commentaire écrit V, I, R ou P seul, il s’agit de la tension, de l’intensité, de la résistance ou de la puissance d’une résistance.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Work out each value to four significant figures, in the unit its row gives. Type plain numbers with a full stop and no commas or spaces; E notation is fine (2.183E-3 for 0.002183). An answer within 3 % of the exact value is right.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Calcule chaque valeur avec quatre chiffres significatifs, dans l’unité de sa ligne. Tape des nombres simples avec un point, sans virgule ni espace ; la notation E convient (2.183E-3 pour 0.002183). Une réponse à moins de 3 % de la valeur exacte est juste.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Right: %1</source>
+        <translation>Juste : %1</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>Schematic of the series circuit with its given values</source>
+        <translation>Schéma du circuit en série avec ses valeurs données</translation>
+    </message>
+    <message>
+        <source>Schematic of the parallel circuit with its given values</source>
+        <translation>Schéma du circuit en dérivation avec ses valeurs données</translation>
+    </message>
+    <message>
+        <source>Schematic of the series-parallel circuit with its given values</source>
+        <translation>Schéma du circuit mixte avec ses valeurs données</translation>
+    </message>
+</context>
+<context>
+    <name>Skills</name>
+    <message>
+        <source>Practising</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Familiar</source>
+        <translation>Acquis en partie</translation>
+    </message>
+    <message>
+        <source>Mastered</source>
+        <translation>Maîtrisé</translation>
+    </message>
+    <message>
+        <source>Not started</source>
+        <translation>Pas commencé</translation>
+    </message>
+    <message>
+        <source>total resistance in series</source>
+        <translation>résistance totale en série</translation>
+    </message>
+    <message>
+        <source>total resistance in parallel</source>
+        <translation>résistance totale en dérivation</translation>
+    </message>
+    <message>
+        <source>total resistance of a series-parallel network</source>
+        <translation>résistance totale d’un circuit mixte</translation>
+    </message>
+    <message>
+        <source>total current from the source</source>
+        <translation>intensité totale fournie par le générateur</translation>
+    </message>
+    <message>
+        <source>the same current through series parts</source>
+        <translation>la même intensité dans un circuit en série</translation>
+    </message>
+    <message>
+        <source>voltage across a resistor (I × R)</source>
+        <translation>tension aux bornes d’une résistance (I × R)</translation>
+    </message>
+    <message>
+        <source>a parallel branch&apos;s voltage</source>
+        <translation>tension d’une branche en dérivation</translation>
+    </message>
+    <message>
+        <source>branch currents</source>
+        <translation>intensités des branches</translation>
+    </message>
+    <message>
+        <source>splitting a current between branches</source>
+        <translation>partage d’un courant entre branches</translation>
+    </message>
+    <message>
+        <source>a resistor&apos;s power</source>
+        <translation>puissance d’une résistance</translation>
+    </message>
+    <message>
+        <source>total power</source>
+        <translation>puissance totale</translation>
+    </message>
+    <message>
+        <source>typing numbers and prefixes</source>
+        <translation>saisie des nombres et des préfixes</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>kilo-ohms</source>
+        <translation>kiloohms</translation>
+    </message>
+    <message>
+        <source>megohms</source>
+        <translation>mégohms</translation>
+    </message>
+    <message>
+        <source>gigohms</source>
+        <translation>gigaohms</translation>
+    </message>
+    <message>
+        <source>ohms</source>
+        <translation>ohms</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>volts</translation>
+    </message>
+    <message>
+        <source>amps</source>
+        <translation>ampères</translation>
+    </message>
+    <message>
+        <source>watts</source>
+        <translation>watts</translation>
+    </message>
+    <message>
+        <source>femto</source>
+        <translation>femto</translation>
+    </message>
+    <message>
+        <source>pico</source>
+        <translation>pico</translation>
+    </message>
+    <message>
+        <source>nano</source>
+        <translation>nano</translation>
+    </message>
+    <message>
+        <source>micro</source>
+        <translation>micro</translation>
+    </message>
+    <message>
+        <source>milli</source>
+        <translation>milli</translation>
+    </message>
+    <message>
+        <source>kilo</source>
+        <translation>kilo</translation>
+    </message>
+    <message>
+        <source>mega</source>
+        <translation>méga</translation>
+    </message>
+    <message>
+        <source>giga</source>
+        <translation>giga</translation>
+    </message>
+    <message>
+        <source>tera</source>
+        <translation>téra</translation>
+    </message>
+    <message>
+        <source> times ten to the </source>
+        <translation> fois dix puissance </translation>
+    </message>
+    <message>
+        <source>minus </source>
+        <translation>moins </translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>fois</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>moins</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>divisé par</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>sur</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>pour cent</translation>
+    </message>
+    <message>
+        <source> Wrong: every box.</source>
+        <translation> Faux : toutes les cases.</translation>
+    </message>
+    <message>
+        <source> Wrong: {boxes}.</source>
+        <translation> Faux : {boxes}.</translation>
+    </message>
+    <message>
+        <source> 1 more follows from your earlier answers.</source>
+        <translation> 1 de plus découle de tes réponses précédentes.</translation>
+    </message>
+    <message>
+        <source> {count} more follow from your earlier answers.</source>
+        <translation> {count} de plus découlent de tes réponses précédentes.</translation>
+    </message>
+    <message>
+        <source>{percent} percent: {right} of {boxes} right.</source>
+        <translation>{percent} pour cent : {right} sur {boxes} justes.</translation>
+    </message>
+</context>
+<context>
+    <name>Worked solution</name>
+    <message>
+        <source>Start here: {symbol} ({quantity}).</source>
+        <translation>Commence ici : {symbol} ({quantity}).</translation>
+    </message>
+    <message>
+        <source>Why:</source>
+        <translation>Pourquoi :</translation>
+    </message>
+    <message>
+        <source>the source (V1 on the drawing)</source>
+        <translation>le générateur (V1 sur le schéma)</translation>
+    </message>
+    <message>
+        <source>type it as {value}</source>
+        <translation>tape-le ainsi : {value}</translation>
+    </message>
+    <message>
+        <source>{right} of {boxes} right; 1 more follows from your own earlier answers.</source>
+        <translation>{right} sur {boxes} justes ; 1 de plus découle de tes propres réponses précédentes.</translation>
+    </message>
+    <message>
+        <source>{right} of {boxes} right; {follows} more follow from your own earlier answers.</source>
+        <translation>{right} sur {boxes} justes ; {follows} de plus découlent de tes propres réponses précédentes.</translation>
+    </message>
+    <message>
+        <source>{right} of {boxes} right.</source>
+        <translation>{right} sur {boxes} justes.</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Problem %1: %2    Code %3</source>
+        <translation>Exercice %1 : %2    Code %3</translation>
+    </message>
+    <message>
+        <source>Name: ______________________________</source>
+        <translation>Nom : ______________________________</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Nom : %1</translation>
+    </message>
+    <message>
+        <source>    Level: %1</source>
+        <translation>    Niveau : %1</translation>
+    </message>
+    <message>
+        <source>    Problem %1 of %2</source>
+        <translation>    Exercice %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Write each answer to four significant figures, in the unit its row gives (Ω, A, V or W): 2.291E6 or 2291000 for 2.291 MΩ. An answer within 3 % of the exact value is right.</source>
+        <translation>Écris chaque réponse avec quatre chiffres significatifs, dans l’unité de sa ligne (Ω, A, V ou W) : 2.291E6 ou 2291000 pour 2,291 MΩ. Une réponse à moins de 3 % de la valeur exacte est juste.</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbole</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Grandeur</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Ta réponse</translation>
+    </message>
+    <message>
+        <source>Working:</source>
+        <translation>Calculs :</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Corrigé</translation>
+    </message>
+    <message>
+        <source>Each range is what the marking takes as right; its printed edges are right too.</source>
+        <translation>Chaque intervalle est ce qui est compté juste ; ses bornes imprimées sont justes aussi.</translation>
+    </message>
+    <message>
+        <source>Problem %1, %2</source>
+        <translation>Exercice %1, %2</translation>
+    </message>
+    <message>
+        <source>Ohmira worksheet: %1</source>
+        <translation>Fiche Ohmira : %1</translation>
+    </message>
+    <message>
+        <source>The picture marks the battery V1; in the answers V1 is the %1.</source>
+        <translation>Le schéma nomme la pile V1 ; dans les réponses, V1 est la %1.</translation>
+    </message>
+    <message>
+        <source>right from %1 to %2 (%3)</source>
+        <translation>juste de %1 à %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>Level: %1    %2</source>
+        <translation>Niveau : %1    %2</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::CalculatorWindow</name>
+    <message>
+        <source>Copied.</source>
+        <translation>Copié.</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sept</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Huit</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Neuf</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Clear entry</source>
+        <translation>Effacer l’entrée</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Quatre</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinq</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Six</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Additionner</translation>
+    </message>
+    <message>
+        <source>Subtract</source>
+        <translation>Soustraire</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Un</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Deux</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Trois</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Multiplier</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>Diviser</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Zéro</translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <translation>Séparateur décimal</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Égal</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Pour cent</translation>
+    </message>
+    <message>
+        <source>Paste Answer to Clipboard</source>
+        <translation>Copier la réponse dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Paste answer to clipboard</source>
+        <translation>Copier la réponse dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculatrice</translation>
+    </message>
+    <message>
+        <source>Calculator readout</source>
+        <translation>Affichage de la calculatrice</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::ExerciseWindow</name>
+    <message>
+        <source>The last problem of assignment %1. Hand it in from the main menu: File, Hand In.</source>
+        <translation>Le dernier exercice du devoir %1. Rends-le depuis le menu principal : Fichier, Rendre.</translation>
+    </message>
+    <message>
+        <source>Problem %1 of assignment %2: Another Problem goes on to the next one.</source>
+        <translation>Exercice %1 du devoir %2 : « Autre exercice » passe au suivant.</translation>
+    </message>
+    <message>
+        <source>Problem %1 of %2</source>
+        <translation>Exercice %1 sur %2</translation>
+    </message>
+    <message>
+        <source>No more hints.</source>
+        <translation>Plus d’indices.</translation>
+    </message>
+    <message>
+        <source>Back to the first wrong box.</source>
+        <translation>Retour à la première case fausse.</translation>
+    </message>
+    <message>
+        <source>Back to the last wrong box.</source>
+        <translation>Retour à la dernière case fausse.</translation>
+    </message>
+    <message>
+        <source>&amp;Worked Solution</source>
+        <translation>&amp;Solution détaillée</translation>
+    </message>
+    <message>
+        <source>H&amp;int</source>
+        <translation>&amp;Indice</translation>
+    </message>
+    <message>
+        <source>Every box has an answer. Click in a box to get a hint for it.</source>
+        <translation>Chaque case a une réponse. Clique dans une case pour obtenir un indice.</translation>
+    </message>
+    <message>
+        <source>&amp;Problem</source>
+        <translation>&amp;Exercice</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Code</source>
+        <translation>&amp;Copier le code</translation>
+    </message>
+    <message>
+        <source>&amp;Open by Code...</source>
+        <translation>&amp;Ouvrir par un code...</translation>
+    </message>
+    <message>
+        <source>Calculator (Alt+C)</source>
+        <translation>Calculatrice (Alt+C)</translation>
+    </message>
+    <message>
+        <source>Code %1</source>
+        <translation>Code %1</translation>
+    </message>
+    <message>
+        <source>History problem: point here to read it</source>
+        <translation>Problème d’historique : pointe ici pour le lire</translation>
+    </message>
+    <message>
+        <source>Unavailable until you check your answers</source>
+        <translation>Indisponible tant que tu n’as pas vérifié tes réponses</translation>
+    </message>
+    <message>
+        <source>Say Score Again</source>
+        <translation>Redire le score</translation>
+    </message>
+    <message>
+        <source>Next Wrong Box</source>
+        <translation>Case fausse suivante</translation>
+    </message>
+    <message>
+        <source>Previous Wrong Box</source>
+        <translation>Case fausse précédente</translation>
+    </message>
+    <message>
+        <source>Worked Solution, unavailable until you check your answers</source>
+        <translation>Solution détaillée, indisponible tant que tu n’as pas vérifié tes réponses</translation>
+    </message>
+    <message>
+        <source>Worked Solution (F2)</source>
+        <translation>Solution détaillée (F2)</translation>
+    </message>
+    <message>
+        <source>No score yet: check your answers first.</source>
+        <translation>Pas encore de score : vérifie d’abord tes réponses.</translation>
+    </message>
+    <message>
+        <source>No boxes marked yet: check your answers first.</source>
+        <translation>Aucune case corrigée pour l’instant : vérifie d’abord tes réponses.</translation>
+    </message>
+    <message>
+        <source>No wrong boxes.</source>
+        <translation>Aucune case fausse.</translation>
+    </message>
+    <message>
+        <source>New problem: %1</source>
+        <translation>Nouvel exercice : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::Forms</name>
+    <message>
+        <source>Nothing can be handed in: this copy of Ohmira keeps no progress history.</source>
+        <translation>Rien ne peut être rendu : cet Ohmira ne garde pas d’historique des progrès.</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::HandInWindow</name>
+    <message>
+        <source>Hand In</source>
+        <translation>Rendre</translation>
+    </message>
+    <message>
+        <source>&amp;Assignment to hand in:</source>
+        <translation>&amp;Devoir à rendre :</translation>
+    </message>
+    <message>
+        <source>Your checks of the assignment&apos;s problems go in one file for your teacher, with the name you gave in Progress.</source>
+        <translation>Tes vérifications des exercices du devoir vont dans un fichier pour ton professeur, avec le nom donné dans Progrès.</translation>
+    </message>
+    <message>
+        <source>&amp;Hand In...</source>
+        <translation>&amp;Rendre...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Writing %1...</source>
+        <translation>Écriture de %1...</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::MainMenuWindow</name>
+    <message>
+        <source>New &amp;Assignment...</source>
+        <translation>Nouveau de&amp;voir...</translation>
+    </message>
+    <message>
+        <source>&amp;Open Assignment...</source>
+        <translation>&amp;Ouvrir un devoir...</translation>
+    </message>
+    <message>
+        <source>&amp;Hand In...</source>
+        <translation>&amp;Rendre...</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>   This is Ohmira, a program to help you master the ins and outs of direct <byte value="xd"/>
+current circuit analysis.  Just click on the buttons below, and you will be given <byte value="xd"/>
+problems in dc circuit analysis to solve.  When you&apos;ve finished the problems, click <byte value="xd"/>
+on &quot;Check Answers&quot; and your answers will be checked.<byte value="xd"/>
+   A simple calculator is available in the program, but  for best results you should <byte value="xd"/>
+use a formula capable scientifice calculator like the Texas Instruments TI-68.  <byte value="xd"/>
+Enter your aswers in the boxes provided, in volts, amps, and watts only.  Use <byte value="xd"/>
+scientific or engineering notation if you wish.<byte value="xd"/>
+</source>
+        <translation>   Voici Ohmira, un programme pour t’entraîner à calculer les circuits en courant<byte value="xd"/>
+continu. Clique sur un des boutons ci-dessous et tu recevras des exercices<byte value="xd"/>
+sur les circuits. Quand tu as fini, clique sur « Vérifier les réponses »<byte value="xd"/>
+et tes réponses seront vérifiées.<byte value="xd"/>
+   Le programme a une calculatrice simple, mais le mieux est d’utiliser une<byte value="xd"/>
+calculatrice scientifique qui sait calculer des formules.<byte value="xd"/>
+Tape tes réponses dans les cases, en volts, ampères et watts seulement.<byte value="xd"/>
+Tu peux utiliser la notation scientifique ou ingénieur.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Ohmira
+Practice in direct-current circuit analysis</source>
+        <translation>Ohmira
+Exercices de calcul des circuits en courant continu</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Series Circuit</source>
+        <translation>Circuit en &amp;série</translation>
+    </message>
+    <message>
+        <source>&amp;Parallel Circuit</source>
+        <translation>Circuit en &amp;dérivation</translation>
+    </message>
+    <message>
+        <source>&amp;Combined Circuit</source>
+        <translation>Circuit &amp;mixte</translation>
+    </message>
+    <message>
+        <source>P&amp;rogress...</source>
+        <translation>&amp;Progrès...</translation>
+    </message>
+    <message>
+        <source>Open Problem by Co&amp;de...</source>
+        <translation>Ouvrir un exercice par son &amp;code...</translation>
+    </message>
+    <message>
+        <source>Practise &amp;Next</source>
+        <translation>À travailler &amp;ensuite</translation>
+    </message>
+    <message>
+        <source>Print &amp;Worksheets...</source>
+        <translation>Imprimer des &amp;fiches...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;À propos</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation>&amp;Niveau</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Classique</translation>
+    </message>
+    <message>
+        <source>&amp;Starter</source>
+        <translation>&amp;Débutant</translation>
+    </message>
+    <message>
+        <source>S&amp;tandard</source>
+        <translation>&amp;Standard</translation>
+    </message>
+    <message>
+        <source>&amp;Advanced</source>
+        <translation>&amp;Avancé</translation>
+    </message>
+    <message>
+        <source>Series Circuit</source>
+        <translation>Circuit en série</translation>
+    </message>
+    <message>
+        <source>Parallel Circuit</source>
+        <translation>Circuit en dérivation</translation>
+    </message>
+    <message>
+        <source>Series-Parallel Circuit</source>
+        <translation>Circuit mixte</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Introduction</source>
+        <translation>Introduction</translation>
+    </message>
+    <message>
+        <source>Level: %1.</source>
+        <translation>Niveau : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::NewAssignmentWindow</name>
+    <message>
+        <source>New Assignment</source>
+        <translation>Nouveau devoir</translation>
+    </message>
+    <message>
+        <source>Mixed: the three circuits in turn</source>
+        <translation>Mélangé : les trois circuits à tour de rôle</translation>
+    </message>
+    <message>
+        <source>Series circuit</source>
+        <translation>Circuit en série</translation>
+    </message>
+    <message>
+        <source>Parallel circuit</source>
+        <translation>Circuit en dérivation</translation>
+    </message>
+    <message>
+        <source>Series-parallel circuit</source>
+        <translation>Circuit mixte</translation>
+    </message>
+    <message>
+        <source>&amp;Exercises:</source>
+        <translation>&amp;Exercices :</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Niveau :</translation>
+    </message>
+    <message>
+        <source>&amp;Problems:</source>
+        <translation>N&amp;ombre d’exercices :</translation>
+    </message>
+    <message>
+        <source>Assignment code</source>
+        <translation>Code du devoir</translation>
+    </message>
+    <message>
+        <source>&amp;Make Code</source>
+        <translation>Créer le &amp;code</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Code</source>
+        <translation>Co&amp;pier le code</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Give your class the code %1: %2 problems, %3, at the %4 level. Each learner opens it with File, Open Assignment, and hands it in with File, Hand In.</source>
+        <translation>Donne à ta classe le code %1 : %2 exercices, %3, au niveau %4. Chaque élève l’ouvre avec Fichier, Ouvrir un devoir, et le rend avec Fichier, Rendre.</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::OpenAssignmentWindow</name>
+    <message>
+        <source>Open Assignment</source>
+        <translation>Ouvrir un devoir</translation>
+    </message>
+    <message>
+        <source>&amp;Type the assignment code your teacher gave you:</source>
+        <translation>&amp;Tape le code du devoir donné par ton professeur :</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::ProgressWindow</name>
+    <message>
+        <source>Status line: nothing new</source>
+        <translation>Ligne d’état : rien de nouveau</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progrès</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>your name, for your teacher</source>
+        <translation>ton nom, pour ton professeur</translation>
+    </message>
+    <message>
+        <source>&amp;Learner:</source>
+        <translation>É&amp;lève :</translation>
+    </message>
+    <message>
+        <source>Class Report...</source>
+        <translation>Bilan de la classe...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Each exercise</source>
+        <translation>Chaque exercice</translation>
+    </message>
+    <message>
+        <source>Each exercise, from the first check of each problem</source>
+        <translation>Chaque exercice, d’après la première vérification de chaque exercice</translation>
+    </message>
+    <message>
+        <source>Weak spots</source>
+        <translation>Points faibles</translation>
+    </message>
+    <message>
+        <source>First-try scores over time</source>
+        <translation>Scores au premier essai au fil du temps</translation>
+    </message>
+    <message>
+        <source>Skills</source>
+        <translation>Compétences</translation>
+    </message>
+    <message>
+        <source>&amp;Practise</source>
+        <translation>&amp;S’entraîner</translation>
+    </message>
+    <message>
+        <source>%1: %2, mastery</source>
+        <translation>%1 : %2, maîtrise</translation>
+    </message>
+    <message>
+        <source>Due for review</source>
+        <translation>À revoir</translation>
+    </message>
+    <message>
+        <source>Review from %1</source>
+        <translation>À revoir à partir du %1</translation>
+    </message>
+    <message>
+        <source>Practise next: %1</source>
+        <translation>À travailler ensuite : %1</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Exporter en CSV...</translation>
+    </message>
+    <message>
+        <source>Save Report as PDF...</source>
+        <translation>Enregistrer le bilan en PDF...</translation>
+    </message>
+    <message>
+        <source>Clear History...</source>
+        <translation>Effacer l’historique...</translation>
+    </message>
+    <message>
+        <source>Reading the history...</source>
+        <translation>Lecture de l’historique...</translation>
+    </message>
+    <message>
+        <source>Your checks are not being kept.</source>
+        <translation>Tes vérifications ne sont pas gardées.</translation>
+    </message>
+    <message>
+        <source>Your checks are not being kept: %1</source>
+        <translation>Tes vérifications ne sont pas gardées : %1</translation>
+    </message>
+    <message>
+        <source>New checks cannot be kept just now: %1</source>
+        <translation>Les nouvelles vérifications ne peuvent pas être gardées pour l’instant : %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 problems, mean first try %3, best %4</source>
+        <translation>%1 : %2 exercices, moyenne au premier essai %3, meilleur %4</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exporting the history to %1...</source>
+        <translation>Export de l’historique dans %1...</translation>
+    </message>
+    <message>
+        <source>it could not be written</source>
+        <translation>il n’a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>The history could not be exported to %1: %2</source>
+        <translation>L’historique n’a pas pu être exporté dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 exported to %2</source>
+        <translation>%1 exportées dans %2</translation>
+    </message>
+    <message>
+        <source>Save Report as PDF</source>
+        <translation>Enregistrer le bilan en PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Saving the report as %1...</source>
+        <translation>Enregistrement du bilan sous %1...</translation>
+    </message>
+    <message>
+        <source>The report could not be saved: %1</source>
+        <translation>Le bilan n’a pas pu être enregistré : %1</translation>
+    </message>
+    <message>
+        <source>Report saved as %1</source>
+        <translation>Bilan enregistré sous %1</translation>
+    </message>
+    <message>
+        <source>Clear the history of %1? The file is moved aside, not deleted, and an empty history starts.</source>
+        <translation>Effacer l’historique de %1 ? Le fichier est mis de côté, pas supprimé, et un historique vide commence.</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Effacer l’historique</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared.</source>
+        <translation>L’historique n’a pas pu être effacé.</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared: %1</source>
+        <translation>L’historique n’a pas pu être effacé : %1</translation>
+    </message>
+    <message>
+        <source>The old history is kept as %1</source>
+        <translation>L’ancien historique est gardé sous %1</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::TextSizeItems</name>
+    <message>
+        <source>Lar&amp;ger Text</source>
+        <translation>Texte plus &amp;grand</translation>
+    </message>
+    <message>
+        <source>S&amp;maller Text</source>
+        <translation>Texte plus pe&amp;tit</translation>
+    </message>
+    <message>
+        <source>Normal Text S&amp;ize</source>
+        <translation>T&amp;aille de texte normale</translation>
+    </message>
+    <message>
+        <source>Text size %1 percent</source>
+        <translation>Taille du texte %1 pour cent</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::ThanksWindow</name>
+    <message>
+        <source>Thanks!</source>
+        <translation>Merci !</translation>
+    </message>
+    <message>
+        <source>Good-Bye</source>
+        <translation>Au revoir</translation>
+    </message>
+    <message>
+        <source>Thank You For Using Ohmira!</source>
+        <translation>Merci d’avoir utilisé Ohmira !</translation>
+    </message>
+</context>
+<context>
+    <name>Calculator</name>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculatrice</translation>
+    </message>
+    <message>
+        <source>Can&apos;t divide by zero</source>
+        <translation>Division par zéro impossible</translation>
+    </message>
+    <message>
+        <source>Number too large</source>
+        <translation>Nombre trop grand</translation>
+    </message>
+</context>
+<context>
     <name>Codes</name>
     <message>
         <source>Type an assignment code: ten letters and digits, such as {code}.</source>
@@ -1092,71 +2319,6 @@
     </message>
 </context>
 <context>
-    <name>ExerciseKeys</name>
-    <message>
-        <source>Keys: F8 and Shift F8 wrong boxes, Ctrl Shift S score, F3 hint, Ctrl Return check, Alt C calculator, F2 solution.</source>
-        <translation>Touches : F8 et Maj F8 cases fausses, Ctrl Maj S score, F3 indice, Ctrl Entrée vérifier, Alt C calculatrice, F2 solution.</translation>
-    </message>
-    <message>
-        <source>Ctrl</source>
-        <translation>Ctrl</translation>
-    </message>
-    <message>
-        <source>Alt</source>
-        <translation>Alt</translation>
-    </message>
-    <message>
-        <source>Shift</source>
-        <translation>Maj</translation>
-    </message>
-    <message>
-        <source>Plus</source>
-        <translation>Plus</translation>
-    </message>
-    <message>
-        <source>Minus</source>
-        <translation>Moins</translation>
-    </message>
-    <message>
-        <source>Equals</source>
-        <translation>Égal</translation>
-    </message>
-    <message>
-        <source>Submenu: Right opens it.</source>
-        <translation>Sous-menu : flèche droite l’ouvre.</translation>
-    </message>
-    <message>
-        <source>Chosen: %1.</source>
-        <translation>Choisi : %1.</translation>
-    </message>
-</context>
-<context>
-    <name>ExerciseSpeech</name>
-    <message>
-        <source>Copied the code %1</source>
-        <translation>Code %1 copié</translation>
-    </message>
-    <message>
-        <source>, in %1</source>
-        <translation>, dans %1</translation>
-    </message>
-    <message>
-        <source>Ctrl Return checks.</source>
-        <translation>Ctrl Entrée vérifie.</translation>
-    </message>
-</context>
-<context>
-    <name>HandIn</name>
-    <message>
-        <source>Handed in %1 of %2 problems of assignment %3 to %4.</source>
-        <translation>%1 des %2 exercices du devoir %3 rendus dans %4.</translation>
-    </message>
-    <message>
-        <source> Your name is not in it: type it in the Progress window&apos;s Learner box, then hand in again.</source>
-        <translation> Ton nom n’y est pas : tape-le dans la case Élève de la fenêtre Progrès, puis rends à nouveau.</translation>
-    </message>
-</context>
-<context>
     <name>Hints</name>
     <message>
         <source>Read as {number}</source>
@@ -1237,79 +2399,6 @@
     <message>
         <source>Colour from the last check: Wrong</source>
         <translation>Couleur de la dernière vérification : Faux</translation>
-    </message>
-</context>
-<context>
-    <name>Levels</name>
-    <message>
-        <source>Starter</source>
-        <translation>Débutant</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>Advanced</source>
-        <translation>Avancé</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>Classique</translation>
-    </message>
-</context>
-<context>
-    <name>Practice</name>
-    <message>
-        <source>{skill} are due for review</source>
-        <translation>{skill} : à revoir</translation>
-    </message>
-    <message>
-        <source>{skill} is due for review</source>
-        <translation>{skill} : à revoir</translation>
-    </message>
-    <message>
-        <source>{skill} are not started yet</source>
-        <translation>{skill} : pas encore commencé</translation>
-    </message>
-    <message>
-        <source>{skill} is not started yet</source>
-        <translation>{skill} : pas encore commencé</translation>
-    </message>
-    <message>
-        <source>{skill} are at {level}</source>
-        <translation>{skill} : niveau {level}</translation>
-    </message>
-    <message>
-        <source>{skill} is at {level}</source>
-        <translation>{skill} : niveau {level}</translation>
-    </message>
-    <message>
-        <source>{circuit}: every skill is at {level}. Ready for {next}</source>
-        <translation>{circuit} : chaque compétence est au niveau {level}. Prêt pour {next}</translation>
-    </message>
-    <message>
-        <source>{circuit}: every skill is at {level} and none is due for review</source>
-        <translation>{circuit} : chaque compétence est au niveau {level} et aucune n’est à revoir</translation>
-    </message>
-    <message>
-        <source>{circuit}: {clause}</source>
-        <translation>{circuit} : {clause}</translation>
-    </message>
-    <message>
-        <source>{reason}; {clause}</source>
-        <translation>{reason} ; {clause}</translation>
-    </message>
-    <message>
-        <source>{circuit}: “{cause}” came up in {count} of your last {of} problems, so this problem practises {skill}</source>
-        <translation>{circuit} : « {cause} » est revenu dans {count} de tes {of} derniers exercices, cet exercice travaille donc : {skill}</translation>
-    </message>
-</context>
-<context>
-    <name>PractiseReasonLine</name>
-    <message>
-        <source>Practise Next: %1</source>
-        <translation>À travailler ensuite : %1</translation>
     </message>
 </context>
 <context>
@@ -1496,542 +2585,10 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
-    <message>
-        <source>&amp;High Contrast (the desktop&apos;s colours)</source>
-        <translation>Contraste &amp;élevé (les couleurs du bureau)</translation>
-    </message>
-    <message>
-        <source>&amp;High Contrast</source>
-        <translation>Contraste &amp;élevé</translation>
-    </message>
-</context>
-<context>
-    <name>Quantities</name>
-    <message>
-        <source>total resistance</source>
-        <translation>résistance totale</translation>
-    </message>
-    <message>
-        <source>current</source>
-        <translation>intensité</translation>
-    </message>
-    <message>
-        <source>voltage across R1</source>
-        <translation>tension aux bornes de R1</translation>
-    </message>
-    <message>
-        <source>current through R1</source>
-        <translation>intensité dans R1</translation>
-    </message>
-    <message>
-        <source>voltage across R2</source>
-        <translation>tension aux bornes de R2</translation>
-    </message>
-    <message>
-        <source>current through R2</source>
-        <translation>intensité dans R2</translation>
-    </message>
-    <message>
-        <source>voltage across R3</source>
-        <translation>tension aux bornes de R3</translation>
-    </message>
-    <message>
-        <source>current through R3</source>
-        <translation>intensité dans R3</translation>
-    </message>
-    <message>
-        <source>voltage across R4</source>
-        <translation>tension aux bornes de R4</translation>
-    </message>
-    <message>
-        <source>current through R4</source>
-        <translation>intensité dans R4</translation>
-    </message>
-    <message>
-        <source>voltage across R5</source>
-        <translation>tension aux bornes de R5</translation>
-    </message>
-    <message>
-        <source>current through R5</source>
-        <translation>intensité dans R5</translation>
-    </message>
-    <message>
-        <source>total power</source>
-        <translation>puissance totale</translation>
-    </message>
-    <message>
-        <source>total current</source>
-        <translation>intensité totale</translation>
-    </message>
-    <message>
-        <source>power in R1</source>
-        <translation>puissance dans R1</translation>
-    </message>
-    <message>
-        <source>power in R2</source>
-        <translation>puissance dans R2</translation>
-    </message>
-    <message>
-        <source>power in R3</source>
-        <translation>puissance dans R3</translation>
-    </message>
-    <message>
-        <source>power in R4</source>
-        <translation>puissance dans R4</translation>
-    </message>
-    <message>
-        <source>{value} Ohms</source>
-        <translation>{value} ohms</translation>
-    </message>
-    <message>
-        <source>{value} Volts</source>
-        <translation>{value} volts</translation>
-    </message>
-</context>
-<context>
-    <name>Quiz</name>
-    <message>
-        <source>&lt;p&gt;Problem code %1, level %2.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Code de l’exercice %1, niveau %2.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;Given:&lt;br&gt;</source>
-        <translation>&lt;p&gt;Données :&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;On the way:&lt;br&gt;</source>
-        <translation>&lt;p&gt;En chemin :&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;Where the feedback writes V, I, R or P alone, it means a resistor&apos;s voltage, current, resistance or power.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Quand le commentaire écrit V, I, R ou P seul, il s’agit de la tension, de l’intensité, de la résistance ou de la puissance d’une résistance.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;Work out each value to four significant figures, in the unit its row gives. Type plain numbers with a full stop and no commas or spaces; E notation is fine (2.183E-3 for 0.002183). An answer within 3 % of the exact value is right.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Calcule chaque valeur avec quatre chiffres significatifs, dans l’unité de sa ligne. Tape des nombres simples avec un point, sans virgule ni espace ; la notation E convient (2.183E-3 pour 0.002183). Une réponse à moins de 3 % de la valeur exacte est juste.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Right: %1</source>
-        <translation>Juste : %1</translation>
-    </message>
-    <message>
-        <source>%1 in %2</source>
-        <translation>%1 en %2</translation>
-    </message>
-    <message>
-        <source>Schematic of the series circuit with its given values</source>
-        <translation>Schéma du circuit en série avec ses valeurs données</translation>
-    </message>
-    <message>
-        <source>Schematic of the parallel circuit with its given values</source>
-        <translation>Schéma du circuit en dérivation avec ses valeurs données</translation>
-    </message>
-    <message>
-        <source>Schematic of the series-parallel circuit with its given values</source>
-        <translation>Schéma du circuit mixte avec ses valeurs données</translation>
-    </message>
-</context>
-<context>
     <name>Score</name>
     <message>
         <source>Your Final Score is {score}</source>
         <translation>Ton score final : {score}</translation>
-    </message>
-</context>
-<context>
-    <name>Skills</name>
-    <message>
-        <source>Practising</source>
-        <translation>En cours</translation>
-    </message>
-    <message>
-        <source>Familiar</source>
-        <translation>Acquis en partie</translation>
-    </message>
-    <message>
-        <source>Mastered</source>
-        <translation>Maîtrisé</translation>
-    </message>
-    <message>
-        <source>Not started</source>
-        <translation>Pas commencé</translation>
-    </message>
-    <message>
-        <source>total resistance in series</source>
-        <translation>résistance totale en série</translation>
-    </message>
-    <message>
-        <source>total resistance in parallel</source>
-        <translation>résistance totale en dérivation</translation>
-    </message>
-    <message>
-        <source>total resistance of a series-parallel network</source>
-        <translation>résistance totale d’un circuit mixte</translation>
-    </message>
-    <message>
-        <source>total current from the source</source>
-        <translation>intensité totale fournie par le générateur</translation>
-    </message>
-    <message>
-        <source>the same current through series parts</source>
-        <translation>la même intensité dans un circuit en série</translation>
-    </message>
-    <message>
-        <source>voltage across a resistor (I × R)</source>
-        <translation>tension aux bornes d’une résistance (I × R)</translation>
-    </message>
-    <message>
-        <source>a parallel branch&apos;s voltage</source>
-        <translation>tension d’une branche en dérivation</translation>
-    </message>
-    <message>
-        <source>branch currents</source>
-        <translation>intensités des branches</translation>
-    </message>
-    <message>
-        <source>splitting a current between branches</source>
-        <translation>partage d’un courant entre branches</translation>
-    </message>
-    <message>
-        <source>a resistor&apos;s power</source>
-        <translation>puissance d’une résistance</translation>
-    </message>
-    <message>
-        <source>total power</source>
-        <translation>puissance totale</translation>
-    </message>
-    <message>
-        <source>typing numbers and prefixes</source>
-        <translation>saisie des nombres et des préfixes</translation>
-    </message>
-</context>
-<context>
-    <name>Speech</name>
-    <message>
-        <source>kilo-ohms</source>
-        <translation>kiloohms</translation>
-    </message>
-    <message>
-        <source>megohms</source>
-        <translation>mégohms</translation>
-    </message>
-    <message>
-        <source>gigohms</source>
-        <translation>gigaohms</translation>
-    </message>
-    <message>
-        <source>ohms</source>
-        <translation>ohms</translation>
-    </message>
-    <message>
-        <source>volts</source>
-        <translation>volts</translation>
-    </message>
-    <message>
-        <source>amps</source>
-        <translation>ampères</translation>
-    </message>
-    <message>
-        <source>watts</source>
-        <translation>watts</translation>
-    </message>
-    <message>
-        <source>femto</source>
-        <translation>femto</translation>
-    </message>
-    <message>
-        <source>pico</source>
-        <translation>pico</translation>
-    </message>
-    <message>
-        <source>nano</source>
-        <translation>nano</translation>
-    </message>
-    <message>
-        <source>micro</source>
-        <translation>micro</translation>
-    </message>
-    <message>
-        <source>milli</source>
-        <translation>milli</translation>
-    </message>
-    <message>
-        <source>kilo</source>
-        <translation>kilo</translation>
-    </message>
-    <message>
-        <source>mega</source>
-        <translation>méga</translation>
-    </message>
-    <message>
-        <source>giga</source>
-        <translation>giga</translation>
-    </message>
-    <message>
-        <source>tera</source>
-        <translation>téra</translation>
-    </message>
-    <message>
-        <source> times ten to the </source>
-        <translation> fois dix puissance </translation>
-    </message>
-    <message>
-        <source>minus </source>
-        <translation>moins </translation>
-    </message>
-    <message>
-        <source>times</source>
-        <translation>fois</translation>
-    </message>
-    <message>
-        <source>minus</source>
-        <translation>moins</translation>
-    </message>
-    <message>
-        <source>divided by</source>
-        <translation>divisé par</translation>
-    </message>
-    <message>
-        <source>over</source>
-        <translation>sur</translation>
-    </message>
-    <message>
-        <source>percent</source>
-        <translation>pour cent</translation>
-    </message>
-    <message>
-        <source> Wrong: every box.</source>
-        <translation> Faux : toutes les cases.</translation>
-    </message>
-    <message>
-        <source> Wrong: {boxes}.</source>
-        <translation> Faux : {boxes}.</translation>
-    </message>
-    <message>
-        <source> 1 more follows from your earlier answers.</source>
-        <translation> 1 de plus découle de tes réponses précédentes.</translation>
-    </message>
-    <message>
-        <source> {count} more follow from your earlier answers.</source>
-        <translation> {count} de plus découlent de tes réponses précédentes.</translation>
-    </message>
-    <message>
-        <source>{percent} percent: {right} of {boxes} right.</source>
-        <translation>{percent} pour cent : {right} sur {boxes} justes.</translation>
-    </message>
-</context>
-<context>
-    <name>Worked solution</name>
-    <message>
-        <source>Start here: {symbol} ({quantity}).</source>
-        <translation>Commence ici : {symbol} ({quantity}).</translation>
-    </message>
-    <message>
-        <source>Why:</source>
-        <translation>Pourquoi :</translation>
-    </message>
-    <message>
-        <source>the source (V1 on the drawing)</source>
-        <translation>le générateur (V1 sur le schéma)</translation>
-    </message>
-    <message>
-        <source>type it as {value}</source>
-        <translation>tape-le ainsi : {value}</translation>
-    </message>
-    <message>
-        <source>{right} of {boxes} right; 1 more follows from your own earlier answers.</source>
-        <translation>{right} sur {boxes} justes ; 1 de plus découle de tes propres réponses précédentes.</translation>
-    </message>
-    <message>
-        <source>{right} of {boxes} right; {follows} more follow from your own earlier answers.</source>
-        <translation>{right} sur {boxes} justes ; {follows} de plus découlent de tes propres réponses précédentes.</translation>
-    </message>
-    <message>
-        <source>{right} of {boxes} right.</source>
-        <translation>{right} sur {boxes} justes.</translation>
-    </message>
-    <message>
-        <source> or </source>
-        <translation> ou </translation>
-    </message>
-</context>
-<context>
-    <name>Worksheet</name>
-    <message>
-        <source>Problem %1: %2    Code %3</source>
-        <translation>Exercice %1 : %2    Code %3</translation>
-    </message>
-    <message>
-        <source>Name: ______________________________</source>
-        <translation>Nom : ______________________________</translation>
-    </message>
-    <message>
-        <source>Name: %1</source>
-        <translation>Nom : %1</translation>
-    </message>
-    <message>
-        <source>    Level: %1</source>
-        <translation>    Niveau : %1</translation>
-    </message>
-    <message>
-        <source>    Problem %1 of %2</source>
-        <translation>    Exercice %1 sur %2</translation>
-    </message>
-    <message>
-        <source>Write each answer to four significant figures, in the unit its row gives (Ω, A, V or W): 2.291E6 or 2291000 for 2.291 MΩ. An answer within 3 % of the exact value is right.</source>
-        <translation>Écris chaque réponse avec quatre chiffres significatifs, dans l’unité de sa ligne (Ω, A, V ou W) : 2.291E6 ou 2291000 pour 2,291 MΩ. Une réponse à moins de 3 % de la valeur exacte est juste.</translation>
-    </message>
-    <message>
-        <source>Symbol</source>
-        <translation>Symbole</translation>
-    </message>
-    <message>
-        <source>Quantity</source>
-        <translation>Grandeur</translation>
-    </message>
-    <message>
-        <source>Unit</source>
-        <translation>Unité</translation>
-    </message>
-    <message>
-        <source>Your answer</source>
-        <translation>Ta réponse</translation>
-    </message>
-    <message>
-        <source>Working:</source>
-        <translation>Calculs :</translation>
-    </message>
-    <message>
-        <source>Answer key</source>
-        <translation>Corrigé</translation>
-    </message>
-    <message>
-        <source>Each range is what the marking takes as right; its printed edges are right too.</source>
-        <translation>Chaque intervalle est ce qui est compté juste ; ses bornes imprimées sont justes aussi.</translation>
-    </message>
-    <message>
-        <source>Problem %1, %2</source>
-        <translation>Exercice %1, %2</translation>
-    </message>
-    <message>
-        <source>Ohmira worksheet: %1</source>
-        <translation>Fiche Ohmira : %1</translation>
-    </message>
-    <message>
-        <source>The picture marks the battery V1; in the answers V1 is the %1.</source>
-        <translation>Le schéma nomme la pile V1 ; dans les réponses, V1 est la %1.</translation>
-    </message>
-    <message>
-        <source>right from %1 to %2 (%3)</source>
-        <translation>juste de %1 à %2 (%3)</translation>
-    </message>
-    <message>
-        <source>Page %1</source>
-        <translation>Page %1</translation>
-    </message>
-    <message>
-        <source>Level: %1    %2</source>
-        <translation>Niveau : %1    %2</translation>
-    </message>
-</context>
-<context>
-    <name>ohmira::CalculatorWindow</name>
-    <message>
-        <source>Copied.</source>
-        <translation>Copié.</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Sept</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Huit</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Neuf</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Effacer</translation>
-    </message>
-    <message>
-        <source>Clear entry</source>
-        <translation>Effacer l’entrée</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Quatre</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Cinq</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Six</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Additionner</translation>
-    </message>
-    <message>
-        <source>Subtract</source>
-        <translation>Soustraire</translation>
-    </message>
-    <message>
-        <source>One</source>
-        <translation>Un</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Deux</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Trois</translation>
-    </message>
-    <message>
-        <source>Multiply</source>
-        <translation>Multiplier</translation>
-    </message>
-    <message>
-        <source>Divide</source>
-        <translation>Diviser</translation>
-    </message>
-    <message>
-        <source>Zero</source>
-        <translation>Zéro</translation>
-    </message>
-    <message>
-        <source>Decimal point</source>
-        <translation>Séparateur décimal</translation>
-    </message>
-    <message>
-        <source>Equals</source>
-        <translation>Égal</translation>
-    </message>
-    <message>
-        <source>Percent</source>
-        <translation>Pour cent</translation>
-    </message>
-    <message>
-        <source>Paste Answer to Clipboard</source>
-        <translation>Copier la réponse dans le presse-papiers</translation>
-    </message>
-    <message>
-        <source>Paste answer to clipboard</source>
-        <translation>Copier la réponse dans le presse-papiers</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>Calculatrice</translation>
-    </message>
-    <message>
-        <source>Calculator readout</source>
-        <translation>Affichage de la calculatrice</translation>
     </message>
 </context>
 <context>
@@ -2094,147 +2651,6 @@
     </message>
 </context>
 <context>
-    <name>ohmira::ExerciseWindow</name>
-    <message>
-        <source>The last problem of assignment %1. Hand it in from the main menu: File, Hand In.</source>
-        <translation>Le dernier exercice du devoir %1. Rends-le depuis le menu principal : Fichier, Rendre.</translation>
-    </message>
-    <message>
-        <source>Problem %1 of assignment %2: Another Problem goes on to the next one.</source>
-        <translation>Exercice %1 du devoir %2 : « Autre exercice » passe au suivant.</translation>
-    </message>
-    <message>
-        <source>Problem %1 of %2</source>
-        <translation>Exercice %1 sur %2</translation>
-    </message>
-    <message>
-        <source>No more hints.</source>
-        <translation>Plus d’indices.</translation>
-    </message>
-    <message>
-        <source>Back to the first wrong box.</source>
-        <translation>Retour à la première case fausse.</translation>
-    </message>
-    <message>
-        <source>Back to the last wrong box.</source>
-        <translation>Retour à la dernière case fausse.</translation>
-    </message>
-    <message>
-        <source>&amp;Worked Solution</source>
-        <translation>&amp;Solution détaillée</translation>
-    </message>
-    <message>
-        <source>H&amp;int</source>
-        <translation>&amp;Indice</translation>
-    </message>
-    <message>
-        <source>Every box has an answer. Click in a box to get a hint for it.</source>
-        <translation>Chaque case a une réponse. Clique dans une case pour obtenir un indice.</translation>
-    </message>
-    <message>
-        <source>&amp;Problem</source>
-        <translation>&amp;Exercice</translation>
-    </message>
-    <message>
-        <source>&amp;Copy Code</source>
-        <translation>&amp;Copier le code</translation>
-    </message>
-    <message>
-        <source>&amp;Open by Code...</source>
-        <translation>&amp;Ouvrir par un code...</translation>
-    </message>
-    <message>
-        <source>Calculator (Alt+C)</source>
-        <translation>Calculatrice (Alt+C)</translation>
-    </message>
-    <message>
-        <source>Code %1</source>
-        <translation>Code %1</translation>
-    </message>
-    <message>
-        <source>History problem: point here to read it</source>
-        <translation>Problème d’historique : pointe ici pour le lire</translation>
-    </message>
-    <message>
-        <source>Unavailable until you check your answers</source>
-        <translation>Indisponible tant que tu n’as pas vérifié tes réponses</translation>
-    </message>
-    <message>
-        <source>Say Score Again</source>
-        <translation>Redire le score</translation>
-    </message>
-    <message>
-        <source>Next Wrong Box</source>
-        <translation>Case fausse suivante</translation>
-    </message>
-    <message>
-        <source>Previous Wrong Box</source>
-        <translation>Case fausse précédente</translation>
-    </message>
-    <message>
-        <source>Worked Solution, unavailable until you check your answers</source>
-        <translation>Solution détaillée, indisponible tant que tu n’as pas vérifié tes réponses</translation>
-    </message>
-    <message>
-        <source>Worked Solution (F2)</source>
-        <translation>Solution détaillée (F2)</translation>
-    </message>
-    <message>
-        <source>No score yet: check your answers first.</source>
-        <translation>Pas encore de score : vérifie d’abord tes réponses.</translation>
-    </message>
-    <message>
-        <source>No boxes marked yet: check your answers first.</source>
-        <translation>Aucune case corrigée pour l’instant : vérifie d’abord tes réponses.</translation>
-    </message>
-    <message>
-        <source>No wrong boxes.</source>
-        <translation>Aucune case fausse.</translation>
-    </message>
-    <message>
-        <source>New problem: %1</source>
-        <translation>Nouvel exercice : %1</translation>
-    </message>
-</context>
-<context>
-    <name>ohmira::Forms</name>
-    <message>
-        <source>Nothing can be handed in: this copy of Ohmira keeps no progress history.</source>
-        <translation>Rien ne peut être rendu : cet Ohmira ne garde pas d’historique des progrès.</translation>
-    </message>
-</context>
-<context>
-    <name>ohmira::HandInWindow</name>
-    <message>
-        <source>Hand In</source>
-        <translation>Rendre</translation>
-    </message>
-    <message>
-        <source>&amp;Assignment to hand in:</source>
-        <translation>&amp;Devoir à rendre :</translation>
-    </message>
-    <message>
-        <source>Your checks of the assignment&apos;s problems go in one file for your teacher, with the name you gave in Progress.</source>
-        <translation>Tes vérifications des exercices du devoir vont dans un fichier pour ton professeur, avec le nom donné dans Progrès.</translation>
-    </message>
-    <message>
-        <source>&amp;Hand In...</source>
-        <translation>&amp;Rendre...</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Fichiers CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Writing %1...</source>
-        <translation>Écriture de %1...</translation>
-    </message>
-</context>
-<context>
     <name>ohmira::HelpWindow</name>
     <message>
         <source>&amp;Series Circuit</source>
@@ -2278,217 +2694,6 @@
     </message>
 </context>
 <context>
-    <name>ohmira::MainMenuWindow</name>
-    <message>
-        <source>New &amp;Assignment...</source>
-        <translation>Nouveau de&amp;voir...</translation>
-    </message>
-    <message>
-        <source>&amp;Open Assignment...</source>
-        <translation>&amp;Ouvrir un devoir...</translation>
-    </message>
-    <message>
-        <source>&amp;Hand In...</source>
-        <translation>&amp;Rendre...</translation>
-    </message>
-    <message>
-        <source>Lan&amp;guage</source>
-        <translation>&amp;Langue</translation>
-    </message>
-    <message>
-        <source>System</source>
-        <translation>Système</translation>
-    </message>
-    <message>
-        <source>   This is Ohmira, a program to help you master the ins and outs of direct <byte value="xd"/>
-current circuit analysis.  Just click on the buttons below, and you will be given <byte value="xd"/>
-problems in dc circuit analysis to solve.  When you&apos;ve finished the problems, click <byte value="xd"/>
-on &quot;Check Answers&quot; and your answers will be checked.<byte value="xd"/>
-   A simple calculator is available in the program, but  for best results you should <byte value="xd"/>
-use a formula capable scientifice calculator like the Texas Instruments TI-68.  <byte value="xd"/>
-Enter your aswers in the boxes provided, in volts, amps, and watts only.  Use <byte value="xd"/>
-scientific or engineering notation if you wish.<byte value="xd"/>
-</source>
-        <translation>   Voici Ohmira, un programme pour t’entraîner à calculer les circuits en courant<byte value="xd"/>
-continu. Clique sur un des boutons ci-dessous et tu recevras des exercices<byte value="xd"/>
-sur les circuits. Quand tu as fini, clique sur « Vérifier les réponses »<byte value="xd"/>
-et tes réponses seront vérifiées.<byte value="xd"/>
-   Le programme a une calculatrice simple, mais le mieux est d’utiliser une<byte value="xd"/>
-calculatrice scientifique qui sait calculer des formules.<byte value="xd"/>
-Tape tes réponses dans les cases, en volts, ampères et watts seulement.<byte value="xd"/>
-Tu peux utiliser la notation scientifique ou ingénieur.<byte value="xd"/>
-</translation>
-    </message>
-    <message>
-        <source>Ohmira
-Practice in direct-current circuit analysis</source>
-        <translation>Ohmira
-Exercices de calcul des circuits en courant continu</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Fichier</translation>
-    </message>
-    <message>
-        <source>&amp;Series Circuit</source>
-        <translation>Circuit en &amp;série</translation>
-    </message>
-    <message>
-        <source>&amp;Parallel Circuit</source>
-        <translation>Circuit en &amp;dérivation</translation>
-    </message>
-    <message>
-        <source>&amp;Combined Circuit</source>
-        <translation>Circuit &amp;mixte</translation>
-    </message>
-    <message>
-        <source>P&amp;rogress...</source>
-        <translation>&amp;Progrès...</translation>
-    </message>
-    <message>
-        <source>Open Problem by Co&amp;de...</source>
-        <translation>Ouvrir un exercice par son &amp;code...</translation>
-    </message>
-    <message>
-        <source>Practise &amp;Next</source>
-        <translation>À travailler &amp;ensuite</translation>
-    </message>
-    <message>
-        <source>Print &amp;Worksheets...</source>
-        <translation>Imprimer des &amp;fiches...</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Quitter</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;À propos</translation>
-    </message>
-    <message>
-        <source>&amp;Level</source>
-        <translation>&amp;Niveau</translation>
-    </message>
-    <message>
-        <source>&amp;Classic</source>
-        <translation>&amp;Classique</translation>
-    </message>
-    <message>
-        <source>&amp;Starter</source>
-        <translation>&amp;Débutant</translation>
-    </message>
-    <message>
-        <source>S&amp;tandard</source>
-        <translation>&amp;Standard</translation>
-    </message>
-    <message>
-        <source>&amp;Advanced</source>
-        <translation>&amp;Avancé</translation>
-    </message>
-    <message>
-        <source>Series Circuit</source>
-        <translation>Circuit en série</translation>
-    </message>
-    <message>
-        <source>Parallel Circuit</source>
-        <translation>Circuit en dérivation</translation>
-    </message>
-    <message>
-        <source>Series-Parallel Circuit</source>
-        <translation>Circuit mixte</translation>
-    </message>
-    <message>
-        <source>End</source>
-        <translation>Fin</translation>
-    </message>
-    <message>
-        <source>Introduction</source>
-        <translation>Introduction</translation>
-    </message>
-    <message>
-        <source>Level: %1.</source>
-        <translation>Niveau : %1.</translation>
-    </message>
-</context>
-<context>
-    <name>ohmira::NewAssignmentWindow</name>
-    <message>
-        <source>New Assignment</source>
-        <translation>Nouveau devoir</translation>
-    </message>
-    <message>
-        <source>Mixed: the three circuits in turn</source>
-        <translation>Mélangé : les trois circuits à tour de rôle</translation>
-    </message>
-    <message>
-        <source>Series circuit</source>
-        <translation>Circuit en série</translation>
-    </message>
-    <message>
-        <source>Parallel circuit</source>
-        <translation>Circuit en dérivation</translation>
-    </message>
-    <message>
-        <source>Series-parallel circuit</source>
-        <translation>Circuit mixte</translation>
-    </message>
-    <message>
-        <source>&amp;Exercises:</source>
-        <translation>&amp;Exercices :</translation>
-    </message>
-    <message>
-        <source>&amp;Level:</source>
-        <translation>&amp;Niveau :</translation>
-    </message>
-    <message>
-        <source>&amp;Problems:</source>
-        <translation>N&amp;ombre d’exercices :</translation>
-    </message>
-    <message>
-        <source>Assignment code</source>
-        <translation>Code du devoir</translation>
-    </message>
-    <message>
-        <source>&amp;Make Code</source>
-        <translation>Créer le &amp;code</translation>
-    </message>
-    <message>
-        <source>&amp;Copy Code</source>
-        <translation>Co&amp;pier le code</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Give your class the code %1: %2 problems, %3, at the %4 level. Each learner opens it with File, Open Assignment, and hands it in with File, Hand In.</source>
-        <translation>Donne à ta classe le code %1 : %2 exercices, %3, au niveau %4. Chaque élève l’ouvre avec Fichier, Ouvrir un devoir, et le rend avec Fichier, Rendre.</translation>
-    </message>
-</context>
-<context>
-    <name>ohmira::OpenAssignmentWindow</name>
-    <message>
-        <source>Open Assignment</source>
-        <translation>Ouvrir un devoir</translation>
-    </message>
-    <message>
-        <source>&amp;Type the assignment code your teacher gave you:</source>
-        <translation>&amp;Tape le code du devoir donné par ton professeur :</translation>
-    </message>
-    <message>
-        <source>&amp;Open</source>
-        <translation>&amp;Ouvrir</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-</context>
-<context>
     <name>ohmira::OpenCodeWindow</name>
     <message>
         <source>Open Problem by Code</source>
@@ -2505,211 +2710,6 @@ Exercices de calcul des circuits en courant continu</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
-    </message>
-</context>
-<context>
-    <name>ohmira::ProgressWindow</name>
-    <message>
-        <source>Status line: nothing new</source>
-        <translation>Ligne d’état : rien de nouveau</translation>
-    </message>
-    <message>
-        <source>Progress</source>
-        <translation>Progrès</translation>
-    </message>
-    <message>
-        <source>Learner</source>
-        <translation>Élève</translation>
-    </message>
-    <message>
-        <source>your name, for your teacher</source>
-        <translation>ton nom, pour ton professeur</translation>
-    </message>
-    <message>
-        <source>&amp;Learner:</source>
-        <translation>É&amp;lève :</translation>
-    </message>
-    <message>
-        <source>Class Report...</source>
-        <translation>Bilan de la classe...</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Working</source>
-        <translation>En cours</translation>
-    </message>
-    <message>
-        <source>Each exercise</source>
-        <translation>Chaque exercice</translation>
-    </message>
-    <message>
-        <source>Each exercise, from the first check of each problem</source>
-        <translation>Chaque exercice, d’après la première vérification de chaque exercice</translation>
-    </message>
-    <message>
-        <source>Weak spots</source>
-        <translation>Points faibles</translation>
-    </message>
-    <message>
-        <source>First-try scores over time</source>
-        <translation>Scores au premier essai au fil du temps</translation>
-    </message>
-    <message>
-        <source>Skills</source>
-        <translation>Compétences</translation>
-    </message>
-    <message>
-        <source>&amp;Practise</source>
-        <translation>&amp;S’entraîner</translation>
-    </message>
-    <message>
-        <source>%1: %2, mastery</source>
-        <translation>%1 : %2, maîtrise</translation>
-    </message>
-    <message>
-        <source>Due for review</source>
-        <translation>À revoir</translation>
-    </message>
-    <message>
-        <source>Review from %1</source>
-        <translation>À revoir à partir du %1</translation>
-    </message>
-    <message>
-        <source>Practise next: %1</source>
-        <translation>À travailler ensuite : %1</translation>
-    </message>
-    <message>
-        <source>Export CSV...</source>
-        <translation>Exporter en CSV...</translation>
-    </message>
-    <message>
-        <source>Save Report as PDF...</source>
-        <translation>Enregistrer le bilan en PDF...</translation>
-    </message>
-    <message>
-        <source>Clear History...</source>
-        <translation>Effacer l’historique...</translation>
-    </message>
-    <message>
-        <source>Reading the history...</source>
-        <translation>Lecture de l’historique...</translation>
-    </message>
-    <message>
-        <source>Your checks are not being kept.</source>
-        <translation>Tes vérifications ne sont pas gardées.</translation>
-    </message>
-    <message>
-        <source>Your checks are not being kept: %1</source>
-        <translation>Tes vérifications ne sont pas gardées : %1</translation>
-    </message>
-    <message>
-        <source>New checks cannot be kept just now: %1</source>
-        <translation>Les nouvelles vérifications ne peuvent pas être gardées pour l’instant : %1</translation>
-    </message>
-    <message>
-        <source>%1: %2 problems, mean first try %3, best %4</source>
-        <translation>%1 : %2 exercices, moyenne au premier essai %3, meilleur %4</translation>
-    </message>
-    <message>
-        <source>Export CSV</source>
-        <translation>Exporter en CSV</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Fichiers CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Exporting the history to %1...</source>
-        <translation>Export de l’historique dans %1...</translation>
-    </message>
-    <message>
-        <source>it could not be written</source>
-        <translation>il n’a pas pu être écrit</translation>
-    </message>
-    <message>
-        <source>The history could not be exported to %1: %2</source>
-        <translation>L’historique n’a pas pu être exporté dans %1 : %2</translation>
-    </message>
-    <message>
-        <source>%1 exported to %2</source>
-        <translation>%1 exportées dans %2</translation>
-    </message>
-    <message>
-        <source>Save Report as PDF</source>
-        <translation>Enregistrer le bilan en PDF</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>Fichiers PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Saving the report as %1...</source>
-        <translation>Enregistrement du bilan sous %1...</translation>
-    </message>
-    <message>
-        <source>The report could not be saved: %1</source>
-        <translation>Le bilan n’a pas pu être enregistré : %1</translation>
-    </message>
-    <message>
-        <source>Report saved as %1</source>
-        <translation>Bilan enregistré sous %1</translation>
-    </message>
-    <message>
-        <source>Clear the history of %1? The file is moved aside, not deleted, and an empty history starts.</source>
-        <translation>Effacer l’historique de %1 ? Le fichier est mis de côté, pas supprimé, et un historique vide commence.</translation>
-    </message>
-    <message>
-        <source>Clear History</source>
-        <translation>Effacer l’historique</translation>
-    </message>
-    <message>
-        <source>The history could not be cleared.</source>
-        <translation>L’historique n’a pas pu être effacé.</translation>
-    </message>
-    <message>
-        <source>The history could not be cleared: %1</source>
-        <translation>L’historique n’a pas pu être effacé : %1</translation>
-    </message>
-    <message>
-        <source>The old history is kept as %1</source>
-        <translation>L’ancien historique est gardé sous %1</translation>
-    </message>
-</context>
-<context>
-    <name>ohmira::TextSizeItems</name>
-    <message>
-        <source>Lar&amp;ger Text</source>
-        <translation>Texte plus &amp;grand</translation>
-    </message>
-    <message>
-        <source>S&amp;maller Text</source>
-        <translation>Texte plus pe&amp;tit</translation>
-    </message>
-    <message>
-        <source>Normal Text S&amp;ize</source>
-        <translation>T&amp;aille de texte normale</translation>
-    </message>
-    <message>
-        <source>Text size %1 percent</source>
-        <translation>Taille du texte %1 pour cent</translation>
-    </message>
-</context>
-<context>
-    <name>ohmira::ThanksWindow</name>
-    <message>
-        <source>Thanks!</source>
-        <translation>Merci !</translation>
-    </message>
-    <message>
-        <source>Good-Bye</source>
-        <translation>Au revoir</translation>
-    </message>
-    <message>
-        <source>Thank You For Using Ohmira!</source>
-        <translation>Merci d’avoir utilisé Ohmira !</translation>
     </message>
 </context>
 <context>
