@@ -4,6 +4,8 @@
 
 // The series-parallel exercise: R1 in series with R2, which is in parallel with R3 + R4.
 
+#include <QtGlobal>
+
 #include "engine/solutions.h"
 #include "exercises/exercise_description.h"
 #include "shell/window_names.h"
@@ -38,48 +40,47 @@ constexpr ControlSpec kControls[] = {
         .Spoken(QT_TRANSLATE_NOOP("Exercise", "V1, given source voltage")),
     // The answer grid: three rows of five label and box pairs.
     MakeLabel("Label1", QT_TRANSLATE_NOOP("Exercise", "RT Ohms"), 120, 3720, 375, 375, Centre),
-    MakeTextBox("TRT", " ", 480, 3720, 975, 375).Spoken(QT_TRANSLATE_NOOP("Exercise", "R T, ohms")),
+    MakeTextBox("TRT", " ", 480, 3720, 975, 375).Spoken(QT_TRANSLATE_NOOP("Exercise", "R T ohms")),
     MakeLabel("Label4", QT_TRANSLATE_NOOP("Exercise", "VR1 Volts"), 1680, 3720, 375, 375, Centre),
     MakeTextBox("TVR1", " ", 2040, 3720, 975, 375)
-        .Spoken(QT_TRANSLATE_NOOP("Exercise", "V R 1, volts")),
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "V R 1 volts")),
     MakeLabel("Label7", QT_TRANSLATE_NOOP("Exercise", "VR2 Volts"), 3240, 3720, 375, 375, Centre),
     MakeTextBox("TVR2", " ", 3600, 3720, 975, 375)
-        .Spoken(QT_TRANSLATE_NOOP("Exercise", "V R 2, volts")),
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "V R 2 volts")),
     MakeLabel("Label10", QT_TRANSLATE_NOOP("Exercise", "VR3 Volts"), 4800, 3720, 375, 375, Centre),
     MakeTextBox("TVR3", " ", 5160, 3720, 975, 375)
-        .Spoken(QT_TRANSLATE_NOOP("Exercise", "V R 3, volts")),
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "V R 3 volts")),
     MakeLabel("Label13", QT_TRANSLATE_NOOP("Exercise", "VR4 Volts"), 6240, 3720, 375, 375, Centre),
     MakeTextBox("TVR4", " ", 6600, 3720, 975, 375)
-        .Spoken(QT_TRANSLATE_NOOP("Exercise", "V R 4, volts")),
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "V R 4 volts")),
     MakeLabel("Label2", QT_TRANSLATE_NOOP("Exercise", "It Amps"), 120, 4320, 375, 375, Centre),
-    MakeTextBox("TIT", " ", 480, 4320, 975, 375).Spoken(QT_TRANSLATE_NOOP("Exercise", "I T, amps")),
+    MakeTextBox("TIT", " ", 480, 4320, 975, 375).Spoken(QT_TRANSLATE_NOOP("Exercise", "I T amps")),
     MakeLabel("Label5", QT_TRANSLATE_NOOP("Exercise", "IR1 Amps"), 1680, 4320, 375, 375, Centre),
     MakeTextBox("TI1", " ", 2040, 4320, 975, 375)
-        .Spoken(QT_TRANSLATE_NOOP("Exercise", "I R 1, amps")),
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "I R 1 amps")),
     MakeLabel("Label8", QT_TRANSLATE_NOOP("Exercise", "IR2 Amps"), 3240, 4320, 375, 375, Centre),
     MakeTextBox("TI2", " ", 3600, 4320, 975, 375)
-        .Spoken(QT_TRANSLATE_NOOP("Exercise", "I R 2, amps")),
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "I R 2 amps")),
     MakeLabel("Label11", QT_TRANSLATE_NOOP("Exercise", "IR3 Amps"), 4800, 4320, 375, 375, Centre),
     MakeTextBox("TI3", " ", 5160, 4320, 975, 375)
-        .Spoken(QT_TRANSLATE_NOOP("Exercise", "I R 3, amps")),
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "I R 3 amps")),
     MakeLabel("Label14", QT_TRANSLATE_NOOP("Exercise", "IR4 Amps"), 6240, 4320, 375, 375, Centre),
     MakeTextBox("TI4", " ", 6600, 4320, 975, 375)
-        .Spoken(QT_TRANSLATE_NOOP("Exercise", "I R 4, amps")),
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "I R 4 amps")),
     MakeLabel("Label3", QT_TRANSLATE_NOOP("Exercise", "Pt Watts"), 120, 4920, 375, 375, Centre),
-    MakeTextBox("TPT", " ", 480, 4920, 975, 375)
-        .Spoken(QT_TRANSLATE_NOOP("Exercise", "P T, watts")),
+    MakeTextBox("TPT", " ", 480, 4920, 975, 375).Spoken(QT_TRANSLATE_NOOP("Exercise", "P T watts")),
     MakeLabel("Label6", QT_TRANSLATE_NOOP("Exercise", "PR1 Watts"), 1680, 4920, 375, 375, Centre),
     MakeTextBox("TP1", " ", 2040, 4920, 975, 375)
-        .Spoken(QT_TRANSLATE_NOOP("Exercise", "P R 1, watts")),
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "P R 1 watts")),
     MakeLabel("Label9", QT_TRANSLATE_NOOP("Exercise", "PR2 Watts"), 3240, 4920, 375, 375, Centre),
     MakeTextBox("TP2", " ", 3600, 4920, 975, 375)
-        .Spoken(QT_TRANSLATE_NOOP("Exercise", "P R 2, watts")),
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "P R 2 watts")),
     MakeLabel("Label12", QT_TRANSLATE_NOOP("Exercise", "PR3 Watts"), 4800, 4920, 375, 375, Centre),
     MakeTextBox("TP3", " ", 5160, 4920, 975, 375)
-        .Spoken(QT_TRANSLATE_NOOP("Exercise", "P R 3, watts")),
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "P R 3 watts")),
     MakeLabel("Label15", QT_TRANSLATE_NOOP("Exercise", "PR4 Watts"), 6240, 4920, 375, 375, Centre),
     MakeTextBox("TP4", " ", 6600, 4920, 975, 375)
-        .Spoken(QT_TRANSLATE_NOOP("Exercise", "P R 4, watts")),
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "P R 4 watts")),
     MakeButton("Command1", QT_TRANSLATE_NOOP("Exercise", "Check Answers"), 7080, 120, 1215, 495,
                CheckAnswers)
         .Spoken(QT_TRANSLATE_NOOP("Exercise", "Check Answers")),
@@ -158,6 +159,7 @@ constexpr SchematicPart kParts[] = {
 const ExerciseDescription kCombined{
     .name = window_names::kCombined,
     .title = QT_TRANSLATE_NOOP("Exercise", "Series-Parallel Circuit"),
+    .spokenTitle = QT_TRANSLATE_NOOP("ExerciseTitle", "Series-Parallel Circuit"),
     .restoredLeft = 270,
     .restoredTop = 1590,
     .restoredWidth = 9315,

@@ -18,6 +18,8 @@
 
 namespace ohmira {
 
+struct OwnProblem;
+
 // Everything that makes one exercise window different from the other two, as data. The one
 // ExerciseWindow class builds and runs a window from it. Every text a learner reads or hears is
 // marked for lupdate in the context "Exercise" (kExerciseContext) and translated where it is
@@ -149,11 +151,17 @@ constexpr const char* GivenPlaceholder(GivenField field) {
 struct GivenValueBox {
   const char* name;
   GivenField field;
+  // An own circuit's given or shown value, which its box shows as it is, read-only; null for
+  // the three exercises' boxes, which show their field.
+  const char* text = nullptr;
 };
 
 struct ExerciseDescription {
   const char* name;
   const char* title;
+  // What the screen reader says of the window as it comes to the front, again on every return
+  // from the calculator or help: the circuit's name, as the main menu's button says it.
+  const char* spokenTitle;
   int restoredLeft, restoredTop, restoredWidth, restoredHeight;  // client area, twips
   std::span<const ControlSpec> controls;
   std::span<const char* const> tabOrder;  // the first one has the focus when the window opens
@@ -174,6 +182,9 @@ struct ExerciseDescription {
   Schematic schematic;  // shown by the picture box
   // Which exercise this is, for the worked solution and the progress history.
   Circuit circuit;
+  // The own circuit the window practises, which marks, hints and works out its checks; null for
+  // the three exercises.
+  const OwnProblem* own = nullptr;
 };
 
 // A given value's text as its box shows it: "9 Volts", "1,000 Ohms", the unit in the interface's

@@ -49,7 +49,8 @@ void AddSpeechKeys(const SpokenParts& parts);
 // The sentence that ends a box's description, if any (for the Check key).
 QString KeyNote(const QWidget* box);
 
-// The keys said once, after a window's first check.
+// Said once, after a window's first check: every key of the exercise, so that none has to be
+// found by chance.
 QString KeysAfterFirstCheck();
 
 // What Copy Code says: "Copied the code 42Y9-BPRVT".

@@ -46,10 +46,12 @@
 #include "engine/cause_catalogue.h"
 #include "engine/hint_rungs.h"
 #include "engine/marking.h"
+#include "engine/own_check.h"
 #include "engine/speech_text.h"
 #include "engine/worked_solution.h"
 #include "exercises/exercise_speech.h"
 #include "exercises/hint_popup.h"
+#include "exercises/own_exercise.h"
 #include "exercises/practise_reason_line.h"
 #include "exercises/schematic_box.h"
 #include "shell/announcer.h"
@@ -163,6 +165,7 @@ ExerciseWindow::ExerciseWindow(Forms& forms, const ExerciseDescription& descript
     : FormWindow(forms, QString::fromLatin1(description.name), LayoutScale::ToFit),
       description_(description) {
   SetTranslatedTitle(this, kExerciseContext, description.title);
+  setAccessibleName(QCoreApplication::translate("ExerciseTitle", description.spokenTitle));
   // Sizable, with minimise and maximise buttons, and a task-bar button so that a minimised
   // exercise can be brought back.
   setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
@@ -182,6 +185,13 @@ ExerciseWindow::ExerciseWindow(Forms& forms, const ExerciseDescription& descript
   setWindowState(Qt::WindowMaximized);
   connect(&forms_, &Forms::HistoryNotice, this, &ExerciseWindow::ShowHistoryNotice);
 }
+
+ExerciseWindow::ExerciseWindow(Forms& forms, std::unique_ptr<const OwnExercise> own)
+    : ExerciseWindow(forms, own->Description()) {
+  own_ = std::move(own);
+}
+
+ExerciseWindow::~ExerciseWindow() = default;
 
 void ExerciseWindow::BuildHelpMenu() {
   QMenu* menu = menuBar()->addMenu(QString());
@@ -236,9 +246,10 @@ void ExerciseWindow::ShowHintRung() {
                     [](const std::optional<bool>& mark) { return mark.has_value(); });
     const auto right = std::make_unique<bool[]>(answers_.size());
     for (std::size_t i = 0; i < answers_.size(); ++i) right[i] = marks_[i].value_or(false);
-    answer = BoxToHint(
-        description_.circuit, typed,
-        checked ? std::span<const bool>(right.get(), answers_.size()) : std::span<const bool>());
+    const std::span<const bool> verdicts =
+        checked ? std::span<const bool>(right.get(), answers_.size()) : std::span<const bool>();
+    answer = description_.own != nullptr ? OwnBoxToHint(*description_.own, typed, verdicts)
+                                         : BoxToHint(description_.circuit, typed, verdicts);
   }
   if (!answer) {
     Announcer::Of(this).Announce(
@@ -248,8 +259,11 @@ void ExerciseWindow::ShowHintRung() {
   int& rung = hintRungs_[*answer];
   const bool noMore = rung >= kHintRungCount;
   rung = std::min(rung + 1, kHintRungCount);
-  const QString text = QString::fromStdString(HintRung(
-      description_.circuit, *answer, rung, forms_.CurrentProblem(), typed, forms_.Settings()));
+  const QString text = QString::fromStdString(
+      description_.own != nullptr
+          ? OwnHintRung(*description_.own, *answer, rung, typed, forms_.Settings())
+          : HintRung(description_.circuit, *answer, rung, forms_.CurrentProblem(), typed,
+                     forms_.Settings()));
   QLineEdit* box = answers_[*answer];
   box->setFocus(Qt::OtherFocusReason);
   if (hintPopup_ == nullptr) hintPopup_ = new HintPopup(this);
@@ -269,7 +283,7 @@ void ExerciseWindow::BuildProblemMenu() {
   SetTranslated(copy, staticMetaObject.className(), QT_TR_NOOP("&Copy Code"));
   copy->setObjectName(QStringLiteral("CopyCode"));
   const auto copyCode = [this] {
-    const QString code = QString::fromStdString(forms_.CurrentProblemCode());
+    const QString code = CodeText();
     QGuiApplication::clipboard()->setText(code);
     Announcer::Of(this).Announce(CopiedCodeWords(code));
   };
@@ -374,6 +388,7 @@ void ExerciseWindow::Retranslate() {
   WordControls();
   if (loaded_) {
     for (const GivenValueBox& given : description_.givenValues) {
+      if (given.text != nullptr) continue;  // an own circuit's value as its line gives it
       auto* box = qobject_cast<QLineEdit*>(Named(given.name));
       box->setText(QString::fromStdString(
           GivenText(forms_.CurrentProblem(), given.field, forms_.Settings())));
@@ -381,7 +396,7 @@ void ExerciseWindow::Retranslate() {
     }
     Refit();
     WordProblem();
-    codeItem_->setText(tr("Code %1").arg(QString::fromStdString(forms_.CurrentProblemCode())));
+    WordCodeItem();
   }
   WordMenuTips();
   // The verdicts of the last check in the new language; an edited box tells how it is read.
@@ -389,23 +404,44 @@ void ExerciseWindow::Retranslate() {
   const bool checked =
       std::any_of(marks_.begin(), marks_.end(),
                   [](const std::optional<bool>& mark) { return mark.has_value(); });
-  if (checked && check && check->circuit == description_.circuit &&
-      check->boxes.size() == answers_.size()) {
+  if (checked && check && check->boxes.size() == answers_.size() &&
+      (description_.own != nullptr) == !check->ownCircuit.empty() &&
+      (description_.own != nullptr || check->circuit == description_.circuit)) {
     for (std::size_t i = 0; i < answers_.size(); ++i) {
       if (!marks_[i]) continue;
       if (answers_[i]->text().toStdString() == check->boxes[i].typed)
-        SetHint(answers_[i], VerdictText(check->boxes[i].cause, description_.circuit,
-                                         forms_.Settings(), QtWording()));
+        SetHint(answers_[i], Verdict(check->boxes[i].cause));
       else
         ShowTypingHint(i);
     }
     checkSaid_ =
         QString::fromStdString(CheckAnnouncement(check->worked, forms_.Settings(), QtWording()));
-    scoreBox_->setText(QString::fromStdString(ScoreText(check->worked.right, check->boxCount,
-                                                        description_.scorePicture,
-                                                        forms_.Settings(), QtWording())));
+    scoreBox_->setText(ScoreShown(*check));
     scoreBox_->setCursorPosition(0);
   }
+}
+
+// A checked box's verdict in the interface's language; an own circuit's in its own words.
+std::string ExerciseWindow::Verdict(const BoxDiagnosis& cause) const {
+  return description_.own != nullptr
+             ? OwnVerdictText(cause, *description_.own, forms_.Settings())
+             : VerdictText(cause, description_.circuit, forms_.Settings(), QtWording());
+}
+
+// The record keeps the score's English words, as the history stores them; the box says it in
+// the interface's language. An own circuit's record keeps its score as shown.
+QString ExerciseWindow::ScoreShown(const CheckRecord& check) const {
+  return QString::fromStdString(description_.own != nullptr
+                                    ? check.score
+                                    : ScoreText(check.worked.right, check.boxCount,
+                                                description_.scorePicture, forms_.Settings(),
+                                                QtWording()));
+}
+
+// The problem's code to copy, or why a circuit has none.
+void ExerciseWindow::WordCodeItem() {
+  codeItem_->setText(!CodeText().isEmpty() ? tr("Code %1").arg(CodeText())
+                                           : tr("No code: share these values as a circuit file"));
 }
 
 QWidget* ExerciseWindow::MakeControl(const ControlSpec& row, QWidget* parent) {
@@ -527,11 +563,18 @@ QWidget* ExerciseWindow::Named(const char* name) const {
   return controls_.value(QString::fromLatin1(name), nullptr);
 }
 
+QString ExerciseWindow::CodeText() const {
+  return QString::fromStdString(description_.own != nullptr ? forms_.CurrentCircuitCode()
+                                                            : forms_.CurrentProblemCode());
+}
+
 void ExerciseWindow::Load() {
   Problem& problem = forms_.CurrentProblem();
-  forms_.DrawNewProblem(description_.circuit);
+  // An own circuit's problem was made before its window, which was made from it.
+  if (description_.own == nullptr) forms_.DrawNewProblem(description_.circuit);
   loaded_ = true;
-  codeItem_->setText(tr("Code %1").arg(QString::fromStdString(forms_.CurrentProblemCode())));
+  WordCodeItem();
+  codeItem_->setEnabled(!CodeText().isEmpty());
   ShowAssignmentPlace();
   // Why Practise Next chose this problem, on the menu bar; any other problem has none.
   if (reasonLine_ == nullptr && !forms_.PracticeReason().empty())
@@ -541,8 +584,17 @@ void ExerciseWindow::Load() {
   if (description_.loadShowsInstructions) instructions_->show();
   for (const GivenValueBox& given : description_.givenValues) {
     auto* box = qobject_cast<QLineEdit*>(Named(given.name));
-    box->setText(QString::fromStdString(GivenText(problem, given.field, forms_.Settings())));
+    box->setText(given.text != nullptr
+                     ? QString::fromUtf8(given.text)
+                     : QString::fromStdString(GivenText(problem, given.field, forms_.Settings())));
+    box->setReadOnly(given.text != nullptr);
     box->setCursorPosition(0);
+  }
+  if (description_.own != nullptr) {
+    // The circuit in words with its values, made with the description.
+    SetProblemWords(Named("Picture1"),
+                    QString::fromUtf8(description_.controls.front().accessibleDescription));
+    Named("Picture1")->setAccessibleDescription(QString());
   }
   Refit();
   WordProblem();
@@ -551,6 +603,7 @@ void ExerciseWindow::Load() {
 
 // Spoken descriptions with the drawn values, from the same texts as the given-value boxes.
 void ExerciseWindow::WordProblem() {
+  if (description_.own != nullptr) return;  // said in words made with its description
   const Problem& problem = forms_.CurrentProblem();
   for (const ControlSpec& row : description_.controls) {
     if (row.accessibleDescription == nullptr) continue;
@@ -574,22 +627,21 @@ void ExerciseWindow::CheckAnswers() {
   std::vector<std::string> typed;
   typed.reserve(answers_.size());
   for (const QLineEdit* box : answers_) typed.push_back(box->text().toStdString());
-  CheckRecord check = MakeCheckRecord(description_.circuit, forms_.CurrentProblem(), typed,
-                                      forms_.Settings(), description_.scorePicture, QtWording());
+  CheckRecord check =
+      description_.own != nullptr
+          ? MakeOwnCircuitCheck(*description_.own, typed, forms_.Settings(),
+                                description_.scorePicture)
+          : MakeCheckRecord(description_.circuit, forms_.CurrentProblem(), typed, forms_.Settings(),
+                            description_.scorePicture, QtWording());
   for (std::size_t i = 0; i < answers_.size(); ++i) {
     const CheckedBox& box = check.boxes[i];
     PaintMarked(answers_[i], box.right);
     // The verdict in words as well as in colour: the check's own diagnosis of the box.
-    SetHint(answers_[i],
-            VerdictText(box.cause, description_.circuit, forms_.Settings(), QtWording()));
+    SetHint(answers_[i], Verdict(box.cause));
     marks_[i] = box.right;
   }
   for (std::size_t i = 0; i < answers_.size(); ++i) check.boxes[i].hintRungs = hintRungs_[i];
-  // The record keeps the score's English words, as the history stores them; the box says it in
-  // the interface's language.
-  const QString score =
-      QString::fromStdString(ScoreText(check.worked.right, check.boxCount,
-                                       description_.scorePicture, forms_.Settings(), QtWording()));
+  const QString score = ScoreShown(check);
   scoreBox_->setText(score);
   scoreBox_->setCursorPosition(0);
   scoreBox_->show();
@@ -622,7 +674,14 @@ void ExerciseWindow::AnotherProblem() {
   // After unloading, this window's members are not touched again.
   Forms& forms = forms_;
   const QString name = Name();
+  const bool own = description_.own != nullptr;
   forms.Unload(name);
+  // An own circuit draws its next values before its window is made from them.
+  if (own) {
+    forms.DrawNewOwnProblem();
+    forms.Show(name);
+    return;
+  }
   // Within an assignment, its next problem, whichever exercise that is.
   if (!forms.OpenNextAssignmentProblem()) forms.Show(name);
 }
@@ -812,7 +871,7 @@ void ExerciseWindow::AnnounceCheck(const WorkedSolution& solution) {
   const bool first = checkSaid_.isEmpty();
   checkSaid_ = QString::fromStdString(CheckAnnouncement(solution, forms_.Settings(), QtWording()));
   Announcer::Of(this).Announce(checkSaid_);
-  if (first) Announcer::Of(this).Announce(KeysAfterFirstCheck());  // once, after the score
+  if (first) Announcer::Of(this).Announce(KeysAfterFirstCheck());
 }
 
 void ExerciseWindow::SayCheckAgain() {
@@ -854,7 +913,9 @@ void ExerciseWindow::AnnounceProblem() {
   for (const ControlSpec& row : description_.controls) {
     if (row.kind != ControlKind::PictureBox) continue;
     QString problem = ProblemWords(Named(row.name));
-    if (!problem.isEmpty()) problem[0] = problem[0].toLower();
+    // "The circuit ..." reads on lower case; a symbol ("R1 in series with ...") stays as it is.
+    if (!problem.isEmpty() && !(problem.size() > 1 && problem[1].isDigit()))
+      problem[0] = problem[0].toLower();
     const QString place = AssignmentPlaceText();
     Announcer::Of(this).Announce((place.isEmpty() ? QString() : place + QStringLiteral(". ")) +
                                  tr("New problem: %1").arg(problem));

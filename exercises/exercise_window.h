@@ -8,9 +8,12 @@
 #include <QPointer>
 #include <QString>
 #include <cstddef>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "engine/check_record.h"
 #include "exercises/exercise_description.h"
 #include "shell/form_window.h"
 
@@ -26,6 +29,7 @@ class QHelpEvent;
 namespace ohmira {
 
 class HintPopup;
+class OwnExercise;
 class PractiseReasonLine;
 
 // The series, parallel and series-parallel exercise windows: one class, built and run from the
@@ -35,6 +39,9 @@ class ExerciseWindow final : public FormWindow {
 
  public:
   ExerciseWindow(Forms& forms, const ExerciseDescription& description);
+  // An own circuit's exercise, from the description made for its problem, which the window owns.
+  ExerciseWindow(Forms& forms, std::unique_ptr<const OwnExercise> own);
+  ~ExerciseWindow() override;
 
   // Draws a new problem and shows its given values.
   void Load() override;
@@ -50,12 +57,17 @@ class ExerciseWindow final : public FormWindow {
   void WordControls();
   void WordProblem();
   void WordMenuTips();
+  void WordCodeItem();
+  std::string Verdict(const BoxDiagnosis& cause) const;
+  QString ScoreShown(const CheckRecord& check) const;
   void BuildHelpMenu();
   void BuildWorkedSolutionItem();
   void BuildHintItem();
   void BuildProblemMenu();
   void SetTabOrder();
   QWidget* Named(const char* name) const;
+  // The current problem's code, or the own circuit's.
+  QString CodeText() const;
   QLineEdit* LastAnswerInTabOrder() const;
 
   void CheckAnswers();
@@ -84,6 +96,7 @@ class ExerciseWindow final : public FormWindow {
   bool ShowScaledHint(QObject* watched, const QHelpEvent& event);
   bool IsAnswerBox(const QObject* object) const;
 
+  std::unique_ptr<const OwnExercise> own_;  // before description_, which may point into it
   const ExerciseDescription& description_;
   QHash<QString, QWidget*> controls_;
   std::vector<QLineEdit*> answers_;  // in marking order

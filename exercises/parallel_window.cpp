@@ -4,6 +4,8 @@
 
 // The parallel exercise: a source and four resistors side by side between two rails.
 
+#include <QtGlobal>
+
 #include "engine/solutions.h"
 #include "exercises/exercise_description.h"
 #include "shell/window_names.h"
@@ -22,10 +24,8 @@ constexpr ControlSpec kControls[] = {
     MakePictureBox("Picture1", 120, 120, 6495, 2895)
         .Spoken(
             QT_TRANSLATE_NOOP("Exercise", "The circuit: press Ctrl+Shift+P to hear the problem"),
-            QT_TRANSLATE_NOOP(
-                "Exercise",
-                "{V1} and four resistors in parallel{unit}: R1 {R1}, R2 {R2}, R3 {R3}, "
-                "R4 {R4}.")),
+            // That they are in parallel is the window's own name, said just before.
+            QT_TRANSLATE_NOOP("Exercise", "{V1}{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}.")),
     MakeTextBox("TR1", " ", 960, 720, 1095, 285, InsidePicture)
         .Spoken(QT_TRANSLATE_NOOP("Exercise", "R1, given resistance")),
     MakeTextBox("TR2", " ", 2280, 720, 1095, 285, InsidePicture)
@@ -38,48 +38,47 @@ constexpr ControlSpec kControls[] = {
         .Spoken(QT_TRANSLATE_NOOP("Exercise", "V1, given source voltage")),
     // The answer grid: three rows of five label and box pairs.
     MakeLabel("Label6", QT_TRANSLATE_NOOP("Exercise", "RT Ohms"), 120, 3120, 495, 375, Centre),
-    MakeTextBox("TRT", " ", 600, 3120, 975, 375).Spoken(QT_TRANSLATE_NOOP("Exercise", "R T, ohms")),
+    MakeTextBox("TRT", " ", 600, 3120, 975, 375).Spoken(QT_TRANSLATE_NOOP("Exercise", "R T ohms")),
     MakeLabel("Label9", QT_TRANSLATE_NOOP("Exercise", "V1 Volts"), 1680, 3120, 495, 375, Centre),
     MakeTextBox("TRV1", " ", 2160, 3120, 975, 375)
-        .Spoken(QT_TRANSLATE_NOOP("Exercise", "V 1, volts")),
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "V 1 volts")),
     MakeLabel("Label12", QT_TRANSLATE_NOOP("Exercise", "V2 Volts"), 3360, 3120, 495, 375, Centre),
     MakeTextBox("TRV2", " ", 3840, 3120, 975, 375)
-        .Spoken(QT_TRANSLATE_NOOP("Exercise", "V 2, volts")),
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "V 2 volts")),
     MakeLabel("Label15", QT_TRANSLATE_NOOP("Exercise", "V3 Volts"), 5040, 3120, 495, 375, Centre),
     MakeTextBox("TRV3", " ", 5520, 3120, 975, 375)
-        .Spoken(QT_TRANSLATE_NOOP("Exercise", "V 3, volts")),
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "V 3 volts")),
     MakeLabel("Label18", QT_TRANSLATE_NOOP("Exercise", "V4 Volts"), 6720, 3120, 495, 375, Centre),
     MakeTextBox("TRV4", " ", 7200, 3120, 975, 375)
-        .Spoken(QT_TRANSLATE_NOOP("Exercise", "V 4, volts")),
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "V 4 volts")),
     MakeLabel("Label7", QT_TRANSLATE_NOOP("Exercise", "IT Amps"), 120, 3600, 495, 375, Centre),
-    MakeTextBox("tIt", " ", 600, 3600, 975, 375).Spoken(QT_TRANSLATE_NOOP("Exercise", "I T, amps")),
+    MakeTextBox("tIt", " ", 600, 3600, 975, 375).Spoken(QT_TRANSLATE_NOOP("Exercise", "I T amps")),
     MakeLabel("Label10", QT_TRANSLATE_NOOP("Exercise", "I1 Amps"), 1680, 3600, 495, 375, Centre),
     MakeTextBox("TRi1", " ", 2160, 3600, 975, 375)
-        .Spoken(QT_TRANSLATE_NOOP("Exercise", "I 1, amps")),
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "I 1 amps")),
     MakeLabel("Label13", QT_TRANSLATE_NOOP("Exercise", " I2 Amps"), 3360, 3600, 495, 375, Centre),
     MakeTextBox("TRi2", " ", 3840, 3600, 975, 375)
-        .Spoken(QT_TRANSLATE_NOOP("Exercise", "I 2, amps")),
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "I 2 amps")),
     MakeLabel("Label16", QT_TRANSLATE_NOOP("Exercise", "I3 Amps"), 5040, 3600, 495, 375, Centre),
     MakeTextBox("TRi3", " ", 5520, 3600, 975, 375)
-        .Spoken(QT_TRANSLATE_NOOP("Exercise", "I 3, amps")),
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "I 3 amps")),
     MakeLabel("Label19", QT_TRANSLATE_NOOP("Exercise", "I4 Amps"), 6720, 3600, 495, 375, Centre),
     MakeTextBox("TRI4", " ", 7200, 3600, 975, 375)
-        .Spoken(QT_TRANSLATE_NOOP("Exercise", "I 4, amps")),
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "I 4 amps")),
     MakeLabel("Label8", QT_TRANSLATE_NOOP("Exercise", "PT Watts"), 120, 4080, 495, 375, Centre),
-    MakeTextBox("TPT", " ", 600, 4080, 975, 375)
-        .Spoken(QT_TRANSLATE_NOOP("Exercise", "P T, watts")),
+    MakeTextBox("TPT", " ", 600, 4080, 975, 375).Spoken(QT_TRANSLATE_NOOP("Exercise", "P T watts")),
     MakeLabel("Label11", QT_TRANSLATE_NOOP("Exercise", "P1 Watts"), 1680, 4080, 495, 375, Centre),
     MakeTextBox("TRP1", " ", 2160, 4080, 975, 375)
-        .Spoken(QT_TRANSLATE_NOOP("Exercise", "P 1, watts")),
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "P 1 watts")),
     MakeLabel("Label14", QT_TRANSLATE_NOOP("Exercise", "P2 Watts"), 3360, 4080, 495, 375, Centre),
     MakeTextBox("TRP2", " ", 3840, 4080, 975, 375)
-        .Spoken(QT_TRANSLATE_NOOP("Exercise", "P 2, watts")),
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "P 2 watts")),
     MakeLabel("Label17", QT_TRANSLATE_NOOP("Exercise", "P3 Watts"), 5040, 4080, 495, 375, Centre),
     MakeTextBox("TRp3", " ", 5520, 4080, 975, 375)
-        .Spoken(QT_TRANSLATE_NOOP("Exercise", "P 3, watts")),
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "P 3 watts")),
     MakeLabel("Label20", QT_TRANSLATE_NOOP("Exercise", "P4 Watts"), 6720, 4080, 495, 375, Centre),
     MakeTextBox("TRP4", " ", 7200, 4080, 975, 375)
-        .Spoken(QT_TRANSLATE_NOOP("Exercise", "P 4, watts")),
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "P 4 watts")),
     MakeButton("Command1", QT_TRANSLATE_NOOP("Exercise", "Check Answers"), 6840, 120, 1215, 495,
                CheckAnswers)
         .Spoken(QT_TRANSLATE_NOOP("Exercise", "Check Answers")),
@@ -165,6 +164,7 @@ constexpr SchematicPart kParts[] = {
 const ExerciseDescription kParallel{
     .name = window_names::kParallel,
     .title = QT_TRANSLATE_NOOP("Exercise", "Calculations for a Parallel Circuit"),
+    .spokenTitle = QT_TRANSLATE_NOOP("ExerciseTitle", "Parallel Circuit"),
     .restoredLeft = 195,
     .restoredTop = 1440,
     .restoredWidth = 9525,

@@ -4,6 +4,8 @@
 
 // The series exercise: a source and five resistors in one loop.
 
+#include <QtGlobal>
+
 #include "engine/solutions.h"
 #include "exercises/exercise_description.h"
 #include "shell/window_names.h"
@@ -22,10 +24,9 @@ constexpr ControlSpec kControls[] = {
     MakePictureBox("Picture1", 120, 120, 4815, 3135)
         .Spoken(
             QT_TRANSLATE_NOOP("Exercise", "The circuit: press Ctrl+Shift+P to hear the problem"),
-            QT_TRANSLATE_NOOP(
-                "Exercise",
-                "{V1} and five resistors in series{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 "
-                "{R4}, R5 {R5}.")),
+            // That they are in series is the window's own name, said just before.
+            QT_TRANSLATE_NOOP("Exercise",
+                              "{V1}{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}, R5 {R5}.")),
     MakeTextBox("R1", " ", 1080, 720, 1215, 285, InsidePicture)
         .Spoken(QT_TRANSLATE_NOOP("Exercise", "R1, given resistance")),
     MakeTextBox("TV1", " ", 960, 1320, 1095, 285, InsidePicture)
@@ -65,46 +66,45 @@ constexpr ControlSpec kControls[] = {
         .Spoken(QT_TRANSLATE_NOOP("Exercise", "Score")),
     MakeLabel("Label1", QT_TRANSLATE_NOOP("Exercise", "RT Ohms"), 5280, 120, 615, 375, Centre),
     MakeTextBox("Text1", " ", 6000, 120, 1215, 375)
-        .Spoken(QT_TRANSLATE_NOOP("Exercise", "R T, ohms")),
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "R T ohms")),
     MakeLabel("Label2", QT_TRANSLATE_NOOP("Exercise", "   I     Amps"), 5280, 600, 615, 375,
               Centre),
-    MakeTextBox("Text2", " ", 6000, 600, 1215, 375)
-        .Spoken(QT_TRANSLATE_NOOP("Exercise", "I, amps")),
+    MakeTextBox("Text2", " ", 6000, 600, 1215, 375).Spoken(QT_TRANSLATE_NOOP("Exercise", "I amps")),
     MakeLabel("Label3", QT_TRANSLATE_NOOP("Exercise", "V1  Volts"), 5280, 1080, 615, 375, Centre),
     MakeTextBox("Text3", " ", 6000, 1080, 1215, 375)
-        .Spoken(QT_TRANSLATE_NOOP("Exercise", "V 1, volts")),
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "V 1 volts")),
     MakeLabel("Label4", QT_TRANSLATE_NOOP("Exercise", " I1  Amps"), 7320, 1080, 615, 375, Centre),
     MakeTextBox("Text4", " ", 8040, 1080, 1215, 375)
-        .Spoken(QT_TRANSLATE_NOOP("Exercise", "I 1, amps")),
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "I 1 amps")),
     MakeLabel("Label5", QT_TRANSLATE_NOOP("Exercise", "  V2   Volts"), 5280, 1560, 615, 375,
               Centre),
     MakeTextBox("Text5", " ", 6000, 1560, 1215, 375)
-        .Spoken(QT_TRANSLATE_NOOP("Exercise", "V 2, volts")),
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "V 2 volts")),
     MakeLabel("Label6", QT_TRANSLATE_NOOP("Exercise", "  I2  Amps"), 7320, 1560, 615, 375, Centre),
     MakeTextBox("Text6", " ", 8040, 1560, 1215, 375)
-        .Spoken(QT_TRANSLATE_NOOP("Exercise", "I 2, amps")),
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "I 2 amps")),
     MakeLabel("Label7", QT_TRANSLATE_NOOP("Exercise", "  V3  Volts"), 5280, 2040, 615, 375, Centre),
     MakeTextBox("Text7", " ", 6000, 2040, 1215, 375)
-        .Spoken(QT_TRANSLATE_NOOP("Exercise", "V 3, volts")),
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "V 3 volts")),
     MakeLabel("Label8", QT_TRANSLATE_NOOP("Exercise", "  I3  Amps"), 7320, 2040, 615, 375, Centre),
     MakeTextBox("Text8", " ", 8040, 2040, 1215, 375)
-        .Spoken(QT_TRANSLATE_NOOP("Exercise", "I 3, amps")),
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "I 3 amps")),
     MakeLabel("Label9", QT_TRANSLATE_NOOP("Exercise", "  V4  Volts"), 5280, 2520, 615, 375, Centre),
     MakeTextBox("Text9", " ", 6000, 2520, 1215, 375)
-        .Spoken(QT_TRANSLATE_NOOP("Exercise", "V 4, volts")),
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "V 4 volts")),
     MakeLabel("Label10", QT_TRANSLATE_NOOP("Exercise", "I4   Amps"), 7320, 2520, 615, 375, Centre),
     MakeTextBox("Text10", " ", 8040, 2520, 1215, 375)
-        .Spoken(QT_TRANSLATE_NOOP("Exercise", "I 4, amps")),
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "I 4 amps")),
     MakeLabel("Label11", QT_TRANSLATE_NOOP("Exercise", "V5  Volts"), 5280, 3000, 615, 375, Centre),
     MakeTextBox("Text11", " ", 6000, 3000, 1215, 375)
-        .Spoken(QT_TRANSLATE_NOOP("Exercise", "V 5, volts")),
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "V 5 volts")),
     MakeLabel("Label12", QT_TRANSLATE_NOOP("Exercise", "I5   Amps"), 7320, 3000, 615, 375, Centre),
     MakeTextBox("Text12", " ", 8040, 3000, 1215, 375)
-        .Spoken(QT_TRANSLATE_NOOP("Exercise", "I 5, amps")),
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "I 5 amps")),
     MakeLabel("Label13", QT_TRANSLATE_NOOP("Exercise", "  TP    Watts"), 5280, 3480, 615, 375,
               Centre),
     MakeTextBox("Text13", " ", 6000, 3480, 1215, 375)
-        .Spoken(QT_TRANSLATE_NOOP("Exercise", "T P, watts")),
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "T P watts")),
 };
 }  // namespace layout
 
@@ -161,6 +161,7 @@ constexpr SchematicPart kParts[] = {
 const ExerciseDescription kSeries{
     .name = window_names::kOhmiraSeries,
     .title = QT_TRANSLATE_NOOP("Exercise", "Calculations for a Series Circuit"),
+    .spokenTitle = QT_TRANSLATE_NOOP("ExerciseTitle", "Series Circuit"),
     .restoredLeft = 255,
     .restoredTop = 1365,
     .restoredWidth = 8385,

@@ -173,7 +173,10 @@ void WorkedSolutionWindow::WordControls() {
 void WorkedSolutionWindow::Retranslate() {
   WordControls();
   reworded_.reset();
-  if (const std::optional<CheckRecord>& check = forms_.LastCheck()) {
+  // An own circuit's solution is worked from its own problem, which the record does not keep: it
+  // stays in the words it was checked in.
+  if (const std::optional<CheckRecord>& check = forms_.LastCheck();
+      check && check->ownCircuit.empty()) {
     std::vector<std::string> typed;
     for (const CheckedBox& box : check->boxes) typed.push_back(box.typed);
     reworded_ =
@@ -342,15 +345,22 @@ QString WorkedSolutionWindow::Html() {
 
   const QString right = VerdictColour(true, view_->palette()).name();
   const QString wrong = VerdictColour(false, view_->palette()).name();
-  const ExerciseDescription& exercise = ExerciseDescriptionOf(check->circuit);
-  const std::string score = ScoreText(check->worked.right, check->boxCount, exercise.scorePicture,
-                                      forms_.Settings(), QtWording());
+  // An own circuit's check keeps its score as its window shows it.
+  const std::string score = check->ownCircuit.empty()
+                                ? ScoreText(check->worked.right, check->boxCount,
+                                            ExerciseDescriptionOf(check->circuit).scorePicture,
+                                            forms_.Settings(), QtWording())
+                                : check->score;
   QString html = Paragraph(QStringLiteral("<b>%1</b>").arg(Escaped(score))) +
                  Paragraph(summary_.toHtmlEscaped());
   const QString level =
       QCoreApplication::translate("Levels", std::string(LevelName(check->level)).c_str());
-  html += Paragraph(tr("Problem code: %1 \u00b7 Level: %2")
-                        .arg(Escaped(forms_.CurrentProblemCode()), level.toHtmlEscaped()));
+  // An own circuit by its line and its circuit code, as the check keeps them.
+  html += Paragraph(check->ownCircuit.empty()
+                        ? tr("Problem code: %1 \u00b7 Level: %2")
+                              .arg(Escaped(check->problemCode), level.toHtmlEscaped())
+                        : tr("Circuit: %1 \u00b7 Code: %2")
+                              .arg(Escaped(check->ownCircuit), Escaped(check->problemCode)));
   // What the drawing gives, named as the formulas name it, before any step.
   QStringList given;
   for (const GivenLine& line : solution.given) given << Escaped(line.text);

@@ -590,6 +590,18 @@
         <source>Mixed circuits</source>
         <translation>Gemischte Schaltungen</translation>
     </message>
+    <message>
+        <source>Own circuit</source>
+        <translation>Eigene Schaltung</translation>
+    </message>
+    <message>
+        <source>Own circuits</source>
+        <translation>Eigene Schaltungen</translation>
+    </message>
+    <message>
+        <source>as each circuit sets</source>
+        <translation>wie jede Schaltung sie festlegt</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseKeys</name>
@@ -646,6 +658,25 @@
     </message>
 </context>
 <context>
+    <name>ExerciseTitle</name>
+    <message>
+        <source>Series-Parallel Circuit</source>
+        <translation>Gemischte Schaltung</translation>
+    </message>
+    <message>
+        <source>Parallel Circuit</source>
+        <translation>Parallelschaltung</translation>
+    </message>
+    <message>
+        <source>Series Circuit</source>
+        <translation>Reihenschaltung</translation>
+    </message>
+    <message>
+        <source>Own Circuit</source>
+        <translation>Eigene Schaltung</translation>
+    </message>
+</context>
+<context>
     <name>HandIn</name>
     <message>
         <source>Handed in %1 of %2 problems of assignment %3 to %4.</source>
@@ -673,6 +704,17 @@
     <message>
         <source>Classic</source>
         <translation>Klassisch</translation>
+    </message>
+    <message>
+        <source>Values given</source>
+        <translation>Werte vorgegeben</translation>
+    </message>
+</context>
+<context>
+    <name>OpenAssignmentWindow</name>
+    <message>
+        <source>This assignment is a set of own circuits: your teacher prints it as a worksheet or puts it in a quiz. Open each circuit by its own code, printed on the sheet.</source>
+        <translation>Diese Hausaufgabe besteht aus eigenen Schaltungen: Deine Lehrkraft druckt sie als Arbeitsblatt oder stellt sie in ein Quiz. Öffne jede Schaltung mit ihrem eigenen Code, der auf dem Blatt steht.</translation>
     </message>
 </context>
 <context>
@@ -815,6 +857,26 @@
         <translation>Leistung in R4</translation>
     </message>
     <message>
+        <source>source voltage</source>
+        <translation>Quellenspannung</translation>
+    </message>
+    <message>
+        <source>resistance of %1</source>
+        <translation>Widerstand von %1</translation>
+    </message>
+    <message>
+        <source>voltage across %1</source>
+        <translation>Spannung an %1</translation>
+    </message>
+    <message>
+        <source>current through %1</source>
+        <translation>Stromstärke durch %1</translation>
+    </message>
+    <message>
+        <source>power in %1</source>
+        <translation>Leistung in %1</translation>
+    </message>
+    <message>
         <source>{value} Ohms</source>
         <translation>{value} Ohm</translation>
     </message>
@@ -864,6 +926,18 @@
     <message>
         <source>Schematic of the series-parallel circuit with its given values</source>
         <translation>Schaltplan der gemischten Schaltung mit ihren gegebenen Werten</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Own circuit, values given.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Eigene Schaltung, Werte vorgegeben.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Schematic: %1, with its given values</source>
+        <translation>Schaltplan: %1, mit den gegebenen Werten</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Circuit: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Schaltung: %1&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1044,8 +1118,12 @@
         <translation> {count} weitere folgen aus deinen früheren Ergebnissen.</translation>
     </message>
     <message>
-        <source>{percent} percent: {right} of {boxes} right.</source>
-        <translation>{percent} Prozent: {right} von {boxes} richtig.</translation>
+        <source>{percent} percent right.</source>
+        <translation>{percent} Prozent richtig.</translation>
+    </message>
+    <message>
+        <source>about {value}</source>
+        <translation>etwa {value}</translation>
     </message>
 </context>
 <context>
@@ -1160,6 +1238,22 @@
     <message>
         <source>Level: %1    %2</source>
         <translation>Stufe: %1    %2</translation>
+    </message>
+    <message>
+        <source>Problem %1: %2</source>
+        <translation>Aufgabe %1: %2</translation>
+    </message>
+    <message>
+        <source>Code %1</source>
+        <translation>Code %1</translation>
+    </message>
+    <message>
+        <source>Circuit: %1</source>
+        <translation>Schaltung: %1</translation>
+    </message>
+    <message>
+        <source>Problem %1</source>
+        <translation>Aufgabe %1</translation>
     </message>
 </context>
 <context>
@@ -1286,6 +1380,10 @@
     <message>
         <source>Back to the last wrong box.</source>
         <translation>Zurück zum letzten falschen Feld.</translation>
+    </message>
+    <message>
+        <source>No code: share these values as a circuit file</source>
+        <translation>Kein Code: Teile diese Werte als Schaltungsdatei</translation>
     </message>
     <message>
         <source>&amp;Worked Solution</source>
@@ -1538,6 +1636,10 @@ Practice in direct-current circuit analysis</source>
         <source>Level: %1.</source>
         <translation>Stufe: %1.</translation>
     </message>
+    <message>
+        <source>&amp;Own Circuit...</source>
+        <translation>E&amp;igene Schaltung...</translation>
+    </message>
 </context>
 <context>
     <name>ohmira::NewAssignmentWindow</name>
@@ -1611,6 +1713,209 @@ Practice in direct-current circuit analysis</source>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::OwnCircuitEditor</name>
+    <message>
+        <source>Starter</source>
+        <translation>Einstieg</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Fortgeschritten</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassisch</translation>
+    </message>
+    <message>
+        <source>Own Circuit</source>
+        <translation>Eigene Schaltung</translation>
+    </message>
+    <message>
+        <source>&amp;Circuit:</source>
+        <translation>&amp;Schaltung:</translation>
+    </message>
+    <message>
+        <source>P&amp;arts:</source>
+        <translation>&amp;Teile:</translation>
+    </message>
+    <message>
+        <source>Add in &amp;Series</source>
+        <translation>In &amp;Reihe dazu</translation>
+    </message>
+    <message>
+        <source>Add in Para&amp;llel</source>
+        <translation>&amp;Parallel dazu</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>Ent&amp;fernen</translation>
+    </message>
+    <message>
+        <source>Se&amp;t Value</source>
+        <translation>&amp;Wert setzen</translation>
+    </message>
+    <message>
+        <source>Val&amp;ue:</source>
+        <translation>W&amp;ert:</translation>
+    </message>
+    <message>
+        <source>Typed &amp;values:</source>
+        <translation>Ein&amp;gegebene Werte:</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>&amp;Drawn at level:</source>
+        <translation>&amp;Zufällig auf Stufe:</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Rou&amp;nd answers</source>
+        <translation>G&amp;latte Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w Draw</source>
+        <translation>&amp;Neu ziehen</translation>
+    </message>
+    <message>
+        <source>&amp;Given in place of the source:</source>
+        <translation>Statt der &amp;Quelle gegeben:</translation>
+    </message>
+    <message>
+        <source>Resistance to &amp;find:</source>
+        <translation>Gesuchter Wi&amp;derstand:</translation>
+    </message>
+    <message>
+        <source>Bo&amp;xes asked (the others shown):</source>
+        <translation>Gefr&amp;agte Felder (die übrigen gezeigt):</translation>
+    </message>
+    <message>
+        <source>&amp;Practise</source>
+        <translation>Ü&amp;ben</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y Code</source>
+        <translation>Code &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Sav&amp;e...</source>
+        <translation>Speic&amp;hern...</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Öffnen...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>New values will be drawn.</source>
+        <translation>Neue Werte werden gezogen.</translation>
+    </message>
+    <message>
+        <source>%1: the whole circuit, in series</source>
+        <translation>%1: die ganze Schaltung, in Reihe</translation>
+    </message>
+    <message>
+        <source>%1: in series</source>
+        <translation>%1: in Reihe</translation>
+    </message>
+    <message>
+        <source>%1: the whole circuit, in parallel</source>
+        <translation>%1: die ganze Schaltung, parallel</translation>
+    </message>
+    <message>
+        <source>%1: in parallel</source>
+        <translation>%1: parallel</translation>
+    </message>
+    <message>
+        <source>nothing: the source voltage Vs is given</source>
+        <translation>nichts: die Quellenspannung Vs ist gegeben</translation>
+    </message>
+    <message>
+        <source>the total current IT</source>
+        <translation>der Gesamtstrom IT</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>the voltage across R%1, V%1</source>
+        <translation>die Spannung an R%1, V%1</translation>
+    </message>
+    <message>
+        <source>the current through R%1, I%1</source>
+        <translation>der Strom durch R%1, I%1</translation>
+    </message>
+    <message>
+        <source>The circuit has eight resistors, the most it can hold.</source>
+        <translation>Die Schaltung hat schon acht Widerstände, mehr geht nicht.</translation>
+    </message>
+    <message>
+        <source>Choose a resistor in the parts list to remove.</source>
+        <translation>Wähle in der Teileliste den Widerstand, den du entfernen willst.</translation>
+    </message>
+    <message>
+        <source>A circuit needs at least two resistors.</source>
+        <translation>Eine Schaltung braucht mindestens zwei Widerstände.</translation>
+    </message>
+    <message>
+        <source>Choose a resistor, or the whole circuit for the source voltage.</source>
+        <translation>Wähle einen Widerstand oder, für die Quellenspannung, die ganze Schaltung.</translation>
+    </message>
+    <message>
+        <source>%1 set: %2</source>
+        <translation>%1 gesetzt: %2</translation>
+    </message>
+    <message>
+        <source>These values need more figures than a code holds: save the circuit as a file.</source>
+        <translation>Diese Werte haben mehr Stellen, als ein Code fasst: Speichere die Schaltung als Datei.</translation>
+    </message>
+    <message>
+        <source>Code copied: %1</source>
+        <translation>Code kopiert: %1</translation>
+    </message>
+    <message>
+        <source>Save Circuit</source>
+        <translation>Schaltung speichern</translation>
+    </message>
+    <message>
+        <source>Ohmira circuits (*.ohmira)</source>
+        <translation>Ohmira-Schaltungen (*.ohmira)</translation>
+    </message>
+    <message>
+        <source>Saved the circuit to %1.</source>
+        <translation>Die Schaltung ist in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>The circuit was not saved: %1</source>
+        <translation>Die Schaltung wurde nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Open Circuit</source>
+        <translation>Schaltung öffnen</translation>
+    </message>
+    <message>
+        <source>Opened: %1</source>
+        <translation>Geöffnet: %1</translation>
+    </message>
+    <message>
+        <source>Each resistor and the source: R1=470, R2=1k, Vs=12. In place of Vs, a current or voltage measured: IT=25m, I2=5m or V3=4. With one of them and Vs, R3=? makes R3 the resistance to find.</source>
+        <translation>Jeder Widerstand und die Quelle: R1=470, R2=1k, Vs=12. Statt Vs ein gemessener Strom oder eine gemessene Spannung: IT=25m, I2=5m oder V3=4. Mit einem davon und Vs macht R3=? R3 zum gesuchten Widerstand.</translation>
     </message>
 </context>
 <context>
@@ -1935,120 +2240,60 @@ Practice in direct-current circuit analysis</source>
         <translation>RT in Ω</translation>
     </message>
     <message>
-        <source>R T, ohms</source>
-        <translation>R T, Ohm</translation>
-    </message>
-    <message>
         <source>VR1 Volts</source>
         <translation>VR1 in V</translation>
-    </message>
-    <message>
-        <source>V R 1, volts</source>
-        <translation>V R 1, Volt</translation>
     </message>
     <message>
         <source>VR2 Volts</source>
         <translation>VR2 in V</translation>
     </message>
     <message>
-        <source>V R 2, volts</source>
-        <translation>V R 2, Volt</translation>
-    </message>
-    <message>
         <source>VR3 Volts</source>
         <translation>VR3 in V</translation>
-    </message>
-    <message>
-        <source>V R 3, volts</source>
-        <translation>V R 3, Volt</translation>
     </message>
     <message>
         <source>VR4 Volts</source>
         <translation>VR4 in V</translation>
     </message>
     <message>
-        <source>V R 4, volts</source>
-        <translation>V R 4, Volt</translation>
-    </message>
-    <message>
         <source>It Amps</source>
         <translation>It in A</translation>
-    </message>
-    <message>
-        <source>I T, amps</source>
-        <translation>I T, Ampere</translation>
     </message>
     <message>
         <source>IR1 Amps</source>
         <translation>IR1 in A</translation>
     </message>
     <message>
-        <source>I R 1, amps</source>
-        <translation>I R 1, Ampere</translation>
-    </message>
-    <message>
         <source>IR2 Amps</source>
         <translation>IR2 in A</translation>
-    </message>
-    <message>
-        <source>I R 2, amps</source>
-        <translation>I R 2, Ampere</translation>
     </message>
     <message>
         <source>IR3 Amps</source>
         <translation>IR3 in A</translation>
     </message>
     <message>
-        <source>I R 3, amps</source>
-        <translation>I R 3, Ampere</translation>
-    </message>
-    <message>
         <source>IR4 Amps</source>
         <translation>IR4 in A</translation>
-    </message>
-    <message>
-        <source>I R 4, amps</source>
-        <translation>I R 4, Ampere</translation>
     </message>
     <message>
         <source>Pt Watts</source>
         <translation>Pt in W</translation>
     </message>
     <message>
-        <source>P T, watts</source>
-        <translation>P T, Watt</translation>
-    </message>
-    <message>
         <source>PR1 Watts</source>
         <translation>PR1 in W</translation>
-    </message>
-    <message>
-        <source>P R 1, watts</source>
-        <translation>P R 1, Watt</translation>
     </message>
     <message>
         <source>PR2 Watts</source>
         <translation>PR2 in W</translation>
     </message>
     <message>
-        <source>P R 2, watts</source>
-        <translation>P R 2, Watt</translation>
-    </message>
-    <message>
         <source>PR3 Watts</source>
         <translation>PR3 in W</translation>
     </message>
     <message>
-        <source>P R 3, watts</source>
-        <translation>P R 3, Watt</translation>
-    </message>
-    <message>
         <source>PR4 Watts</source>
         <translation>PR4 in W</translation>
-    </message>
-    <message>
-        <source>P R 4, watts</source>
-        <translation>P R 4, Watt</translation>
     </message>
     <message>
         <source>Check Answers</source>
@@ -2109,40 +2354,20 @@ Practice in direct-current circuit analysis</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <source>{V1} and four resistors in parallel{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}.</source>
-        <translation>{V1} und vier Widerstände parallel{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}.</translation>
-    </message>
-    <message>
         <source>V1 Volts</source>
         <translation>V1 in V</translation>
-    </message>
-    <message>
-        <source>V 1, volts</source>
-        <translation>V 1, Volt</translation>
     </message>
     <message>
         <source>V2 Volts</source>
         <translation>V2 in V</translation>
     </message>
     <message>
-        <source>V 2, volts</source>
-        <translation>V 2, Volt</translation>
-    </message>
-    <message>
         <source>V3 Volts</source>
         <translation>V3 in V</translation>
     </message>
     <message>
-        <source>V 3, volts</source>
-        <translation>V 3, Volt</translation>
-    </message>
-    <message>
         <source>V4 Volts</source>
         <translation>V4 in V</translation>
-    </message>
-    <message>
-        <source>V 4, volts</source>
-        <translation>V 4, Volt</translation>
     </message>
     <message>
         <source>IT Amps</source>
@@ -2153,32 +2378,16 @@ Practice in direct-current circuit analysis</source>
         <translation>I1 in A</translation>
     </message>
     <message>
-        <source>I 1, amps</source>
-        <translation>I 1, Ampere</translation>
-    </message>
-    <message>
         <source> I2 Amps</source>
         <translation>I2 in A</translation>
-    </message>
-    <message>
-        <source>I 2, amps</source>
-        <translation>I 2, Ampere</translation>
     </message>
     <message>
         <source>I3 Amps</source>
         <translation>I3 in A</translation>
     </message>
     <message>
-        <source>I 3, amps</source>
-        <translation>I 3, Ampere</translation>
-    </message>
-    <message>
         <source>I4 Amps</source>
         <translation>I4 in A</translation>
-    </message>
-    <message>
-        <source>I 4, amps</source>
-        <translation>I 4, Ampere</translation>
     </message>
     <message>
         <source>PT Watts</source>
@@ -2189,32 +2398,16 @@ Practice in direct-current circuit analysis</source>
         <translation>P1 in W</translation>
     </message>
     <message>
-        <source>P 1, watts</source>
-        <translation>P 1, Watt</translation>
-    </message>
-    <message>
         <source>P2 Watts</source>
         <translation>P2 in W</translation>
-    </message>
-    <message>
-        <source>P 2, watts</source>
-        <translation>P 2, Watt</translation>
     </message>
     <message>
         <source>P3 Watts</source>
         <translation>P3 in W</translation>
     </message>
     <message>
-        <source>P 3, watts</source>
-        <translation>P 3, Watt</translation>
-    </message>
-    <message>
         <source>P4 Watts</source>
         <translation>P4 in W</translation>
-    </message>
-    <message>
-        <source>P 4, watts</source>
-        <translation>P 4, Watt</translation>
     </message>
     <message>
         <source> Return to    Main Menu</source>
@@ -2233,10 +2426,6 @@ Practice in direct-current circuit analysis</source>
         <translation>Berechnungen an einer Parallelschaltung</translation>
     </message>
     <message>
-        <source>{V1} and five resistors in series{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}, R5 {R5}.</source>
-        <translation>{V1} und fünf Widerstände in Reihe{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}, R5 {R5}.</translation>
-    </message>
-    <message>
         <source>R5, given resistance</source>
         <translation>R5, gegebener Widerstand</translation>
     </message>
@@ -2252,10 +2441,6 @@ Practice in direct-current circuit analysis</source>
     <message>
         <source>   I     Amps</source>
         <translation>I in A</translation>
-    </message>
-    <message>
-        <source>I, amps</source>
-        <translation>I, Ampere</translation>
     </message>
     <message>
         <source>V1  Volts</source>
@@ -2294,28 +2479,148 @@ Practice in direct-current circuit analysis</source>
         <translation>V5 in V</translation>
     </message>
     <message>
-        <source>V 5, volts</source>
-        <translation>V 5, Volt</translation>
-    </message>
-    <message>
         <source>I5   Amps</source>
         <translation>I5 in A</translation>
-    </message>
-    <message>
-        <source>I 5, amps</source>
-        <translation>I 5, Ampere</translation>
     </message>
     <message>
         <source>  TP    Watts</source>
         <translation>TP in W</translation>
     </message>
     <message>
-        <source>T P, watts</source>
-        <translation>T P, Watt</translation>
-    </message>
-    <message>
         <source>Calculations for a Series Circuit</source>
         <translation>Berechnungen an einer Reihenschaltung</translation>
+    </message>
+    <message>
+        <source>R T ohms</source>
+        <translation>R T Ohm</translation>
+    </message>
+    <message>
+        <source>V R 1 volts</source>
+        <translation>V R 1 Volt</translation>
+    </message>
+    <message>
+        <source>V R 2 volts</source>
+        <translation>V R 2 Volt</translation>
+    </message>
+    <message>
+        <source>V R 3 volts</source>
+        <translation>V R 3 Volt</translation>
+    </message>
+    <message>
+        <source>V R 4 volts</source>
+        <translation>V R 4 Volt</translation>
+    </message>
+    <message>
+        <source>I T amps</source>
+        <translation>I T Ampere</translation>
+    </message>
+    <message>
+        <source>I R 1 amps</source>
+        <translation>I R 1 Ampere</translation>
+    </message>
+    <message>
+        <source>I R 2 amps</source>
+        <translation>I R 2 Ampere</translation>
+    </message>
+    <message>
+        <source>I R 3 amps</source>
+        <translation>I R 3 Ampere</translation>
+    </message>
+    <message>
+        <source>I R 4 amps</source>
+        <translation>I R 4 Ampere</translation>
+    </message>
+    <message>
+        <source>P T watts</source>
+        <translation>P T Watt</translation>
+    </message>
+    <message>
+        <source>P R 1 watts</source>
+        <translation>P R 1 Watt</translation>
+    </message>
+    <message>
+        <source>P R 2 watts</source>
+        <translation>P R 2 Watt</translation>
+    </message>
+    <message>
+        <source>P R 3 watts</source>
+        <translation>P R 3 Watt</translation>
+    </message>
+    <message>
+        <source>P R 4 watts</source>
+        <translation>P R 4 Watt</translation>
+    </message>
+    <message>
+        <source>{V1}{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}.</source>
+        <translation>{V1}{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}.</translation>
+    </message>
+    <message>
+        <source>V 1 volts</source>
+        <translation>V 1 Volt</translation>
+    </message>
+    <message>
+        <source>V 2 volts</source>
+        <translation>V 2 Volt</translation>
+    </message>
+    <message>
+        <source>V 3 volts</source>
+        <translation>V 3 Volt</translation>
+    </message>
+    <message>
+        <source>V 4 volts</source>
+        <translation>V 4 Volt</translation>
+    </message>
+    <message>
+        <source>I 1 amps</source>
+        <translation>I 1 Ampere</translation>
+    </message>
+    <message>
+        <source>I 2 amps</source>
+        <translation>I 2 Ampere</translation>
+    </message>
+    <message>
+        <source>I 3 amps</source>
+        <translation>I 3 Ampere</translation>
+    </message>
+    <message>
+        <source>I 4 amps</source>
+        <translation>I 4 Ampere</translation>
+    </message>
+    <message>
+        <source>P 1 watts</source>
+        <translation>P 1 Watt</translation>
+    </message>
+    <message>
+        <source>P 2 watts</source>
+        <translation>P 2 Watt</translation>
+    </message>
+    <message>
+        <source>P 3 watts</source>
+        <translation>P 3 Watt</translation>
+    </message>
+    <message>
+        <source>P 4 watts</source>
+        <translation>P 4 Watt</translation>
+    </message>
+    <message>
+        <source>{V1}{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}, R5 {R5}.</source>
+        <translation>{V1}{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}, R5 {R5}.</translation>
+    </message>
+    <message>
+        <source>I amps</source>
+        <translation>I Ampere</translation>
+    </message>
+    <message>
+        <source>V 5 volts</source>
+        <translation>V 5 Volt</translation>
+    </message>
+    <message>
+        <source>I 5 amps</source>
+        <translation>I 5 Ampere</translation>
+    </message>
+    <message>
+        <source>T P watts</source>
+        <translation>T P Watt</translation>
     </message>
 </context>
 <context>
@@ -2793,6 +3098,10 @@ Practice in direct-current circuit analysis</source>
     <message>
         <source>Your answer: %1.</source>
         <translation>Deine Antwort: %1.</translation>
+    </message>
+    <message>
+        <source>Circuit: %1 · Code: %2</source>
+        <translation>Schaltung: %1 · Code: %2</translation>
     </message>
 </context>
 <context>

@@ -590,6 +590,18 @@
         <source>Mixed circuits</source>
         <translation>Circuitos variados</translation>
     </message>
+    <message>
+        <source>Own circuit</source>
+        <translation>Circuito propio</translation>
+    </message>
+    <message>
+        <source>Own circuits</source>
+        <translation>Circuitos propios</translation>
+    </message>
+    <message>
+        <source>as each circuit sets</source>
+        <translation>según cada circuito</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseKeys</name>
@@ -646,6 +658,25 @@
     </message>
 </context>
 <context>
+    <name>ExerciseTitle</name>
+    <message>
+        <source>Series-Parallel Circuit</source>
+        <translation>Circuito mixto</translation>
+    </message>
+    <message>
+        <source>Parallel Circuit</source>
+        <translation>Circuito en paralelo</translation>
+    </message>
+    <message>
+        <source>Series Circuit</source>
+        <translation>Circuito en serie</translation>
+    </message>
+    <message>
+        <source>Own Circuit</source>
+        <translation>Circuito propio</translation>
+    </message>
+</context>
+<context>
     <name>HandIn</name>
     <message>
         <source>Handed in %1 of %2 problems of assignment %3 to %4.</source>
@@ -673,6 +704,17 @@
     <message>
         <source>Classic</source>
         <translation>Clásico</translation>
+    </message>
+    <message>
+        <source>Values given</source>
+        <translation>Valores dados</translation>
+    </message>
+</context>
+<context>
+    <name>OpenAssignmentWindow</name>
+    <message>
+        <source>This assignment is a set of own circuits: your teacher prints it as a worksheet or puts it in a quiz. Open each circuit by its own code, printed on the sheet.</source>
+        <translation>Esta tarea es un conjunto de circuitos propios: tu profesor la imprime como ficha o la pone en un cuestionario. Abre cada circuito con su propio código, impreso en la ficha.</translation>
     </message>
 </context>
 <context>
@@ -815,6 +857,26 @@
         <translation>potencia en R4</translation>
     </message>
     <message>
+        <source>source voltage</source>
+        <translation>voltaje de la fuente</translation>
+    </message>
+    <message>
+        <source>resistance of %1</source>
+        <translation>resistencia de %1</translation>
+    </message>
+    <message>
+        <source>voltage across %1</source>
+        <translation>voltaje en %1</translation>
+    </message>
+    <message>
+        <source>current through %1</source>
+        <translation>intensidad en %1</translation>
+    </message>
+    <message>
+        <source>power in %1</source>
+        <translation>potencia en %1</translation>
+    </message>
+    <message>
         <source>{value} Ohms</source>
         <translation>{value} ohmios</translation>
     </message>
@@ -864,6 +926,18 @@
     <message>
         <source>Schematic of the series-parallel circuit with its given values</source>
         <translation>Esquema del circuito mixto con sus valores dados</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Own circuit, values given.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Circuito propio, valores dados.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Schematic: %1, with its given values</source>
+        <translation>Esquema: %1, con sus valores dados</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Circuit: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Circuito: %1&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1044,8 +1118,12 @@
         <translation> {count} más se deducen de tus respuestas anteriores.</translation>
     </message>
     <message>
-        <source>{percent} percent: {right} of {boxes} right.</source>
-        <translation>{percent} por ciento: {right} de {boxes} correctas.</translation>
+        <source>{percent} percent right.</source>
+        <translation>{percent} por ciento correcto.</translation>
+    </message>
+    <message>
+        <source>about {value}</source>
+        <translation>unos {value}</translation>
     </message>
 </context>
 <context>
@@ -1160,6 +1238,22 @@
     <message>
         <source>Level: %1    %2</source>
         <translation>Nivel: %1    %2</translation>
+    </message>
+    <message>
+        <source>Problem %1: %2</source>
+        <translation>Problema %1: %2</translation>
+    </message>
+    <message>
+        <source>Code %1</source>
+        <translation>Código %1</translation>
+    </message>
+    <message>
+        <source>Circuit: %1</source>
+        <translation>Circuito: %1</translation>
+    </message>
+    <message>
+        <source>Problem %1</source>
+        <translation>Problema %1</translation>
     </message>
 </context>
 <context>
@@ -1286,6 +1380,10 @@
     <message>
         <source>Back to the last wrong box.</source>
         <translation>De vuelta a la última casilla incorrecta.</translation>
+    </message>
+    <message>
+        <source>No code: share these values as a circuit file</source>
+        <translation>Sin código: comparte estos valores en un archivo de circuito</translation>
     </message>
     <message>
         <source>&amp;Worked Solution</source>
@@ -1538,6 +1636,10 @@ Práctica de cálculo de circuitos de corriente continua</translation>
         <source>Level: %1.</source>
         <translation>Nivel: %1.</translation>
     </message>
+    <message>
+        <source>&amp;Own Circuit...</source>
+        <translation>Circuito pr&amp;opio...</translation>
+    </message>
 </context>
 <context>
     <name>ohmira::NewAssignmentWindow</name>
@@ -1611,6 +1713,209 @@ Práctica de cálculo de circuitos de corriente continua</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::OwnCircuitEditor</name>
+    <message>
+        <source>Starter</source>
+        <translation>Inicial</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Clásico</translation>
+    </message>
+    <message>
+        <source>Own Circuit</source>
+        <translation>Circuito propio</translation>
+    </message>
+    <message>
+        <source>&amp;Circuit:</source>
+        <translation>&amp;Circuito:</translation>
+    </message>
+    <message>
+        <source>P&amp;arts:</source>
+        <translation>&amp;Partes:</translation>
+    </message>
+    <message>
+        <source>Add in &amp;Series</source>
+        <translation>Añadir en &amp;serie</translation>
+    </message>
+    <message>
+        <source>Add in Para&amp;llel</source>
+        <translation>Añadir en para&amp;lelo</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>Se&amp;t Value</source>
+        <translation>Poner &amp;valor</translation>
+    </message>
+    <message>
+        <source>Val&amp;ue:</source>
+        <translation>Val&amp;or:</translation>
+    </message>
+    <message>
+        <source>Typed &amp;values:</source>
+        <translation>Valores &amp;escritos:</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Valores</translation>
+    </message>
+    <message>
+        <source>&amp;Drawn at level:</source>
+        <translation>Sorteados en el &amp;nivel:</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Rou&amp;nd answers</source>
+        <translation>Resultados re&amp;dondos</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w Draw</source>
+        <translation>Nuevo sor&amp;teo</translation>
+    </message>
+    <message>
+        <source>&amp;Given in place of the source:</source>
+        <translation>Dado en lugar de la &amp;fuente:</translation>
+    </message>
+    <message>
+        <source>Resistance to &amp;find:</source>
+        <translation>Resistencia a &amp;buscar:</translation>
+    </message>
+    <message>
+        <source>Bo&amp;xes asked (the others shown):</source>
+        <translation>Casillas pre&amp;guntadas (las demás, mostradas):</translation>
+    </message>
+    <message>
+        <source>&amp;Practise</source>
+        <translation>Practic&amp;ar</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y Code</source>
+        <translation>Cop&amp;iar código</translation>
+    </message>
+    <message>
+        <source>Sav&amp;e...</source>
+        <translation>G&amp;uardar...</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Abri&amp;r...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>New values will be drawn.</source>
+        <translation>Se sortearán valores nuevos.</translation>
+    </message>
+    <message>
+        <source>%1: the whole circuit, in series</source>
+        <translation>%1: todo el circuito, en serie</translation>
+    </message>
+    <message>
+        <source>%1: in series</source>
+        <translation>%1: en serie</translation>
+    </message>
+    <message>
+        <source>%1: the whole circuit, in parallel</source>
+        <translation>%1: todo el circuito, en paralelo</translation>
+    </message>
+    <message>
+        <source>%1: in parallel</source>
+        <translation>%1: en paralelo</translation>
+    </message>
+    <message>
+        <source>nothing: the source voltage Vs is given</source>
+        <translation>nada: se da el voltaje de la fuente Vs</translation>
+    </message>
+    <message>
+        <source>the total current IT</source>
+        <translation>la intensidad total IT</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>the voltage across R%1, V%1</source>
+        <translation>el voltaje en R%1, V%1</translation>
+    </message>
+    <message>
+        <source>the current through R%1, I%1</source>
+        <translation>la intensidad en R%1, I%1</translation>
+    </message>
+    <message>
+        <source>The circuit has eight resistors, the most it can hold.</source>
+        <translation>El circuito ya tiene ocho resistencias, el máximo posible.</translation>
+    </message>
+    <message>
+        <source>Choose a resistor in the parts list to remove.</source>
+        <translation>Elige en la lista de partes la resistencia que quieres quitar.</translation>
+    </message>
+    <message>
+        <source>A circuit needs at least two resistors.</source>
+        <translation>Un circuito necesita al menos dos resistencias.</translation>
+    </message>
+    <message>
+        <source>Choose a resistor, or the whole circuit for the source voltage.</source>
+        <translation>Elige una resistencia, o todo el circuito para el voltaje de la fuente.</translation>
+    </message>
+    <message>
+        <source>%1 set: %2</source>
+        <translation>%1 puesto: %2</translation>
+    </message>
+    <message>
+        <source>These values need more figures than a code holds: save the circuit as a file.</source>
+        <translation>Estos valores tienen más cifras de las que caben en un código: guarda el circuito en un archivo.</translation>
+    </message>
+    <message>
+        <source>Code copied: %1</source>
+        <translation>Código copiado: %1</translation>
+    </message>
+    <message>
+        <source>Save Circuit</source>
+        <translation>Guardar circuito</translation>
+    </message>
+    <message>
+        <source>Ohmira circuits (*.ohmira)</source>
+        <translation>Circuitos de Ohmira (*.ohmira)</translation>
+    </message>
+    <message>
+        <source>Saved the circuit to %1.</source>
+        <translation>Circuito guardado en %1.</translation>
+    </message>
+    <message>
+        <source>The circuit was not saved: %1</source>
+        <translation>No se guardó el circuito: %1</translation>
+    </message>
+    <message>
+        <source>Open Circuit</source>
+        <translation>Abrir circuito</translation>
+    </message>
+    <message>
+        <source>Opened: %1</source>
+        <translation>Abierto: %1</translation>
+    </message>
+    <message>
+        <source>Each resistor and the source: R1=470, R2=1k, Vs=12. In place of Vs, a current or voltage measured: IT=25m, I2=5m or V3=4. With one of them and Vs, R3=? makes R3 the resistance to find.</source>
+        <translation>Cada resistencia y la fuente: R1=470, R2=1k, Vs=12. En lugar de Vs, una intensidad o un voltaje medido: IT=25m, I2=5m o V3=4. Con uno de ellos y Vs, R3=? hace de R3 la resistencia que hay que buscar.</translation>
     </message>
 </context>
 <context>
@@ -1935,120 +2240,60 @@ Práctica de cálculo de circuitos de corriente continua</translation>
         <translation>RT en Ω</translation>
     </message>
     <message>
-        <source>R T, ohms</source>
-        <translation>R T, ohmios</translation>
-    </message>
-    <message>
         <source>VR1 Volts</source>
         <translation>VR1 en V</translation>
-    </message>
-    <message>
-        <source>V R 1, volts</source>
-        <translation>V R 1, voltios</translation>
     </message>
     <message>
         <source>VR2 Volts</source>
         <translation>VR2 en V</translation>
     </message>
     <message>
-        <source>V R 2, volts</source>
-        <translation>V R 2, voltios</translation>
-    </message>
-    <message>
         <source>VR3 Volts</source>
         <translation>VR3 en V</translation>
-    </message>
-    <message>
-        <source>V R 3, volts</source>
-        <translation>V R 3, voltios</translation>
     </message>
     <message>
         <source>VR4 Volts</source>
         <translation>VR4 en V</translation>
     </message>
     <message>
-        <source>V R 4, volts</source>
-        <translation>V R 4, voltios</translation>
-    </message>
-    <message>
         <source>It Amps</source>
         <translation>It en A</translation>
-    </message>
-    <message>
-        <source>I T, amps</source>
-        <translation>I T, amperios</translation>
     </message>
     <message>
         <source>IR1 Amps</source>
         <translation>IR1 en A</translation>
     </message>
     <message>
-        <source>I R 1, amps</source>
-        <translation>I R 1, amperios</translation>
-    </message>
-    <message>
         <source>IR2 Amps</source>
         <translation>IR2 en A</translation>
-    </message>
-    <message>
-        <source>I R 2, amps</source>
-        <translation>I R 2, amperios</translation>
     </message>
     <message>
         <source>IR3 Amps</source>
         <translation>IR3 en A</translation>
     </message>
     <message>
-        <source>I R 3, amps</source>
-        <translation>I R 3, amperios</translation>
-    </message>
-    <message>
         <source>IR4 Amps</source>
         <translation>IR4 en A</translation>
-    </message>
-    <message>
-        <source>I R 4, amps</source>
-        <translation>I R 4, amperios</translation>
     </message>
     <message>
         <source>Pt Watts</source>
         <translation>Pt en W</translation>
     </message>
     <message>
-        <source>P T, watts</source>
-        <translation>P T, vatios</translation>
-    </message>
-    <message>
         <source>PR1 Watts</source>
         <translation>PR1 en W</translation>
-    </message>
-    <message>
-        <source>P R 1, watts</source>
-        <translation>P R 1, vatios</translation>
     </message>
     <message>
         <source>PR2 Watts</source>
         <translation>PR2 en W</translation>
     </message>
     <message>
-        <source>P R 2, watts</source>
-        <translation>P R 2, vatios</translation>
-    </message>
-    <message>
         <source>PR3 Watts</source>
         <translation>PR3 en W</translation>
     </message>
     <message>
-        <source>P R 3, watts</source>
-        <translation>P R 3, vatios</translation>
-    </message>
-    <message>
         <source>PR4 Watts</source>
         <translation>PR4 en W</translation>
-    </message>
-    <message>
-        <source>P R 4, watts</source>
-        <translation>P R 4, vatios</translation>
     </message>
     <message>
         <source>Check Answers</source>
@@ -2109,40 +2354,20 @@ Práctica de cálculo de circuitos de corriente continua</translation>
         <translation>Ayuda</translation>
     </message>
     <message>
-        <source>{V1} and four resistors in parallel{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}.</source>
-        <translation>{V1} y cuatro resistencias en paralelo{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}.</translation>
-    </message>
-    <message>
         <source>V1 Volts</source>
         <translation>V1 en V</translation>
-    </message>
-    <message>
-        <source>V 1, volts</source>
-        <translation>V 1, voltios</translation>
     </message>
     <message>
         <source>V2 Volts</source>
         <translation>V2 en V</translation>
     </message>
     <message>
-        <source>V 2, volts</source>
-        <translation>V 2, voltios</translation>
-    </message>
-    <message>
         <source>V3 Volts</source>
         <translation>V3 en V</translation>
     </message>
     <message>
-        <source>V 3, volts</source>
-        <translation>V 3, voltios</translation>
-    </message>
-    <message>
         <source>V4 Volts</source>
         <translation>V4 en V</translation>
-    </message>
-    <message>
-        <source>V 4, volts</source>
-        <translation>V 4, voltios</translation>
     </message>
     <message>
         <source>IT Amps</source>
@@ -2153,32 +2378,16 @@ Práctica de cálculo de circuitos de corriente continua</translation>
         <translation>I1 en A</translation>
     </message>
     <message>
-        <source>I 1, amps</source>
-        <translation>I 1, amperios</translation>
-    </message>
-    <message>
         <source> I2 Amps</source>
         <translation>I2 en A</translation>
-    </message>
-    <message>
-        <source>I 2, amps</source>
-        <translation>I 2, amperios</translation>
     </message>
     <message>
         <source>I3 Amps</source>
         <translation>I3 en A</translation>
     </message>
     <message>
-        <source>I 3, amps</source>
-        <translation>I 3, amperios</translation>
-    </message>
-    <message>
         <source>I4 Amps</source>
         <translation>I4 en A</translation>
-    </message>
-    <message>
-        <source>I 4, amps</source>
-        <translation>I 4, amperios</translation>
     </message>
     <message>
         <source>PT Watts</source>
@@ -2189,32 +2398,16 @@ Práctica de cálculo de circuitos de corriente continua</translation>
         <translation>P1 en W</translation>
     </message>
     <message>
-        <source>P 1, watts</source>
-        <translation>P 1, vatios</translation>
-    </message>
-    <message>
         <source>P2 Watts</source>
         <translation>P2 en W</translation>
-    </message>
-    <message>
-        <source>P 2, watts</source>
-        <translation>P 2, vatios</translation>
     </message>
     <message>
         <source>P3 Watts</source>
         <translation>P3 en W</translation>
     </message>
     <message>
-        <source>P 3, watts</source>
-        <translation>P 3, vatios</translation>
-    </message>
-    <message>
         <source>P4 Watts</source>
         <translation>P4 en W</translation>
-    </message>
-    <message>
-        <source>P 4, watts</source>
-        <translation>P 4, vatios</translation>
     </message>
     <message>
         <source> Return to    Main Menu</source>
@@ -2233,10 +2426,6 @@ Práctica de cálculo de circuitos de corriente continua</translation>
         <translation>Cálculos de un circuito en paralelo</translation>
     </message>
     <message>
-        <source>{V1} and five resistors in series{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}, R5 {R5}.</source>
-        <translation>{V1} y cinco resistencias en serie{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}, R5 {R5}.</translation>
-    </message>
-    <message>
         <source>R5, given resistance</source>
         <translation>R5, resistencia dada</translation>
     </message>
@@ -2252,10 +2441,6 @@ Práctica de cálculo de circuitos de corriente continua</translation>
     <message>
         <source>   I     Amps</source>
         <translation>I en A</translation>
-    </message>
-    <message>
-        <source>I, amps</source>
-        <translation>I, amperios</translation>
     </message>
     <message>
         <source>V1  Volts</source>
@@ -2294,28 +2479,148 @@ Práctica de cálculo de circuitos de corriente continua</translation>
         <translation>V5 en V</translation>
     </message>
     <message>
-        <source>V 5, volts</source>
-        <translation>V 5, voltios</translation>
-    </message>
-    <message>
         <source>I5   Amps</source>
         <translation>I5 en A</translation>
-    </message>
-    <message>
-        <source>I 5, amps</source>
-        <translation>I 5, amperios</translation>
     </message>
     <message>
         <source>  TP    Watts</source>
         <translation>TP en W</translation>
     </message>
     <message>
-        <source>T P, watts</source>
-        <translation>T P, vatios</translation>
-    </message>
-    <message>
         <source>Calculations for a Series Circuit</source>
         <translation>Cálculos de un circuito en serie</translation>
+    </message>
+    <message>
+        <source>R T ohms</source>
+        <translation>R T ohmios</translation>
+    </message>
+    <message>
+        <source>V R 1 volts</source>
+        <translation>V R 1 voltios</translation>
+    </message>
+    <message>
+        <source>V R 2 volts</source>
+        <translation>V R 2 voltios</translation>
+    </message>
+    <message>
+        <source>V R 3 volts</source>
+        <translation>V R 3 voltios</translation>
+    </message>
+    <message>
+        <source>V R 4 volts</source>
+        <translation>V R 4 voltios</translation>
+    </message>
+    <message>
+        <source>I T amps</source>
+        <translation>I T amperios</translation>
+    </message>
+    <message>
+        <source>I R 1 amps</source>
+        <translation>I R 1 amperios</translation>
+    </message>
+    <message>
+        <source>I R 2 amps</source>
+        <translation>I R 2 amperios</translation>
+    </message>
+    <message>
+        <source>I R 3 amps</source>
+        <translation>I R 3 amperios</translation>
+    </message>
+    <message>
+        <source>I R 4 amps</source>
+        <translation>I R 4 amperios</translation>
+    </message>
+    <message>
+        <source>P T watts</source>
+        <translation>P T vatios</translation>
+    </message>
+    <message>
+        <source>P R 1 watts</source>
+        <translation>P R 1 vatios</translation>
+    </message>
+    <message>
+        <source>P R 2 watts</source>
+        <translation>P R 2 vatios</translation>
+    </message>
+    <message>
+        <source>P R 3 watts</source>
+        <translation>P R 3 vatios</translation>
+    </message>
+    <message>
+        <source>P R 4 watts</source>
+        <translation>P R 4 vatios</translation>
+    </message>
+    <message>
+        <source>{V1}{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}.</source>
+        <translation>{V1}{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}.</translation>
+    </message>
+    <message>
+        <source>V 1 volts</source>
+        <translation>V 1 voltios</translation>
+    </message>
+    <message>
+        <source>V 2 volts</source>
+        <translation>V 2 voltios</translation>
+    </message>
+    <message>
+        <source>V 3 volts</source>
+        <translation>V 3 voltios</translation>
+    </message>
+    <message>
+        <source>V 4 volts</source>
+        <translation>V 4 voltios</translation>
+    </message>
+    <message>
+        <source>I 1 amps</source>
+        <translation>I 1 amperios</translation>
+    </message>
+    <message>
+        <source>I 2 amps</source>
+        <translation>I 2 amperios</translation>
+    </message>
+    <message>
+        <source>I 3 amps</source>
+        <translation>I 3 amperios</translation>
+    </message>
+    <message>
+        <source>I 4 amps</source>
+        <translation>I 4 amperios</translation>
+    </message>
+    <message>
+        <source>P 1 watts</source>
+        <translation>P 1 vatios</translation>
+    </message>
+    <message>
+        <source>P 2 watts</source>
+        <translation>P 2 vatios</translation>
+    </message>
+    <message>
+        <source>P 3 watts</source>
+        <translation>P 3 vatios</translation>
+    </message>
+    <message>
+        <source>P 4 watts</source>
+        <translation>P 4 vatios</translation>
+    </message>
+    <message>
+        <source>{V1}{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}, R5 {R5}.</source>
+        <translation>{V1}{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}, R5 {R5}.</translation>
+    </message>
+    <message>
+        <source>I amps</source>
+        <translation>I amperios</translation>
+    </message>
+    <message>
+        <source>V 5 volts</source>
+        <translation>V 5 voltios</translation>
+    </message>
+    <message>
+        <source>I 5 amps</source>
+        <translation>I 5 amperios</translation>
+    </message>
+    <message>
+        <source>T P watts</source>
+        <translation>T P vatios</translation>
     </message>
 </context>
 <context>
@@ -2793,6 +3098,10 @@ Práctica de cálculo de circuitos de corriente continua</translation>
     <message>
         <source>Your answer: %1.</source>
         <translation>Tu respuesta: %1.</translation>
+    </message>
+    <message>
+        <source>Circuit: %1 · Code: %2</source>
+        <translation>Circuito: %1 · Código: %2</translation>
     </message>
 </context>
 <context>

@@ -372,7 +372,7 @@ TEST(LanguageChangeTest, AnOpenCheckedExerciseFollowsTheLanguageAndBack) {
   EXPECT_EQ(german.title, QStringLiteral("Berechnungen an einer Reihenschaltung"));
   EXPECT_EQ(german.label, QStringLiteral("I in\u00a0A"));
   EXPECT_EQ(german.button, QStringLiteral("Antworten pr\u00fcfen"));
-  EXPECT_EQ(german.spoken, QStringLiteral("I, Ampere"));
+  EXPECT_EQ(german.spoken, QStringLiteral("I Ampere"));
   EXPECT_EQ(german.tip.toStdString(),
             VerdictText(record->boxes[1].cause, Circuit::Series, settings, QtWording()));
   EXPECT_NE(german.tip, english.tip);
