@@ -688,6 +688,17 @@
     </message>
 </context>
 <context>
+    <name>HelpPageLibrary</name>
+    <message>
+        <source>Cannot read the help page %1</source>
+        <translation>No se puede leer la página de ayuda %1</translation>
+    </message>
+    <message>
+        <source>Cannot find the help page %1</source>
+        <translation>No se encuentra la página de ayuda %1</translation>
+    </message>
+</context>
+<context>
     <name>Levels</name>
     <message>
         <source>Starter</source>
@@ -1127,6 +1138,14 @@
     </message>
 </context>
 <context>
+    <name>Symbols</name>
+    <message>
+        <source>V</source>
+        <extracomment>The letter that a voltage&apos;s symbol starts with, as schools in this language write it (Vs, VR1, V3): U in German and French.</extracomment>
+        <translation>V</translation>
+    </message>
+</context>
+<context>
     <name>Worked solution</name>
     <message>
         <source>Start here: {symbol} ({quantity}).</source>
@@ -1157,8 +1176,8 @@
         <translation>{right} de {boxes} correctas.</translation>
     </message>
     <message>
-        <source> or </source>
-        <translation> o </translation>
+        <source>or</source>
+        <translation>o</translation>
     </message>
 </context>
 <context>
@@ -1498,6 +1517,41 @@
     <message>
         <source>Writing %1...</source>
         <translation>Escribiendo %1...</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::HelpWindow</name>
+    <message>
+        <source>&amp;Series Circuit</source>
+        <translation>Circuito en &amp;serie</translation>
+    </message>
+    <message>
+        <source>&amp;Parralell</source>
+        <translation>Circuito en &amp;paralelo</translation>
+    </message>
+    <message>
+        <source>S&amp;eries-Parallel</source>
+        <translation>Circuito mi&amp;xto</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Página de ayuda</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Closes the help; so does Escape</source>
+        <translation>Cierra la ayuda, igual que Escape</translation>
     </message>
 </context>
 <context>
@@ -2953,49 +3007,6 @@ Práctica de cálculo de circuitos de corriente continua</translation>
     <message>
         <source>Saved the report on %1 learners to %2.</source>
         <translation>Informe de %1 alumnos guardado en %2.</translation>
-    </message>
-</context>
-<context>
-    <name>ohmira::HelpWindow</name>
-    <message>
-        <source>&amp;Series Circuit</source>
-        <translation>Circuito en &amp;serie</translation>
-    </message>
-    <message>
-        <source>&amp;Parralell</source>
-        <translation>Circuito en &amp;paralelo</translation>
-    </message>
-    <message>
-        <source>S&amp;eries-Parallel</source>
-        <translation>Circuito &amp;mixto</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>A&amp;yuda</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Help page</source>
-        <translation>Página de ayuda</translation>
-    </message>
-    <message>
-        <source>Closes the help; so does Escape</source>
-        <translation>Cierra la ayuda; también Esc</translation>
-    </message>
-    <message>
-        <source>Cannot read the help page %1</source>
-        <translation>No se puede leer la página de ayuda %1</translation>
-    </message>
-    <message>
-        <source>Cannot find the help page %1</source>
-        <translation>No se encuentra la página de ayuda %1</translation>
     </message>
 </context>
 <context>

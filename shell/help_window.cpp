@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <cstdint>
+#include <cstdio>
 #include <utility>
 
 #include "engine/speech_text.h"
@@ -43,19 +44,21 @@ constexpr PageItem kPageItems[] = {
     {"Combine", QT_TRANSLATE_NOOP("ohmira::HelpWindow", "S&eries-Parallel"), Qt::Key_E, 3},
 };
 
+constexpr char kContext[] = "ohmira::HelpWindow";
+
 }  // namespace
 
 HelpWindow::HelpWindow(Forms& forms, std::vector<HelpPageFolder> folders)
     : FormWindow(forms, QString::fromLatin1(window_names::kMyHelp)), pages_(std::move(folders)) {
-  SetTranslatedTitle(this, staticMetaObject.className(), QT_TR_NOOP("Help"));
+  SetTranslatedTitle(this, kContext, QT_TR_NOOP("Help"));
 
   // The menu title has no action of its own; each item reads its page file again.
   QMenu* menu = menuBar()->addMenu(QString());
-  SetTranslated(menu, staticMetaObject.className(), QT_TR_NOOP("&Help"));
+  SetTranslated(menu, kContext, QT_TR_NOOP("&Help"));
   menu->setObjectName(QStringLiteral("Help"));
   for (const PageItem& item : kPageItems) {
     QAction* action = menu->addAction(QString());
-    SetTranslated(action, staticMetaObject.className(), item.caption);
+    SetTranslated(action, kContext, item.caption);
     action->setObjectName(QString::fromLatin1(item.name));
     action->setShortcut(QKeySequence(Qt::CTRL | item.key));
     const QString fileName = HelpPageFileName(item.topic);
@@ -67,6 +70,7 @@ HelpWindow::HelpWindow(Forms& forms, std::vector<HelpPageFolder> folders)
   // in the colours of a window's contents.
   picture_ = new QLabel(Client());
   picture_->setObjectName(QStringLiteral("Picture1"));
+  picture_->setAccessibleName(tr("Help page"));
   Place(picture_, TwipsRect(120, 120, 7335, 4335));
   // Absolute: the page is a picture, drawn from the left also when the program runs right to left.
   picture_->setAlignment(Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignTop);
@@ -78,16 +82,16 @@ HelpWindow::HelpWindow(Forms& forms, std::vector<HelpPageFolder> folders)
   picture_->setFocusPolicy(Qt::TabFocus);
   picture_->setVisible(false);
 
-  close_ = new QPushButton(Client());
-  QPushButton* close = close_;
-  SetTranslated(close, staticMetaObject.className(), QT_TR_NOOP("Close"));
+  auto* close = new QPushButton(Client());
+  SetTranslated(close, kContext, QT_TR_NOOP("Close"));
   close->setObjectName(QStringLiteral("Close"));
   Place(close, TwipsRect(2760, 4560, 1215, 495));
   close->setAutoDefault(true);  // Enter presses the button that has the focus
   connect(close, &QPushButton::clicked, this, [this] { forms_.Unload(Name()); });
 
   QWidget::setTabOrder(picture_, close);
-  WordControls();
+  close->setAccessibleDescription(tr("Closes the help; so does Escape"));
+  close_ = close;
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, [this] { forms_.Unload(Name()); });
   SetClientArea(900, 1170, 7620, 5055, false);
@@ -103,13 +107,6 @@ void HelpWindow::ShowPicture() {
           : page_.scaled(page_.size() * factor, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
 }
 
-void HelpWindow::WordControls() {
-  picture_->setAccessibleName(tr("Help page"));
-  close_->setAccessibleDescription(tr("Closes the help; so does Escape"));
-}
-
-void HelpWindow::Retranslate() { WordControls(); }
-
 void HelpWindow::Load() { ShowTopicPage(); }
 
 // Another window asked for help while this one was open: its topic wins over the page on show.
@@ -117,15 +114,29 @@ void HelpWindow::ShownAgain() { ShowTopicPage(); }
 
 void HelpWindow::ShowTopicPage() { ShowPage(HelpPageFileName(forms_.HelpTopic())); }
 
-void HelpWindow::ShowPage(const QString& fileName) {
+// The page on show comes again in the new language, said only as a screen reader reads it.
+void HelpWindow::Retranslate() {
+  picture_->setAccessibleName(tr("Help page"));
+  close_->setAccessibleDescription(tr("Closes the help; so does Escape"));
+  if (!shownFile_.isEmpty()) ShowPage(shownFile_, false);
+}
+
+void HelpWindow::ShowPage(const QString& fileName, bool announce) {
   // A screen reader cannot read the picture: the box keeps its name and describes itself with the
   // page's words, or with the notice that stands in for the page.
   QString description;
   page_ = QImage();
+  shownFile_ = fileName;
   if (fileName.isEmpty()) {
     picture_->clear();
   } else {
-    const HelpPage page = pages_.Read(fileName);
+    const QString language = forms_.SpeakingLanguage();
+    const HelpPage page = pages_.Read(fileName, language);
+    // Once for each page while the window lives: the learner reads the English page meanwhile.
+    if (!page.fallback.isEmpty() && !toldFallbacks_.contains(language + fileName)) {
+      toldFallbacks_.insert(language + fileName);
+      std::fprintf(stderr, "ohmira: %s\n", page.fallback.toUtf8().constData());
+    }
     if (page.picture.isNull()) {
       picture_->setText(page.notice);
       description = page.notice;
@@ -145,7 +156,7 @@ void HelpWindow::ShowPage(const QString& fileName) {
   // comes up is said, since a changed description alone is not spoken.
   const bool focusSaysIt =
       !isActiveWindow() && (focusWidget() == nullptr || focusWidget() == picture_);
-  if (!description.isEmpty() && !focusSaysIt) Announcer::Of(this).Announce(description);
+  if (announce && !description.isEmpty() && !focusSaysIt) Announcer::Of(this).Announce(description);
 }
 
 // Every page shown is told to assistive tools, also when its description is the one before
