@@ -81,6 +81,18 @@ void SetBase(QWidget* box, const QColor& colour) {
 // A text of the exercise's table in the interface's language.
 QString Words(const char* text) { return QCoreApplication::translate(kExerciseContext, text); }
 
+// A unit label's caption with its symbol, its first word, as the language writes it ("U1" for
+// "V1" in German and French), so that the boxes' captions agree with the drawing.
+QString SymbolShown(const QString& caption) {
+  qsizetype start = 0;
+  while (start < caption.size() && caption[start] == QLatin1Char(' ')) ++start;
+  qsizetype end = caption.indexOf(QLatin1Char(' '), start);
+  if (end < 0) end = caption.size();
+  const std::string symbol = caption.mid(start, end - start).toStdString();
+  return caption.left(start) + QString::fromStdString(ShownSymbol(symbol, QtWording())) +
+         caption.mid(end);
+}
+
 // A hint as the box's tooltip and as what assistive tools say of it. A tooltip that looks like
 // markup would be shown as markup, so one holding the learner's "<" is escaped.
 void SetHint(QWidget* box, const std::string& hint) {
@@ -378,6 +390,7 @@ void ExerciseWindow::WordControls() {
     if (row.accessibleDescription != nullptr &&
         std::strchr(row.accessibleDescription, '{') == nullptr)
       control->setAccessibleDescription(Words(row.accessibleDescription));
+    if (auto* label = qobject_cast<QLabel*>(control)) label->setText(SymbolShown(Words(row.text)));
     if (auto* box = qobject_cast<QPlainTextEdit*>(control))
       box->setPlainText(Words(row.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     if (row.action == ButtonAction::Calculator) control->setToolTip(tr("Calculator (Alt+C)"));

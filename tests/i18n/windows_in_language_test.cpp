@@ -371,6 +371,9 @@ TEST(LanguageChangeTest, AnOpenCheckedExerciseFollowsTheLanguageAndBack) {
   const Shown german = shown();
   EXPECT_EQ(german.title, QStringLiteral("Berechnungen an einer Reihenschaltung"));
   EXPECT_EQ(german.label, QStringLiteral("I in\u00a0A"));
+  // A voltage's caption with the letter German schools write, as the drawing has it.
+  EXPECT_EQ(Control<QLabel>(window, QStringLiteral("Label3"))->text(),
+            QStringLiteral("U1 in\u00a0V"));
   EXPECT_EQ(german.button, QStringLiteral("Antworten pr\u00fcfen"));
   EXPECT_EQ(german.spoken, QStringLiteral("I Ampere"));
   EXPECT_EQ(german.tip.toStdString(),
@@ -391,6 +394,7 @@ TEST(LanguageChangeTest, AnOpenCheckedExerciseFollowsTheLanguageAndBack) {
   EXPECT_EQ(again.score, english.score);
   EXPECT_EQ(again.source, english.source);
   EXPECT_EQ(again.face.toString().toStdString(), english.face.toString().toStdString());
+  EXPECT_EQ(Control<QLabel>(window, QStringLiteral("Label3"))->text(), QStringLiteral("V1  Volts"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowsInLanguageTest, ::testing::ValuesIn(kLanguages),
