@@ -14,6 +14,7 @@
 #include "app/classroom_commands.h"
 #include "engine/own_circuit_code.h"
 #include "shell/forms.h"
+#include "shell/qt_wording.h"
 #include "shell/shown_text.h"
 
 namespace ohmira {
@@ -60,7 +61,7 @@ CircuitAsked ReadCircuitArgument(std::string_view text) {
   const std::string_view line = text.substr(0, semicolon);
   ShapeReading shape = ReadCircuit(line);
   if (!shape.shape) {
-    asked.error = shape.error.message;
+    asked.error = shape.error.Words(QtWording());
     return asked;
   }
   OwnSetting setting;
@@ -72,7 +73,7 @@ CircuitAsked ReadCircuitArgument(std::string_view text) {
         std::string(semicolon + 1, ' ') + std::string(text.substr(semicolon + 1));
     ValuesReading values = ReadCircuitValues(valuesText);
     if (!values.values) {
-      asked.error = values.error.message;
+      asked.error = values.error.Words(QtWording());
       return asked;
     }
     setting.typed = std::move(values.values);
@@ -82,7 +83,7 @@ CircuitAsked ReadCircuitArgument(std::string_view text) {
   // Made once now, so that a setting which makes no problem is told before any window opens.
   const OwnProblemResult made = MakeOwnProblem(setting);
   if (!made.problem) {
-    asked.error = made.refusal.message;
+    asked.error = made.refusal.Words(QtWording());
     return asked;
   }
   asked.setting = std::move(setting);
@@ -104,11 +105,11 @@ std::optional<int> CheckCircuitCommand(int argc, char** argv, std::optional<Circ
       if (!read.setting) return Fail("--circuit \"" + Shown(value) + "\": " + read.error);
       asked = std::move(read);
     } else {
-      OwnSettingReading file = LoadCircuitFile(std::string(value));
+      OwnSettingReading file = LoadCircuitFile(std::string(value), QtWording());
       if (!file.setting) return Fail("--circuit-file: " + file.error);
       const OwnProblemResult made = MakeOwnProblem(*file.setting);
       if (!made.problem)
-        return Fail("--circuit-file " + Shown(value) + ": " + made.refusal.message);
+        return Fail("--circuit-file " + Shown(value) + ": " + made.refusal.Words(QtWording()));
       asked = CircuitAsked{std::move(file.setting), false, {}};
     }
   }
@@ -132,7 +133,7 @@ bool OpenCircuitAsked(Forms& forms, const CircuitAsked& asked) {
   }
   const OwnRefusal refusal = forms.OpenOwnCircuit(setting);
   if (refusal.kind == OwnRefusal::Kind::None) return true;
-  std::fprintf(stderr, "ohmira: --circuit: %s\n", refusal.message.c_str());
+  std::fprintf(stderr, "ohmira: --circuit: %s\n", refusal.Words(QtWording()).c_str());
   return false;
 }
 

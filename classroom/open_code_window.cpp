@@ -11,6 +11,7 @@
 #include "engine/own_circuit_code.h"
 #include "engine/problem_code.h"
 #include "shell/forms.h"
+#include "shell/qt_wording.h"
 #include "shell/window_names.h"
 
 namespace ohmira {
@@ -43,7 +44,7 @@ void OpenCodeWindow::OpenClicked() {
     const QString name = Name();
     const OwnRefusal refusal = forms.OpenOwnCircuit(*circuit.setting);
     if (refusal.kind != OwnRefusal::Kind::None) {
-      TellCodeFault(entry_, QString::fromStdString(refusal.message));
+      TellCodeFault(entry_, QString::fromStdString(refusal.Words(QtWording())));
       return;
     }
     forms.Unload(name);

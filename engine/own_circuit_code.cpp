@@ -362,7 +362,7 @@ std::string CircuitFileText(const OwnSetting& setting) {
   return text;
 }
 
-OwnSettingReading ReadCircuitFile(std::string_view text) {
+OwnSettingReading ReadCircuitFile(std::string_view text, const Wording& words) {
   if (text.size() > kLargestCircuitFile)
     return {std::nullopt, "This file is too large for a circuit file (more than 16 KB)."};
   if (!IsText(text))
@@ -402,12 +402,12 @@ OwnSettingReading ReadCircuitFile(std::string_view text) {
     seen.push_back(key);
     if (key == "circuit") {
       ShapeReading shape = ReadCircuit(value);
-      if (!shape.shape) return onLine(line, shape.error.message);
+      if (!shape.shape) return onLine(line, shape.error.Words(words));
       setting.shape = std::move(*shape.shape);
       haveShape = true;
     } else if (key == "values") {
       ValuesReading values = ReadCircuitValues(value);
-      if (!values.values) return onLine(line, values.error.message);
+      if (!values.values) return onLine(line, values.error.Words(words));
       setting.typed = *values.values;
     } else if (key == "level") {
       std::optional<Level> level;
@@ -486,7 +486,7 @@ OwnSettingReading ReadCircuitFile(std::string_view text) {
   return {std::move(setting), {}};
 }
 
-OwnSettingReading LoadCircuitFile(const std::string& path) {
+OwnSettingReading LoadCircuitFile(const std::string& path, const Wording& words) {
   const std::string named = "\"" + path + "\"";
   const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
@@ -521,7 +521,7 @@ OwnSettingReading LoadCircuitFile(const std::string& path) {
     }
   }
   ::close(fd);
-  OwnSettingReading reading = ReadCircuitFile(text);
+  OwnSettingReading reading = ReadCircuitFile(text, words);
   if (!reading.setting) reading.error = named + ": " + reading.error;
   return reading;
 }

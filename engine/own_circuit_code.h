@@ -52,12 +52,13 @@ std::string CircuitFileText(const OwnSetting& setting);
 inline constexpr std::size_t kLargestCircuitFile = 16 * 1024;
 
 // Reads a circuit file's text: larger than kLargestCircuitFile, or holding a NUL, a control
-// character or bytes that are not UTF-8, it is no circuit file.
-OwnSettingReading ReadCircuitFile(std::string_view text);
+// character or bytes that are not UTF-8, it is no circuit file. A line's circuit or values are
+// told in `words`' language.
+OwnSettingReading ReadCircuitFile(std::string_view text, const Wording& words = EnglishWording());
 
 // Opens and reads a circuit file: a regular file only, never through a symbolic link, never a
 // FIFO or a device (opened without blocking, checked before it is read), at most
 // kLargestCircuitFile bytes. The error names the file.
-OwnSettingReading LoadCircuitFile(const std::string& path);
+OwnSettingReading LoadCircuitFile(const std::string& path, const Wording& words = EnglishWording());
 
 }  // namespace ohmira
