@@ -47,7 +47,7 @@ CircuitAsked ReadCircuitArgument(std::string_view text) {
   // A circuit line starts with a resistor or a bracket; anything else is read as a code, which
   // tells a problem or assignment code given here as such.
   if (!whole.empty() && whole.front() != 'R' && whole.front() != 'r' && whole.front() != '(') {
-    OwnSettingReading code = ReadCircuitCode(whole);
+    OwnSettingReading code = ReadCircuitCode(whole, QtWording());
     if (!code.setting) {
       asked.error = code.error;
       return asked;

@@ -386,7 +386,7 @@ CircuitOption ReadCircuitOption(std::string_view option, std::string_view text) 
   circuit.named = file || code;
   if (!circuit.named) return circuit;
   const OwnSettingReading reading =
-      file ? LoadCircuitFile(std::string(text), QtWording()) : ReadCircuitCode(text);
+      file ? LoadCircuitFile(std::string(text), QtWording()) : ReadCircuitCode(text, QtWording());
   const auto said = [&](const std::string& why) {
     return QStringLiteral("%1 %2: %3")
         .arg(Shown(option), Shown(text), ShownText(QString::fromStdString(why), 200))

@@ -35,7 +35,7 @@ void OpenCodeWindow::OpenClicked() {
   // A circuit code, always C first, opens its own circuit; what it cannot make stays told here.
   const std::size_t first = typed.find_first_not_of(" \t");
   if (first != std::string::npos && (typed[first] == 'C' || typed[first] == 'c')) {
-    const OwnSettingReading circuit = ReadCircuitCode(typed);
+    const OwnSettingReading circuit = ReadCircuitCode(typed, QtWording());
     if (!circuit.setting) {
       TellCodeFault(entry_, QString::fromStdString(circuit.error));
       return;

@@ -454,17 +454,25 @@ CheckRecord MakeOwnCircuitCheck(const OwnProblem& problem, std::span<const std::
   return check;
 }
 
-std::string DescribeOwnProblem(const OwnProblem& problem, const NumberSettings& settings) {
-  std::string text = DescribeCircuit(problem.setting.shape);
-  if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-  text += ". Given: ";
+std::string DescribeOwnProblem(const OwnProblem& problem, const NumberSettings& settings,
+                               const Wording& words) {
+  std::string circuit = DescribeCircuit(problem.setting.shape, words);
+  if (!circuit.empty())
+    circuit[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(circuit[0])));
+  std::string given;
   for (std::size_t i = 0; i < problem.given.size(); ++i) {
-    if (i > 0) text += ", ";
-    const OwnBox& given = problem.given[i];
-    text += given.symbol + " = " + QuantityText(given.exact, given.unit, settings);
+    if (i > 0) given += ", ";
+    const OwnBox& one = problem.given[i];
+    given += one.symbol + " = " + QuantityText(one.exact, one.unit, settings);
   }
-  text += ".";
-  if (problem.values.unknown != 0) text += " Find R" + std::to_string(problem.values.unknown) + ".";
+  std::string text = Filled(
+      words.Words("Own circuits", QT_TRANSLATE_NOOP("Own circuits", "{circuit}. Given: {values}.")),
+      {{"{circuit}", circuit}, {"{values}", given}});
+  if (problem.values.unknown != 0)
+    text =
+        Filled(words.Words("Own circuits",
+                           QT_TRANSLATE_NOOP("Own circuits", "{problem} Find {resistor}.")),
+               {{"{problem}", text}, {"{resistor}", "R" + std::to_string(problem.values.unknown)}});
   return text;
 }
 

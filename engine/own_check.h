@@ -77,7 +77,8 @@ CheckRecord MakeOwnCircuitCheck(const OwnProblem& problem, std::span<const std::
 // What a screen reader is told on opening: the circuit in words, then its given values and what
 // is to be found: "R1 in series with a parallel group of R2 and R3. Given: Vs = 12.00 V, R1 =
 // 470.0 Ω, R2 = 1.000 kΩ, R3 = 2.200 kΩ." (SpeechText says it in words.)
-std::string DescribeOwnProblem(const OwnProblem& problem, const NumberSettings& settings);
+std::string DescribeOwnProblem(const OwnProblem& problem, const NumberSettings& settings,
+                               const Wording& words = EnglishWording());
 
 // The known wrong answers of each box from the exact values, with their words: what a quiz
 // offers as wrong answers. Those that give the right value are left out.

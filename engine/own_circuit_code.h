@@ -30,12 +30,12 @@ namespace ohmira {
 std::string CircuitCodeText(const OwnSetting& setting);
 
 // A code as typed: letter case, spaces and hyphens do not matter, O reads as 0 and I or L as 1.
-// A problem code or an assignment code put here is told as such.
+// A problem code or an assignment code put here is told as such, in `words`' language.
 struct OwnSettingReading {
   std::optional<OwnSetting> setting;
   std::string error;  // one line in plain words; empty when read
 };
-OwnSettingReading ReadCircuitCode(std::string_view text);
+OwnSettingReading ReadCircuitCode(std::string_view text, const Wording& words = EnglishWording());
 
 // The circuit file: UTF-8 text, one "key: value" a line, # for a comment line, the first line
 // "Ohmira circuit 1":

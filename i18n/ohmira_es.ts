@@ -718,6 +718,397 @@
     </message>
 </context>
 <context>
+    <name>Own circuits</name>
+    <message>
+        <source>{list} and {part}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{list}, {part}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{list}, and {part}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a parallel group of {parts}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a branch of {parts} in series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{first} in series with {second}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{circuit}, then {part}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the whole circuit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{resistor} added in series with {part}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{resistor} added in parallel with {part}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{resistor} removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>resistance of {part}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>voltage across {part}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>current through {part}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>power in {part}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>type a circuit, such as R1 + (R2 | R3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;{name}&quot; at character {at} is not part of a circuit: use R1 to R8, + for series, | for parallel and brackets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;{name}&quot; at character {at} is not a value of a circuit: use Vs, IT, R1 to R8, V1 to V8 or I1 to I8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R at character {at} needs its number: R1 to R8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{name} at character {at} is not one of the resistors R1 to R8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a resistor is missing before {name} at character {at}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a resistor is missing after {name} at character {at}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+ or | is missing before {name} at character {at}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>() at character {at} holds no resistor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the bracket ( at character {at} is never closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>) at character {at} has no ( before it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{name} is named twice, at character {first} and at character {at}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only one resistance can be found: {other} and {name} are both ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give one measured value, not two: {other} and {name} at character {at}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{name} is named twice at character {at}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than eight resistors: {name} at character {at} is the ninth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a circuit needs at least two resistors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{name} = {typed} at character {at} is not a number: type it as 470, 4.7k or 1M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{name} = {typed} at character {at} is not a number: type it as 12 or 2.5m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{name} = {typed} at character {at}: a value must be more than 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{name} = {typed} at character {at} is more than 100 MΩ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{name} = {typed} at character {at} is more than 1000 A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{name} = {typed} at character {at} is more than 1000 V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{name} at character {at} is not in the circuit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{name} at character {at} needs a value, such as {example}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{name} needs a value, or {name}=? to have it found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give the source voltage Vs, or in its place the total current IT or one resistor&apos;s voltage or current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>type a circuit first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{name} is to be found, but the circuit has no {name}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{name} is given, but the circuit has no {other}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{name} has a value, but the circuit has no {name}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give the source voltage Vs or {name}, not both: one of them sets all the others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to find {name}, give the source voltage Vs and one measured value: IT, or one resistor&apos;s voltage or current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{name} does not change with {other}, so it cannot tell {other}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from {name} the rest does not follow one formula at a time: give another value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from {name} and Vs the rest does not follow one formula at a time: give another value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>these values give {name} = {value}, and no circuit has that: check the given values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>these values need a source of {value}, more than 1000 V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>these values give {name} = {value}, more than 100 MΩ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no values of this level give round answers in this circuit: turn round answers off or choose another level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ask at least one box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{circuit}. Given: {values}.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{problem} Find {resistor}.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is far too long for a circuit code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a circuit code: letters and digits beginning with C.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a problem code, not a circuit code: open it with File, Open Problem by Code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is an assignment code, not a circuit code: open it with File, Open Assignment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A circuit code begins with the letter C. Check the first letter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This code is not for this version of Ohmira: it may come from a newer one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file is too large for a circuit file (more than 16 KB).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not a circuit file: it holds characters that are not text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line {line}: {fault}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not a circuit file: it does not begin with &quot;{header}&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a line holds a key, a colon and its value, such as circuit: R1 + R2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;{key}&quot; is given twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the level is Classic, Starter, Standard or Advanced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the seed is a whole number from 0 to 4294967295</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>round is yes or no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>given is Vs, IT, or a resistor&apos;s voltage or current, such as V3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown is one resistor, such as R2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;{key}&quot; is not a key of a circuit file: use circuit, values, level, seed, round, given, unknown or shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not a circuit file: it is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This circuit file has no circuit line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This circuit file gives values and a level: give one or the other (put what is given and unknown in the values, such as IT=2m, R3=?).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This circuit file has neither values nor a level.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{symbol} is not a box of this circuit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{file} is a symbolic link: open the file it points to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{file} does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{file} cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{file} is not a file of its own (a folder, a FIFO or a device).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{file} is too large for a circuit file (more than 16 KB).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{file}: {fault}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{symbol} Volts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{symbol} Amps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{symbol} Watts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{symbol} Ohms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{symbol} volts, {name}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{symbol} amps, {name}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{symbol} watts, {name}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{symbol} ohms, {name}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{symbol}, given {name}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{box}, shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Practice</name>
     <message>
         <source>{skill} are due for review</source>
@@ -859,22 +1250,6 @@
     <message>
         <source>source voltage</source>
         <translation>voltaje de la fuente</translation>
-    </message>
-    <message>
-        <source>resistance of %1</source>
-        <translation>resistencia de %1</translation>
-    </message>
-    <message>
-        <source>voltage across %1</source>
-        <translation>voltaje en %1</translation>
-    </message>
-    <message>
-        <source>current through %1</source>
-        <translation>intensidad en %1</translation>
-    </message>
-    <message>
-        <source>power in %1</source>
-        <translation>potencia en %1</translation>
     </message>
 </context>
 <context>
