@@ -721,391 +721,391 @@
     <name>Own circuits</name>
     <message>
         <source>{list} and {part}</source>
-        <translation type="unfinished"></translation>
+        <translation>{list} und {part}</translation>
     </message>
     <message>
         <source>{list}, {part}</source>
-        <translation type="unfinished"></translation>
+        <translation>{list}, {part}</translation>
     </message>
     <message>
         <source>{list}, and {part}</source>
-        <translation type="unfinished"></translation>
+        <translation>{list} sowie {part}</translation>
     </message>
     <message>
         <source>a parallel group of {parts}</source>
-        <translation type="unfinished"></translation>
+        <translation>Parallelgruppe aus {parts}</translation>
     </message>
     <message>
         <source>a branch of {parts} in series</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweig aus {parts} in Reihe</translation>
     </message>
     <message>
         <source>{first} in series with {second}</source>
-        <translation type="unfinished"></translation>
+        <translation>{first} in Reihe mit {second}</translation>
     </message>
     <message>
         <source>{circuit}, then {part}</source>
-        <translation type="unfinished"></translation>
+        <translation>{circuit}, dann {part}</translation>
     </message>
     <message>
         <source>the whole circuit</source>
-        <translation type="unfinished"></translation>
+        <translation>der ganzen Schaltung</translation>
     </message>
     <message>
         <source>{resistor} added in series with {part}</source>
-        <translation type="unfinished"></translation>
+        <translation>{resistor} hinzugefügt, in Reihe mit {part}</translation>
     </message>
     <message>
         <source>{resistor} added in parallel with {part}</source>
-        <translation type="unfinished"></translation>
+        <translation>{resistor} hinzugefügt, parallel zu {part}</translation>
     </message>
     <message>
         <source>{resistor} removed</source>
-        <translation type="unfinished"></translation>
+        <translation>{resistor} entfernt</translation>
     </message>
     <message>
         <source>resistance of {part}</source>
-        <translation type="unfinished"></translation>
+        <translation>Widerstand von {part}</translation>
     </message>
     <message>
         <source>voltage across {part}</source>
-        <translation type="unfinished"></translation>
+        <translation>Spannung an {part}</translation>
     </message>
     <message>
         <source>current through {part}</source>
-        <translation type="unfinished"></translation>
+        <translation>Stromstärke durch {part}</translation>
     </message>
     <message>
         <source>power in {part}</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistung in {part}</translation>
     </message>
     <message>
         <source>type a circuit, such as R1 + (R2 | R3)</source>
-        <translation type="unfinished"></translation>
+        <translation>gib eine Schaltung ein, etwa R1 + (R2 | R3)</translation>
     </message>
     <message>
         <source>&quot;{name}&quot; at character {at} is not part of a circuit: use R1 to R8, + for series, | for parallel and brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>„{name}“ an Stelle {at} gehört zu keiner Schaltung: nimm R1 bis R8, + für in Reihe, | für parallel und Klammern</translation>
     </message>
     <message>
         <source>&quot;{name}&quot; at character {at} is not a value of a circuit: use Vs, IT, R1 to R8, V1 to V8 or I1 to I8</source>
-        <translation type="unfinished"></translation>
+        <translation>„{name}“ an Stelle {at} ist kein Wert einer Schaltung: nimm Vs, IT, R1 bis R8, V1 bis V8 oder I1 bis I8</translation>
     </message>
     <message>
         <source>R at character {at} needs its number: R1 to R8</source>
-        <translation type="unfinished"></translation>
+        <translation>R an Stelle {at} braucht seine Nummer: R1 bis R8</translation>
     </message>
     <message>
         <source>{name} at character {at} is not one of the resistors R1 to R8</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} an Stelle {at} ist keiner der Widerstände R1 bis R8</translation>
     </message>
     <message>
         <source>a resistor is missing before {name} at character {at}</source>
-        <translation type="unfinished"></translation>
+        <translation>vor {name} an Stelle {at} fehlt ein Widerstand</translation>
     </message>
     <message>
         <source>a resistor is missing after {name} at character {at}</source>
-        <translation type="unfinished"></translation>
+        <translation>nach {name} an Stelle {at} fehlt ein Widerstand</translation>
     </message>
     <message>
         <source>+ or | is missing before {name} at character {at}</source>
-        <translation type="unfinished"></translation>
+        <translation>vor {name} an Stelle {at} fehlt + oder |</translation>
     </message>
     <message>
         <source>() at character {at} holds no resistor</source>
-        <translation type="unfinished"></translation>
+        <translation>() an Stelle {at} enthält keinen Widerstand</translation>
     </message>
     <message>
         <source>the bracket ( at character {at} is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation>die Klammer ( an Stelle {at} wird nie geschlossen</translation>
     </message>
     <message>
         <source>) at character {at} has no ( before it</source>
-        <translation type="unfinished"></translation>
+        <translation>) an Stelle {at} hat kein ( davor</translation>
     </message>
     <message>
         <source>{name} is named twice, at character {first} and at character {at}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} steht zweimal da, an Stelle {first} und an Stelle {at}</translation>
     </message>
     <message>
         <source>only one resistance can be found: {other} and {name} are both ?</source>
-        <translation type="unfinished"></translation>
+        <translation>nur ein Widerstand kann gesucht werden: {other} und {name} sind beide ?</translation>
     </message>
     <message>
         <source>give one measured value, not two: {other} and {name} at character {at}</source>
-        <translation type="unfinished"></translation>
+        <translation>gib einen Messwert an, nicht zwei: {other} und {name} an Stelle {at}</translation>
     </message>
     <message>
         <source>{name} is named twice at character {at}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} steht an Stelle {at} zum zweiten Mal da</translation>
     </message>
     <message>
         <source>more than eight resistors: {name} at character {at} is the ninth</source>
-        <translation type="unfinished"></translation>
+        <translation>mehr als acht Widerstände: {name} an Stelle {at} ist der neunte</translation>
     </message>
     <message>
         <source>a circuit needs at least two resistors</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Schaltung braucht mindestens zwei Widerstände</translation>
     </message>
     <message>
         <source>{name} = {typed} at character {at} is not a number: type it as 470, 4.7k or 1M</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} = {typed} an Stelle {at} ist keine Zahl: schreib sie wie 470, 4.7k oder 1M</translation>
     </message>
     <message>
         <source>{name} = {typed} at character {at} is not a number: type it as 12 or 2.5m</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} = {typed} an Stelle {at} ist keine Zahl: schreib sie wie 12 oder 2.5m</translation>
     </message>
     <message>
         <source>{name} = {typed} at character {at}: a value must be more than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} = {typed} an Stelle {at}: ein Wert muss größer als 0 sein</translation>
     </message>
     <message>
         <source>{name} = {typed} at character {at} is more than 100 MΩ</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} = {typed} an Stelle {at} ist mehr als 100 MΩ</translation>
     </message>
     <message>
         <source>{name} = {typed} at character {at} is more than 1000 A</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} = {typed} an Stelle {at} ist mehr als 1000 A</translation>
     </message>
     <message>
         <source>{name} = {typed} at character {at} is more than 1000 V</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} = {typed} an Stelle {at} ist mehr als 1000 V</translation>
     </message>
     <message>
         <source>{name} at character {at} is not in the circuit</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} an Stelle {at} ist nicht in der Schaltung</translation>
     </message>
     <message>
         <source>{name} at character {at} needs a value, such as {example}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} an Stelle {at} braucht einen Wert, etwa {example}</translation>
     </message>
     <message>
         <source>{name} needs a value, or {name}=? to have it found</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} braucht einen Wert, oder {name}=?, damit er gesucht wird</translation>
     </message>
     <message>
         <source>give the source voltage Vs, or in its place the total current IT or one resistor&apos;s voltage or current</source>
-        <translation type="unfinished"></translation>
+        <translation>gib die Quellenspannung Vs an, oder statt ihrer die Gesamtstromstärke IT oder die Spannung oder Stromstärke eines Widerstands</translation>
     </message>
     <message>
         <source>type a circuit first</source>
-        <translation type="unfinished"></translation>
+        <translation>gib zuerst eine Schaltung ein</translation>
     </message>
     <message>
         <source>{name} is to be found, but the circuit has no {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} soll gesucht werden, aber die Schaltung hat kein {name}</translation>
     </message>
     <message>
         <source>{name} is given, but the circuit has no {other}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} ist gegeben, aber die Schaltung hat kein {other}</translation>
     </message>
     <message>
         <source>{name} has a value, but the circuit has no {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} hat einen Wert, aber die Schaltung hat kein {name}</translation>
     </message>
     <message>
         <source>give the source voltage Vs or {name}, not both: one of them sets all the others</source>
-        <translation type="unfinished"></translation>
+        <translation>gib die Quellenspannung Vs oder {name} an, nicht beide: eins von beiden legt alle anderen fest</translation>
     </message>
     <message>
         <source>to find {name}, give the source voltage Vs and one measured value: IT, or one resistor&apos;s voltage or current</source>
-        <translation type="unfinished"></translation>
+        <translation>um {name} zu finden, gib die Quellenspannung Vs und einen Messwert an: IT, oder die Spannung oder Stromstärke eines Widerstands</translation>
     </message>
     <message>
         <source>{name} does not change with {other}, so it cannot tell {other}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} ändert sich nicht mit {other}, also verrät es {other} nicht</translation>
     </message>
     <message>
         <source>from {name} the rest does not follow one formula at a time: give another value</source>
-        <translation type="unfinished"></translation>
+        <translation>aus {name} folgt der Rest nicht Formel für Formel: gib einen anderen Wert an</translation>
     </message>
     <message>
         <source>from {name} and Vs the rest does not follow one formula at a time: give another value</source>
-        <translation type="unfinished"></translation>
+        <translation>aus {name} und Vs folgt der Rest nicht Formel für Formel: gib einen anderen Wert an</translation>
     </message>
     <message>
         <source>these values give {name} = {value}, and no circuit has that: check the given values</source>
-        <translation type="unfinished"></translation>
+        <translation>diese Werte ergeben {name} = {value}, und das hat keine Schaltung: prüfe die gegebenen Werte</translation>
     </message>
     <message>
         <source>these values need a source of {value}, more than 1000 V</source>
-        <translation type="unfinished"></translation>
+        <translation>diese Werte brauchen eine Quelle von {value}, mehr als 1000 V</translation>
     </message>
     <message>
         <source>these values give {name} = {value}, more than 100 MΩ</source>
-        <translation type="unfinished"></translation>
+        <translation>diese Werte ergeben {name} = {value}, mehr als 100 MΩ</translation>
     </message>
     <message>
         <source>no values of this level give round answers in this circuit: turn round answers off or choose another level</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Werte dieser Stufe ergeben in dieser Schaltung runde Ergebnisse: schalte runde Ergebnisse aus oder wähle eine andere Stufe</translation>
     </message>
     <message>
         <source>ask at least one box</source>
-        <translation type="unfinished"></translation>
+        <translation>frag mindestens ein Feld ab</translation>
     </message>
     <message>
         <source>{circuit}. Given: {values}.</source>
-        <translation type="unfinished"></translation>
+        <translation>{circuit}. Gegeben: {values}.</translation>
     </message>
     <message>
         <source>{problem} Find {resistor}.</source>
-        <translation type="unfinished"></translation>
+        <translation>{problem} Gesucht: {resistor}.</translation>
     </message>
     <message>
         <source>This is far too long for a circuit code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist viel zu lang für einen Schaltungscode.</translation>
     </message>
     <message>
         <source>Type a circuit code: letters and digits beginning with C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib einen Schaltungscode ein: Buchstaben und Ziffern, beginnend mit C.</translation>
     </message>
     <message>
         <source>This is a problem code, not a circuit code: open it with File, Open Problem by Code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist ein Aufgabencode, kein Schaltungscode: öffne ihn mit Datei, Aufgabe mit Code öffnen.</translation>
     </message>
     <message>
         <source>This is an assignment code, not a circuit code: open it with File, Open Assignment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist ein Hausaufgabencode, kein Schaltungscode: öffne ihn mit Datei, Hausaufgabe öffnen.</translation>
     </message>
     <message>
         <source>A circuit code begins with the letter C. Check the first letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Schaltungscode beginnt mit dem Buchstaben C. Prüfe den ersten Buchstaben.</translation>
     </message>
     <message>
         <source>This code is not for this version of Ohmira: it may come from a newer one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Code ist nicht für diese Version von Ohmira: er stammt vielleicht aus einer neueren.</translation>
     </message>
     <message>
         <source>This file is too large for a circuit file (more than 16 KB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei ist zu groß für eine Schaltungsdatei (mehr als 16 KB).</translation>
     </message>
     <message>
         <source>This is not a circuit file: it holds characters that are not text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist keine Schaltungsdatei: sie enthält Zeichen, die kein Text sind.</translation>
     </message>
     <message>
         <source>Line {line}: {fault}</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile {line}: {fault}</translation>
     </message>
     <message>
         <source>This is not a circuit file: it does not begin with &quot;{header}&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist keine Schaltungsdatei: sie beginnt nicht mit „{header}“.</translation>
     </message>
     <message>
         <source>a line holds a key, a colon and its value, such as circuit: R1 + R2</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zeile enthält einen Schlüssel, einen Doppelpunkt und seinen Wert, etwa circuit: R1 + R2</translation>
     </message>
     <message>
         <source>&quot;{key}&quot; is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>„{key}“ steht zweimal da</translation>
     </message>
     <message>
         <source>the level is Classic, Starter, Standard or Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>die Stufe ist Classic, Starter, Standard oder Advanced</translation>
     </message>
     <message>
         <source>the seed is a whole number from 0 to 4294967295</source>
-        <translation type="unfinished"></translation>
+        <translation>der Startwert (seed) ist eine ganze Zahl von 0 bis 4294967295</translation>
     </message>
     <message>
         <source>round is yes or no</source>
-        <translation type="unfinished"></translation>
+        <translation>round ist yes oder no</translation>
     </message>
     <message>
         <source>given is Vs, IT, or a resistor&apos;s voltage or current, such as V3</source>
-        <translation type="unfinished"></translation>
+        <translation>given ist Vs, IT oder die Spannung oder Stromstärke eines Widerstands, etwa V3</translation>
     </message>
     <message>
         <source>unknown is one resistor, such as R2</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown ist ein Widerstand, etwa R2</translation>
     </message>
     <message>
         <source>&quot;{key}&quot; is not a key of a circuit file: use circuit, values, level, seed, round, given, unknown or shown</source>
-        <translation type="unfinished"></translation>
+        <translation>„{key}“ ist kein Schlüssel einer Schaltungsdatei: nimm circuit, values, level, seed, round, given, unknown oder shown</translation>
     </message>
     <message>
         <source>This is not a circuit file: it is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist keine Schaltungsdatei: sie ist leer.</translation>
     </message>
     <message>
         <source>This circuit file has no circuit line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Schaltungsdatei hat keine Zeile circuit.</translation>
     </message>
     <message>
         <source>This circuit file gives values and a level: give one or the other (put what is given and unknown in the values, such as IT=2m, R3=?).</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Schaltungsdatei gibt Werte und eine Stufe an: gib das eine oder das andere an (schreib Gegebenes und Gesuchtes in die Werte, etwa IT=2m, R3=?).</translation>
     </message>
     <message>
         <source>This circuit file has neither values nor a level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Schaltungsdatei hat weder Werte noch eine Stufe.</translation>
     </message>
     <message>
         <source>{symbol} is not a box of this circuit</source>
-        <translation type="unfinished"></translation>
+        <translation>{symbol} ist kein Feld dieser Schaltung</translation>
     </message>
     <message>
         <source>{file} is a symbolic link: open the file it points to.</source>
-        <translation type="unfinished"></translation>
+        <translation>{file} ist ein symbolischer Link: öffne die Datei, auf die er zeigt.</translation>
     </message>
     <message>
         <source>{file} does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>{file} gibt es nicht.</translation>
     </message>
     <message>
         <source>{file} cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>{file} kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>{file} is not a file of its own (a folder, a FIFO or a device).</source>
-        <translation type="unfinished"></translation>
+        <translation>{file} ist keine eigene Datei (ein Ordner, ein FIFO oder ein Gerät).</translation>
     </message>
     <message>
         <source>{file} is too large for a circuit file (more than 16 KB).</source>
-        <translation type="unfinished"></translation>
+        <translation>{file} ist zu groß für eine Schaltungsdatei (mehr als 16 KB).</translation>
     </message>
     <message>
         <source>{file}: {fault}</source>
-        <translation type="unfinished"></translation>
+        <translation>{file}: {fault}</translation>
     </message>
     <message>
         <source>{symbol} Volts</source>
-        <translation type="unfinished"></translation>
+        <translation>{symbol} Volt</translation>
     </message>
     <message>
         <source>{symbol} Amps</source>
-        <translation type="unfinished"></translation>
+        <translation>{symbol} Ampere</translation>
     </message>
     <message>
         <source>{symbol} Watts</source>
-        <translation type="unfinished"></translation>
+        <translation>{symbol} Watt</translation>
     </message>
     <message>
         <source>{symbol} Ohms</source>
-        <translation type="unfinished"></translation>
+        <translation>{symbol} Ohm</translation>
     </message>
     <message>
         <source>{symbol} volts, {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>{symbol} volt, {name}</translation>
     </message>
     <message>
         <source>{symbol} amps, {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>{symbol} ampere, {name}</translation>
     </message>
     <message>
         <source>{symbol} watts, {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>{symbol} watt, {name}</translation>
     </message>
     <message>
         <source>{symbol} ohms, {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>{symbol} ohm, {name}</translation>
     </message>
     <message>
         <source>{symbol}, given {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>{symbol}, gegeben: {name}</translation>
     </message>
     <message>
         <source>{box}, shown</source>
-        <translation type="unfinished"></translation>
+        <translation>{box}, angezeigt</translation>
     </message>
 </context>
 <context>

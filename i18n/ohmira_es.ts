@@ -721,391 +721,391 @@
     <name>Own circuits</name>
     <message>
         <source>{list} and {part}</source>
-        <translation type="unfinished"></translation>
+        <translation>{list} y {part}</translation>
     </message>
     <message>
         <source>{list}, {part}</source>
-        <translation type="unfinished"></translation>
+        <translation>{list}, {part}</translation>
     </message>
     <message>
         <source>{list}, and {part}</source>
-        <translation type="unfinished"></translation>
+        <translation>{list}, así como {part}</translation>
     </message>
     <message>
         <source>a parallel group of {parts}</source>
-        <translation type="unfinished"></translation>
+        <translation>un grupo en paralelo de {parts}</translation>
     </message>
     <message>
         <source>a branch of {parts} in series</source>
-        <translation type="unfinished"></translation>
+        <translation>una rama de {parts} en serie</translation>
     </message>
     <message>
         <source>{first} in series with {second}</source>
-        <translation type="unfinished"></translation>
+        <translation>{first} en serie con {second}</translation>
     </message>
     <message>
         <source>{circuit}, then {part}</source>
-        <translation type="unfinished"></translation>
+        <translation>{circuit}, luego {part}</translation>
     </message>
     <message>
         <source>the whole circuit</source>
-        <translation type="unfinished"></translation>
+        <translation>todo el circuito</translation>
     </message>
     <message>
         <source>{resistor} added in series with {part}</source>
-        <translation type="unfinished"></translation>
+        <translation>{resistor} añadida en serie con {part}</translation>
     </message>
     <message>
         <source>{resistor} added in parallel with {part}</source>
-        <translation type="unfinished"></translation>
+        <translation>{resistor} añadida en paralelo con {part}</translation>
     </message>
     <message>
         <source>{resistor} removed</source>
-        <translation type="unfinished"></translation>
+        <translation>{resistor} quitada</translation>
     </message>
     <message>
         <source>resistance of {part}</source>
-        <translation type="unfinished"></translation>
+        <translation>resistencia de {part}</translation>
     </message>
     <message>
         <source>voltage across {part}</source>
-        <translation type="unfinished"></translation>
+        <translation>voltaje en {part}</translation>
     </message>
     <message>
         <source>current through {part}</source>
-        <translation type="unfinished"></translation>
+        <translation>intensidad en {part}</translation>
     </message>
     <message>
         <source>power in {part}</source>
-        <translation type="unfinished"></translation>
+        <translation>potencia en {part}</translation>
     </message>
     <message>
         <source>type a circuit, such as R1 + (R2 | R3)</source>
-        <translation type="unfinished"></translation>
+        <translation>escribe un circuito, por ejemplo R1 + (R2 | R3)</translation>
     </message>
     <message>
         <source>&quot;{name}&quot; at character {at} is not part of a circuit: use R1 to R8, + for series, | for parallel and brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>«{name}» en el carácter {at} no forma parte de un circuito: usa R1 a R8, + para en serie, | para en paralelo y paréntesis</translation>
     </message>
     <message>
         <source>&quot;{name}&quot; at character {at} is not a value of a circuit: use Vs, IT, R1 to R8, V1 to V8 or I1 to I8</source>
-        <translation type="unfinished"></translation>
+        <translation>«{name}» en el carácter {at} no es un valor de un circuito: usa Vs, IT, R1 a R8, V1 a V8 o I1 a I8</translation>
     </message>
     <message>
         <source>R at character {at} needs its number: R1 to R8</source>
-        <translation type="unfinished"></translation>
+        <translation>R en el carácter {at} necesita su número: R1 a R8</translation>
     </message>
     <message>
         <source>{name} at character {at} is not one of the resistors R1 to R8</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} en el carácter {at} no es una de las resistencias R1 a R8</translation>
     </message>
     <message>
         <source>a resistor is missing before {name} at character {at}</source>
-        <translation type="unfinished"></translation>
+        <translation>falta una resistencia antes de {name} en el carácter {at}</translation>
     </message>
     <message>
         <source>a resistor is missing after {name} at character {at}</source>
-        <translation type="unfinished"></translation>
+        <translation>falta una resistencia después de {name} en el carácter {at}</translation>
     </message>
     <message>
         <source>+ or | is missing before {name} at character {at}</source>
-        <translation type="unfinished"></translation>
+        <translation>falta + o | antes de {name} en el carácter {at}</translation>
     </message>
     <message>
         <source>() at character {at} holds no resistor</source>
-        <translation type="unfinished"></translation>
+        <translation>() en el carácter {at} no contiene ninguna resistencia</translation>
     </message>
     <message>
         <source>the bracket ( at character {at} is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation>el paréntesis ( en el carácter {at} nunca se cierra</translation>
     </message>
     <message>
         <source>) at character {at} has no ( before it</source>
-        <translation type="unfinished"></translation>
+        <translation>) en el carácter {at} no tiene ningún ( antes</translation>
     </message>
     <message>
         <source>{name} is named twice, at character {first} and at character {at}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} aparece dos veces, en el carácter {first} y en el carácter {at}</translation>
     </message>
     <message>
         <source>only one resistance can be found: {other} and {name} are both ?</source>
-        <translation type="unfinished"></translation>
+        <translation>solo se puede buscar una resistencia: {other} y {name} son las dos ?</translation>
     </message>
     <message>
         <source>give one measured value, not two: {other} and {name} at character {at}</source>
-        <translation type="unfinished"></translation>
+        <translation>da un solo valor medido, no dos: {other} y {name} en el carácter {at}</translation>
     </message>
     <message>
         <source>{name} is named twice at character {at}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} aparece por segunda vez en el carácter {at}</translation>
     </message>
     <message>
         <source>more than eight resistors: {name} at character {at} is the ninth</source>
-        <translation type="unfinished"></translation>
+        <translation>más de ocho resistencias: {name} en el carácter {at} es la novena</translation>
     </message>
     <message>
         <source>a circuit needs at least two resistors</source>
-        <translation type="unfinished"></translation>
+        <translation>un circuito necesita al menos dos resistencias</translation>
     </message>
     <message>
         <source>{name} = {typed} at character {at} is not a number: type it as 470, 4.7k or 1M</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} = {typed} en el carácter {at} no es un número: escríbelo como 470, 4.7k o 1M</translation>
     </message>
     <message>
         <source>{name} = {typed} at character {at} is not a number: type it as 12 or 2.5m</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} = {typed} en el carácter {at} no es un número: escríbelo como 12 o 2.5m</translation>
     </message>
     <message>
         <source>{name} = {typed} at character {at}: a value must be more than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} = {typed} en el carácter {at}: un valor tiene que ser mayor que 0</translation>
     </message>
     <message>
         <source>{name} = {typed} at character {at} is more than 100 MΩ</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} = {typed} en el carácter {at} es más de 100 MΩ</translation>
     </message>
     <message>
         <source>{name} = {typed} at character {at} is more than 1000 A</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} = {typed} en el carácter {at} es más de 1000 A</translation>
     </message>
     <message>
         <source>{name} = {typed} at character {at} is more than 1000 V</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} = {typed} en el carácter {at} es más de 1000 V</translation>
     </message>
     <message>
         <source>{name} at character {at} is not in the circuit</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} en el carácter {at} no está en el circuito</translation>
     </message>
     <message>
         <source>{name} at character {at} needs a value, such as {example}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} en el carácter {at} necesita un valor, por ejemplo {example}</translation>
     </message>
     <message>
         <source>{name} needs a value, or {name}=? to have it found</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} necesita un valor, o {name}=? para que se busque</translation>
     </message>
     <message>
         <source>give the source voltage Vs, or in its place the total current IT or one resistor&apos;s voltage or current</source>
-        <translation type="unfinished"></translation>
+        <translation>da el voltaje de la fuente Vs, o en su lugar la intensidad total IT o el voltaje o la intensidad de una resistencia</translation>
     </message>
     <message>
         <source>type a circuit first</source>
-        <translation type="unfinished"></translation>
+        <translation>escribe primero un circuito</translation>
     </message>
     <message>
         <source>{name} is to be found, but the circuit has no {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} se ha de buscar, pero el circuito no tiene {name}</translation>
     </message>
     <message>
         <source>{name} is given, but the circuit has no {other}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} está dado, pero el circuito no tiene {other}</translation>
     </message>
     <message>
         <source>{name} has a value, but the circuit has no {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} tiene un valor, pero el circuito no tiene {name}</translation>
     </message>
     <message>
         <source>give the source voltage Vs or {name}, not both: one of them sets all the others</source>
-        <translation type="unfinished"></translation>
+        <translation>da el voltaje de la fuente Vs o {name}, no los dos: uno de ellos fija todos los demás</translation>
     </message>
     <message>
         <source>to find {name}, give the source voltage Vs and one measured value: IT, or one resistor&apos;s voltage or current</source>
-        <translation type="unfinished"></translation>
+        <translation>para hallar {name}, da el voltaje de la fuente Vs y un valor medido: IT, o el voltaje o la intensidad de una resistencia</translation>
     </message>
     <message>
         <source>{name} does not change with {other}, so it cannot tell {other}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} no cambia con {other}, así que no puede dar {other}</translation>
     </message>
     <message>
         <source>from {name} the rest does not follow one formula at a time: give another value</source>
-        <translation type="unfinished"></translation>
+        <translation>a partir de {name} el resto no se deduce fórmula a fórmula: da otro valor</translation>
     </message>
     <message>
         <source>from {name} and Vs the rest does not follow one formula at a time: give another value</source>
-        <translation type="unfinished"></translation>
+        <translation>a partir de {name} y Vs el resto no se deduce fórmula a fórmula: da otro valor</translation>
     </message>
     <message>
         <source>these values give {name} = {value}, and no circuit has that: check the given values</source>
-        <translation type="unfinished"></translation>
+        <translation>estos valores dan {name} = {value}, y ningún circuito tiene eso: revisa los valores dados</translation>
     </message>
     <message>
         <source>these values need a source of {value}, more than 1000 V</source>
-        <translation type="unfinished"></translation>
+        <translation>estos valores necesitan una fuente de {value}, más de 1000 V</translation>
     </message>
     <message>
         <source>these values give {name} = {value}, more than 100 MΩ</source>
-        <translation type="unfinished"></translation>
+        <translation>estos valores dan {name} = {value}, más de 100 MΩ</translation>
     </message>
     <message>
         <source>no values of this level give round answers in this circuit: turn round answers off or choose another level</source>
-        <translation type="unfinished"></translation>
+        <translation>ningún valor de este nivel da resultados redondos en este circuito: desactiva los resultados redondos o elige otro nivel</translation>
     </message>
     <message>
         <source>ask at least one box</source>
-        <translation type="unfinished"></translation>
+        <translation>pregunta al menos una casilla</translation>
     </message>
     <message>
         <source>{circuit}. Given: {values}.</source>
-        <translation type="unfinished"></translation>
+        <translation>{circuit}. Datos: {values}.</translation>
     </message>
     <message>
         <source>{problem} Find {resistor}.</source>
-        <translation type="unfinished"></translation>
+        <translation>{problem} Halla {resistor}.</translation>
     </message>
     <message>
         <source>This is far too long for a circuit code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto es demasiado largo para un código de circuito.</translation>
     </message>
     <message>
         <source>Type a circuit code: letters and digits beginning with C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe un código de circuito: letras y cifras que empiezan por C.</translation>
     </message>
     <message>
         <source>This is a problem code, not a circuit code: open it with File, Open Problem by Code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es un código de problema, no un código de circuito: ábrelo con Archivo, Abrir problema por código.</translation>
     </message>
     <message>
         <source>This is an assignment code, not a circuit code: open it with File, Open Assignment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es un código de tarea, no un código de circuito: ábrelo con Archivo, Abrir tarea.</translation>
     </message>
     <message>
         <source>A circuit code begins with the letter C. Check the first letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un código de circuito empieza por la letra C. Revisa la primera letra.</translation>
     </message>
     <message>
         <source>This code is not for this version of Ohmira: it may come from a newer one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este código no es para esta versión de Ohmira: quizá venga de una más nueva.</translation>
     </message>
     <message>
         <source>This file is too large for a circuit file (more than 16 KB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo es demasiado grande para un archivo de circuito (más de 16 KB).</translation>
     </message>
     <message>
         <source>This is not a circuit file: it holds characters that are not text.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo de circuito: contiene caracteres que no son texto.</translation>
     </message>
     <message>
         <source>Line {line}: {fault}</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea {line}: {fault}</translation>
     </message>
     <message>
         <source>This is not a circuit file: it does not begin with &quot;{header}&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo de circuito: no empieza por «{header}».</translation>
     </message>
     <message>
         <source>a line holds a key, a colon and its value, such as circuit: R1 + R2</source>
-        <translation type="unfinished"></translation>
+        <translation>una línea contiene una clave, dos puntos y su valor, por ejemplo circuit: R1 + R2</translation>
     </message>
     <message>
         <source>&quot;{key}&quot; is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>«{key}» aparece dos veces</translation>
     </message>
     <message>
         <source>the level is Classic, Starter, Standard or Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>el nivel es Classic, Starter, Standard o Advanced</translation>
     </message>
     <message>
         <source>the seed is a whole number from 0 to 4294967295</source>
-        <translation type="unfinished"></translation>
+        <translation>la semilla (seed) es un número entero de 0 a 4294967295</translation>
     </message>
     <message>
         <source>round is yes or no</source>
-        <translation type="unfinished"></translation>
+        <translation>round es yes o no</translation>
     </message>
     <message>
         <source>given is Vs, IT, or a resistor&apos;s voltage or current, such as V3</source>
-        <translation type="unfinished"></translation>
+        <translation>given es Vs, IT, o el voltaje o la intensidad de una resistencia, por ejemplo V3</translation>
     </message>
     <message>
         <source>unknown is one resistor, such as R2</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown es una resistencia, por ejemplo R2</translation>
     </message>
     <message>
         <source>&quot;{key}&quot; is not a key of a circuit file: use circuit, values, level, seed, round, given, unknown or shown</source>
-        <translation type="unfinished"></translation>
+        <translation>«{key}» no es una clave de un archivo de circuito: usa circuit, values, level, seed, round, given, unknown o shown</translation>
     </message>
     <message>
         <source>This is not a circuit file: it is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo de circuito: está vacío.</translation>
     </message>
     <message>
         <source>This circuit file has no circuit line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo de circuito no tiene línea circuit.</translation>
     </message>
     <message>
         <source>This circuit file gives values and a level: give one or the other (put what is given and unknown in the values, such as IT=2m, R3=?).</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo de circuito da valores y un nivel: da uno u otro (pon lo dado y lo buscado en los valores, por ejemplo IT=2m, R3=?).</translation>
     </message>
     <message>
         <source>This circuit file has neither values nor a level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo de circuito no tiene ni valores ni nivel.</translation>
     </message>
     <message>
         <source>{symbol} is not a box of this circuit</source>
-        <translation type="unfinished"></translation>
+        <translation>{symbol} no es una casilla de este circuito</translation>
     </message>
     <message>
         <source>{file} is a symbolic link: open the file it points to.</source>
-        <translation type="unfinished"></translation>
+        <translation>{file} es un enlace simbólico: abre el archivo al que apunta.</translation>
     </message>
     <message>
         <source>{file} does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>{file} no existe.</translation>
     </message>
     <message>
         <source>{file} cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>{file} no se puede leer.</translation>
     </message>
     <message>
         <source>{file} is not a file of its own (a folder, a FIFO or a device).</source>
-        <translation type="unfinished"></translation>
+        <translation>{file} no es un archivo propiamente dicho (una carpeta, un FIFO o un dispositivo).</translation>
     </message>
     <message>
         <source>{file} is too large for a circuit file (more than 16 KB).</source>
-        <translation type="unfinished"></translation>
+        <translation>{file} es demasiado grande para un archivo de circuito (más de 16 KB).</translation>
     </message>
     <message>
         <source>{file}: {fault}</source>
-        <translation type="unfinished"></translation>
+        <translation>{file}: {fault}</translation>
     </message>
     <message>
         <source>{symbol} Volts</source>
-        <translation type="unfinished"></translation>
+        <translation>{symbol} Voltios</translation>
     </message>
     <message>
         <source>{symbol} Amps</source>
-        <translation type="unfinished"></translation>
+        <translation>{symbol} Amperios</translation>
     </message>
     <message>
         <source>{symbol} Watts</source>
-        <translation type="unfinished"></translation>
+        <translation>{symbol} Vatios</translation>
     </message>
     <message>
         <source>{symbol} Ohms</source>
-        <translation type="unfinished"></translation>
+        <translation>{symbol} Ohmios</translation>
     </message>
     <message>
         <source>{symbol} volts, {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>{symbol} voltios, {name}</translation>
     </message>
     <message>
         <source>{symbol} amps, {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>{symbol} amperios, {name}</translation>
     </message>
     <message>
         <source>{symbol} watts, {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>{symbol} vatios, {name}</translation>
     </message>
     <message>
         <source>{symbol} ohms, {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>{symbol} ohmios, {name}</translation>
     </message>
     <message>
         <source>{symbol}, given {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>{symbol}, dato: {name}</translation>
     </message>
     <message>
         <source>{box}, shown</source>
-        <translation type="unfinished"></translation>
+        <translation>{box}, mostrada</translation>
     </message>
 </context>
 <context>

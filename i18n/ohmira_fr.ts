@@ -721,391 +721,391 @@
     <name>Own circuits</name>
     <message>
         <source>{list} and {part}</source>
-        <translation type="unfinished"></translation>
+        <translation>{list} et {part}</translation>
     </message>
     <message>
         <source>{list}, {part}</source>
-        <translation type="unfinished"></translation>
+        <translation>{list}, {part}</translation>
     </message>
     <message>
         <source>{list}, and {part}</source>
-        <translation type="unfinished"></translation>
+        <translation>{list}, ainsi que {part}</translation>
     </message>
     <message>
         <source>a parallel group of {parts}</source>
-        <translation type="unfinished"></translation>
+        <translation>un groupe en dérivation réunissant {parts}</translation>
     </message>
     <message>
         <source>a branch of {parts} in series</source>
-        <translation type="unfinished"></translation>
+        <translation>une branche en série réunissant {parts}</translation>
     </message>
     <message>
         <source>{first} in series with {second}</source>
-        <translation type="unfinished"></translation>
+        <translation>{first} en série avec {second}</translation>
     </message>
     <message>
         <source>{circuit}, then {part}</source>
-        <translation type="unfinished"></translation>
+        <translation>{circuit}, puis {part}</translation>
     </message>
     <message>
         <source>the whole circuit</source>
-        <translation type="unfinished"></translation>
+        <translation>tout le circuit</translation>
     </message>
     <message>
         <source>{resistor} added in series with {part}</source>
-        <translation type="unfinished"></translation>
+        <translation>{resistor} ajoutée en série avec {part}</translation>
     </message>
     <message>
         <source>{resistor} added in parallel with {part}</source>
-        <translation type="unfinished"></translation>
+        <translation>{resistor} ajoutée en dérivation avec {part}</translation>
     </message>
     <message>
         <source>{resistor} removed</source>
-        <translation type="unfinished"></translation>
+        <translation>{resistor} retirée</translation>
     </message>
     <message>
         <source>resistance of {part}</source>
-        <translation type="unfinished"></translation>
+        <translation>résistance de {part}</translation>
     </message>
     <message>
         <source>voltage across {part}</source>
-        <translation type="unfinished"></translation>
+        <translation>tension aux bornes de {part}</translation>
     </message>
     <message>
         <source>current through {part}</source>
-        <translation type="unfinished"></translation>
+        <translation>intensité dans {part}</translation>
     </message>
     <message>
         <source>power in {part}</source>
-        <translation type="unfinished"></translation>
+        <translation>puissance dans {part}</translation>
     </message>
     <message>
         <source>type a circuit, such as R1 + (R2 | R3)</source>
-        <translation type="unfinished"></translation>
+        <translation>tape un circuit, par exemple R1 + (R2 | R3)</translation>
     </message>
     <message>
         <source>&quot;{name}&quot; at character {at} is not part of a circuit: use R1 to R8, + for series, | for parallel and brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>« {name} » au caractère {at} ne fait pas partie d’un circuit : utilise R1 à R8, + pour en série, | pour en dérivation et des parenthèses</translation>
     </message>
     <message>
         <source>&quot;{name}&quot; at character {at} is not a value of a circuit: use Vs, IT, R1 to R8, V1 to V8 or I1 to I8</source>
-        <translation type="unfinished"></translation>
+        <translation>« {name} » au caractère {at} n’est pas une valeur d’un circuit : utilise Vs, IT, R1 à R8, V1 à V8 ou I1 à I8</translation>
     </message>
     <message>
         <source>R at character {at} needs its number: R1 to R8</source>
-        <translation type="unfinished"></translation>
+        <translation>R au caractère {at} a besoin de son numéro : R1 à R8</translation>
     </message>
     <message>
         <source>{name} at character {at} is not one of the resistors R1 to R8</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} au caractère {at} n’est pas une des résistances R1 à R8</translation>
     </message>
     <message>
         <source>a resistor is missing before {name} at character {at}</source>
-        <translation type="unfinished"></translation>
+        <translation>il manque une résistance avant {name} au caractère {at}</translation>
     </message>
     <message>
         <source>a resistor is missing after {name} at character {at}</source>
-        <translation type="unfinished"></translation>
+        <translation>il manque une résistance après {name} au caractère {at}</translation>
     </message>
     <message>
         <source>+ or | is missing before {name} at character {at}</source>
-        <translation type="unfinished"></translation>
+        <translation>il manque + ou | avant {name} au caractère {at}</translation>
     </message>
     <message>
         <source>() at character {at} holds no resistor</source>
-        <translation type="unfinished"></translation>
+        <translation>() au caractère {at} ne contient aucune résistance</translation>
     </message>
     <message>
         <source>the bracket ( at character {at} is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation>la parenthèse ( au caractère {at} n’est jamais fermée</translation>
     </message>
     <message>
         <source>) at character {at} has no ( before it</source>
-        <translation type="unfinished"></translation>
+        <translation>) au caractère {at} n’a pas de ( avant elle</translation>
     </message>
     <message>
         <source>{name} is named twice, at character {first} and at character {at}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} est nommée deux fois, au caractère {first} et au caractère {at}</translation>
     </message>
     <message>
         <source>only one resistance can be found: {other} and {name} are both ?</source>
-        <translation type="unfinished"></translation>
+        <translation>une seule résistance peut être cherchée : {other} et {name} sont toutes deux ?</translation>
     </message>
     <message>
         <source>give one measured value, not two: {other} and {name} at character {at}</source>
-        <translation type="unfinished"></translation>
+        <translation>donne une seule valeur mesurée, pas deux : {other} et {name} au caractère {at}</translation>
     </message>
     <message>
         <source>{name} is named twice at character {at}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} est nommée une deuxième fois au caractère {at}</translation>
     </message>
     <message>
         <source>more than eight resistors: {name} at character {at} is the ninth</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de huit résistances : {name} au caractère {at} est la neuvième</translation>
     </message>
     <message>
         <source>a circuit needs at least two resistors</source>
-        <translation type="unfinished"></translation>
+        <translation>un circuit a besoin d’au moins deux résistances</translation>
     </message>
     <message>
         <source>{name} = {typed} at character {at} is not a number: type it as 470, 4.7k or 1M</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} = {typed} au caractère {at} n’est pas un nombre : écris-le comme 470, 4.7k ou 1M</translation>
     </message>
     <message>
         <source>{name} = {typed} at character {at} is not a number: type it as 12 or 2.5m</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} = {typed} au caractère {at} n’est pas un nombre : écris-le comme 12 ou 2.5m</translation>
     </message>
     <message>
         <source>{name} = {typed} at character {at}: a value must be more than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} = {typed} au caractère {at} : une valeur doit être plus grande que 0</translation>
     </message>
     <message>
         <source>{name} = {typed} at character {at} is more than 100 MΩ</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} = {typed} au caractère {at} dépasse 100 MΩ</translation>
     </message>
     <message>
         <source>{name} = {typed} at character {at} is more than 1000 A</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} = {typed} au caractère {at} dépasse 1000 A</translation>
     </message>
     <message>
         <source>{name} = {typed} at character {at} is more than 1000 V</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} = {typed} au caractère {at} dépasse 1000 V</translation>
     </message>
     <message>
         <source>{name} at character {at} is not in the circuit</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} au caractère {at} n’est pas dans le circuit</translation>
     </message>
     <message>
         <source>{name} at character {at} needs a value, such as {example}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} au caractère {at} a besoin d’une valeur, par exemple {example}</translation>
     </message>
     <message>
         <source>{name} needs a value, or {name}=? to have it found</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} a besoin d’une valeur, ou de {name}=? pour qu’elle soit cherchée</translation>
     </message>
     <message>
         <source>give the source voltage Vs, or in its place the total current IT or one resistor&apos;s voltage or current</source>
-        <translation type="unfinished"></translation>
+        <translation>donne la tension du générateur Vs, ou à sa place l’intensité totale IT ou la tension ou l’intensité d’une résistance</translation>
     </message>
     <message>
         <source>type a circuit first</source>
-        <translation type="unfinished"></translation>
+        <translation>tape d’abord un circuit</translation>
     </message>
     <message>
         <source>{name} is to be found, but the circuit has no {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} est à chercher, mais le circuit n’a pas de {name}</translation>
     </message>
     <message>
         <source>{name} is given, but the circuit has no {other}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} est donnée, mais le circuit n’a pas de {other}</translation>
     </message>
     <message>
         <source>{name} has a value, but the circuit has no {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} a une valeur, mais le circuit n’a pas de {name}</translation>
     </message>
     <message>
         <source>give the source voltage Vs or {name}, not both: one of them sets all the others</source>
-        <translation type="unfinished"></translation>
+        <translation>donne la tension du générateur Vs ou {name}, pas les deux : l’une des deux fixe toutes les autres</translation>
     </message>
     <message>
         <source>to find {name}, give the source voltage Vs and one measured value: IT, or one resistor&apos;s voltage or current</source>
-        <translation type="unfinished"></translation>
+        <translation>pour trouver {name}, donne la tension du générateur Vs et une valeur mesurée : IT, ou la tension ou l’intensité d’une résistance</translation>
     </message>
     <message>
         <source>{name} does not change with {other}, so it cannot tell {other}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} ne change pas avec {other}, elle ne peut donc pas donner {other}</translation>
     </message>
     <message>
         <source>from {name} the rest does not follow one formula at a time: give another value</source>
-        <translation type="unfinished"></translation>
+        <translation>à partir de {name}, le reste ne découle pas d’une formule à la fois : donne une autre valeur</translation>
     </message>
     <message>
         <source>from {name} and Vs the rest does not follow one formula at a time: give another value</source>
-        <translation type="unfinished"></translation>
+        <translation>à partir de {name} et de Vs, le reste ne découle pas d’une formule à la fois : donne une autre valeur</translation>
     </message>
     <message>
         <source>these values give {name} = {value}, and no circuit has that: check the given values</source>
-        <translation type="unfinished"></translation>
+        <translation>ces valeurs donnent {name} = {value}, et aucun circuit n’a cela : vérifie les valeurs données</translation>
     </message>
     <message>
         <source>these values need a source of {value}, more than 1000 V</source>
-        <translation type="unfinished"></translation>
+        <translation>ces valeurs demandent un générateur de {value}, plus de 1000 V</translation>
     </message>
     <message>
         <source>these values give {name} = {value}, more than 100 MΩ</source>
-        <translation type="unfinished"></translation>
+        <translation>ces valeurs donnent {name} = {value}, plus de 100 MΩ</translation>
     </message>
     <message>
         <source>no values of this level give round answers in this circuit: turn round answers off or choose another level</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune valeur de ce niveau ne donne des résultats ronds dans ce circuit : désactive les résultats ronds ou choisis un autre niveau</translation>
     </message>
     <message>
         <source>ask at least one box</source>
-        <translation type="unfinished"></translation>
+        <translation>demande au moins une case</translation>
     </message>
     <message>
         <source>{circuit}. Given: {values}.</source>
-        <translation type="unfinished"></translation>
+        <translation>{circuit}. Données : {values}.</translation>
     </message>
     <message>
         <source>{problem} Find {resistor}.</source>
-        <translation type="unfinished"></translation>
+        <translation>{problem} Trouve {resistor}.</translation>
     </message>
     <message>
         <source>This is far too long for a circuit code.</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est bien trop long pour un code de circuit.</translation>
     </message>
     <message>
         <source>Type a circuit code: letters and digits beginning with C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tape un code de circuit : des lettres et des chiffres, commençant par C.</translation>
     </message>
     <message>
         <source>This is a problem code, not a circuit code: open it with File, Open Problem by Code.</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est un code d’exercice, pas un code de circuit : ouvre-le avec Fichier, Ouvrir un exercice par son code.</translation>
     </message>
     <message>
         <source>This is an assignment code, not a circuit code: open it with File, Open Assignment.</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est un code de devoir, pas un code de circuit : ouvre-le avec Fichier, Ouvrir un devoir.</translation>
     </message>
     <message>
         <source>A circuit code begins with the letter C. Check the first letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un code de circuit commence par la lettre C. Vérifie la première lettre.</translation>
     </message>
     <message>
         <source>This code is not for this version of Ohmira: it may come from a newer one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce code n’est pas pour cette version d’Ohmira : il vient peut-être d’une plus récente.</translation>
     </message>
     <message>
         <source>This file is too large for a circuit file (more than 16 KB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier est trop grand pour un fichier de circuit (plus de 16 Ko).</translation>
     </message>
     <message>
         <source>This is not a circuit file: it holds characters that are not text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas un fichier de circuit : il contient des caractères qui ne sont pas du texte.</translation>
     </message>
     <message>
         <source>Line {line}: {fault}</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne {line} : {fault}</translation>
     </message>
     <message>
         <source>This is not a circuit file: it does not begin with &quot;{header}&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas un fichier de circuit : il ne commence pas par « {header} ».</translation>
     </message>
     <message>
         <source>a line holds a key, a colon and its value, such as circuit: R1 + R2</source>
-        <translation type="unfinished"></translation>
+        <translation>une ligne contient une clé, deux-points et sa valeur, par exemple circuit: R1 + R2</translation>
     </message>
     <message>
         <source>&quot;{key}&quot; is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>« {key} » est donnée deux fois</translation>
     </message>
     <message>
         <source>the level is Classic, Starter, Standard or Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>le niveau est Classic, Starter, Standard ou Advanced</translation>
     </message>
     <message>
         <source>the seed is a whole number from 0 to 4294967295</source>
-        <translation type="unfinished"></translation>
+        <translation>la graine (seed) est un nombre entier de 0 à 4294967295</translation>
     </message>
     <message>
         <source>round is yes or no</source>
-        <translation type="unfinished"></translation>
+        <translation>round vaut yes ou no</translation>
     </message>
     <message>
         <source>given is Vs, IT, or a resistor&apos;s voltage or current, such as V3</source>
-        <translation type="unfinished"></translation>
+        <translation>given vaut Vs, IT, ou la tension ou l’intensité d’une résistance, par exemple V3</translation>
     </message>
     <message>
         <source>unknown is one resistor, such as R2</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown est une résistance, par exemple R2</translation>
     </message>
     <message>
         <source>&quot;{key}&quot; is not a key of a circuit file: use circuit, values, level, seed, round, given, unknown or shown</source>
-        <translation type="unfinished"></translation>
+        <translation>« {key} » n’est pas une clé d’un fichier de circuit : utilise circuit, values, level, seed, round, given, unknown ou shown</translation>
     </message>
     <message>
         <source>This is not a circuit file: it is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas un fichier de circuit : il est vide.</translation>
     </message>
     <message>
         <source>This circuit file has no circuit line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier de circuit n’a pas de ligne circuit.</translation>
     </message>
     <message>
         <source>This circuit file gives values and a level: give one or the other (put what is given and unknown in the values, such as IT=2m, R3=?).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier de circuit donne des valeurs et un niveau : donne l’un ou l’autre (mets ce qui est donné et cherché dans les valeurs, par exemple IT=2m, R3=?).</translation>
     </message>
     <message>
         <source>This circuit file has neither values nor a level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier de circuit n’a ni valeurs ni niveau.</translation>
     </message>
     <message>
         <source>{symbol} is not a box of this circuit</source>
-        <translation type="unfinished"></translation>
+        <translation>{symbol} n’est pas une case de ce circuit</translation>
     </message>
     <message>
         <source>{file} is a symbolic link: open the file it points to.</source>
-        <translation type="unfinished"></translation>
+        <translation>{file} est un lien symbolique : ouvre le fichier vers lequel il pointe.</translation>
     </message>
     <message>
         <source>{file} does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>{file} n’existe pas.</translation>
     </message>
     <message>
         <source>{file} cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>{file} ne peut pas être lu.</translation>
     </message>
     <message>
         <source>{file} is not a file of its own (a folder, a FIFO or a device).</source>
-        <translation type="unfinished"></translation>
+        <translation>{file} n’est pas un fichier à part entière (un dossier, un FIFO ou un périphérique).</translation>
     </message>
     <message>
         <source>{file} is too large for a circuit file (more than 16 KB).</source>
-        <translation type="unfinished"></translation>
+        <translation>{file} est trop grand pour un fichier de circuit (plus de 16 Ko).</translation>
     </message>
     <message>
         <source>{file}: {fault}</source>
-        <translation type="unfinished"></translation>
+        <translation>{file} : {fault}</translation>
     </message>
     <message>
         <source>{symbol} Volts</source>
-        <translation type="unfinished"></translation>
+        <translation>{symbol} Volts</translation>
     </message>
     <message>
         <source>{symbol} Amps</source>
-        <translation type="unfinished"></translation>
+        <translation>{symbol} Ampères</translation>
     </message>
     <message>
         <source>{symbol} Watts</source>
-        <translation type="unfinished"></translation>
+        <translation>{symbol} Watts</translation>
     </message>
     <message>
         <source>{symbol} Ohms</source>
-        <translation type="unfinished"></translation>
+        <translation>{symbol} Ohms</translation>
     </message>
     <message>
         <source>{symbol} volts, {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>{symbol} volts, {name}</translation>
     </message>
     <message>
         <source>{symbol} amps, {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>{symbol} ampères, {name}</translation>
     </message>
     <message>
         <source>{symbol} watts, {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>{symbol} watts, {name}</translation>
     </message>
     <message>
         <source>{symbol} ohms, {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>{symbol} ohms, {name}</translation>
     </message>
     <message>
         <source>{symbol}, given {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>{symbol}, donnée : {name}</translation>
     </message>
     <message>
         <source>{box}, shown</source>
-        <translation type="unfinished"></translation>
+        <translation>{box}, affichée</translation>
     </message>
 </context>
 <context>
