@@ -133,11 +133,11 @@ OwnExercise::OwnExercise(OwnProblem problem, const NumberSettings& settings,
     controls_.push_back(
         MakeTextBox(name, " ", place.left * kTwipsPerPixel, place.top * kTwipsPerPixel,
                     place.width * kTwipsPerPixel, place.height * kTwipsPerPixel, InsidePicture)
-            .Spoken(Keep(
-                Filled(words.Words("Own circuits",
-                                   QT_TRANSLATE_NOOP("Own circuits", "{symbol}, given {name}")),
-                       {{"{symbol}", Spelled(given.symbol)},
-                        {"{name}", SpeechText(OwnBoxName(problem_, given.quantity, words), words)}}))));
+            .Spoken(Keep(Filled(
+                words.Words("Own circuits",
+                            QT_TRANSLATE_NOOP("Own circuits", "{symbol}, given {name}")),
+                {{"{symbol}", Spelled(given.symbol)},
+                 {"{name}", SpeechText(OwnBoxName(problem_, given.quantity, words), words)}}))));
     givens_.push_back(
         {name, GivenField::SourceV, Keep(OwnValueBoxText(problem_, given, settings))});
   }
