@@ -209,7 +209,7 @@ OwnSettingReading ReadCircuitCode(std::string_view text, const Wording& words) {
     return OwnSettingReading{std::nullopt, words.Words("Own circuits", message)};
   };
   constexpr std::size_t kLongest = 200;
-  const CodeDigits read = ReadCodeDigits(text, kLongest + 1, "A circuit code");
+  const CodeDigits read = ReadCodeDigits(text, kLongest + 1, CodeKind::Circuit);
   if (!read.error.empty()) return {std::nullopt, read.error};
   if (read.typed > kLongest)
     return fault(QT_TRANSLATE_NOOP("Own circuits", "This is far too long for a circuit code."));
