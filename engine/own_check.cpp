@@ -463,7 +463,7 @@ std::string DescribeOwnProblem(const OwnProblem& problem, const NumberSettings& 
   for (std::size_t i = 0; i < problem.given.size(); ++i) {
     if (i > 0) given += ", ";
     const OwnBox& one = problem.given[i];
-    given += one.symbol + " = " + QuantityText(one.exact, one.unit, settings);
+    given += ShownSymbol(one.symbol, words) + " = " + QuantityText(one.exact, one.unit, settings);
   }
   std::string text = Filled(
       words.Words("Own circuits", QT_TRANSLATE_NOOP("Own circuits", "{circuit}. Given: {values}.")),

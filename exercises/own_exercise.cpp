@@ -136,7 +136,7 @@ OwnExercise::OwnExercise(OwnProblem problem, const NumberSettings& settings,
             .Spoken(Keep(Filled(
                 words.Words("Own circuits",
                             QT_TRANSLATE_NOOP("Own circuits", "{symbol}, given {name}")),
-                {{"{symbol}", Spelled(given.symbol)},
+                {{"{symbol}", Spelled(ShownSymbol(given.symbol, words))},
                  {"{name}", SpeechText(OwnBoxName(problem_, given.quantity, words), words)}}))));
     givens_.push_back(
         {name, GivenField::SourceV, Keep(OwnValueBoxText(problem_, given, settings))});
@@ -170,16 +170,16 @@ OwnExercise::OwnExercise(OwnProblem problem, const NumberSettings& settings,
     const int top = tableTop + cell.row * kRowPitch;
     tableBottom = std::max(tableBottom, top + kRowHeight);
     const std::string number = std::to_string(entry.asked ? ++asked : ++shown);
-    controls_.push_back(MakeLabel(
-        Keep((entry.asked ? "Label" : "ShownLabel") + number),
-        Keep(Filled(words.Words("Own circuits", Captioned(box.unit)), {{"{symbol}", box.symbol}})),
-        left, top, kLabelWidth, kRowHeight, Centre));
+    controls_.push_back(MakeLabel(Keep((entry.asked ? "Label" : "ShownLabel") + number),
+                                  Keep(Filled(words.Words("Own circuits", Captioned(box.unit)),
+                                              {{"{symbol}", ShownSymbol(box.symbol, words)}})),
+                                  left, top, kLabelWidth, kRowHeight, Centre));
     const char* name = Keep((entry.asked ? "Text" : "Shown") + number);
     // Symbol and unit without a pause, as the three exercises' boxes are said ("V 3 volts"),
     // then what it is, which no fixed layout tells here.
     const std::string spoken =
         Filled(words.Words("Own circuits", SpokenName(box.unit)),
-               {{"{symbol}", Spelled(box.symbol)},
+               {{"{symbol}", Spelled(ShownSymbol(box.symbol, words))},
                 {"{name}", SpeechText(OwnBoxName(problem_, box.quantity, words), words)}});
     controls_.push_back(
         MakeTextBox(name, " ", left + kLabelWidth + 105, top, kBoxWidth, kRowHeight)
