@@ -669,60 +669,75 @@ std::string OwnMisconceptionText(const BoxDiagnosis& d, const OwnProblem& proble
   return text;
 }
 
-std::string OwnSymbolInWords(const OwnBox& box) {
+std::string OwnSymbolInWords(const OwnBox& box, const Wording& words) {
   if (box.symbol == "IT") return "total current IT";
-  return box.symbol;
+  return ShownSymbol(box.symbol, words);
 }
 
 }  // namespace
 
+// The own circuit's causes in the exercises' words where they name no group: the same rows of
+// the catalogue, with the problem's own boxes.
 std::string OwnCauseText(const BoxDiagnosis& d, const OwnProblem& problem,
-                         const NumberSettings& settings) {
+                         const NumberSettings& settings, const Wording& words) {
   switch (d.kind) {
     case CauseKind::Misconception:
       return OwnMisconceptionText(d, problem, settings);
     case CauseKind::FollowsFrom: {
-      std::string text = "Right method: follows from your ";
+      std::string values;
       for (std::size_t i = 0; i < d.followsFrom.size(); ++i) {
         const std::size_t box = d.followsFrom[i];
         if (box >= problem.boxes.size()) continue;
-        if (i > 0) text += " and ";
-        text += OwnSymbolInWords(problem.boxes[box]);
-        text += " = ";
-        text += QuantityText(i < d.followsValues.size() ? d.followsValues[i] : 0,
-                             problem.boxes[box].unit, settings);
+        if (i > 0) values += Say(words, QT_TRANSLATE_NOOP("Causes", " and "));
+        values += OwnSymbolInWords(problem.boxes[box], words);
+        values += " = ";
+        values += QuantityText(i < d.followsValues.size() ? d.followsValues[i] : 0,
+                               problem.boxes[box].unit, settings);
       }
-      return text;
+      return Filled(
+          Say(words, QT_TRANSLATE_NOOP("Causes", "Right method: follows from your {values}")),
+          {{"{values}", values}});
     }
     case CauseKind::RoundedEarly: {
       if (d.box >= problem.boxes.size()) return {};
       const OwnBox& box = problem.boxes[d.box];
-      return "You rounded " + box.symbol + " to " + QuantityText(d.read, box.unit, settings) +
-             ": keep four figures until the end";
+      return Filled(Say(words, QT_TRANSLATE_NOOP("Causes",
+                                                 "You rounded {symbol} to {value}: keep "
+                                                 "four figures until the end")),
+                    {{"{symbol}", ShownSymbol(box.symbol, words)},
+                     {"{value}", QuantityText(d.read, box.unit, settings)}});
     }
     default:
       break;
   }
   // The slips name no box: their words are the exercises' own.
-  return CauseText(d, Circuit::Series, settings);
+  return CauseText(d, Circuit::Series, settings, words);
 }
 
 std::string OwnSenseText(const BoxDiagnosis& d, const OwnProblem& problem,
-                         const NumberSettings& settings) {
+                         const NumberSettings& settings, const Wording& words) {
   if (d.sense == SenseKind::Negative && d.box < problem.boxes.size()) {
     const std::string_view unit = problem.boxes[d.box].unit;
-    const std::string_view what = unit == "A" ? "current" : unit == "V" ? "voltage" : "power";
-    return "This cannot be: a " + std::string(what) + " in this circuit is never below 0";
+    return Say(words, unit == "A"   ? QT_TRANSLATE_NOOP("Causes",
+                                                        "This cannot be: a current in "
+                                                          "this circuit is never below 0")
+                      : unit == "V" ? QT_TRANSLATE_NOOP("Causes",
+                                                        "This cannot be: a voltage in "
+                                                        "this circuit is never below 0")
+                                    : QT_TRANSLATE_NOOP("Causes",
+                                                        "This cannot be: a power in "
+                                                        "this circuit is never below 0"));
   }
-  return SenseText(d, Circuit::Series, settings);
+  return SenseText(d, Circuit::Series, settings, words);
 }
 
 std::string OwnVerdictText(const BoxDiagnosis& d, const OwnProblem& problem,
-                           const NumberSettings& settings) {
-  std::string text = d.right ? "Right" : "Wrong";
-  if (const std::string cause = OwnCauseText(d, problem, settings); !cause.empty())
+                           const NumberSettings& settings, const Wording& words) {
+  std::string text = Say(
+      words, d.right ? QT_TRANSLATE_NOOP("Causes", "Right") : QT_TRANSLATE_NOOP("Causes", "Wrong"));
+  if (const std::string cause = OwnCauseText(d, problem, settings, words); !cause.empty())
     text += "\n" + cause;
-  if (const std::string sense = OwnSenseText(d, problem, settings); !sense.empty())
+  if (const std::string sense = OwnSenseText(d, problem, settings, words); !sense.empty())
     text += "\n" + sense;
   return text;
 }

@@ -2327,6 +2327,10 @@
         <source>or</source>
         <translation>oder</translation>
     </message>
+    <message>
+        <source>the source</source>
+        <translation>die Quelle</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>

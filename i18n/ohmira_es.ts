@@ -2327,6 +2327,10 @@
         <source>or</source>
         <translation>o</translation>
     </message>
+    <message>
+        <source>the source</source>
+        <translation>la fuente</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>

@@ -2327,6 +2327,10 @@
         <source>or</source>
         <translation>ou</translation>
     </message>
+    <message>
+        <source>the source</source>
+        <translation>le générateur</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>

@@ -26,6 +26,7 @@
 #include "engine/cause_catalogue.h"
 #include "engine/circuit_formulas.h"
 #include "engine/diagnosis.h"
+#include "engine/own_check.h"
 #include "engine/own_circuit.h"
 #include "engine/own_circuit_code.h"
 #include "engine/practice_plan.h"
@@ -508,6 +509,60 @@ TEST(CoreWordsTest, EachLanguageWritesAVoltagesSymbolAsItsSchoolsDo) {
     const std::string cause = CauseText(leftOut, Circuit::Parallel, settings, words);
     EXPECT_NE(cause.find(both), std::string::npos) << cause;
     EXPECT_EQ(SpeechText(current.formula, words), row.said);
+    language.Set(QStringLiteral("en"), &notice);
+  }
+}
+
+// An own circuit's check in each language: the worked solution's start line and lead words,
+// each box's name, the source's symbol as the language writes it, and a box's verdict.
+TEST(CoreWordsTest, AnOwnCircuitsWorkedSolutionIsWordedInEachLanguage) {
+  OwnSetting setting;
+  setting.shape = *ReadCircuit("R1 + R2").shape;
+  setting.typed = ReadCircuitValues("R1=100, R2=200, Vs=9").values;
+  const OwnProblem problem = *MakeOwnProblem(setting).problem;
+  ASSERT_EQ(problem.boxes[1].symbol, "IT");
+  // RT right, IT a thousand times too large: a cause, a start and what to type.
+  const std::vector<std::string> typed = {"300", "30"};
+  struct Row {
+    const char* code;
+    const char* start;
+    const char* why;
+    const char* typeAs;
+    const char* given;  // the source's given line
+    const char* wrong;  // the verdict's first line
+  };
+  for (const Row& row : {
+           Row{"en", "Start here: IT (total current).", "Why:", "type it as",
+               "Vs = 9.000 V, the source", "Wrong"},
+           Row{"de", "Fang hier an: IT (Gesamtstromst\u00e4rke).", "Warum:", "gib es als",
+               "Us = 9.000 V, die Quelle", "Falsch"},
+           Row{"fr", "Commence ici : IT (intensit\u00e9 totale).", "Pourquoi :", "tape-le ainsi",
+               "Us = 9.000 V, le g\u00e9n\u00e9rateur", "Faux"},
+           Row{"es", "Empieza aqu\u00ed: IT (intensidad total).",
+               "Por qu\u00e9:", "escr\u00edbelo as\u00ed", "Vs = 9.000 V, la fuente", "Incorrecto"},
+       }) {
+    SCOPED_TRACE(row.code);
+    InterfaceLanguage language;
+    QString notice;
+    language.Set(QString::fromLatin1(row.code), &notice);
+    const NumberSettings settings;
+    const OwnCheckRecord record = MakeOwnCheckRecord(problem, typed, settings, "##", QtWording());
+    const WorkedSolution& solution = record.worked;
+    EXPECT_EQ(solution.startLine, row.start);
+    ASSERT_FALSE(solution.given.empty());
+    EXPECT_EQ(solution.given.front().text, row.given);
+    const auto current =
+        std::find_if(solution.steps.begin(), solution.steps.end(),
+                     [](const WorkedStep& step) { return step.markingIndex == 1; });
+    ASSERT_NE(current, solution.steps.end());
+    EXPECT_EQ(current->diagnosisLead, row.why);
+    EXPECT_EQ(current->typeAs.rfind(row.typeAs, 0), 0u) << current->typeAs;
+    EXPECT_EQ(current->diagnosisText,
+              OwnCauseText(record.boxes[1].cause, problem, settings, QtWording()));
+    EXPECT_NE(current->diagnosisText.find("1000"), std::string::npos) << current->diagnosisText;
+    const std::string verdict =
+        OwnVerdictText(record.boxes[1].cause, problem, settings, QtWording());
+    EXPECT_EQ(verdict.substr(0, verdict.find('\n')), row.wrong);
     language.Set(QStringLiteral("en"), &notice);
   }
 }
