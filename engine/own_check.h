@@ -93,10 +93,12 @@ std::vector<MisconceptionAnswer> OwnMisconceptionAnswers(const OwnProblem& probl
 // None for a box the problem does not ask.
 std::optional<HintRungs> BuildOwnHintRungs(const OwnProblem& problem, std::size_t box,
                                            std::span<const std::string> typed,
-                                           const NumberSettings& settings);
+                                           const NumberSettings& settings,
+                                           const Wording& words = EnglishWording());
 // One rung, 1 to 3, of the same; empty for a rung or box that does not exist.
 std::string OwnHintRung(const OwnProblem& problem, std::size_t box, int rung,
-                        std::span<const std::string> typed, const NumberSettings& settings);
+                        std::span<const std::string> typed, const NumberSettings& settings,
+                        const Wording& words = EnglishWording());
 // The box a hint is for when no answer box has the focus: the first in working order that holds
 // no number or, where `right` gives the last check's verdicts, is wrong.
 std::optional<std::size_t> OwnBoxToHint(const OwnProblem& problem,

@@ -514,7 +514,7 @@ TEST(CoreWordsTest, EachLanguageWritesAVoltagesSymbolAsItsSchoolsDo) {
 }
 
 // An own circuit's check in each language: the worked solution's start line and lead words,
-// each box's name, the source's symbol as the language writes it, and a box's verdict.
+// each box's name, the source's symbol as the language writes it, a box's verdict and its hint.
 TEST(CoreWordsTest, AnOwnCircuitsWorkedSolutionIsWordedInEachLanguage) {
   OwnSetting setting;
   setting.shape = *ReadCircuit("R1 + R2").shape;
@@ -528,18 +528,23 @@ TEST(CoreWordsTest, AnOwnCircuitsWorkedSolutionIsWordedInEachLanguage) {
     const char* start;
     const char* why;
     const char* typeAs;
-    const char* given;  // the source's given line
-    const char* wrong;  // the verdict's first line
+    const char* given;    // the source's given line
+    const char* wrong;    // the verdict's first line
+    const char* idea;     // IT's first hint rung, its start
+    const char* formula;  // IT's second
   };
   for (const Row& row : {
            Row{"en", "Start here: IT (total current).", "Why:", "type it as",
-               "Vs = 9.000 V, the source", "Wrong"},
+               "Vs = 9.000 V, the source", "Wrong", "The current from the source", "IT = Vs / RT"},
            Row{"de", "Fang hier an: IT (Gesamtstromst\u00e4rke).", "Warum:", "gib es als",
-               "Us = 9.000 V, die Quelle", "Falsch"},
+               "Us = 9.000 V, die Quelle", "Falsch", "Die Stromst\u00e4rke aus der Quelle",
+               "IT = Us / RT"},
            Row{"fr", "Commence ici : IT (intensit\u00e9 totale).", "Pourquoi :", "tape-le ainsi",
-               "Us = 9.000 V, le g\u00e9n\u00e9rateur", "Faux"},
+               "Us = 9.000 V, le g\u00e9n\u00e9rateur", "Faux",
+               "L\u2019intensit\u00e9 fournie par le g\u00e9n\u00e9rateur", "IT = Us / RT"},
            Row{"es", "Empieza aqu\u00ed: IT (intensidad total).",
-               "Por qu\u00e9:", "escr\u00edbelo as\u00ed", "Vs = 9.000 V, la fuente", "Incorrecto"},
+               "Por qu\u00e9:", "escr\u00edbelo as\u00ed", "Vs = 9.000 V, la fuente", "Incorrecto",
+               "La intensidad de la fuente", "IT = Vs / RT"},
        }) {
     SCOPED_TRACE(row.code);
     InterfaceLanguage language;
@@ -563,6 +568,8 @@ TEST(CoreWordsTest, AnOwnCircuitsWorkedSolutionIsWordedInEachLanguage) {
     const std::string verdict =
         OwnVerdictText(record.boxes[1].cause, problem, settings, QtWording());
     EXPECT_EQ(verdict.substr(0, verdict.find('\n')), row.wrong);
+    EXPECT_EQ(OwnHintRung(problem, 1, 1, typed, settings, QtWording()).rfind(row.idea, 0), 0u);
+    EXPECT_EQ(OwnHintRung(problem, 1, 2, typed, settings, QtWording()), row.formula);
     language.Set(QStringLiteral("en"), &notice);
   }
 }
