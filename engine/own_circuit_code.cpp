@@ -150,8 +150,6 @@ double GetValue(BitReader& in) {
   return UnpackValue(m, e);
 }
 
-const std::string kMistake(kCodeMistake);
-
 }  // namespace
 
 std::string CircuitCodeText(const OwnSetting& setting) {
@@ -208,8 +206,11 @@ OwnSettingReading ReadCircuitCode(std::string_view text, const Wording& words) {
   const auto fault = [&](const char* message) {
     return OwnSettingReading{std::nullopt, words.Words("Own circuits", message)};
   };
+  const auto mistake = [&] {
+    return OwnSettingReading{std::nullopt, words.Words("Codes", kCodeMistake)};
+  };
   constexpr std::size_t kLongest = 200;
-  const CodeDigits read = ReadCodeDigits(text, kLongest + 1, CodeKind::Circuit);
+  const CodeDigits read = ReadCodeDigits(text, kLongest + 1, CodeKind::Circuit, words);
   if (!read.error.empty()) return {std::nullopt, read.error};
   if (read.typed > kLongest)
     return fault(QT_TRANSLATE_NOOP("Own circuits", "This is far too long for a circuit code."));
@@ -226,27 +227,27 @@ OwnSettingReading ReadCircuitCode(std::string_view text, const Wording& words) {
     return fault(QT_TRANSLATE_NOOP("Own circuits",
                                    "This is an assignment code, not a circuit code: open it with "
                                    "File, Open Assignment."));
-  if (CodeCheckSum(digits) != 0) return {std::nullopt, kMistake};
+  if (CodeCheckSum(digits) != 0) return mistake();
   if (digits.front() != kMarker)
     return fault(QT_TRANSLATE_NOOP(
         "Own circuits", "A circuit code begins with the letter C. Check the first letter."));
   BitReader in(std::span<const std::uint8_t>(digits).subspan(1, digits.size() - 2));
   const auto version = static_cast<unsigned>(in.Get(kVersionBits));
-  if (in.failed()) return {std::nullopt, kMistake};
+  if (in.failed()) return mistake();
   if (version != kVersion)
     return fault(QT_TRANSLATE_NOOP(
         "Own circuits",
         "This code is not for this version of Ohmira: it may come from a newer one."));
   std::string shapeText;
-  if (!GetShape(in, shapeText, 0)) return {std::nullopt, kMistake};
+  if (!GetShape(in, shapeText, 0)) return mistake();
   ShapeReading shape = ReadCircuit(shapeText);
-  if (!shape.shape) return {std::nullopt, kMistake};
+  if (!shape.shape) return mistake();
   OwnSetting setting;
   setting.shape = std::move(*shape.shape);
   if (in.Get(1) != 0) {
     CircuitValues values;
     values.unknown = static_cast<int>(in.Get(4));
-    if (values.unknown != 0 && !setting.shape.Has(values.unknown)) return {std::nullopt, kMistake};
+    if (values.unknown != 0 && !setting.shape.Has(values.unknown)) return mistake();
     for (const int k : setting.shape.Resistors())
       if (k != values.unknown) values.r[static_cast<std::size_t>(k)] = GetValue(in);
     if (in.Get(1) != 0) values.vs = GetValue(in);
@@ -274,7 +275,7 @@ OwnSettingReading ReadCircuitCode(std::string_view text, const Wording& words) {
     for (const int quantity : PossibleBoxes(setting))
       if (in.Get(1) != 0) setting.shownBoxes.push_back(quantity);
   }
-  if (in.failed() || !in.CleanEnd()) return {std::nullopt, kMistake};
+  if (in.failed() || !in.CleanEnd()) return mistake();
   return {std::move(setting), {}};
 }
 
