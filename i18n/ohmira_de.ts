@@ -976,19 +976,19 @@
     </message>
     <message>
         <source>V R 1 volts</source>
-        <translation>V R 1 Volt</translation>
+        <translation>U R 1 Volt</translation>
     </message>
     <message>
         <source>V R 2 volts</source>
-        <translation>V R 2 Volt</translation>
+        <translation>U R 2 Volt</translation>
     </message>
     <message>
         <source>V R 3 volts</source>
-        <translation>V R 3 Volt</translation>
+        <translation>U R 3 Volt</translation>
     </message>
     <message>
         <source>V R 4 volts</source>
-        <translation>V R 4 Volt</translation>
+        <translation>U R 4 Volt</translation>
     </message>
     <message>
         <source>I T amps</source>
@@ -1036,19 +1036,19 @@
     </message>
     <message>
         <source>V 1 volts</source>
-        <translation>V 1 Volt</translation>
+        <translation>U 1 Volt</translation>
     </message>
     <message>
         <source>V 2 volts</source>
-        <translation>V 2 Volt</translation>
+        <translation>U 2 Volt</translation>
     </message>
     <message>
         <source>V 3 volts</source>
-        <translation>V 3 Volt</translation>
+        <translation>U 3 Volt</translation>
     </message>
     <message>
         <source>V 4 volts</source>
-        <translation>V 4 Volt</translation>
+        <translation>U 4 Volt</translation>
     </message>
     <message>
         <source>I 1 amps</source>
@@ -1092,7 +1092,7 @@
     </message>
     <message>
         <source>V 5 volts</source>
-        <translation>V 5 Volt</translation>
+        <translation>U 5 Volt</translation>
     </message>
     <message>
         <source>I 5 amps</source>
@@ -1320,6 +1320,34 @@
     <message>
         <source>{problem} Find {resistor}.</source>
         <translation>{problem} Gesucht: {resistor}.</translation>
+    </message>
+    <message>
+        <source>Work from the inside out: find each group&apos;s resistance, the innermost first. In series resistances add up; in parallel add 1/R for each part, then divide 1 by the sum.</source>
+        <translation>Arbeite von innen nach außen: Finde den Widerstand jeder Gruppe, die innerste zuerst. In Reihe addieren sich die Widerstände; parallel addierst du 1/R für jeden Teil und teilst dann 1 durch die Summe.</translation>
+    </message>
+    <message>
+        <source>A resistance to find is its voltage divided by the current through it.</source>
+        <translation>Ein gesuchter Widerstand ist seine Spannung geteilt durch die Stromstärke durch ihn.</translation>
+    </message>
+    <message>
+        <source>The current from the source is the source voltage divided by the total resistance.</source>
+        <translation>Die Stromstärke aus der Quelle ist die Quellenspannung geteilt durch den Gesamtwiderstand.</translation>
+    </message>
+    <message>
+        <source>The current through a part is the voltage across it divided by its resistance; in series every part carries the same current.</source>
+        <translation>Die Stromstärke durch einen Teil ist die Spannung an ihm geteilt durch seinen Widerstand; in Reihe fließt durch jeden Teil dieselbe Stromstärke.</translation>
+    </message>
+    <message>
+        <source>The source voltage is the total current times the total resistance.</source>
+        <translation>Die Quellenspannung ist die Gesamtstromstärke mal den Gesamtwiderstand.</translation>
+    </message>
+    <message>
+        <source>The voltage across a part is the current through it times its resistance; in parallel every branch has the same voltage.</source>
+        <translation>Die Spannung an einem Teil ist die Stromstärke durch ihn mal seinen Widerstand; parallel hat jeder Zweig dieselbe Spannung.</translation>
+    </message>
+    <message>
+        <source>A power is the voltage across a part times the current through it.</source>
+        <translation>Eine Leistung ist die Spannung an einem Teil mal die Stromstärke durch ihn.</translation>
     </message>
     <message>
         <source>{list} and {part}</source>
@@ -1700,34 +1728,6 @@
     <message>
         <source>{box}, shown</source>
         <translation>{box}, angezeigt</translation>
-    </message>
-    <message>
-        <source>Work from the inside out: find each group&apos;s resistance, the innermost first. In series resistances add up; in parallel add 1/R for each part, then divide 1 by the sum.</source>
-        <translation>Arbeite von innen nach außen: Finde den Widerstand jeder Gruppe, die innerste zuerst. In Reihe addieren sich die Widerstände; parallel addierst du 1/R für jeden Teil und teilst dann 1 durch die Summe.</translation>
-    </message>
-    <message>
-        <source>A resistance to find is its voltage divided by the current through it.</source>
-        <translation>Ein gesuchter Widerstand ist seine Spannung geteilt durch die Stromstärke durch ihn.</translation>
-    </message>
-    <message>
-        <source>The current from the source is the source voltage divided by the total resistance.</source>
-        <translation>Die Stromstärke aus der Quelle ist die Quellenspannung geteilt durch den Gesamtwiderstand.</translation>
-    </message>
-    <message>
-        <source>The current through a part is the voltage across it divided by its resistance; in series every part carries the same current.</source>
-        <translation>Die Stromstärke durch einen Teil ist die Spannung an ihm geteilt durch seinen Widerstand; in Reihe fließt durch jeden Teil dieselbe Stromstärke.</translation>
-    </message>
-    <message>
-        <source>The source voltage is the total current times the total resistance.</source>
-        <translation>Die Quellenspannung ist die Gesamtstromstärke mal den Gesamtwiderstand.</translation>
-    </message>
-    <message>
-        <source>The voltage across a part is the current through it times its resistance; in parallel every branch has the same voltage.</source>
-        <translation>Die Spannung an einem Teil ist die Stromstärke durch ihn mal seinen Widerstand; parallel hat jeder Zweig dieselbe Spannung.</translation>
-    </message>
-    <message>
-        <source>A power is the voltage across a part times the current through it.</source>
-        <translation>Eine Leistung ist die Spannung an einem Teil mal die Stromstärke durch ihn.</translation>
     </message>
 </context>
 <context>

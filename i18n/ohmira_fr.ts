@@ -976,19 +976,19 @@
     </message>
     <message>
         <source>V R 1 volts</source>
-        <translation>V R 1 volts</translation>
+        <translation>U R 1 volts</translation>
     </message>
     <message>
         <source>V R 2 volts</source>
-        <translation>V R 2 volts</translation>
+        <translation>U R 2 volts</translation>
     </message>
     <message>
         <source>V R 3 volts</source>
-        <translation>V R 3 volts</translation>
+        <translation>U R 3 volts</translation>
     </message>
     <message>
         <source>V R 4 volts</source>
-        <translation>V R 4 volts</translation>
+        <translation>U R 4 volts</translation>
     </message>
     <message>
         <source>I T amps</source>
@@ -1036,19 +1036,19 @@
     </message>
     <message>
         <source>V 1 volts</source>
-        <translation>V 1 volts</translation>
+        <translation>U 1 volts</translation>
     </message>
     <message>
         <source>V 2 volts</source>
-        <translation>V 2 volts</translation>
+        <translation>U 2 volts</translation>
     </message>
     <message>
         <source>V 3 volts</source>
-        <translation>V 3 volts</translation>
+        <translation>U 3 volts</translation>
     </message>
     <message>
         <source>V 4 volts</source>
-        <translation>V 4 volts</translation>
+        <translation>U 4 volts</translation>
     </message>
     <message>
         <source>I 1 amps</source>
@@ -1092,7 +1092,7 @@
     </message>
     <message>
         <source>V 5 volts</source>
-        <translation>V 5 volts</translation>
+        <translation>U 5 volts</translation>
     </message>
     <message>
         <source>I 5 amps</source>
@@ -1320,6 +1320,34 @@
     <message>
         <source>{problem} Find {resistor}.</source>
         <translation>{problem} Trouve {resistor}.</translation>
+    </message>
+    <message>
+        <source>Work from the inside out: find each group&apos;s resistance, the innermost first. In series resistances add up; in parallel add 1/R for each part, then divide 1 by the sum.</source>
+        <translation>Travaille de l’intérieur vers l’extérieur : trouve la résistance de chaque groupe, le plus intérieur d’abord. En série, les résistances s’additionnent ; en dérivation, additionne 1/R pour chaque partie, puis divise 1 par la somme.</translation>
+    </message>
+    <message>
+        <source>A resistance to find is its voltage divided by the current through it.</source>
+        <translation>Une résistance à chercher est sa tension divisée par l’intensité qui la traverse.</translation>
+    </message>
+    <message>
+        <source>The current from the source is the source voltage divided by the total resistance.</source>
+        <translation>L’intensité fournie par le générateur est la tension du générateur divisée par la résistance totale.</translation>
+    </message>
+    <message>
+        <source>The current through a part is the voltage across it divided by its resistance; in series every part carries the same current.</source>
+        <translation>L’intensité dans une partie est la tension à ses bornes divisée par sa résistance ; en série, chaque partie est traversée par la même intensité.</translation>
+    </message>
+    <message>
+        <source>The source voltage is the total current times the total resistance.</source>
+        <translation>La tension du générateur est l’intensité totale fois la résistance totale.</translation>
+    </message>
+    <message>
+        <source>The voltage across a part is the current through it times its resistance; in parallel every branch has the same voltage.</source>
+        <translation>La tension aux bornes d’une partie est l’intensité qui la traverse fois sa résistance ; en dérivation, chaque branche a la même tension.</translation>
+    </message>
+    <message>
+        <source>A power is the voltage across a part times the current through it.</source>
+        <translation>Une puissance est la tension aux bornes d’une partie fois l’intensité qui la traverse.</translation>
     </message>
     <message>
         <source>{list} and {part}</source>
@@ -1700,34 +1728,6 @@
     <message>
         <source>{box}, shown</source>
         <translation>{box}, affichée</translation>
-    </message>
-    <message>
-        <source>Work from the inside out: find each group&apos;s resistance, the innermost first. In series resistances add up; in parallel add 1/R for each part, then divide 1 by the sum.</source>
-        <translation>Travaille de l’intérieur vers l’extérieur : trouve la résistance de chaque groupe, le plus intérieur d’abord. En série, les résistances s’additionnent ; en dérivation, additionne 1/R pour chaque partie, puis divise 1 par la somme.</translation>
-    </message>
-    <message>
-        <source>A resistance to find is its voltage divided by the current through it.</source>
-        <translation>Une résistance à chercher est sa tension divisée par l’intensité qui la traverse.</translation>
-    </message>
-    <message>
-        <source>The current from the source is the source voltage divided by the total resistance.</source>
-        <translation>L’intensité fournie par le générateur est la tension du générateur divisée par la résistance totale.</translation>
-    </message>
-    <message>
-        <source>The current through a part is the voltage across it divided by its resistance; in series every part carries the same current.</source>
-        <translation>L’intensité dans une partie est la tension à ses bornes divisée par sa résistance ; en série, chaque partie est traversée par la même intensité.</translation>
-    </message>
-    <message>
-        <source>The source voltage is the total current times the total resistance.</source>
-        <translation>La tension du générateur est l’intensité totale fois la résistance totale.</translation>
-    </message>
-    <message>
-        <source>The voltage across a part is the current through it times its resistance; in parallel every branch has the same voltage.</source>
-        <translation>La tension aux bornes d’une partie est l’intensité qui la traverse fois sa résistance ; en dérivation, chaque branche a la même tension.</translation>
-    </message>
-    <message>
-        <source>A power is the voltage across a part times the current through it.</source>
-        <translation>Une puissance est la tension aux bornes d’une partie fois l’intensité qui la traverse.</translation>
     </message>
 </context>
 <context>
