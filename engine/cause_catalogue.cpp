@@ -615,27 +615,36 @@ namespace {
 // An own circuit's misconceptions, worded for any group. {part} is the group, part or total the
 // misconception names ("R34", "V234", "IT"), {formula} the right formula it breaks (the group's
 // own for its shape, else the box's), {value} the value the wrong formula gives.
-constexpr std::pair<std::string_view, std::string_view> kOwnMisconceptionWords[] = {
+constexpr std::pair<std::string_view, const char*> kOwnMisconceptionWords[] = {
     {"worked-as-if-in-parallel",
-     "{part} worked as if in parallel: its parts are in series and their resistances simply add "
-     "up, {formula}"},
+     QT_TRANSLATE_NOOP("Causes",
+                       "{part} worked as if in parallel: its parts are in series and their "
+                       "resistances simply add up, {formula}")},
     {"resistances-added-as-if-in-series",
-     "{part} added as if in series: its branches are in parallel, add 1/R of each and divide 1 "
-     "by the sum, {formula}"},
-    {"left-out-of-sum", "{part} is left out of the sum: {formula}"},
+     QT_TRANSLATE_NOOP("Causes",
+                       "{part} added as if in series: its branches are in parallel, add 1/R of "
+                       "each and divide 1 by the sum, {formula}")},
+    {"left-out-of-sum", QT_TRANSLATE_NOOP("Causes", "{part} is left out of the sum: {formula}")},
     {"ohm-s-law-upside-down",
-     "Ohm's law upside down: the current is the voltage divided by the resistance, {formula}"},
+     QT_TRANSLATE_NOOP("Causes",
+                       "Ohm's law upside down: the current is the voltage divided by the "
+                       "resistance, {formula}")},
     {"the-whole-voltage-put-across-one-resistor",
-     "The whole voltage {part} put across one resistor: the parts in series share it, each "
-     "takes the current \xC3\x97 its resistance, {formula}"},
+     QT_TRANSLATE_NOOP("Causes",
+                       "The whole voltage {part} put across one resistor: the parts in series "
+                       "share it, each takes the current \xC3\x97 its resistance, {formula}")},
     {"the-whole-current-through-one-branch",
-     "The whole current {part} put through one branch: it splits between the branches, more "
-     "through the one with less resistance, {formula}"},
+     QT_TRANSLATE_NOOP("Causes",
+                       "The whole current {part} put through one branch: it splits between the "
+                       "branches, more through the one with less resistance, {formula}")},
     {"power-as-current",
-     "V / R gives {value}, a current, not a power: power is V \xC3\x97 I, or V \xC3\x97 V / R"},
+     QT_TRANSLATE_NOOP("Causes",
+                       "V / R gives {value}, a current, not a power: power is V \xC3\x97 I, or "
+                       "V \xC3\x97 V / R")},
     {"power-as-voltage",
-     "I \xC3\x97 R gives {value}, a voltage, not a power: power is V \xC3\x97 I, or I \xC3\x97 I "
-     "\xC3\x97 R"},
+     QT_TRANSLATE_NOOP("Causes",
+                       "I \xC3\x97 R gives {value}, a voltage, not a power: power is V \xC3\x97 "
+                       "I, or I \xC3\x97 I \xC3\x97 R")},
 };
 
 // What a misconception of an own circuit names by its part: the group or part itself, or for the
@@ -666,28 +675,32 @@ std::string_view OwnBrokenFormula(const BoxDiagnosis& d, const OwnProblem& probl
 }
 
 std::string OwnMisconceptionText(const BoxDiagnosis& d, const OwnProblem& problem,
-                                 const NumberSettings& settings) {
+                                 const NumberSettings& settings, const Wording& words) {
   std::string text;
-  for (const auto& [id, words] : kOwnMisconceptionWords)
-    if (id == d.misconception) text = words;
+  for (const auto& [id, marked] : kOwnMisconceptionWords)
+    if (id == d.misconception) text = Say(words, marked);
   if (text.empty()) return {};
-  text = Filled(text, {{"{part}", OwnPartName(d, problem)}});
-  text = Filled(text, {{"{formula}", OwnBrokenFormula(d, problem)}});
+  text = Filled(text, {{"{part}", ShownSymbol(OwnPartName(d, problem), words)}});
+  text = Filled(text, {{"{formula}", ShownSymbols(OwnBrokenFormula(d, problem), words)}});
   if (text.find("{value}") != std::string::npos) {
     const std::string_view unit = d.misconception == "power-as-current" ? "A" : "V";
     text = Filled(text, {{"{value}", QuantityText(d.causeValue, unit, settings)}});
   }
   if (d.alsoKind == CauseKind::ExponentSign) {
-    text += " (or, less likely, the power of ten's minus sign)";
+    text += Say(words,
+                QT_TRANSLATE_NOOP("Causes", " (or, less likely, the power of ten's minus sign)"));
   } else if (d.alsoKind != CauseKind::None) {
-    const std::string also = FactorWords(d.alsoKind, d.alsoPowerOfTen, EnglishWording());
-    if (!also.empty()) text += " (or, less likely, " + Lowered(also) + ")";
+    const std::string also = FactorWords(d.alsoKind, d.alsoPowerOfTen, words);
+    if (!also.empty())
+      text += Filled(Say(words, QT_TRANSLATE_NOOP("Causes", " (or, less likely, {factor})")),
+                     {{"{factor}", Lowered(also)}});
   }
   return text;
 }
 
 std::string OwnSymbolInWords(const OwnBox& box, const Wording& words) {
-  if (box.symbol == "IT") return "total current IT";
+  if (box.symbol == "IT")
+    return words.Words("Quantities", QT_TRANSLATE_NOOP("Quantities", "total current")) + " IT";
   return ShownSymbol(box.symbol, words);
 }
 
@@ -699,7 +712,7 @@ std::string OwnCauseText(const BoxDiagnosis& d, const OwnProblem& problem,
                          const NumberSettings& settings, const Wording& words) {
   switch (d.kind) {
     case CauseKind::Misconception:
-      return OwnMisconceptionText(d, problem, settings);
+      return OwnMisconceptionText(d, problem, settings, words);
     case CauseKind::FollowsFrom: {
       std::string values;
       for (std::size_t i = 0; i < d.followsFrom.size(); ++i) {

@@ -571,6 +571,38 @@
         <source>The whole current of a parallel group put through one branch</source>
         <translation>Der ganze Strom einer Parallelgruppe durch einen Zweig geschickt</translation>
     </message>
+    <message>
+        <source>{part} worked as if in parallel: its parts are in series and their resistances simply add up, {formula}</source>
+        <translation>{part} wie bei einer Parallelschaltung gerechnet: Seine Teile sind in Reihe, ihre Widerstände werden einfach addiert, {formula}</translation>
+    </message>
+    <message>
+        <source>{part} added as if in series: its branches are in parallel, add 1/R of each and divide 1 by the sum, {formula}</source>
+        <translation>{part} wie in einer Reihenschaltung addiert: Seine Zweige sind parallel, addiere 1/R von jedem und teile 1 durch die Summe, {formula}</translation>
+    </message>
+    <message>
+        <source>{part} is left out of the sum: {formula}</source>
+        <translation>{part} fehlt in der Summe: {formula}</translation>
+    </message>
+    <message>
+        <source>Ohm&apos;s law upside down: the current is the voltage divided by the resistance, {formula}</source>
+        <translation>Ohmsches Gesetz falsch herum: Die Stromstärke ist die Spannung geteilt durch den Widerstand, {formula}</translation>
+    </message>
+    <message>
+        <source>The whole voltage {part} put across one resistor: the parts in series share it, each takes the current × its resistance, {formula}</source>
+        <translation>Die ganze Spannung {part} an einen Widerstand gelegt: Die Teile in Reihe teilen sie sich, jeder bekommt die Stromstärke × seinen Widerstand, {formula}</translation>
+    </message>
+    <message>
+        <source>The whole current {part} put through one branch: it splits between the branches, more through the one with less resistance, {formula}</source>
+        <translation>Die ganze Stromstärke {part} durch einen Zweig geschickt: Sie teilt sich auf die Zweige auf, mehr durch den mit weniger Widerstand, {formula}</translation>
+    </message>
+    <message>
+        <source>V / R gives {value}, a current, not a power: power is V × I, or V × V / R</source>
+        <translation>U / R ergibt {value}, eine Stromstärke, keine Leistung: Leistung ist U × I oder U × U / R</translation>
+    </message>
+    <message>
+        <source>I × R gives {value}, a voltage, not a power: power is V × I, or I × I × R</source>
+        <translation>I × R ergibt {value}, eine Spannung, keine Leistung: Leistung ist U × I oder I × I × R</translation>
+    </message>
 </context>
 <context>
     <name>Circuits</name>

@@ -571,6 +571,38 @@
         <source>The whole current of a parallel group put through one branch</source>
         <translation>Toda la corriente de un grupo en paralelo por una sola rama</translation>
     </message>
+    <message>
+        <source>{part} worked as if in parallel: its parts are in series and their resistances simply add up, {formula}</source>
+        <translation>{part} calculado como si fuera en paralelo: sus partes están en serie y sus resistencias simplemente se suman, {formula}</translation>
+    </message>
+    <message>
+        <source>{part} added as if in series: its branches are in parallel, add 1/R of each and divide 1 by the sum, {formula}</source>
+        <translation>{part} sumado como en serie: sus ramas están en paralelo, suma 1/R de cada una y divide 1 entre la suma, {formula}</translation>
+    </message>
+    <message>
+        <source>{part} is left out of the sum: {formula}</source>
+        <translation>{part} falta en la suma: {formula}</translation>
+    </message>
+    <message>
+        <source>Ohm&apos;s law upside down: the current is the voltage divided by the resistance, {formula}</source>
+        <translation>Ley de Ohm al revés: la intensidad es el voltaje dividido entre la resistencia, {formula}</translation>
+    </message>
+    <message>
+        <source>The whole voltage {part} put across one resistor: the parts in series share it, each takes the current × its resistance, {formula}</source>
+        <translation>Todo el voltaje {part} puesto en una sola resistencia: las partes en serie se lo reparten, cada una recibe la intensidad × su resistencia, {formula}</translation>
+    </message>
+    <message>
+        <source>The whole current {part} put through one branch: it splits between the branches, more through the one with less resistance, {formula}</source>
+        <translation>Toda la intensidad {part} enviada por una sola rama: se reparte entre las ramas, más por la de menos resistencia, {formula}</translation>
+    </message>
+    <message>
+        <source>V / R gives {value}, a current, not a power: power is V × I, or V × V / R</source>
+        <translation>V / R da {value}, una intensidad, no una potencia: la potencia es V × I, o V × V / R</translation>
+    </message>
+    <message>
+        <source>I × R gives {value}, a voltage, not a power: power is V × I, or I × I × R</source>
+        <translation>I × R da {value}, un voltaje, no una potencia: la potencia es V × I, o I × I × R</translation>
+    </message>
 </context>
 <context>
     <name>Circuits</name>

@@ -571,6 +571,38 @@
         <source>The whole current of a parallel group put through one branch</source>
         <translation>Tout le courant d’un groupe en dérivation dans une seule branche</translation>
     </message>
+    <message>
+        <source>{part} worked as if in parallel: its parts are in series and their resistances simply add up, {formula}</source>
+        <translation>{part} calculé comme en dérivation : ses parties sont en série et leurs résistances s’additionnent simplement, {formula}</translation>
+    </message>
+    <message>
+        <source>{part} added as if in series: its branches are in parallel, add 1/R of each and divide 1 by the sum, {formula}</source>
+        <translation>{part} additionné comme en série : ses branches sont en dérivation, additionne 1/R de chacune et divise 1 par la somme, {formula}</translation>
+    </message>
+    <message>
+        <source>{part} is left out of the sum: {formula}</source>
+        <translation>{part} est oublié dans la somme : {formula}</translation>
+    </message>
+    <message>
+        <source>Ohm&apos;s law upside down: the current is the voltage divided by the resistance, {formula}</source>
+        <translation>Loi d’Ohm à l’envers : l’intensité est la tension divisée par la résistance, {formula}</translation>
+    </message>
+    <message>
+        <source>The whole voltage {part} put across one resistor: the parts in series share it, each takes the current × its resistance, {formula}</source>
+        <translation>Toute la tension {part} mise aux bornes d’une seule résistance : les parties en série se la partagent, chacune reçoit l’intensité × sa résistance, {formula}</translation>
+    </message>
+    <message>
+        <source>The whole current {part} put through one branch: it splits between the branches, more through the one with less resistance, {formula}</source>
+        <translation>Toute l’intensité {part} envoyée dans une seule branche : elle se partage entre les branches, davantage dans celle qui a le moins de résistance, {formula}</translation>
+    </message>
+    <message>
+        <source>V / R gives {value}, a current, not a power: power is V × I, or V × V / R</source>
+        <translation>U / R donne {value}, une intensité, pas une puissance : la puissance est U × I, ou U × U / R</translation>
+    </message>
+    <message>
+        <source>I × R gives {value}, a voltage, not a power: power is V × I, or I × I × R</source>
+        <translation>I × R donne {value}, une tension, pas une puissance : la puissance est U × I, ou I × I × R</translation>
+    </message>
 </context>
 <context>
     <name>Circuits</name>

@@ -528,23 +528,28 @@ TEST(CoreWordsTest, AnOwnCircuitsWorkedSolutionIsWordedInEachLanguage) {
     const char* start;
     const char* why;
     const char* typeAs;
-    const char* given;    // the source's given line
-    const char* wrong;    // the verdict's first line
-    const char* idea;     // IT's first hint rung, its start
-    const char* formula;  // IT's second
+    const char* given;     // the source's given line
+    const char* wrong;     // the verdict's first line
+    const char* idea;      // IT's first hint rung, its start
+    const char* formula;   // IT's second
+    const char* parallel;  // RT worked as if in parallel, its start
   };
   for (const Row& row : {
            Row{"en", "Start here: IT (total current).", "Why:", "type it as",
-               "Vs = 9.000 V, the source", "Wrong", "The current from the source", "IT = Vs / RT"},
+               "Vs = 9.000 V, the source", "Wrong", "The current from the source", "IT = Vs / RT",
+               "RT worked as if in parallel: its parts are in series"},
            Row{"de", "Fang hier an: IT (Gesamtstromst\u00e4rke).", "Warum:", "gib es als",
                "Us = 9.000 V, die Quelle", "Falsch", "Die Stromst\u00e4rke aus der Quelle",
-               "IT = Us / RT"},
+               "IT = Us / RT",
+               "RT wie bei einer Parallelschaltung gerechnet: Seine Teile sind in Reihe"},
            Row{"fr", "Commence ici : IT (intensit\u00e9 totale).", "Pourquoi :", "tape-le ainsi",
                "Us = 9.000 V, le g\u00e9n\u00e9rateur", "Faux",
-               "L\u2019intensit\u00e9 fournie par le g\u00e9n\u00e9rateur", "IT = Us / RT"},
+               "L\u2019intensit\u00e9 fournie par le g\u00e9n\u00e9rateur", "IT = Us / RT",
+               "RT calcul\u00e9 comme en d\u00e9rivation : ses parties sont en s\u00e9rie"},
            Row{"es", "Empieza aqu\u00ed: IT (intensidad total).",
                "Por qu\u00e9:", "escr\u00edbelo as\u00ed", "Vs = 9.000 V, la fuente", "Incorrecto",
-               "La intensidad de la fuente", "IT = Vs / RT"},
+               "La intensidad de la fuente", "IT = Vs / RT",
+               "RT calculado como si fuera en paralelo: sus partes est\u00e1n en serie"},
        }) {
     SCOPED_TRACE(row.code);
     InterfaceLanguage language;
@@ -570,6 +575,12 @@ TEST(CoreWordsTest, AnOwnCircuitsWorkedSolutionIsWordedInEachLanguage) {
     EXPECT_EQ(verdict.substr(0, verdict.find('\n')), row.wrong);
     EXPECT_EQ(OwnHintRung(problem, 1, 1, typed, settings, QtWording()).rfind(row.idea, 0), 0u);
     EXPECT_EQ(OwnHintRung(problem, 1, 2, typed, settings, QtWording()), row.formula);
+    // A misconception named by its group: RT = R1 × R2 / (R1 + R2), as if in parallel.
+    const std::vector<std::string> parallel = {"66.67"};
+    const BoxDiagnosis asIfParallel = DiagnoseOwnCheck(problem, parallel, settings).front();
+    ASSERT_EQ(asIfParallel.kind, CauseKind::Misconception);
+    const std::string why = OwnCauseText(asIfParallel, problem, settings, QtWording());
+    EXPECT_EQ(why.rfind(row.parallel, 0), 0u) << why;
     language.Set(QStringLiteral("en"), &notice);
   }
 }
