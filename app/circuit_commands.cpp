@@ -5,10 +5,12 @@
 #include "app/circuit_commands.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QString>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <utility>
 
 #include "app/classroom_commands.h"
@@ -26,11 +28,6 @@ constexpr char kCircuitFile[] = "--circuit-file";
 // A value from the command line as a line shows it: never a control character of its own.
 std::string Shown(std::string_view text) {
   return ShownText(QByteArray(text.data(), static_cast<qsizetype>(text.size())), 80).toStdString();
-}
-
-int Fail(const std::string& line) {
-  std::fprintf(stderr, "ohmira: %s\n", line.c_str());
-  return 2;
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -90,7 +87,15 @@ CircuitAsked ReadCircuitArgument(std::string_view text) {
   return asked;
 }
 
-std::optional<int> CheckCircuitCommand(int argc, char** argv, std::optional<CircuitAsked>& asked) {
+namespace {
+
+// The check itself; a bad value's line goes to `failed`.
+std::optional<int> CheckCircuit(int argc, char** argv, std::optional<CircuitAsked>& asked,
+                                std::string& failed) {
+  const auto Fail = [&failed](const std::string& line) {
+    failed = line;
+    return 2;
+  };
   asked.reset();
   const char* option = nullptr;
   for (int i = 1; i < argc; ++i) {
@@ -122,6 +127,25 @@ std::optional<int> CheckCircuitCommand(int argc, char** argv, std::optional<Circ
         return Fail(std::string(option) + " opens a window; it does not go with " + argv[i]);
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<int> CheckCircuitCommand(int argc, char** argv, std::optional<CircuitAsked>& asked,
+                                       const std::function<void()>& speak) {
+  std::string failed;
+  std::optional<int> status = CheckCircuit(argc, argv, asked, failed);
+  // Checked without an application, which a good circuit does not wait for; a bad one is told
+  // again in the interface's language, which needs one, before the program ends.
+  if (status && speak && QCoreApplication::instance() == nullptr) {
+    int qtArgc = 1;
+    const QCoreApplication app(qtArgc, argv);
+    speak();
+    failed.clear();
+    status = CheckCircuit(argc, argv, asked, failed);
+  }
+  if (!failed.empty()) std::fprintf(stderr, "ohmira: %s\n", failed.c_str());
+  return status;
 }
 
 bool OpenCircuitAsked(Forms& forms, const CircuitAsked& asked) {

@@ -621,6 +621,26 @@ TEST_F(LanguageTest, TheOwnCircuitEditorTellsItsFaultInTheInterfacesLanguage) {
   program.forms->SetLanguageChoice(QStringLiteral("en"));
 }
 
+// A bad --circuit is one line in the language given, and exit status 2, before any window.
+TEST(LanguageOptionTest, ABadCircuitIsToldInTheLanguageGiven) {
+  struct Row {
+    const char* code;
+    const char* said;
+  };
+  for (const Row& row :
+       {Row{"en", "ohmira: --circuit \"R1++R2\": a resistor is missing after + at character 3\n"},
+        Row{"de", "ohmira: --circuit \"R1++R2\": nach + an Stelle 3 fehlt ein Widerstand\n"}}) {
+    SCOPED_TRACE(row.code);
+    QProcess program;
+    program.start(QStringLiteral(OHMIRA_PROGRAM),
+                  {QStringLiteral("--circuit"), QStringLiteral("R1++R2"),
+                   QStringLiteral("--language"), QString::fromLatin1(row.code)});
+    ASSERT_TRUE(program.waitForFinished(20000));
+    EXPECT_EQ(program.exitCode(), 2);
+    EXPECT_EQ(QString::fromUtf8(program.readAllStandardError()), QString::fromUtf8(row.said));
+  }
+}
+
 // A --language value not in the list is one line and exit status 2, before anything is done.
 TEST(LanguageOptionTest, AWrongLanguageIsOneLineAndStatusTwo) {
   for (const QStringList& arguments :
