@@ -484,9 +484,10 @@ void OwnCircuitEditor::FillBoxes() {
     setting.shape = *shape_;
     if (std::optional<OwnSetting> whole = Setting()) setting = *whole;
     for (const int quantity : PossibleBoxes(setting)) {
-      auto* item = new QListWidgetItem(FromCore(QuantitySymbol(*shape_, quantity) + ", " +
-                                                QuantityName(*shape_, quantity, QtWording())),
-                                       boxes_);
+      auto* item =
+          new QListWidgetItem(FromCore(ShownSymbol(QuantitySymbol(*shape_, quantity), QtWording()) +
+                                       ", " + QuantityName(*shape_, quantity, QtWording())),
+                              boxes_);
       item->setData(kChoiceRole, quantity);
       item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
       const bool shown =
