@@ -12,6 +12,7 @@
 
 namespace ohmira {
 
+class CommandLine;
 class Forms;
 
 // The classroom's command-line options: --worksheet, --moodle-xml and --class-report write their
@@ -19,13 +20,11 @@ class Forms;
 // exit status when the arguments ask for a file or hold a bad value, nullopt when the program is
 // to start as usual.
 // `speak` installs the interface's language once the application object exists.
-std::optional<int> RunClassroomCommand(int argc, char** argv, const std::function<void()>& speak);
+std::optional<int> RunClassroomCommand(CommandLine& arguments, const std::function<void()>& speak);
 
-// The classroom option that writes a file or opens a problem, so that a command that also asks
-// for an export is refused; null when there is none.
-const char* ClassroomOutputAsked(int argc, char** argv);
-
-// Opens the first window: --problem's exercise with its problem, else the main menu.
+// Opens the first window: --assignment's first problem or --problem's exercise with its problem,
+// else the main menu.
+void ShowFirstWindow(Forms& forms, const CommandLine& arguments);
 void ShowFirstWindow(Forms& forms, int argc, char** argv);
 
 // The exercise's schematic with its given values as its window shows them, for paper and quiz.

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "app/command_line.h"
 #include "engine/problem_code.h"
 #include "engine/worked_solution.h"
 #include "exercises/exercise_description.h"
@@ -313,6 +314,10 @@ TEST_F(CommandsTest, EveryBadValueIsOneLineAndExitTwoWithNothingWritten) {
       {"a symlink", {"--worksheet", Path("link.pdf")}, "link"},
       {"two outputs", {"--worksheet", out, "--moodle-xml", Path("q.xml")}, "only one"},
       {"an unknown option", {"--worksheet", out, "--colour"}, "--colour"},
+      {"an unknown option before the output", {"--colour", "--worksheet", out}, "--colour"},
+      {"a window option with a file to write",
+       {"--high-contrast", "--worksheet", out},
+       "--high-contrast is not an option of a worksheet"},
       {"an unknown option of the window program", {"--bogus"}, "--bogus"},
       {"a word the program does not take", {"homework.pdf"}, "homework.pdf"},
       {"a Qt option's name with a value it lacks", {"-sty1e=fusion"}, "-sty1e=fusion"},
@@ -485,6 +490,20 @@ TEST_F(CommandsTest, OutputsAsTheCommandLineNamesThem) {
   EXPECT_TRUE(full.err.contains(QStringLiteral("No space left on device")))
       << full.err.toStdString();
   EXPECT_EQ(full.err.count(QLatin1Char('\n')), 1);
+}
+
+// Every option the program reads is in --help's line, so none is added without saying so.
+TEST_F(CommandsTest, HelpNamesEveryOption) {
+  const Outcome help = Run({QStringLiteral("--help")});
+  ASSERT_EQ(help.status, 0);
+  EXPECT_EQ(help.out, QByteArray(kUsageLine));
+  for (const OptionSpec& option : OptionTable()) {
+    if ((option.use & kQtOption) != 0) continue;  // "[Qt options]"
+    const QByteArray name(option.name.data(), static_cast<qsizetype>(option.name.size()));
+    EXPECT_TRUE(help.out.contains(name + ' ') || help.out.contains(name + ']'))
+        << name.toStdString();
+  }
+  EXPECT_TRUE(help.out.contains("[Qt options]"));
 }
 
 // Qt's own options, with one dash or two and their values, still start the window program;
