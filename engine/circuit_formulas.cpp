@@ -707,6 +707,26 @@ const std::vector<CompiledStep>& CompiledSteps(Circuit circuit) {
   return compiled[static_cast<std::size_t>(circuit)];
 }
 
+const CompiledFormula* OnTheWayFormula(int given) {
+  static const std::array<CompiledFormula, 2> compiled = [] {
+    const Formula kOnTheWay[] = {
+        {"{R34} = {R3} + {R4}", [](const Inputs& x) { return x.r[3] + x.r[4]; }},
+        {"{Rp} = 1 / (1/{R2} + 1/{R34})",
+         [](const Inputs& x) { return 1.0 / (1.0 / x.r[2] + 1.0 / x.r34); }},
+    };
+    std::array<CompiledFormula, 2> each;
+    for (std::size_t i = 0; i < each.size(); ++i) {
+      std::string symbols;
+      each[i] = CompileFormula(kOnTheWay[i], kCombinedQuantities, symbols);
+      each[i].symbols = std::move(symbols);
+    }
+    return each;
+  }();
+  if (given == kR34) return &compiled[0];
+  if (given == kRp) return &compiled[1];
+  return nullptr;
+}
+
 // The given values of a problem, as the formulas take them.
 Inputs GivenInputs(const Problem& problem) {
   Inputs given;

@@ -95,6 +95,10 @@ CircuitTables TablesOf(Circuit circuit);
 // The steps of the exercise in working order, their formulas split once, on first use.
 const std::vector<CompiledStep>& CompiledSteps(Circuit circuit);
 
+// A result worked out on the way that is no box (R34 and Rp of the series-parallel exercise),
+// split as the steps' formulas are: "R34 = R3 + R4". Null for any other given value.
+const CompiledFormula* OnTheWayFormula(int given);
+
 // The marking's expected values, in marking order, in a fixed array for the formulas.
 std::array<double, kMostBoxes> ExactValues(Circuit circuit, const Problem& problem);
 

@@ -180,15 +180,19 @@ class SolutionBuilder {
   // The series-parallel RT in three results: the branch R34, the parallel part Rp, then RT.
   std::vector<SubResult> SubResults(std::size_t box) {
     if (circuit_ != Circuit::SeriesParallel || box != combined::RT) return {};
-    return {
-        {"R34", "R34 = R3 + R4", "R34 = " + GivenText(kR3) + " + " + GivenText(kR4), given_.r34,
-         GivenText(kR34)},
-        {"Rp", "Rp = 1 / (1/R2 + 1/R34)",
-         "Rp = 1 / (1/" + GivenText(kR2) + " + 1/" + GivenText(kR34) + ")", given_.rp,
-         GivenText(kRp)},
-        {"RT", "RT = R1 + Rp", "RT = " + GivenText(kR1) + " + " + GivenText(kRp), exact_[box],
-         exactTexts_[box]},
-    };
+    std::vector<SubResult> results;
+    for (const int given : {kR34, kRp}) {
+      const CompiledFormula& formula = *OnTheWayFormula(given);
+      SubResult& result = results.emplace_back();
+      result.symbol = formula.pieces.front().text;
+      result.formula = formula.symbols;
+      WriteWithValues(formula, result.formulaWithValues);
+      result.value = GivenValueOf(given);
+      result.valueText = GivenText(given);
+    }
+    results.push_back({"RT", "RT = R1 + Rp", "RT = " + GivenText(kR1) + " + " + GivenText(kRp),
+                       exact_[box], exactTexts_[box]});
+    return results;
   }
 
   // The first wrong box that no earlier wrong answer explains starts the work; every wrong box

@@ -54,6 +54,7 @@
 #include "shell/contrast.h"
 #include "shell/fonts.h"
 #include "shell/forms.h"
+#include "shell/qt_wording.h"
 #include "shell/spoken_keys.h"
 #include "shell/twips.h"
 #include "shell/window_names.h"
@@ -215,8 +216,9 @@ void ExerciseWindow::ShowHintRung() {
   int& rung = hintRungs_[*answer];
   const bool noMore = rung >= kHintRungCount;
   rung = std::min(rung + 1, kHintRungCount);
-  const QString text = QString::fromStdString(HintRung(
-      description_.circuit, *answer, rung, forms_.CurrentProblem(), typed, forms_.Settings()));
+  const QString text =
+      QString::fromStdString(HintRung(description_.circuit, *answer, rung, forms_.CurrentProblem(),
+                                      typed, forms_.Settings(), QtWording()));
   QLineEdit* box = answers_[*answer];
   box->setFocus(Qt::OtherFocusReason);
   if (hintPopup_ == nullptr) hintPopup_ = new HintPopup(this);

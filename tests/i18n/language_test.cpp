@@ -21,6 +21,7 @@
 
 #include "engine/cause_catalogue.h"
 #include "engine/diagnosis.h"
+#include "engine/hint_rungs.h"
 #include "engine/practice_plan.h"
 #include "engine/skills.h"
 #include "engine/speech_text.h"
@@ -318,6 +319,42 @@ TEST(CoreWordsTest, TheWorkedSolutionIsWordedInEachLanguage) {
     if (std::string_view(row.code) != "en") {
       EXPECT_NE(current.diagnosisText, CauseText(current.cause, Circuit::Series, settings));
     }
+    language.Set(QStringLiteral("en"), &notice);
+  }
+}
+
+// The hint's rungs in each language: the idea and the words that join formulas are translated,
+// the formulas and the values stay as the boxes write them.
+TEST(CoreWordsTest, TheHintsRungsAreEachLanguagesWords) {
+  const Problem combined{100, 500, 1000, 600, 400};
+  const std::vector<std::string> typed = {"", "", "", "", "", "", "50.0"};
+  struct Row {
+    const char* code;
+    const char* idea;
+    const char* or_;
+    const char* where;
+  };
+  for (const Row& row : {Row{"en", "R3 and R4 are in series", ", or IR4", ", where R34"},
+                         Row{"de", "R3 und R4 liegen", ", oder IR4", ", wobei R34"},
+                         Row{"fr", "R3 et R4 sont en s\u00e9rie", ", ou IR4", ", o\u00f9 R34"},
+                         Row{"es", "R3 y R4 est\u00e1n en serie", ", o IR4", ", donde R34"}}) {
+    SCOPED_TRACE(row.code);
+    InterfaceLanguage language;
+    QString notice;
+    language.Set(QString::fromLatin1(row.code), &notice);
+    const NumberSettings settings;
+    const auto ir4 =
+        BuildHintRungs(Circuit::SeriesParallel, 13, combined, typed, settings, QtWording());
+    ASSERT_TRUE(ir4);
+    EXPECT_EQ(ir4->idea.rfind(row.idea, 0), 0u) << ir4->idea;
+    EXPECT_EQ(ir4->formula, "IR4 = IR3");
+    EXPECT_EQ(ir4->withValues, "IR4 = IR3" + std::string(row.or_) + " = VR4 / 400.0 \xCE\xA9");
+    const auto ir3 =
+        BuildHintRungs(Circuit::SeriesParallel, 10, combined, typed, settings, QtWording());
+    ASSERT_TRUE(ir3);
+    EXPECT_EQ(ir3->formula, "IR3 = VR2 / R34" + std::string(row.where) + " = R3 + R4");
+    EXPECT_EQ(ir3->withValues, "IR3 = 50.00 V / R34" + std::string(row.where) +
+                                   " = 600.0 \xCE\xA9 + 400.0 \xCE\xA9");
     language.Set(QStringLiteral("en"), &notice);
   }
 }
