@@ -111,7 +111,6 @@ Forms::Forms(NumberSettings settings, MessageBoxes& messages, std::function<void
       messages_(messages),
       quit_(std::move(quit)),
       factory_(std::move(factory)),
-      random_(std::make_unique<ClockRandomSource>()),
       calculator_(settings_,
                   [this](const std::string& text, const std::string& title) {
                     FormWindow* owner = Loaded(QString::fromLatin1(window_names::kCalculator));
@@ -289,27 +288,8 @@ void Forms::EndProgram() {
 }
 
 void Forms::DrawNewProblem(Circuit exercise) {
-  ProblemCode code{exercise, Level::Classic, 0};
-  place_.reset();
-  if (askedCode_ && askedCode_->exercise == exercise) {
-    code = *askedCode_;
-    DrawProblem(problem_, code);
-    if (askedPlace_) ReachAssignmentPlace(*askedPlace_);
-  } else {
-    code.level = ChosenLevel();
-    DrawLevelProblem(problem_, DrawsR5(exercise), code.level, *random_);
-    code.seed = random_->Seed();
-  }
-  practiceReason_ = askedCode_ && askedCode_->exercise == exercise ? askedReason_ : std::string();
-  askedCode_.reset();
-  askedReason_.clear();
-  askedPlace_.reset();
-  problemLevel_ = code.level;
-  drawnExercises_.push_back(exercise);
-  problemCode_ = ProblemCodeText(code);
-  lastCheck_.reset();
-  workedSolutionSeen_ = false;
-  ++problemCount_;
+  if (const std::optional<AssignmentPlace> place = session_.Draw(exercise, ChosenLevel()))
+    ReachAssignmentPlace(*place);
 }
 
 void Forms::OpenProblem(const ProblemCode& code) { OpenProblemAt(code, std::nullopt); }
@@ -322,9 +302,7 @@ void Forms::OpenProblemAt(const ProblemCode& code, std::optional<AssignmentPlace
                                                               : kCombined;
   for (const char* other : {kOhmiraIntro, kOhmiraSeries, kParallel, kCombined})
     Unload(QString::fromLatin1(other));
-  askedCode_ = code;
-  askedPlace_ = std::move(place);
-  askedReason_ = std::move(reason);
+  session_.Ask(code, std::move(place), std::move(reason));
   Show(QString::fromLatin1(exercise));
 }
 
@@ -357,8 +335,9 @@ void Forms::OpenAssignmentProblem(const Assignment& assignment, int position) {
 }
 
 bool Forms::OpenNextAssignmentProblem() {
-  if (!place_ || place_->position >= place_->count) return false;
-  const AssignmentPlace place = *place_;
+  const std::optional<AssignmentPlace>& current = session_.CurrentAssignmentPlace();
+  if (!current || current->position >= current->count) return false;
+  const AssignmentPlace place = *current;
   OpenAssignmentProblem(place.assignment, place.position + 1);
   return true;
 }
@@ -371,7 +350,6 @@ std::string Forms::LastAssignmentCode() {
 // The problem at `place` is drawn: it is where the learner is, and the time it was first opened
 // is kept for the hand-in.
 void Forms::ReachAssignmentPlace(const AssignmentPlace& place) {
-  place_ = place;
   std::vector<AssignmentProgress>& kept = KeptAssignments();
   AssignmentProgress progress{place.code, place.position,
                               std::vector<std::int64_t>(static_cast<std::size_t>(place.count), 0)};
@@ -394,53 +372,15 @@ void Forms::HandIn(const QByteArray& target, const std::string& assignmentCode,
 }
 
 void Forms::KeepCheck(CheckRecord check) {
-  // Random per run, so that two runs, or two copies at once, never share a problem's key.
-  if (runKey_.empty())
-    runKey_ = QString::number(QRandomGenerator::system()->generate64(), 36).toStdString();
-  check.problemKey = runKey_ + '-' + std::to_string(problemCount_);
-  check.solutionSeen = workedSolutionSeen_;
-  check.problemCode = problemCode_;
-  check.level = problemLevel_;
-  KeepEvidence(check);
-  lastCheck_ = std::move(check);
+  const CheckRecord& kept = session_.KeepCheck(std::move(check));
   Q_EMIT AnswersChecked();
   if (history_ != nullptr) {
-    history_->Store(*lastCheck_);
+    history_->Store(kept);
     AskSkills();  // answered after the check is written
   }
 }
 
-// Today, as the history dates its checks.
-static std::int64_t Today() { return TodayDayNumber(); }
-
-void Forms::KeepEvidence(const CheckRecord& check) {
-  attempts_ = lastCheckedProblem_ == problemCount_ ? attempts_ + 1 : 1;
-  lastCheckedProblem_ = problemCount_;
-  // The same evidence as the history keeps of the check, so that the skills are the same with
-  // the history on or off.
-  CheckEvidence evidence = EvidenceOf(check);
-  evidence.problem = static_cast<std::int64_t>(problemCount_);
-  evidence.attempt = attempts_;
-  evidence.day = Today();
-  runEvidence_.push_back(std::move(evidence));
-}
-
-PracticeSuggestion Forms::SuggestNext() {
-  const Level level = ChosenLevel();
-  // The skills are those of every level: the level chooses only what is drawn next.
-  if (historySkills_) {
-    std::vector<Circuit> recent = historySkills_->recent;
-    recent.insert(recent.end(),
-                  drawnExercises_.begin() +
-                      static_cast<std::ptrdiff_t>(std::min(drawnAtSkills_, drawnExercises_.size())),
-                  drawnExercises_.end());
-    return SuggestPractice(historySkills_->states, recent, level, historySkills_->cause,
-                           QtWording());
-  }
-  const std::vector<SkillState> skills = ComputeMastery(runEvidence_, Today());
-  return SuggestPractice(skills, drawnExercises_, level, RepeatedCauseOf(runEvidence_),
-                         QtWording());
-}
+PracticeSuggestion Forms::SuggestNext() { return session_.SuggestNext(ChosenLevel(), QtWording()); }
 
 void Forms::AskSkills() {
   if (history_ == nullptr) return;
@@ -450,10 +390,7 @@ void Forms::AskSkills() {
   });
 }
 
-void Forms::KeepSkills(const Recorder::Skills& skills) {
-  historySkills_.emplace(skills);
-  drawnAtSkills_ = drawnExercises_.size();
-}
+void Forms::KeepSkills(const Recorder::Skills& skills) { session_.KeepSkills(skills); }
 
 void Forms::OpenSuggested(const PracticeSuggestion& next) {
   // A new problem from a clock seed, as any draw.
