@@ -37,7 +37,7 @@ constexpr int V(int k) { return 3 * k; }
 constexpr int I(int k) { return 3 * k + 1; }
 constexpr int P(int k) { return 3 * k + 2; }
 }  // namespace parallel
-namespace combined = parallel;  // the series-parallel boxes lie the same way
+namespace series_parallel = parallel;  // the series-parallel boxes lie the same way
 
 // What a formula is worked from: the given values and one value per answer box (the exact ones,
 // or the learner's own).

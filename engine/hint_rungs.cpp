@@ -94,7 +94,7 @@ constexpr BoxHint kParallelHints[] = {
 constexpr const char* kPowerIdea = QT_TRANSLATE_NOOP(
     "Hints", "A resistor's power is the voltage across it times the current through it.");
 
-constexpr BoxHint kCombinedHints[] = {
+constexpr BoxHint kSeriesParallelHints[] = {
     {QT_TRANSLATE_NOOP("Hints",
                        "First take R2 in parallel with the branch R3 + R4 (Rp), then add R1, "
                        "which is in series with them.")},
@@ -138,7 +138,7 @@ std::span<const BoxHint> HintsOf(Circuit circuit) {
     case Circuit::Parallel:
       return kParallelHints;
     case Circuit::SeriesParallel:
-      return kCombinedHints;
+      return kSeriesParallelHints;
   }
   return {};
 }

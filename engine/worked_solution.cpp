@@ -55,7 +55,7 @@ class SolutionBuilder {
       WriteFormulas(entry, step);
       Diagnose(step);
       step.subResults = SubResults(entry.box);
-      if (step.diagnosis == Diagnosis::FollowsFromYourAnswers) ++solution.followsFromOwn;
+      if (step.diagnosis == CauseClass::FollowsFrom) ++solution.followsFromOwn;
       PlaceStart(step);
       if (step.startHere) {
         solution.startLine =
@@ -150,7 +150,7 @@ class SolutionBuilder {
     if (step.markingIndex >= diagnoses_.size()) return;
     const BoxDiagnosis& found = diagnoses_[step.markingIndex];
     step.cause = found;
-    step.diagnosis = DiagnosisOf(found);
+    step.diagnosis = CauseClassOf(found);
     step.diagnosisText = CauseText(found, circuit_, settings_, words_);
     if (!step.diagnosisText.empty())
       step.diagnosisLead = Say(QT_TRANSLATE_NOOP("Worked solution", "Why:"));
@@ -179,7 +179,7 @@ class SolutionBuilder {
 
   // The series-parallel RT in three results: the branch R34, the parallel part Rp, then RT.
   std::vector<SubResult> SubResults(std::size_t box) {
-    if (circuit_ != Circuit::SeriesParallel || box != combined::RT) return {};
+    if (circuit_ != Circuit::SeriesParallel || box != series_parallel::RT) return {};
     std::vector<SubResult> results;
     for (const int given : {kR34, kRp}) {
       const CompiledFormula& formula = *OnTheWayFormula(given);
@@ -201,7 +201,7 @@ class SolutionBuilder {
     if (step.right) return;
     step.typeAs = Filled(Say(QT_TRANSLATE_NOOP("Worked solution", "type it as {value}")),
                          {{"{value}", TypeAsText(step.exact)}});
-    if (!startFound_ && step.diagnosis != Diagnosis::FollowsFromYourAnswers) {
+    if (!startFound_ && step.diagnosis != CauseClass::FollowsFrom) {
       step.startHere = true;
       startFound_ = true;
     }
@@ -272,20 +272,10 @@ WorkedSolution BuildWorkedSolution(Circuit circuit, const Problem& problem,
   return SolutionBuilder(circuit, problem, typed, diagnoses, settings, words).Build();
 }
 
-Diagnosis DiagnosisOf(const BoxDiagnosis& diagnosis) {
-  if (diagnosis.right) return Diagnosis::None;
-  switch (ClassOf(diagnosis.kind)) {
-    case CauseClass::Typing:
-      return Diagnosis::SlipOrTrap;
-    case CauseClass::Method:
-      return Diagnosis::Misconception;
-    case CauseClass::Follows:
-      return Diagnosis::FollowsFromYourAnswers;
-    case CauseClass::None:
-    case CauseClass::Unknown:
-      break;
-  }
-  return Diagnosis::None;
+CauseClass CauseClassOf(const BoxDiagnosis& diagnosis) {
+  if (diagnosis.right) return CauseClass::None;
+  const CauseClass shown = ClassOf(diagnosis.kind);
+  return shown == CauseClass::Unknown ? CauseClass::None : shown;
 }
 
 std::vector<FormulaValue> EvaluateStepFormulas(Circuit circuit, const Problem& problem,

@@ -153,7 +153,7 @@ WorkedSolutionWindow::WorkedSolutionWindow(Forms& forms, FormWindow& exercise)
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, &QWidget::close);
   connect(&forms_, &Forms::AnswersChecked, this, &WorkedSolutionWindow::Refresh);
-  connect(&forms_, &Forms::LookChanged, this, &WorkedSolutionWindow::Refresh);
+  connect(&forms_, &Forms::ContrastChanged, this, &WorkedSolutionWindow::Refresh);
 }
 
 void WorkedSolutionWindow::Load() {

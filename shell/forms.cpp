@@ -117,8 +117,8 @@ Forms::Forms(NumberSettings settings, MessageBoxes& messages, std::function<void
                     messages_.Show(owner, QString::fromStdString(text),
                                    QString::fromStdString(title), MessageBoxes::Icon::Exclamation);
                   }),
-      levelWriter_(std::make_unique<QThreadPool>()) {
-  levelWriter_->setMaxThreadCount(1);
+      keptFileWriter_(std::make_unique<QThreadPool>()) {
+  keptFileWriter_->setMaxThreadCount(1);
   InstallLineEditFace();  // before any window is shown to a screen reader
 }
 
@@ -131,7 +131,7 @@ Forms::~Forms() {
     }
   }
   for (auto& [name, window] : windows_) delete window;
-  levelWriter_->waitForDone();  // every choice is kept before the program ends
+  keptFileWriter_->waitForDone();  // every choice is kept before the program ends
 }
 
 Level Forms::ChosenLevel() {
@@ -154,7 +154,8 @@ qreal Forms::TextSize() {
 void Forms::SetTextSize(qreal size) {
   if (size == TextSize()) return;
   textSize_ = size;
-  levelWriter_->start([size] { KeepChoice(kTextSizeFile, TextSizeText(size), "the text size"); });
+  keptFileWriter_->start(
+      [size] { KeepChoice(kTextSizeFile, TextSizeText(size), "the text size"); });
   Q_EMIT TextSizeChanged(size);
 }
 
@@ -177,9 +178,9 @@ void Forms::SetHighContrast(bool on, bool keep) {
   const bool changed = on != HighContrastShown();
   highContrast_ = on;
   ShowHighContrast(on);
-  if (changed) Q_EMIT LookChanged(on);
+  if (changed) Q_EMIT ContrastChanged(on);
   if (keep)
-    levelWriter_->start(
+    keptFileWriter_->start(
         [on] { KeepChoice(kContrastFile, on ? "high" : "normal", "the colour choice"); });
 }
 
@@ -195,12 +196,12 @@ void Forms::SetLanguageChoice(const QString& choice) {
     Notice(notice.toStdString());
     Q_EMIT HistoryNotice(notice);
   }
-  levelWriter_->start([kept = language_->Choice()] { WriteKeptLanguage(kept); });
+  keptFileWriter_->start([kept = language_->Choice()] { WriteKeptLanguage(kept); });
 }
 
 void Forms::SetChosenLevel(Level level) {
   chosenLevel_ = level;
-  levelWriter_->start([level] { WriteKeptLevel(level); });
+  keptFileWriter_->start([level] { WriteKeptLevel(level); });
 }
 
 void Forms::Show(const QString& name) {
@@ -359,7 +360,7 @@ void Forms::ReachAssignmentPlace(const AssignmentPlace& place) {
   std::int64_t& opened = progress.openedMs[static_cast<std::size_t>(place.position) - 1];
   if (opened == 0) opened = QDateTime::currentMSecsSinceEpoch();
   KeepAssignmentProgress(kept, std::move(progress));
-  levelWriter_->start([text = KeptAssignmentsText(kept)] { WriteKeptAssignments(text); });
+  keptFileWriter_->start([text = KeptAssignmentsText(kept)] { WriteKeptAssignments(text); });
 }
 
 void Forms::HandIn(const QByteArray& target, const std::string& assignmentCode,

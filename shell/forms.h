@@ -176,7 +176,7 @@ class Forms : public QObject {
   void TextSizeChanged(qreal size);
   // The program now shows its high-contrast colours, or the specified ones: a window that
   // writes colours into its text (the worked solution, the chart) writes them again.
-  void LookChanged(bool highContrast);
+  void ContrastChanged(bool highContrast);
 
  private:
   InterfaceLanguage* language_ = nullptr;
@@ -208,7 +208,7 @@ class Forms : public QObject {
   std::optional<qreal> textSize_;     // likewise
   std::optional<bool> highContrast_;
   // One thread for the kept files, so that the last choice is written last.
-  std::unique_ptr<QThreadPool> levelWriter_;
+  std::unique_ptr<QThreadPool> keptFileWriter_;
 };
 
 }  // namespace ohmira
