@@ -70,6 +70,9 @@ struct Formula {
   Evaluate evaluate = nullptr;
   // Shown in the step; a way a learner may also take (PR1 = VR1 × It) is only tried for credit.
   bool shown = true;
+  // The results on the way it names, each with its own formula after it: "RT = R1 + Rp, where
+  // Rp = ... and R34 = ...".
+  std::array<int, 2> where{-1, -1};
 };
 
 struct StepSpec {
@@ -425,8 +428,7 @@ double SeriesParallelBranchShare(const Inputs& x) {
 
 constexpr StepSpec kSeriesParallelSteps[] = {
     {series_parallel::RT,
-     {{{"{RT} = {R1} + {Rp}, where Rp = 1 / (1/{R2} + 1/{R34}) and R34 = {R3} + {R4}",
-        [](const Inputs& x) { return x.r[1] + x.rp; }}}}},
+     {{{"{RT} = {R1} + {Rp}", [](const Inputs& x) { return x.r[1] + x.rp; }, true, {kRp, kR34}}}}},
     {series_parallel::IT,
      {{{"{It} = {Vs} / {RT}", [](const Inputs& x) { return x.vs / x.box[series_parallel::RT]; }}}}},
     {series_parallel::PT,
@@ -714,6 +716,16 @@ std::vector<CompiledStep> CompileSteps(Circuit circuit) {
       if (formula.text.empty()) continue;
       std::string symbols;
       step.formulas.push_back(CompileFormula(formula, tables.quantities, symbols));
+      CompiledFormula& compiled = step.formulas.back();
+      compiled.ownPieces = compiled.pieces.size();
+      for (std::size_t w = 0; w < formula.where.size() && formula.where[w] >= 0; ++w) {
+        const std::string_view joint = w == 0 ? ", where " : " and ";
+        const CompiledFormula& onTheWay = *OnTheWayFormula(formula.where[w]);
+        compiled.pieces.push_back({Piece::Text, joint, 0});
+        compiled.pieces.insert(compiled.pieces.end(), onTheWay.pieces.begin(),
+                               onTheWay.pieces.end());
+        symbols.append(joint).append(onTheWay.symbols);
+      }
       if (formula.shown) {
         if (!step.formula.empty()) step.formula += " or ";
         step.formula += symbols;

@@ -78,6 +78,8 @@ struct CompiledFormula {
   Evaluate evaluate = nullptr;
   bool shown = true;                   // shown in the step; the others are only tried for credit
   std::vector<std::size_t> boxInputs;  // the boxes it names on its right-hand side, once each
+  // The pieces of the formula itself, before the results on the way it names ("RT = R1 + Rp").
+  std::size_t ownPieces = 0;
 };
 
 struct CompiledStep {

@@ -130,7 +130,10 @@ class SolutionBuilder {
 
   // Appends one formula with the exact values to `withValues`.
   void WriteWithValues(const CompiledFormula& formula, std::string& withValues) {
-    for (const Piece& piece : formula.pieces) {
+    WriteWithValues(formula.pieces, withValues);
+  }
+  void WriteWithValues(std::span<const Piece> pieces, std::string& withValues) {
+    for (const Piece& piece : pieces) {
       switch (piece.kind) {
         case Piece::Text:
           withValues += piece.text;
@@ -190,8 +193,19 @@ class SolutionBuilder {
       result.value = GivenValueOf(given);
       result.valueText = GivenText(given);
     }
-    results.push_back({"RT", "RT = R1 + Rp", "RT = " + GivenText(kR1) + " + " + GivenText(kRp),
-                       exact_[box], exactTexts_[box]});
+    // The step's own formula, without the results on the way that it names.
+    const auto& steps = CompiledSteps(circuit_);
+    const CompiledFormula& formula =
+        std::find_if(steps.begin(), steps.end(), [box](const CompiledStep& each) {
+          return each.box == box;
+        })->formulas.front();
+    SubResult& result = results.emplace_back();
+    result.symbol = tables_.quantities[box].symbol;
+    const std::span<const Piece> own(formula.pieces.data(), formula.ownPieces);
+    for (const Piece& piece : own) result.formula += piece.text;
+    WriteWithValues(own, result.formulaWithValues);
+    result.value = exact_[box];
+    result.valueText = exactTexts_[box];
     return results;
   }
 
