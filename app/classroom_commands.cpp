@@ -138,6 +138,11 @@ bool Parse(const CommandLine& arguments, Command& command) {
   const bool writes =
       arguments.FirstOf({"--worksheet", "--moodle-xml", "--class-report"}) != nullptr;
   for (const GivenOption& given : arguments.Given()) {
+    // Qt's own options say nothing to a file; they do no harm either.
+    if (given.spec != nullptr && (given.spec->use & kQtOption) != 0) {
+      if (writes && given.Missing()) return Fail(QString::fromStdString(given.NeedsLine()));
+      continue;
+    }
     if (given.spec == nullptr || (given.spec->use & (kClassroomOption | kAnyCommand)) == 0) {
       if (!writes) continue;  // the window program's, told there
       return Fail(QStringLiteral("%1 is not an option of a worksheet, quiz or report; "

@@ -84,6 +84,9 @@ std::string GivenOption::NeedsLine() const {
 CommandLine::CommandLine(int argc, char** argv) {
   const std::span<const OptionSpec> table = OptionTable();
   qtArgv_.push_back(argc > 0 ? argv[0] : nullptr);
+  for (int i = 1; i < argc && !information_; ++i)
+    if (const std::string_view word = argv[i]; word == "--help" || word == "--version")
+      information_ = word;
   for (int i = 1; i < argc; ++i) {
     GivenOption& given = given_.emplace_back();
     given.text = argv[i];

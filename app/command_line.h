@@ -65,6 +65,9 @@ class CommandLine {
   // The first of the given options that is any of `names`.
   const GivenOption* FirstOf(std::initializer_list<std::string_view> names) const;
   int Count(std::string_view name) const;
+  // --help or --version, the first of them wherever it stands, even where a value would go: it is
+  // answered before anything else is read.
+  std::optional<std::string_view> InformationAsked() const { return information_; }
 
   // The program's name and Qt's options alone, for the application object: nothing of the
   // program's own options reaches Qt. Lives as long as this object.
@@ -73,6 +76,7 @@ class CommandLine {
 
  private:
   std::vector<GivenOption> given_;
+  std::optional<std::string_view> information_;
   std::vector<char*> qtArgv_;
   int qtArgc_ = 0;
 };

@@ -133,8 +133,8 @@ std::optional<QString> LanguageAsked(const CommandLine& arguments, std::string& 
 int Run(int argc, char** argv, const std::function<void(Forms&)>& started) {
   CommandLine arguments(argc, argv);
   // The two arguments the program answers itself, as desktop programs do.
-  if (const GivenOption* asked = arguments.FirstOf({"--version", "--help"})) {
-    const char* answer = asked->Is("--version") ? "ohmira " OHMIRA_VERSION "\n" : kUsageLine;
+  if (const std::optional<std::string_view> asked = arguments.InformationAsked()) {
+    const char* answer = *asked == "--version" ? "ohmira " OHMIRA_VERSION "\n" : kUsageLine;
     // A line that cannot be written (a closed or full output) is a failure, as it is for any tool.
     return std::fputs(answer, stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
   }

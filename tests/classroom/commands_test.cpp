@@ -192,8 +192,14 @@ TEST_F(CommandsTest, AWorksheetHoldsTheWindowsProblemsAndTheSolutionsKey) {
     }
   }
 
-  // A device is written into as it is, not replaced.
+  // A device is written into as it is, not replaced; Qt's own options, wherever they stand, do
+  // no harm.
   EXPECT_EQ(Run({QStringLiteral("--worksheet"), QStringLiteral("/dev/null")}).status, 0);
+  EXPECT_EQ(
+      Run({QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--worksheet"),
+           QStringLiteral("/dev/null"), QStringLiteral("-reverse")})
+          .status,
+      0);
 
   // The same seed, the same problems; --no-answers leaves the key out.
   const QString again = Path("again.pdf");
@@ -322,6 +328,9 @@ TEST_F(CommandsTest, EveryBadValueIsOneLineAndExitTwoWithNothingWritten) {
       {"a word the program does not take", {"homework.pdf"}, "homework.pdf"},
       {"a Qt option's name with a value it lacks", {"-sty1e=fusion"}, "-sty1e=fusion"},
       {"a Qt option without its value", {"-style"}, "-style needs a value"},
+      {"a Qt option without its value beside a file",
+       {"--worksheet", out, "-style"},
+       "-style needs a value"},
       {"a bad problem code", {"--problem", "7K2Q-9XMDB"}, "--problem"},
       {"no code at all", {"--problem", "hello"}, "--problem"},
       {"a code with an escape in it", {"--problem", "7K\x1B[2J"}, "--problem 7K\\x1B[2J: "},
