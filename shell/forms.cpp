@@ -117,8 +117,8 @@ Forms::Forms(NumberSettings settings, MessageBoxes& messages, std::function<void
                     messages_.Show(owner, QString::fromStdString(text),
                                    QString::fromStdString(title), MessageBoxes::Icon::Exclamation);
                   }),
-      keptFileWriter_(std::make_unique<QThreadPool>()) {
-  keptFileWriter_->setMaxThreadCount(1);
+      levelWriter_(std::make_unique<QThreadPool>()) {
+  levelWriter_->setMaxThreadCount(1);
   InstallLineEditFace();  // before any window is shown to a screen reader
 }
 
@@ -131,7 +131,7 @@ Forms::~Forms() {
     }
   }
   for (auto& [name, window] : windows_) delete window;
-  keptFileWriter_->waitForDone();  // every choice is kept before the program ends
+  levelWriter_->waitForDone();  // every choice is kept before the program ends
 }
 
 Level Forms::ChosenLevel() {
@@ -154,7 +154,7 @@ qreal Forms::TextSize() {
 void Forms::SetTextSize(qreal size) {
   if (size == TextSize()) return;
   textSize_ = size;
-  keptFileWriter_->start(
+  levelWriter_->start(
       [size] { KeepChoice(kTextSizeFile, TextSizeText(size), "the text size"); });
   Q_EMIT TextSizeChanged(size);
 }
@@ -180,7 +180,7 @@ void Forms::SetHighContrast(bool on, bool keep) {
   ShowHighContrast(on);
   if (changed) Q_EMIT ContrastChanged(on);
   if (keep)
-    keptFileWriter_->start(
+    levelWriter_->start(
         [on] { KeepChoice(kContrastFile, on ? "high" : "normal", "the colour choice"); });
 }
 
@@ -196,12 +196,12 @@ void Forms::SetLanguageChoice(const QString& choice) {
     Notice(notice.toStdString());
     Q_EMIT HistoryNotice(notice);
   }
-  keptFileWriter_->start([kept = language_->Choice()] { WriteKeptLanguage(kept); });
+  levelWriter_->start([kept = language_->Choice()] { WriteKeptLanguage(kept); });
 }
 
 void Forms::SetChosenLevel(Level level) {
   chosenLevel_ = level;
-  keptFileWriter_->start([level] { WriteKeptLevel(level); });
+  levelWriter_->start([level] { WriteKeptLevel(level); });
 }
 
 void Forms::Show(const QString& name) {
@@ -360,7 +360,7 @@ void Forms::ReachAssignmentPlace(const AssignmentPlace& place) {
   std::int64_t& opened = progress.openedMs[static_cast<std::size_t>(place.position) - 1];
   if (opened == 0) opened = QDateTime::currentMSecsSinceEpoch();
   KeepAssignmentProgress(kept, std::move(progress));
-  keptFileWriter_->start([text = KeptAssignmentsText(kept)] { WriteKeptAssignments(text); });
+  levelWriter_->start([text = KeptAssignmentsText(kept)] { WriteKeptAssignments(text); });
 }
 
 void Forms::HandIn(const QByteArray& target, const std::string& assignmentCode,

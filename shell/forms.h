@@ -207,8 +207,9 @@ class Forms : public QObject {
   std::optional<Level> chosenLevel_;  // read from its file at first need
   std::optional<qreal> textSize_;     // likewise
   std::optional<bool> highContrast_;
-  // One thread for the kept files, so that the last choice is written last.
-  std::unique_ptr<QThreadPool> keptFileWriter_;
+  // One thread for every kept file (the level, the looks, the language, the assignments), so
+  // that the last choice is written last.
+  std::unique_ptr<QThreadPool> levelWriter_;
 };
 
 }  // namespace ohmira
