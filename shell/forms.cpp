@@ -154,8 +154,7 @@ qreal Forms::TextSize() {
 void Forms::SetTextSize(qreal size) {
   if (size == TextSize()) return;
   textSize_ = size;
-  levelWriter_->start(
-      [size] { KeepChoice(kTextSizeFile, TextSizeText(size), "the text size"); });
+  levelWriter_->start([size] { KeepChoice(kTextSizeFile, TextSizeText(size), "the text size"); });
   Q_EMIT TextSizeChanged(size);
 }
 
