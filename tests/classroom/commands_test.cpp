@@ -515,6 +515,56 @@ TEST_F(CommandsTest, HelpNamesEveryOption) {
   EXPECT_TRUE(help.out.contains("[Qt options]"));
 }
 
+// How the table reads words: each option with its value, the class report's files up to the
+// next option, Qt's options with one dash or two and a value after them or after '=', and only
+// those handed on to Qt.
+TEST(CommandLineTable, EachWordIsReadOnce) {
+  const struct {
+    std::vector<std::string> words;
+    std::vector<std::string> read;  // "option=value", "option" alone, "?word" for an unknown one
+    std::vector<std::string> toQt;
+  } cases[] = {
+      {{"--problem", "7K2Q-9XMDA", "--high-contrast"},
+       {"--problem=7K2Q-9XMDA", "--high-contrast"},
+       {}},
+      {{"--class-report", "out.csv", "a.csv", "b.csv", "--seed", "1"},
+       {"--class-report=out.csv+a.csv+b.csv", "--seed=1"},
+       {}},
+      {{"-platform", "offscreen", "--style=Fusion", "-reverse", "--worksheet", "-"},
+       {"-platform=offscreen", "-style=Fusion", "-reverse", "--worksheet=-"},
+       {"-platform", "offscreen", "--style=Fusion", "-reverse"}},
+      {{"-reverse=1", "homework.pdf", "-problem", "x"},
+       {"?-reverse=1", "?homework.pdf", "?-problem", "?x"},
+       {}},
+      {{"--worksheet", "--count"}, {"--worksheet=--count"}, {}},
+      {{"--count"}, {"--count=(missing)"}, {}},
+      {{"-style"}, {"-style=(missing)"}, {"-style"}},
+  };
+  for (const auto& row : cases) {
+    std::vector<std::string> words = row.words;
+    std::vector<char*> argv{const_cast<char*>("ohmira")};
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    CommandLine line(static_cast<int>(argv.size()) - 1, argv.data());
+    std::vector<std::string> read;
+    for (const GivenOption& given : line.Given()) {
+      if (given.spec == nullptr) {
+        read.push_back("?" + std::string(given.text));
+        continue;
+      }
+      std::string text(given.spec->name);
+      if (given.spec->takes != OptionTakes::Nothing)
+        text += "=" + (given.value ? std::string(*given.value) : std::string("(missing)"));
+      for (const std::string_view file : given.files) text += "+" + std::string(file);
+      read.push_back(text);
+    }
+    EXPECT_EQ(read, row.read) << row.words.front();
+    std::vector<std::string> toQt(line.QtArgv() + 1, line.QtArgv() + line.QtArgc());
+    EXPECT_EQ(toQt, row.toQt) << row.words.front();
+    EXPECT_EQ(line.QtArgv()[line.QtArgc()], nullptr);
+  }
+}
+
 // Qt's own options, with one dash or two and their values, still start the window program;
 // with no display at all it ends with one line, not Qt's lines about plug-ins and an abort.
 TEST_F(CommandsTest, QtOptionsStillStartTheWindows) {
