@@ -20,6 +20,8 @@ constexpr OptionSpec kOptions[] = {
     {"--export-progress", OptionTakes::Value, kFileOrDash, kExportOption},
     {"--export-answers", OptionTakes::Value, kFileOrDash, kExportOption},
     {"--high-contrast", OptionTakes::Nothing, {}, kWindowOption},
+    {"--circuit", OptionTakes::Value, kValue, kWindowOption},
+    {"--circuit-file", OptionTakes::Value, kValue, kWindowOption},
     {"--problem", OptionTakes::Value, kValue, kWindowOption | kClassroomOption},
     {"--assignment", OptionTakes::Value, kValue, kWindowOption | kClassroomOption | kHandInOption},
     {"--worksheet", OptionTakes::Value, kValue, kClassroomOption},
@@ -71,7 +73,9 @@ const char kUsageLine[] =
     " --export-answers FILE|- | [--high-contrast] [--problem CODE] |"
     " --worksheet FILE.pdf|- | --moodle-xml FILE.xml|- |"
     " --class-report OUT.pdf|OUT.csv|- FILE.csv... |"
-    " --assignment-code | --assignment CODE | --hand-in FILE|- [--assignment CODE]]"
+    " --assignment-code | --assignment CODE | --hand-in FILE|- [--assignment CODE] |"
+    " --circuit \"R1 + (R2 | R3)[; R1=470, R2=1k, R3=2.2k, Vs=12]\"|CODE |"
+    " --circuit-file FILE.ohmira]"
     " [--exercise series|parallel|series-parallel|mixed] [--count N] [--seed N]"
     " [--level L] [--names FILE] [--per-learner N] [--paper a4|letter] [--no-answers]"
     " [--language system|en|de|fr|es]"

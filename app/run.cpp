@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "app/assignment_commands.h"
+#include "app/circuit_commands.h"
 #include "app/classroom_commands.h"
 #include "app/command_line.h"
 #include "app/program_names.h"
@@ -79,9 +80,7 @@ int ExportProgress(CommandLine& arguments, const GivenOption& asked) {
     return 2;
   }
   // One command writes one file.
-  const GivenOption* other = arguments.FirstOf({"--worksheet", "--moodle-xml", "--class-report"});
-  if (other == nullptr)
-    other = arguments.FirstOf({"--problem", "--assignment", "--hand-in", "--assignment-code"});
+  const GivenOption* other = ClassroomOutputAsked(arguments);
   if (other != nullptr ||
       arguments.Count("--export-progress") + arguments.Count("--export-answers") > 1) {
     std::fprintf(stderr, "ohmira: %s does not go with %s; give one of them\n",
@@ -152,6 +151,9 @@ int Run(int argc, char** argv, const std::function<void(Forms&)>& started) {
     language.Set(languageAsked.value_or(ReadKeptLanguage()), &notice);
     PrintNotice(notice);
   };
+  // Before the commands that write a file, which it does not go with.
+  std::optional<CircuitAsked> circuit;
+  if (const auto status = CheckCircuitCommand(arguments, circuit)) return *status;
   if (const GivenOption* asked = arguments.FirstOf({"--export-progress", "--export-answers"}))
     return ExportProgress(arguments, *asked);
   if (const auto status = RunAssignmentCommand(arguments, speak)) return *status;
@@ -199,7 +201,11 @@ int Run(int argc, char** argv, const std::function<void(Forms&)>& started) {
   forms.SetHandInWriter(HandInWriterFor(history));
   // High contrast for this run, whatever is kept.
   if (arguments.First("--high-contrast") != nullptr) forms.SetHighContrast(true, false);
-  ShowFirstWindow(forms, arguments);
+  if (circuit) {
+    if (!OpenCircuitAsked(forms, *circuit)) return 2;
+  } else {
+    ShowFirstWindow(forms, arguments);
+  }
   if (started) started(forms);
   return QApplication::exec();
 }

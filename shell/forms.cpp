@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "engine/levels.h"
+#include "engine/own_circuit_code.h"
 #include "shell/announcer.h"
 #include "shell/contrast.h"
 #include "shell/data_folder.h"
@@ -300,10 +301,42 @@ void Forms::OpenProblemAt(const ProblemCode& code, std::optional<AssignmentPlace
   const char* exercise = code.exercise == Circuit::Series     ? kOhmiraSeries
                          : code.exercise == Circuit::Parallel ? kParallel
                                                               : kCombined;
-  for (const char* other : {kOhmiraIntro, kOhmiraSeries, kParallel, kCombined})
+  for (const char* other : {kOhmiraIntro, kOhmiraSeries, kParallel, kCombined, kOwnCircuit})
     Unload(QString::fromLatin1(other));
   session_.Ask(code, std::move(place), std::move(reason));
   Show(QString::fromLatin1(exercise));
+}
+
+OwnRefusal Forms::OpenOwnCircuit(const OwnSetting& setting) {
+  // Made before anything is unloaded: a refused setting leaves the windows as they were.
+  OwnProblemResult made = MakeOwnProblem(setting);
+  if (!made.problem) return made.refusal;
+  using namespace window_names;
+  for (const char* other : {kOhmiraIntro, kOhmiraSeries, kParallel, kCombined, kOwnCircuit})
+    Unload(QString::fromLatin1(other));
+  session_.KeepOwnProblem(std::move(*made.problem));
+  Show(QString::fromLatin1(kOwnCircuit));
+  return {};
+}
+
+void Forms::DrawNewOwnProblem() {
+  const std::optional<OwnProblem>& current = session_.CurrentOwnProblem();
+  if (!current) return;
+  OwnSetting setting = current->setting;
+  if (!setting.typed) {
+    // A seed that makes no problem (no round draw from it) is passed over for the next.
+    for (int tries = 0; tries < 16; ++tries) {
+      setting.seed = QRandomGenerator::global()->generate();
+      OwnProblemResult made = MakeOwnProblem(setting);
+      if (made.problem) {
+        session_.KeepOwnProblem(std::move(*made.problem));
+        return;
+      }
+    }
+  }
+  // Typed values, or no new draw: the same circuit again as a new problem.
+  OwnProblem same = *current;
+  session_.KeepOwnProblem(std::move(same));
 }
 
 std::vector<AssignmentProgress>& Forms::KeptAssignments() {

@@ -24,6 +24,7 @@
 #include "engine/assignment_progress.h"
 #include "engine/calculator_engine.h"
 #include "engine/mastery.h"
+#include "engine/own_circuit.h"
 #include "engine/practice_plan.h"
 #include "engine/problem.h"
 #include "engine/problem_code.h"
@@ -106,6 +107,19 @@ class Forms : public QObject {
   // Opens the code's exercise with the code's problem, as the main menu's buttons open an
   // exercise: the main menu and any other exercise are unloaded.
   void OpenProblem(const ProblemCode& code);
+  // Opens the setting's own circuit as an exercise, as OpenProblem opens a problem: the main
+  // menu and any other exercise are unloaded. A setting that makes no problem opens nothing and
+  // its refusal is returned (kind None when opened).
+  OwnRefusal OpenOwnCircuit(const OwnSetting& setting);
+  // The own circuit on show, and its circuit code ("C4B0R-..."; empty for typed values a code
+  // cannot hold); no problem before the first OpenOwnCircuit.
+  const std::optional<OwnProblem>& CurrentOwnProblem() const {
+    return session_.CurrentOwnProblem();
+  }
+  const std::string& CurrentCircuitCode() const { return session_.CurrentCircuitCode(); }
+  // Draws the own circuit again from a new seed when its values are drawn (typed values stay),
+  // and forgets the last check and whether the worked solution was opened, as DrawNewProblem.
+  void DrawNewOwnProblem();
   using AssignmentPlace = ohmira::AssignmentPlace;
   // Opens the assignment's problem the learner was at when they last had it open (its first
   // problem the first time), as OpenProblem opens a problem; the place is kept beside the

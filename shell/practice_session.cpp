@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/levels.h"
+#include "engine/own_circuit_code.h"
 #include "engine/wording.h"
 
 namespace ohmira {
@@ -50,13 +51,27 @@ std::optional<AssignmentPlace> PracticeSession::Draw(Circuit exercise, Level lev
   return place_;
 }
 
+void PracticeSession::KeepOwnProblem(OwnProblem problem) {
+  askedCode_.reset();
+  askedPlace_.reset();
+  askedReason_.clear();
+  circuitCode_ = CircuitCodeText(problem.setting);
+  problemLevel_ = problem.setting.typed ? Level::Classic : problem.setting.level;
+  ownProblem_ = std::move(problem);
+  place_.reset();
+  practiceReason_.clear();
+  lastCheck_.reset();
+  workedSolutionSeen_ = false;
+  ++problemCount_;
+}
+
 const CheckRecord& PracticeSession::KeepCheck(CheckRecord check) {
   // Random per run, so that two runs, or two copies at once, never share a problem's key.
   if (runKey_.empty())
     runKey_ = QString::number(QRandomGenerator::system()->generate64(), 36).toStdString();
   check.problemKey = runKey_ + '-' + std::to_string(problemCount_);
   check.solutionSeen = workedSolutionSeen_;
-  check.problemCode = problemCode_;
+  check.problemCode = check.ownCircuit.empty() ? problemCode_ : circuitCode_;
   check.level = problemLevel_;
   attempts_ = lastCheckedProblem_ == problemCount_ ? attempts_ + 1 : 1;
   lastCheckedProblem_ = problemCount_;

@@ -13,6 +13,7 @@
 #include "engine/assignment_code.h"
 #include "engine/check_record.h"
 #include "engine/mastery.h"
+#include "engine/own_circuit.h"
 #include "engine/practice_plan.h"
 #include "engine/problem.h"
 #include "engine/problem_code.h"
@@ -60,8 +61,17 @@ class PracticeSession {
   // the assignment's place when the problem drawn is an assignment's.
   std::optional<AssignmentPlace> Draw(Circuit exercise, Level level);
 
-  // Gives the check the current problem's key, code and level and whether its worked solution
-  // was seen, keeps it as the last check and as evidence, and returns it as kept.
+  // The own circuit on show and its circuit code ("C4B0R-..."; empty for typed values a code
+  // cannot hold); no problem before the first one is kept.
+  const std::optional<OwnProblem>& CurrentOwnProblem() const { return ownProblem_; }
+  const std::string& CurrentCircuitCode() const { return circuitCode_; }
+  // Puts an own circuit's problem on the table in place of what was asked for, and forgets the
+  // last check and whether the worked solution was opened, as Draw does.
+  void KeepOwnProblem(OwnProblem problem);
+
+  // Gives the check the current problem's key, code (an own circuit's: its circuit code) and level
+  // and whether its worked solution was seen, keeps it as the last check and as evidence, and
+  // returns it as kept.
   const CheckRecord& KeepCheck(CheckRecord check);
 
   // What to practise next at `level`: from the skills the history last gave (with the exercises
@@ -79,6 +89,8 @@ class PracticeSession {
   std::optional<AssignmentPlace> askedPlace_;  // its place in an assignment, if it has one
   std::string practiceReason_;                 // why Practise Next chose the current problem
   std::optional<AssignmentPlace> place_;       // the current problem's
+  std::optional<OwnProblem> ownProblem_;
+  std::string circuitCode_;
   std::optional<CheckRecord> lastCheck_;
   bool workedSolutionSeen_ = false;
   std::string runKey_;              // this run's own part of every problem key, made at first use
