@@ -491,46 +491,58 @@ std::vector<MisconceptionAnswer> OwnMisconceptionAnswers(const OwnProblem& probl
 
 namespace {
 
-// What a box's kind of quantity is worked out by, in words a learner knows.
-std::string_view OwnHintIdea(const OwnProblem& problem, int quantity) {
+// What a box's kind of quantity is worked out by, in words a learner knows: marked texts of the
+// exercises' hints.
+const char* OwnHintIdea(const OwnProblem& problem, int quantity) {
   const CircuitShape& shape = problem.setting.shape;
   const int node = NodeOfQuantity(quantity);
   switch (KindOfQuantity(quantity)) {
     case QuantityKind::Resistance:
       if (node == shape.root)
-        return "Work from the inside out: find each group's resistance, the innermost first. In "
-               "series resistances add up; in parallel add 1/R for each part, then divide 1 by "
-               "the sum.";
-      return "A resistance to find is its voltage divided by the current through it.";
+        return QT_TRANSLATE_NOOP("Hints",
+                                 "Work from the inside out: find each group's resistance, the "
+                                 "innermost first. In series resistances add up; in parallel add "
+                                 "1/R for each part, then divide 1 by the sum.");
+      return QT_TRANSLATE_NOOP("Hints",
+                               "A resistance to find is its voltage divided by the current "
+                               "through it.");
     case QuantityKind::Current:
       return node == shape.root
-                 ? "The current from the source is the source voltage divided by the total "
-                   "resistance."
-                 : "The current through a part is the voltage across it divided by its "
-                   "resistance; in series every part carries the same current.";
+                 ? QT_TRANSLATE_NOOP("Hints",
+                                     "The current from the source is the source voltage divided "
+                                     "by the total resistance.")
+                 : QT_TRANSLATE_NOOP("Hints",
+                                     "The current through a part is the voltage across it divided "
+                                     "by its resistance; in series every part carries the same "
+                                     "current.");
     case QuantityKind::Voltage:
       return node == shape.root
-                 ? "The source voltage is the total current times the total resistance."
-                 : "The voltage across a part is the current through it times its resistance; in "
-                   "parallel every branch has the same voltage.";
+                 ? QT_TRANSLATE_NOOP("Hints",
+                                     "The source voltage is the total current times the total "
+                                     "resistance.")
+                 : QT_TRANSLATE_NOOP("Hints",
+                                     "The voltage across a part is the current through it times "
+                                     "its resistance; in parallel every branch has the same "
+                                     "voltage.");
     case QuantityKind::Power:
       break;
   }
-  return "A power is the voltage across a part times the current through it.";
+  return QT_TRANSLATE_NOOP("Hints",
+                           "A power is the voltage across a part times the current through it.");
 }
 
 }  // namespace
 
 std::optional<HintRungs> BuildOwnHintRungs(const OwnProblem& problem, std::size_t box,
                                            std::span<const std::string> typed,
-                                           const NumberSettings& settings) {
+                                           const NumberSettings& settings, const Wording& words) {
   if (box >= problem.boxes.size() || box >= problem.formulas.size() ||
       problem.formulas[box].empty())
     return std::nullopt;
   const OwnFormula& formula = problem.formulas[box].front();
   const int quantity = problem.boxes[box].quantity;
   HintRungs rungs;
-  rungs.idea = OwnHintIdea(problem, quantity);
+  rungs.idea = words.Words("Hints", OwnHintIdea(problem, quantity));
   const auto symbol = [&](int id) { return problem.SymbolOf(id); };
   rungs.formula = FormulaText(formula, problem.SymbolOf(quantity), symbol);
   // A given or shown value with its number; another asked box with the learner's own number.
@@ -552,8 +564,9 @@ std::optional<HintRungs> BuildOwnHintRungs(const OwnProblem& problem, std::size_
 }
 
 std::string OwnHintRung(const OwnProblem& problem, std::size_t box, int rung,
-                        std::span<const std::string> typed, const NumberSettings& settings) {
-  const std::optional<HintRungs> rungs = BuildOwnHintRungs(problem, box, typed, settings);
+                        std::span<const std::string> typed, const NumberSettings& settings,
+                        const Wording& words) {
+  const std::optional<HintRungs> rungs = BuildOwnHintRungs(problem, box, typed, settings, words);
   if (!rungs) return {};
   switch (rung) {
     case 1:

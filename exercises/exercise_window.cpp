@@ -229,7 +229,7 @@ void ExerciseWindow::ShowHintRung() {
   rung = std::min(rung + 1, kHintRungCount);
   const QString text = QString::fromStdString(
       description_.own != nullptr
-          ? OwnHintRung(*description_.own, *answer, rung, typed, forms_.Settings())
+          ? OwnHintRung(*description_.own, *answer, rung, typed, forms_.Settings(), QtWording())
           : HintRung(description_.circuit, *answer, rung, forms_.CurrentProblem(), typed,
                      forms_.Settings(), QtWording()));
   QLineEdit* box = answers_[*answer];

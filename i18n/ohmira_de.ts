@@ -781,6 +781,34 @@
         <source>{formula}, or {other}</source>
         <translation>{formula}, oder {other}</translation>
     </message>
+    <message>
+        <source>Work from the inside out: find each group&apos;s resistance, the innermost first. In series resistances add up; in parallel add 1/R for each part, then divide 1 by the sum.</source>
+        <translation>Arbeite von innen nach außen: Bestimme den Widerstand jeder Gruppe, die innerste zuerst. In Reihe werden Widerstände addiert; parallel addiere 1/R für jeden Teil, dann teile 1 durch die Summe.</translation>
+    </message>
+    <message>
+        <source>A resistance to find is its voltage divided by the current through it.</source>
+        <translation>Ein gesuchter Widerstand ist seine Spannung geteilt durch die Stromstärke durch ihn.</translation>
+    </message>
+    <message>
+        <source>The current from the source is the source voltage divided by the total resistance.</source>
+        <translation>Die Stromstärke aus der Quelle ist die Quellenspannung geteilt durch den Gesamtwiderstand.</translation>
+    </message>
+    <message>
+        <source>The current through a part is the voltage across it divided by its resistance; in series every part carries the same current.</source>
+        <translation>Die Stromstärke durch einen Teil ist die Spannung an ihm geteilt durch seinen Widerstand; in Reihe fließt durch jeden Teil derselbe Strom.</translation>
+    </message>
+    <message>
+        <source>The source voltage is the total current times the total resistance.</source>
+        <translation>Die Quellenspannung ist die Gesamtstromstärke mal der Gesamtwiderstand.</translation>
+    </message>
+    <message>
+        <source>The voltage across a part is the current through it times its resistance; in parallel every branch has the same voltage.</source>
+        <translation>Die Spannung an einem Teil ist die Stromstärke durch ihn mal sein Widerstand; parallel hat jeder Zweig dieselbe Spannung.</translation>
+    </message>
+    <message>
+        <source>A power is the voltage across a part times the current through it.</source>
+        <translation>Eine Leistung ist die Spannung an einem Teil mal die Stromstärke durch ihn.</translation>
+    </message>
 </context>
 <context>
     <name>Levels</name>

@@ -781,6 +781,34 @@
         <source>{formula}, or {other}</source>
         <translation>{formula}, o {other}</translation>
     </message>
+    <message>
+        <source>Work from the inside out: find each group&apos;s resistance, the innermost first. In series resistances add up; in parallel add 1/R for each part, then divide 1 by the sum.</source>
+        <translation>Trabaja de dentro hacia fuera: halla la resistencia de cada grupo, primero la más interior. En serie las resistencias se suman; en paralelo suma 1/R por cada parte y luego divide 1 entre la suma.</translation>
+    </message>
+    <message>
+        <source>A resistance to find is its voltage divided by the current through it.</source>
+        <translation>Una resistencia que buscar es su voltaje dividido por la intensidad que pasa por ella.</translation>
+    </message>
+    <message>
+        <source>The current from the source is the source voltage divided by the total resistance.</source>
+        <translation>La intensidad de la fuente es el voltaje de la fuente dividido por la resistencia total.</translation>
+    </message>
+    <message>
+        <source>The current through a part is the voltage across it divided by its resistance; in series every part carries the same current.</source>
+        <translation>La intensidad en una parte es el voltaje en ella dividido por su resistencia; en serie por cada parte pasa la misma corriente.</translation>
+    </message>
+    <message>
+        <source>The source voltage is the total current times the total resistance.</source>
+        <translation>El voltaje de la fuente es la intensidad total por la resistencia total.</translation>
+    </message>
+    <message>
+        <source>The voltage across a part is the current through it times its resistance; in parallel every branch has the same voltage.</source>
+        <translation>El voltaje en una parte es la intensidad que pasa por ella por su resistencia; en paralelo cada rama tiene el mismo voltaje.</translation>
+    </message>
+    <message>
+        <source>A power is the voltage across a part times the current through it.</source>
+        <translation>Una potencia es el voltaje en una parte por la intensidad que pasa por ella.</translation>
+    </message>
 </context>
 <context>
     <name>Levels</name>

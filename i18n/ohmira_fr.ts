@@ -781,6 +781,34 @@
         <source>{formula}, or {other}</source>
         <translation>{formula}, ou {other}</translation>
     </message>
+    <message>
+        <source>Work from the inside out: find each group&apos;s resistance, the innermost first. In series resistances add up; in parallel add 1/R for each part, then divide 1 by the sum.</source>
+        <translation>Travaille de l’intérieur vers l’extérieur : trouve la résistance de chaque groupe, le plus intérieur d’abord. En série, les résistances s’additionnent ; en dérivation, additionne 1/R pour chaque partie, puis divise 1 par la somme.</translation>
+    </message>
+    <message>
+        <source>A resistance to find is its voltage divided by the current through it.</source>
+        <translation>Une résistance à trouver est sa tension divisée par l’intensité qui la traverse.</translation>
+    </message>
+    <message>
+        <source>The current from the source is the source voltage divided by the total resistance.</source>
+        <translation>L’intensité du générateur est la tension du générateur divisée par la résistance totale.</translation>
+    </message>
+    <message>
+        <source>The current through a part is the voltage across it divided by its resistance; in series every part carries the same current.</source>
+        <translation>L’intensité dans une partie est la tension à ses bornes divisée par sa résistance ; en série, chaque partie est traversée par le même courant.</translation>
+    </message>
+    <message>
+        <source>The source voltage is the total current times the total resistance.</source>
+        <translation>La tension du générateur est l’intensité totale multipliée par la résistance totale.</translation>
+    </message>
+    <message>
+        <source>The voltage across a part is the current through it times its resistance; in parallel every branch has the same voltage.</source>
+        <translation>La tension aux bornes d’une partie est l’intensité qui la traverse multipliée par sa résistance ; en dérivation, chaque branche a la même tension.</translation>
+    </message>
+    <message>
+        <source>A power is the voltage across a part times the current through it.</source>
+        <translation>Une puissance est la tension aux bornes d’une partie multipliée par l’intensité qui la traverse.</translation>
+    </message>
 </context>
 <context>
     <name>Levels</name>
@@ -1374,7 +1402,7 @@
     </message>
     <message>
         <source>No code: share these values as a circuit file</source>
-        <translation>Pas de code : partage ces valeurs dans un fichier de circuit</translation>
+        <translation>Pas de code&#xa0;: partage ces valeurs dans un fichier de circuit</translation>
     </message>
 </context>
 <context>

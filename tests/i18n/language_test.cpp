@@ -22,6 +22,8 @@
 #include "engine/cause_catalogue.h"
 #include "engine/diagnosis.h"
 #include "engine/hint_rungs.h"
+#include "engine/own_check.h"
+#include "engine/own_circuit.h"
 #include "engine/practice_plan.h"
 #include "engine/skills.h"
 #include "engine/speech_text.h"
@@ -328,6 +330,11 @@ TEST(CoreWordsTest, TheWorkedSolutionIsWordedInEachLanguage) {
 TEST(CoreWordsTest, TheHintsRungsAreEachLanguagesWords) {
   const Problem combined{100, 500, 1000, 600, 400};
   const std::vector<std::string> typed = {"", "", "", "", "", "", "50.0"};
+  OwnSetting setting;
+  setting.shape = *ReadCircuit("R1 + (R2 | R3)").shape;
+  const OwnProblemResult own = MakeOwnProblem(setting);
+  ASSERT_TRUE(own.problem);
+  ASSERT_FALSE(own.problem->boxes.empty());
   struct Row {
     const char* code;
     const char* idea;
@@ -355,6 +362,17 @@ TEST(CoreWordsTest, TheHintsRungsAreEachLanguagesWords) {
     EXPECT_EQ(ir3->formula, "IR3 = VR2 / R34" + std::string(row.where) + " = R3 + R4");
     EXPECT_EQ(ir3->withValues, "IR3 = 50.00 V / R34" + std::string(row.where) +
                                    " = 600.0 \xCE\xA9 + 400.0 \xCE\xA9");
+    // An own circuit's ideas are the same catalogue's.
+    for (std::size_t box = 0; box < own.problem->boxes.size(); ++box) {
+      const auto rungs = BuildOwnHintRungs(*own.problem, box, {}, settings, QtWording());
+      ASSERT_TRUE(rungs);
+      const auto english = BuildOwnHintRungs(*own.problem, box, {}, settings);
+      EXPECT_EQ(rungs->formula, english->formula);
+      if (std::string_view(row.code) == "en")
+        EXPECT_EQ(rungs->idea, english->idea);
+      else
+        EXPECT_NE(rungs->idea, english->idea) << english->idea;
+    }
     language.Set(QStringLiteral("en"), &notice);
   }
 }
