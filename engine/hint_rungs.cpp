@@ -163,12 +163,20 @@ const Piece* CopiedValue(const CompiledFormula& formula) {
 class ValuesWriter {
  public:
   ValuesWriter(Circuit circuit, const Problem& problem, std::span<const std::string> typed,
-               const NumberSettings& settings, std::string result)
-      : quantities_(Quantities(circuit)),
+               const NumberSettings& settings, std::string result, std::string voltage)
+      : voltage_(std::move(voltage)),
+        quantities_(Quantities(circuit)),
         given_(GivenInputs(problem)),
         typed_(typed),
         settings_(settings),
         result_(std::move(result)) {}
+
+  // The formula in symbols as the language writes them (UR1 for VR1 in German).
+  std::string Symbols(const CompiledFormula& formula) const {
+    std::string text;
+    AppendShownSymbols(text, formula.symbols, voltage_);
+    return text;
+  }
 
   std::string Write(const CompiledFormula& formula) const {
     std::string text;
@@ -185,12 +193,16 @@ class ValuesWriter {
           if (std::isfinite(own)) value = QuantityText(own, quantities_[box].unit, settings_);
         }
       }
-      text += value.empty() || value == result_ ? std::string(piece.text) : value;
+      if (value.empty() || value == result_)
+        AppendShownSymbols(text, piece.text, voltage_);
+      else
+        text += value;
     }
     return text;
   }
 
  private:
+  std::string voltage_;
   std::span<const QuantityInfo> quantities_;
   Inputs given_;
   std::span<const std::string> typed_;
@@ -214,11 +226,12 @@ std::optional<HintRungs> BuildHintRungs(Circuit circuit, std::size_t markingInde
   const std::vector<double> exact = ExpectedValues(circuit, problem);
   const ValuesWriter values(
       circuit, problem, typed, settings,
-      QuantityText(exact[markingIndex], Quantities(circuit)[markingIndex].unit, settings));
+      QuantityText(exact[markingIndex], Quantities(circuit)[markingIndex].unit, settings),
+      VoltageLetter(words));
 
   HintRungs rungs;
   rungs.idea = words.Words("Hints", hint.idea);
-  rungs.formula = formula.symbols;
+  rungs.formula = values.Symbols(formula);
   const Piece* copied = CopiedValue(formula);
   // A branch voltage that is the source's is told without its number, which is the result.
   if (copied != nullptr && copied->kind == Piece::Given && copied->index == kVs)
@@ -226,14 +239,14 @@ std::optional<HintRungs> BuildHintRungs(Circuit circuit, std::size_t markingInde
         Filled(words.Words("Hints", QT_TRANSLATE_NOOP("Hints",
                                                       "{formula}: the voltage given for "
                                                       "the source")),
-               {{"{formula}", formula.symbols}});
+               {{"{formula}", rungs.formula}});
   else
-    rungs.withValues = copied != nullptr ? formula.symbols : values.Write(formula);
+    rungs.withValues = copied != nullptr ? rungs.formula : values.Write(formula);
   if (hint.where >= 0) {
     const CompiledFormula& onTheWay = *OnTheWayFormula(hint.where);
     const char* where = QT_TRANSLATE_NOOP("Hints", "{formula}, where {result}");
     rungs.formula = Filled(words.Words("Hints", where),
-                           {{"{formula}", rungs.formula}, {"{result}", onTheWay.symbols}});
+                           {{"{formula}", rungs.formula}, {"{result}", values.Symbols(onTheWay)}});
     rungs.withValues = Filled(words.Words("Hints", where), {{"{formula}", rungs.withValues},
                                                             {"{result}", values.Write(onTheWay)}});
   }
