@@ -206,7 +206,7 @@ std::string CircuitCodeText(const OwnSetting& setting) {
 
 OwnSettingReading ReadCircuitCode(std::string_view text) {
   constexpr std::size_t kLongest = 200;
-  const CodeDigits read = ReadCodeDigits(text, kLongest + 1, "A circuit code");
+  const CodeDigits read = ReadCodeDigits(text, kLongest + 1, CodeKind::Circuit);
   if (!read.error.empty()) return {std::nullopt, read.error};
   if (read.typed > kLongest) return {std::nullopt, "This is far too long for a circuit code."};
   const std::vector<std::uint8_t>& digits = read.digits;

@@ -1010,6 +1010,14 @@
         <source>power in %1</source>
         <translation>Leistung in %1</translation>
     </message>
+    <message>
+        <source>{value} Ohms</source>
+        <translation>{value} Ohm</translation>
+    </message>
+    <message>
+        <source>{value} Volts</source>
+        <translation>{value} Volt</translation>
+    </message>
 </context>
 <context>
     <name>Quiz</name>
@@ -1396,6 +1404,98 @@
         <source>Copied.</source>
         <translation>Kopiert.</translation>
     </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sieben</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Acht</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Neun</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Clear entry</source>
+        <translation>Eingabe löschen</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Vier</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Fünf</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Sechs</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Addieren</translation>
+    </message>
+    <message>
+        <source>Subtract</source>
+        <translation>Subtrahieren</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Eins</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Zwei</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Drei</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Multiplizieren</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>Dividieren</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Null</translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <translation>Dezimaltrennzeichen</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Gleich</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>Paste Answer to Clipboard</source>
+        <translation>Antwort in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Paste answer to clipboard</source>
+        <translation>Antwort in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Taschenrechner</translation>
+    </message>
+    <message>
+        <source>Calculator readout</source>
+        <translation>Anzeige des Taschenrechners</translation>
+    </message>
 </context>
 <context>
     <name>ohmira::ExerciseWindow</name>
@@ -1426,6 +1526,82 @@
     <message>
         <source>No code: share these values as a circuit file</source>
         <translation>Kein Code: Teile diese Werte als Schaltungsdatei</translation>
+    </message>
+    <message>
+        <source>&amp;Worked Solution</source>
+        <translation>&amp;Lösungsweg</translation>
+    </message>
+    <message>
+        <source>H&amp;int</source>
+        <translation>Hin&amp;weis</translation>
+    </message>
+    <message>
+        <source>Every box has an answer. Click in a box to get a hint for it.</source>
+        <translation>Jedes Feld hat eine Antwort. Klicke in ein Feld, um einen Hinweis dazu zu bekommen.</translation>
+    </message>
+    <message>
+        <source>&amp;Problem</source>
+        <translation>&amp;Aufgabe</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Code</source>
+        <translation>&amp;Code kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Open by Code...</source>
+        <translation>Mit Code ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Calculator (Alt+C)</source>
+        <translation>Rechner (Alt+C)</translation>
+    </message>
+    <message>
+        <source>Code %1</source>
+        <translation>Code %1</translation>
+    </message>
+    <message>
+        <source>History problem: point here to read it</source>
+        <translation>Problem mit dem Verlauf: zum Lesen hier zeigen</translation>
+    </message>
+    <message>
+        <source>Unavailable until you check your answers</source>
+        <translation>Erst verfügbar, wenn du deine Antworten geprüft hast</translation>
+    </message>
+    <message>
+        <source>Say Score Again</source>
+        <translation>Ergebnis erneut sagen</translation>
+    </message>
+    <message>
+        <source>Next Wrong Box</source>
+        <translation>Nächstes falsches Feld</translation>
+    </message>
+    <message>
+        <source>Previous Wrong Box</source>
+        <translation>Vorheriges falsches Feld</translation>
+    </message>
+    <message>
+        <source>Worked Solution, unavailable until you check your answers</source>
+        <translation>Lösungsweg, erst verfügbar, wenn du deine Antworten geprüft hast</translation>
+    </message>
+    <message>
+        <source>Worked Solution (F2)</source>
+        <translation>Lösungsweg (F2)</translation>
+    </message>
+    <message>
+        <source>No score yet: check your answers first.</source>
+        <translation>Noch kein Ergebnis: Prüfe zuerst deine Antworten.</translation>
+    </message>
+    <message>
+        <source>No boxes marked yet: check your answers first.</source>
+        <translation>Noch keine Felder bewertet: Prüfe zuerst deine Antworten.</translation>
+    </message>
+    <message>
+        <source>No wrong boxes.</source>
+        <translation>Keine falschen Felder.</translation>
+    </message>
+    <message>
+        <source>New problem: %1</source>
+        <translation>Neue Aufgabe: %1</translation>
     </message>
 </context>
 <context>
@@ -1925,6 +2101,170 @@ Practice in direct-current circuit analysis</source>
         <source>Status line: nothing new</source>
         <translation>Statuszeile: nichts Neues</translation>
     </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Lernende(r)</translation>
+    </message>
+    <message>
+        <source>your name, for your teacher</source>
+        <translation>dein Name, für deine Lehrkraft</translation>
+    </message>
+    <message>
+        <source>&amp;Learner:</source>
+        <translation>&amp;Lernende(r):</translation>
+    </message>
+    <message>
+        <source>Class Report...</source>
+        <translation>Klassenbericht...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>In Arbeit</translation>
+    </message>
+    <message>
+        <source>Each exercise</source>
+        <translation>Jede Übung</translation>
+    </message>
+    <message>
+        <source>Each exercise, from the first check of each problem</source>
+        <translation>Jede Übung, nach der ersten Prüfung jeder Aufgabe</translation>
+    </message>
+    <message>
+        <source>Weak spots</source>
+        <translation>Schwachstellen</translation>
+    </message>
+    <message>
+        <source>First-try scores over time</source>
+        <translation>Ergebnisse beim ersten Versuch im Lauf der Zeit</translation>
+    </message>
+    <message>
+        <source>Skills</source>
+        <translation>Fähigkeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Practise</source>
+        <translation>Ü&amp;ben</translation>
+    </message>
+    <message>
+        <source>%1: %2, mastery</source>
+        <translation>%1: %2, Beherrschung</translation>
+    </message>
+    <message>
+        <source>Due for review</source>
+        <translation>Zur Wiederholung fällig</translation>
+    </message>
+    <message>
+        <source>Review from %1</source>
+        <translation>Wiederholen ab %1</translation>
+    </message>
+    <message>
+        <source>Practise next: %1</source>
+        <translation>Als Nächstes üben: %1</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>CSV exportieren...</translation>
+    </message>
+    <message>
+        <source>Save Report as PDF...</source>
+        <translation>Bericht als PDF speichern...</translation>
+    </message>
+    <message>
+        <source>Clear History...</source>
+        <translation>Verlauf löschen...</translation>
+    </message>
+    <message>
+        <source>Reading the history...</source>
+        <translation>Der Verlauf wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Your checks are not being kept.</source>
+        <translation>Deine Prüfungen werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Your checks are not being kept: %1</source>
+        <translation>Deine Prüfungen werden nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>New checks cannot be kept just now: %1</source>
+        <translation>Neue Prüfungen können gerade nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 problems, mean first try %3, best %4</source>
+        <translation>%1: %2 Aufgaben, im Mittel beim ersten Versuch %3, beste %4</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exporting the history to %1...</source>
+        <translation>Der Verlauf wird nach %1 exportiert...</translation>
+    </message>
+    <message>
+        <source>it could not be written</source>
+        <translation>sie konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The history could not be exported to %1: %2</source>
+        <translation>Der Verlauf konnte nicht nach %1 exportiert werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 exported to %2</source>
+        <translation>%1 nach %2 exportiert</translation>
+    </message>
+    <message>
+        <source>Save Report as PDF</source>
+        <translation>Bericht als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Saving the report as %1...</source>
+        <translation>Der Bericht wird als %1 gespeichert...</translation>
+    </message>
+    <message>
+        <source>The report could not be saved: %1</source>
+        <translation>Der Bericht konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Report saved as %1</source>
+        <translation>Bericht als %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Clear the history of %1? The file is moved aside, not deleted, and an empty history starts.</source>
+        <translation>Den Verlauf von %1 löschen? Die Datei wird beiseitegelegt, nicht gelöscht, und ein leerer Verlauf beginnt.</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Verlauf löschen</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared.</source>
+        <translation>Der Verlauf konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared: %1</source>
+        <translation>Der Verlauf konnte nicht gelöscht werden: %1</translation>
+    </message>
+    <message>
+        <source>The old history is kept as %1</source>
+        <translation>Der alte Verlauf ist als %1 aufbewahrt</translation>
+    </message>
 </context>
 <context>
     <name>ohmira::TextSizeItems</name>
@@ -1958,6 +2298,1055 @@ Practice in direct-current circuit analysis</source>
     <message>
         <source>Thank You For Using Ohmira!</source>
         <translation>Danke, dass du Ohmira benutzt hast!</translation>
+    </message>
+</context>
+<context>
+    <name>Calculator</name>
+    <message>
+        <source>Calculator</source>
+        <translation>Taschenrechner</translation>
+    </message>
+    <message>
+        <source>Can&apos;t divide by zero</source>
+        <translation>Durch null kann man nicht teilen</translation>
+    </message>
+    <message>
+        <source>Number too large</source>
+        <translation>Zahl zu groß</translation>
+    </message>
+</context>
+<context>
+    <name>Codes</name>
+    <message>
+        <source>Type an assignment code: ten letters and digits, such as {code}.</source>
+        <translation>Gib einen Hausaufgabencode ein: zehn Buchstaben und Ziffern, zum Beispiel {code}.</translation>
+    </message>
+    <message>
+        <source>This is a problem code, not an assignment code: open it with File, Open Problem by Code.</source>
+        <translation>Das ist ein Aufgabencode, kein Hausaufgabencode: Öffne ihn mit Datei, Aufgabe mit Code öffnen.</translation>
+    </message>
+    <message>
+        <source>An assignment code has 10 letters and digits, but this has {count}. Check that none is missing or extra.</source>
+        <translation>Ein Hausaufgabencode hat 10 Buchstaben und Ziffern, dieser hat aber {count}. Prüfe, dass keins fehlt oder zu viel ist.</translation>
+    </message>
+    <message>
+        <source>far more</source>
+        <translation>weit mehr</translation>
+    </message>
+    <message>
+        <source>This code is not for this version of Ohmira: it may come from a newer one.</source>
+        <translation>Dieser Code ist nicht für diese Version von Ohmira: Er stammt vielleicht aus einer neueren.</translation>
+    </message>
+    <message>
+        <source>An assignment code begins with the letter A. Check the first letter.</source>
+        <translation>Ein Hausaufgabencode beginnt mit dem Buchstaben A. Prüfe den ersten Buchstaben.</translation>
+    </message>
+    <message>
+        <source>A problem code never has the letter U in it. Check that letter.</source>
+        <translation>Ein Aufgabencode enthält nie den Buchstaben U. Prüfe diesen Buchstaben.</translation>
+    </message>
+    <message>
+        <source>&quot;{character}&quot; is never in a problem code: a code has only digits and letters.</source>
+        <translation>„{character}“ kommt in keinem Aufgabencode vor: Ein Code hat nur Ziffern und Buchstaben.</translation>
+    </message>
+    <message>
+        <source>An assignment code never has the letter U in it. Check that letter.</source>
+        <translation>Ein Hausaufgabencode enthält nie den Buchstaben U. Prüfe diesen Buchstaben.</translation>
+    </message>
+    <message>
+        <source>&quot;{character}&quot; is never in an assignment code: a code has only digits and letters.</source>
+        <translation>„{character}“ kommt in keinem Hausaufgabencode vor: Ein Code hat nur Ziffern und Buchstaben.</translation>
+    </message>
+    <message>
+        <source>A circuit code never has the letter U in it. Check that letter.</source>
+        <translation>Ein Schaltungscode enthält nie den Buchstaben U. Prüfe diesen Buchstaben.</translation>
+    </message>
+    <message>
+        <source>&quot;{character}&quot; is never in a circuit code: a code has only digits and letters.</source>
+        <translation>„{character}“ kommt in keinem Schaltungscode vor: Ein Code hat nur Ziffern und Buchstaben.</translation>
+    </message>
+    <message>
+        <source>This code has a mistake: a letter or digit is wrong, or two are swapped. Check it against the code you were given.</source>
+        <translation>Dieser Code hat einen Fehler: Ein Buchstabe oder eine Ziffer ist falsch, oder zwei sind vertauscht. Vergleiche ihn mit dem Code, den du bekommen hast.</translation>
+    </message>
+    <message>
+        <source>Type a problem code: nine letters and digits, such as {code}.</source>
+        <translation>Gib einen Aufgabencode ein: neun Buchstaben und Ziffern, zum Beispiel {code}.</translation>
+    </message>
+    <message>
+        <source>This is an assignment code, not a problem code: open it with File, Open Assignment.</source>
+        <translation>Das ist ein Hausaufgabencode, kein Aufgabencode: Öffne ihn mit Datei, Hausaufgabe öffnen.</translation>
+    </message>
+    <message>
+        <source>A problem code has 9 letters and digits, but this has {count}. Check that none is missing or extra.</source>
+        <translation>Ein Aufgabencode hat 9 Buchstaben und Ziffern, dieser hat aber {count}. Prüfe, dass keins fehlt oder zu viel ist.</translation>
+    </message>
+</context>
+<context>
+    <name>Exercise</name>
+    <message>
+        <source>The circuit: press Ctrl+Shift+P to hear the problem</source>
+        <translation>Die Schaltung: Strg+Umschalt+P liest die Aufgabe vor</translation>
+    </message>
+    <message>
+        <source>A source of {V1} drives R1 {R1} in series with the rest: R2 {R2} in parallel with the branch of R3 {R3} and R4 {R4} in series.</source>
+        <translation>Eine Quelle von {V1} treibt R1 {R1} in Reihe mit dem Rest: R2 {R2} parallel zum Zweig aus R3 {R3} und R4 {R4} in Reihe.</translation>
+    </message>
+    <message>
+        <source>R1, given resistance</source>
+        <translation>R1, gegebener Widerstand</translation>
+    </message>
+    <message>
+        <source>R2, given resistance</source>
+        <translation>R2, gegebener Widerstand</translation>
+    </message>
+    <message>
+        <source>R3, given resistance</source>
+        <translation>R3, gegebener Widerstand</translation>
+    </message>
+    <message>
+        <source>R4, given resistance</source>
+        <translation>R4, gegebener Widerstand</translation>
+    </message>
+    <message>
+        <source>V1, given source voltage</source>
+        <translation>V1, gegebene Quellenspannung</translation>
+    </message>
+    <message>
+        <source>RT Ohms</source>
+        <translation>RT in Ω</translation>
+    </message>
+    <message>
+        <source>VR1 Volts</source>
+        <translation>VR1 in V</translation>
+    </message>
+    <message>
+        <source>VR2 Volts</source>
+        <translation>VR2 in V</translation>
+    </message>
+    <message>
+        <source>VR3 Volts</source>
+        <translation>VR3 in V</translation>
+    </message>
+    <message>
+        <source>VR4 Volts</source>
+        <translation>VR4 in V</translation>
+    </message>
+    <message>
+        <source>It Amps</source>
+        <translation>It in A</translation>
+    </message>
+    <message>
+        <source>IR1 Amps</source>
+        <translation>IR1 in A</translation>
+    </message>
+    <message>
+        <source>IR2 Amps</source>
+        <translation>IR2 in A</translation>
+    </message>
+    <message>
+        <source>IR3 Amps</source>
+        <translation>IR3 in A</translation>
+    </message>
+    <message>
+        <source>IR4 Amps</source>
+        <translation>IR4 in A</translation>
+    </message>
+    <message>
+        <source>Pt Watts</source>
+        <translation>Pt in W</translation>
+    </message>
+    <message>
+        <source>PR1 Watts</source>
+        <translation>PR1 in W</translation>
+    </message>
+    <message>
+        <source>PR2 Watts</source>
+        <translation>PR2 in W</translation>
+    </message>
+    <message>
+        <source>PR3 Watts</source>
+        <translation>PR3 in W</translation>
+    </message>
+    <message>
+        <source>PR4 Watts</source>
+        <translation>PR4 in W</translation>
+    </message>
+    <message>
+        <source>Check Answers</source>
+        <translation>Antworten prüfen</translation>
+    </message>
+    <message>
+        <source>Another Problem</source>
+        <translation>Neue Aufgabe</translation>
+    </message>
+    <message>
+        <source>Main Menu</source>
+        <translation>Hauptmenü</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Instructions:  Solve the circuit above, and enter your answers in the boxes.  When you&apos;re done, click on <byte value="xd"/>
+&quot;Check Answers&quot;.  Correct answers will be highlighted in green, and incorrect answers in red.<byte value="xd"/>
+</source>
+        <translation>Anleitung: Berechne die Schaltung oben und trage deine Antworten in die Felder ein. Wenn du fertig bist, klicke auf „Antworten prüfen“. Richtige Antworten werden grün markiert, falsche rot.</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>Series-Parallel Circuit</source>
+        <translation>Gemischte Schaltung</translation>
+    </message>
+    <message>
+        <source>Marks every answer box and shows your score; key Ctrl+Return</source>
+        <translation>Bewertet jedes Antwortfeld und zeigt dein Ergebnis; Taste Strg+Eingabe</translation>
+    </message>
+    <message>
+        <source>Draws new values and clears every answer box</source>
+        <translation>Wählt neue Werte und leert jedes Antwortfeld</translation>
+    </message>
+    <message>
+        <source>Closes this exercise and opens the main menu</source>
+        <translation>Schließt diese Übung und öffnet das Hauptmenü</translation>
+    </message>
+    <message>
+        <source>Opens the calculator beside this exercise</source>
+        <translation>Öffnet den Rechner neben dieser Übung</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>V1 Volts</source>
+        <translation>V1 in V</translation>
+    </message>
+    <message>
+        <source>V2 Volts</source>
+        <translation>V2 in V</translation>
+    </message>
+    <message>
+        <source>V3 Volts</source>
+        <translation>V3 in V</translation>
+    </message>
+    <message>
+        <source>V4 Volts</source>
+        <translation>V4 in V</translation>
+    </message>
+    <message>
+        <source>IT Amps</source>
+        <translation>IT in A</translation>
+    </message>
+    <message>
+        <source>I1 Amps</source>
+        <translation>I1 in A</translation>
+    </message>
+    <message>
+        <source> I2 Amps</source>
+        <translation>I2 in A</translation>
+    </message>
+    <message>
+        <source>I3 Amps</source>
+        <translation>I3 in A</translation>
+    </message>
+    <message>
+        <source>I4 Amps</source>
+        <translation>I4 in A</translation>
+    </message>
+    <message>
+        <source>PT Watts</source>
+        <translation>PT in W</translation>
+    </message>
+    <message>
+        <source>P1 Watts</source>
+        <translation>P1 in W</translation>
+    </message>
+    <message>
+        <source>P2 Watts</source>
+        <translation>P2 in W</translation>
+    </message>
+    <message>
+        <source>P3 Watts</source>
+        <translation>P3 in W</translation>
+    </message>
+    <message>
+        <source>P4 Watts</source>
+        <translation>P4 in W</translation>
+    </message>
+    <message>
+        <source> Return to    Main Menu</source>
+        <translation>Zurück zum Hauptmenü</translation>
+    </message>
+    <message>
+        <source>Return to Main Menu</source>
+        <translation>Zurück zum Hauptmenü</translation>
+    </message>
+    <message>
+        <source>Instructions:  Calculate the answers to the circuit and enter your response in the appropriate box.  When you&apos;re done, click on &quot;Check Answers.&quot;  Right answers will be highlighted in green, wrong ones in red.</source>
+        <translation>Anleitung: Berechne die Größen der Schaltung und trage jede Antwort in das passende Feld ein. Wenn du fertig bist, klicke auf „Antworten prüfen“. Richtige Antworten werden grün markiert, falsche rot.</translation>
+    </message>
+    <message>
+        <source>Calculations for a Parallel Circuit</source>
+        <translation>Berechnungen an einer Parallelschaltung</translation>
+    </message>
+    <message>
+        <source>R5, given resistance</source>
+        <translation>R5, gegebener Widerstand</translation>
+    </message>
+    <message>
+        <source>Do Another Problem</source>
+        <translation>Eine neue Aufgabe</translation>
+    </message>
+    <message>
+        <source>Instructions:  Make the necessary calculations, then enter the result in the appropriate box (For an explanation of variables, see Help.)  When you&apos;re done, click on &quot;Check Answers&quot;.  Correct answers will be highlighted in green; incorrect answers in red.<byte value="xd"/>
+</source>
+        <translation>Anleitung: Rechne die nötigen Größen aus und trage jedes Ergebnis in das passende Feld ein (was die Symbole bedeuten, steht in der Hilfe). Wenn du fertig bist, klicke auf „Antworten prüfen“. Richtige Antworten werden grün markiert, falsche rot.</translation>
+    </message>
+    <message>
+        <source>   I     Amps</source>
+        <translation>I in A</translation>
+    </message>
+    <message>
+        <source>V1  Volts</source>
+        <translation>V1 in V</translation>
+    </message>
+    <message>
+        <source> I1  Amps</source>
+        <translation>I1 in A</translation>
+    </message>
+    <message>
+        <source>  V2   Volts</source>
+        <translation>V2 in V</translation>
+    </message>
+    <message>
+        <source>  I2  Amps</source>
+        <translation>I2 in A</translation>
+    </message>
+    <message>
+        <source>  V3  Volts</source>
+        <translation>V3 in V</translation>
+    </message>
+    <message>
+        <source>  I3  Amps</source>
+        <translation>I3 in A</translation>
+    </message>
+    <message>
+        <source>  V4  Volts</source>
+        <translation>V4 in V</translation>
+    </message>
+    <message>
+        <source>I4   Amps</source>
+        <translation>I4 in A</translation>
+    </message>
+    <message>
+        <source>V5  Volts</source>
+        <translation>V5 in V</translation>
+    </message>
+    <message>
+        <source>I5   Amps</source>
+        <translation>I5 in A</translation>
+    </message>
+    <message>
+        <source>  TP    Watts</source>
+        <translation>TP in W</translation>
+    </message>
+    <message>
+        <source>Calculations for a Series Circuit</source>
+        <translation>Berechnungen an einer Reihenschaltung</translation>
+    </message>
+    <message>
+        <source>R T ohms</source>
+        <translation>R T Ohm</translation>
+    </message>
+    <message>
+        <source>V R 1 volts</source>
+        <translation>V R 1 Volt</translation>
+    </message>
+    <message>
+        <source>V R 2 volts</source>
+        <translation>V R 2 Volt</translation>
+    </message>
+    <message>
+        <source>V R 3 volts</source>
+        <translation>V R 3 Volt</translation>
+    </message>
+    <message>
+        <source>V R 4 volts</source>
+        <translation>V R 4 Volt</translation>
+    </message>
+    <message>
+        <source>I T amps</source>
+        <translation>I T Ampere</translation>
+    </message>
+    <message>
+        <source>I R 1 amps</source>
+        <translation>I R 1 Ampere</translation>
+    </message>
+    <message>
+        <source>I R 2 amps</source>
+        <translation>I R 2 Ampere</translation>
+    </message>
+    <message>
+        <source>I R 3 amps</source>
+        <translation>I R 3 Ampere</translation>
+    </message>
+    <message>
+        <source>I R 4 amps</source>
+        <translation>I R 4 Ampere</translation>
+    </message>
+    <message>
+        <source>P T watts</source>
+        <translation>P T Watt</translation>
+    </message>
+    <message>
+        <source>P R 1 watts</source>
+        <translation>P R 1 Watt</translation>
+    </message>
+    <message>
+        <source>P R 2 watts</source>
+        <translation>P R 2 Watt</translation>
+    </message>
+    <message>
+        <source>P R 3 watts</source>
+        <translation>P R 3 Watt</translation>
+    </message>
+    <message>
+        <source>P R 4 watts</source>
+        <translation>P R 4 Watt</translation>
+    </message>
+    <message>
+        <source>{V1}{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}.</source>
+        <translation>{V1}{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}.</translation>
+    </message>
+    <message>
+        <source>V 1 volts</source>
+        <translation>V 1 Volt</translation>
+    </message>
+    <message>
+        <source>V 2 volts</source>
+        <translation>V 2 Volt</translation>
+    </message>
+    <message>
+        <source>V 3 volts</source>
+        <translation>V 3 Volt</translation>
+    </message>
+    <message>
+        <source>V 4 volts</source>
+        <translation>V 4 Volt</translation>
+    </message>
+    <message>
+        <source>I 1 amps</source>
+        <translation>I 1 Ampere</translation>
+    </message>
+    <message>
+        <source>I 2 amps</source>
+        <translation>I 2 Ampere</translation>
+    </message>
+    <message>
+        <source>I 3 amps</source>
+        <translation>I 3 Ampere</translation>
+    </message>
+    <message>
+        <source>I 4 amps</source>
+        <translation>I 4 Ampere</translation>
+    </message>
+    <message>
+        <source>P 1 watts</source>
+        <translation>P 1 Watt</translation>
+    </message>
+    <message>
+        <source>P 2 watts</source>
+        <translation>P 2 Watt</translation>
+    </message>
+    <message>
+        <source>P 3 watts</source>
+        <translation>P 3 Watt</translation>
+    </message>
+    <message>
+        <source>P 4 watts</source>
+        <translation>P 4 Watt</translation>
+    </message>
+    <message>
+        <source>{V1}{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}, R5 {R5}.</source>
+        <translation>{V1}{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}, R5 {R5}.</translation>
+    </message>
+    <message>
+        <source>I amps</source>
+        <translation>I Ampere</translation>
+    </message>
+    <message>
+        <source>V 5 volts</source>
+        <translation>V 5 Volt</translation>
+    </message>
+    <message>
+        <source>I 5 amps</source>
+        <translation>I 5 Ampere</translation>
+    </message>
+    <message>
+        <source>T P watts</source>
+        <translation>T P Watt</translation>
+    </message>
+</context>
+<context>
+    <name>Hints</name>
+    <message>
+        <source>Read as {number}</source>
+        <translation>Gelesen als {number}</translation>
+    </message>
+    <message>
+        <source>No number: this box will be marked wrong</source>
+        <translation>Keine Zahl: Dieses Feld wird als falsch bewertet</translation>
+    </message>
+    <message>
+        <source>{quoted} is read as {number}: type {plain} or {exponent}</source>
+        <translation>{quoted} wird als {number} gelesen: Gib {plain} oder {exponent} ein</translation>
+    </message>
+    <message>
+        <source>{quoted} is read as {number}: type {plain}</source>
+        <translation>{quoted} wird als {number} gelesen: Gib {plain} ein</translation>
+    </message>
+    <message>
+        <source>{quoted} is read as {number}</source>
+        <translation>{quoted} wird als {number} gelesen</translation>
+    </message>
+    <message>
+        <source>An invisible character stands in the number: delete the box&apos;s text and type it again</source>
+        <translation>In der Zahl steht ein unsichtbares Zeichen: Lösche den Text im Feld und gib ihn neu ein</translation>
+    </message>
+    <message>
+        <source>An invisible character stands before the number: delete the box&apos;s text and type it again</source>
+        <translation>Vor der Zahl steht ein unsichtbares Zeichen: Lösche den Text im Feld und gib ihn neu ein</translation>
+    </message>
+    <message>
+        <source>A no-break space stands before the number: delete it</source>
+        <translation>Vor der Zahl steht ein geschütztes Leerzeichen: Lösche es</translation>
+    </message>
+    <message>
+        <source>{readAs}: leave out the thousands separators and use a full stop{meant}</source>
+        <translation>{readAs}: Lass die Tausendertrennzeichen weg und nimm einen Punkt{meant}</translation>
+    </message>
+    <message>
+        <source>{readAs}: leave out the thousands separators{meant}</source>
+        <translation>{readAs}: Lass die Tausendertrennzeichen weg{meant}</translation>
+    </message>
+    <message>
+        <source>{readAs}: leave out the thousands separator and use a full stop{meant}</source>
+        <translation>{readAs}: Lass das Tausendertrennzeichen weg und nimm einen Punkt{meant}</translation>
+    </message>
+    <message>
+        <source>{readAs}: leave out the thousands separator{meant}</source>
+        <translation>{readAs}: Lass das Tausendertrennzeichen weg{meant}</translation>
+    </message>
+    <message>
+        <source>{readAs}: leave out the comma{grouped}, or use a full stop for a decimal point{decimal}</source>
+        <translation>{readAs}: Lass das Komma weg{grouped} oder nimm einen Punkt als Dezimaltrennzeichen{decimal}</translation>
+    </message>
+    <message>
+        <source>{readAs}; for {meant}, leave out the separator</source>
+        <translation>{readAs}; für {meant} lass das Trennzeichen weg</translation>
+    </message>
+    <message>
+        <source>{readAs}: use a full stop{meant}</source>
+        <translation>{readAs}: Nimm einen Punkt{meant}</translation>
+    </message>
+    <message>
+        <source>{quoted} is too large to read: this box will be marked wrong</source>
+        <translation>{quoted} ist zu groß zum Lesen: Dieses Feld wird als falsch bewertet</translation>
+    </message>
+    <message>
+        <source>{quoted} is read as {number}: letters after the number are ignored</source>
+        <translation>{quoted} wird als {number} gelesen: Buchstaben nach der Zahl zählen nicht</translation>
+    </message>
+    <message>
+        <source>{quoted} is read as {number}: the rest is ignored</source>
+        <translation>{quoted} wird als {number} gelesen: Der Rest zählt nicht</translation>
+    </message>
+    <message>
+        <source>Colour from the last check: Right</source>
+        <translation>Farbe der letzten Prüfung: Richtig</translation>
+    </message>
+    <message>
+        <source>Colour from the last check: Wrong</source>
+        <translation>Farbe der letzten Prüfung: Falsch</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressTexts</name>
+    <message>
+        <source>box %1</source>
+        <translation>Feld %1</translation>
+    </message>
+    <message>
+        <source>%1, %2: right at the first try in %3 of %4</source>
+        <translation>%1, %2: beim ersten Versuch richtig in %3 von %4</translation>
+    </message>
+    <message>
+        <source>Problems done</source>
+        <translation>Gelöste Aufgaben</translation>
+    </message>
+    <message>
+        <source>Mean first try</source>
+        <translation>Mittel erster Versuch</translation>
+    </message>
+    <message>
+        <source>Mean of the last ten first tries</source>
+        <translation>Mittel der letzten zehn ersten Versuche</translation>
+    </message>
+    <message>
+        <source>Best first try</source>
+        <translation>Bester erster Versuch</translation>
+    </message>
+    <message>
+        <source>1 check</source>
+        <translation>1 Prüfung</translation>
+    </message>
+    <message>
+        <source>%1 checks</source>
+        <translation>%1 Prüfungen</translation>
+    </message>
+    <message>
+        <source>Each point is the first try at one problem.</source>
+        <translation>Jeder Punkt ist der erste Versuch an einer Aufgabe.</translation>
+    </message>
+    <message>
+        <source>Each point is the mean of the first tries at %1 problems in a row.</source>
+        <translation>Jeder Punkt ist der Mittelwert der ersten Versuche an %1 Aufgaben hintereinander.</translation>
+    </message>
+    <message>
+        <source>%1 for the series circuit</source>
+        <translation>%1 für die Reihenschaltung</translation>
+    </message>
+    <message>
+        <source>%1 for the parallel circuit</source>
+        <translation>%1 für die Parallelschaltung</translation>
+    </message>
+    <message>
+        <source>%1 for the series-parallel circuit</source>
+        <translation>%1 für die gemischte Schaltung</translation>
+    </message>
+    <message>
+        <source>Each point is the mean of the first tries at several problems in a row: %1.</source>
+        <translation>Jeder Punkt ist der Mittelwert der ersten Versuche an mehreren Aufgaben hintereinander: %1.</translation>
+    </message>
+    <message>
+        <source>No checks yet. Every &quot;Check Answers&quot; in an exercise is kept here: once you have checked a problem, its score shows in the summary and on a chart.</source>
+        <translation>Noch keine Prüfungen. Jedes „Antworten prüfen“ in einer Übung wird hier gespeichert: Sobald du eine Aufgabe geprüft hast, steht ihr Ergebnis in der Übersicht und in einem Diagramm.</translation>
+    </message>
+    <message>
+        <source>No weak spots yet: a quantity is weighed here once you have answered it at the first try of three problems.</source>
+        <translation>Noch keine Schwachstellen: Eine Größe wird hier bewertet, sobald du sie beim ersten Versuch von drei Aufgaben beantwortet hast.</translation>
+    </message>
+    <message>
+        <source>%1 (series): right at the first try in %2 of %3</source>
+        <translation>%1 (Reihenschaltung): beim ersten Versuch richtig in %2 von %3</translation>
+    </message>
+    <message>
+        <source>%1 (parallel): right at the first try in %2 of %3</source>
+        <translation>%1 (Parallelschaltung): beim ersten Versuch richtig in %2 von %3</translation>
+    </message>
+    <message>
+        <source>%1 (series-parallel): right at the first try in %2 of %3</source>
+        <translation>%1 (gemischte Schaltung): beim ersten Versuch richtig in %2 von %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 series problem</source>
+        <translation>%1: %2 von %3 Aufgabe zur Reihenschaltung</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 series problems</source>
+        <translation>%1: %2 von %3 Aufgaben zur Reihenschaltung</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 parallel problem</source>
+        <translation>%1: %2 von %3 Aufgabe zur Parallelschaltung</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 parallel problems</source>
+        <translation>%1: %2 von %3 Aufgaben zur Parallelschaltung</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 series-parallel problem</source>
+        <translation>%1: %2 von %3 Aufgabe zur gemischten Schaltung</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 series-parallel problems</source>
+        <translation>%1: %2 von %3 Aufgaben zur gemischten Schaltung</translation>
+    </message>
+    <message>
+        <source>series</source>
+        <translation>Reihenschaltung</translation>
+    </message>
+    <message>
+        <source>parallel</source>
+        <translation>Parallelschaltung</translation>
+    </message>
+    <message>
+        <source>series-parallel</source>
+        <translation>Gemischte Schaltung</translation>
+    </message>
+    <message>
+        <source>%1 first try: %2 percent over 1 problem</source>
+        <translation>%1 erster Versuch: %2 Prozent in 1 Aufgabe</translation>
+    </message>
+    <message>
+        <source>%1 first tries stayed at %2 percent over %3 problems</source>
+        <translation>%1: erste Versuche blieben bei %2 Prozent in %3 Aufgaben</translation>
+    </message>
+    <message>
+        <source>%1 first tries rose from %2 to %3 percent over %4 problems</source>
+        <translation>%1: erste Versuche stiegen von %2 auf %3 Prozent in %4 Aufgaben</translation>
+    </message>
+    <message>
+        <source>%1 first tries fell from %2 to %3 percent over %4 problems</source>
+        <translation>%1: erste Versuche fielen von %2 auf %3 Prozent in %4 Aufgaben</translation>
+    </message>
+    <message>
+        <source>First-try score</source>
+        <translation>Ergebnis beim ersten Versuch</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <translation>Geprüft</translation>
+    </message>
+    <message>
+        <source>Ohmira: progress report</source>
+        <translation>Ohmira: Fortschrittsbericht</translation>
+    </message>
+    <message>
+        <source>Learner: %1</source>
+        <translation>Lernende(r): %1</translation>
+    </message>
+    <message>
+        <source>Made %1 (UTC). %2 of %3.</source>
+        <translation>Erstellt %1 (UTC). %2 von %3.</translation>
+    </message>
+    <message>
+        <source>1 problem</source>
+        <translation>1 Aufgabe</translation>
+    </message>
+    <message>
+        <source>%1 problems</source>
+        <translation>%1 Aufgaben</translation>
+    </message>
+    <message>
+        <source>Each exercise, from the first check of each problem</source>
+        <translation>Jede Übung, nach der ersten Prüfung jeder Aufgabe</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>Weak spots</source>
+        <translation>Schwachstellen</translation>
+    </message>
+    <message>
+        <source>First-try scores over time</source>
+        <translation>Ergebnisse beim ersten Versuch im Lauf der Zeit</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written as PDF</source>
+        <translation>%1 kann nicht als PDF geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Score</name>
+    <message>
+        <source>Your Final Score is {score}</source>
+        <translation>Dein Ergebnis: {score}</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::ClassReportWindow</name>
+    <message>
+        <source>Class Report</source>
+        <translation>Klassenbericht</translation>
+    </message>
+    <message>
+        <source>The learners&apos; exported CSV &amp;files (their checks, and their answers too if you have them) and hand-ins:</source>
+        <translation>Die exportierten CSV-&amp;Dateien der Lernenden (ihre Prüfungen und, falls vorhanden, auch ihre Antworten) und Abgaben:</translation>
+    </message>
+    <message>
+        <source>&amp;Add Files...</source>
+        <translation>Dateien &amp;hinzufügen...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove All</source>
+        <translation>Alle &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Save Report...</source>
+        <translation>Bericht &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Learners&apos; Files</source>
+        <translation>Dateien der Lernenden</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Add the learners&apos; files first.</source>
+        <translation>Füge zuerst die Dateien der Lernenden hinzu.</translation>
+    </message>
+    <message>
+        <source>Save Class Report</source>
+        <translation>Klassenbericht speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf);;CSV files (*.csv)</source>
+        <translation>PDF-Dateien (*.pdf);;CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>. Nothing was written.</source>
+        <translation>. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Reading %1 files...</source>
+        <translation>%1 Dateien werden gelesen...</translation>
+    </message>
+    <message>
+        <source>Saved the report on %1 learners to %2.</source>
+        <translation>Der Bericht über %1 Lernende wurde in %2 gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::OpenCodeWindow</name>
+    <message>
+        <source>Open Problem by Code</source>
+        <translation>Aufgabe mit Code öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Type the problem code you were given:</source>
+        <translation>Gib den &amp;Code der Aufgabe ein, den du bekommen hast:</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Öffnen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::WorkedSolutionWindow</name>
+    <message>
+        <source>nothing typed</source>
+        <translation>nichts eingegeben</translation>
+    </message>
+    <message>
+        <source>Worked Solution</source>
+        <translation>Lösungsweg</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Worked solution</source>
+        <translation>Lösungsweg</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Schritte</translation>
+    </message>
+    <message>
+        <source>Each answer box in working order: the arrow keys go from step to step, Escape closes</source>
+        <translation>Jedes Antwortfeld in der Reihenfolge des Rechnens: Die Pfeiltasten gehen von Schritt zu Schritt, Esc schließt</translation>
+    </message>
+    <message>
+        <source>Closes the worked solution; so does Escape</source>
+        <translation>Schließt den Lösungsweg; das tut auch Esc</translation>
+    </message>
+    <message>
+        <source>Start here</source>
+        <translation>Fang hier an</translation>
+    </message>
+    <message>
+        <source>Check your answers first.</source>
+        <translation>Prüfe zuerst deine Antworten.</translation>
+    </message>
+    <message>
+        <source>Problem code: %1 · Level: %2</source>
+        <translation>Code der Aufgabe: %1 · Stufe: %2</translation>
+    </message>
+    <message>
+        <source>Given:</source>
+        <translation>Gegeben:</translation>
+    </message>
+    <message>
+        <source>%1 — your %2: %3</source>
+        <translation>%1 — deine Antwort %2: %3</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Your answer: %1 %2</source>
+        <translation>Deine Antwort: %1 %2</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 (start here)</source>
+        <translation>%1: %2, %3 (fang hier an)</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Start here.</source>
+        <translation>Fang hier an.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3.</source>
+        <translation>%1, %2: %3.</translation>
+    </message>
+    <message>
+        <source>Your answer: %1.</source>
+        <translation>Deine Antwort: %1.</translation>
+    </message>
+    <message>
+        <source>Circuit: %1 · Code: %2</source>
+        <translation>Schaltung: %1 · Code: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::WorksheetsWindow</name>
+    <message>
+        <source>Print Worksheets</source>
+        <translation>Arbeitsblätter drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Exercise:</source>
+        <translation>Ü&amp;bung:</translation>
+    </message>
+    <message>
+        <source>&amp;Count of learners:</source>
+        <translation>&amp;Anzahl der Lernenden:</translation>
+    </message>
+    <message>
+        <source>Problems on each shee&amp;t:</source>
+        <translation>Aufgaben pro Bla&amp;tt:</translation>
+    </message>
+    <message>
+        <source>new problems each time</source>
+        <translation>jedes Mal neue Aufgaben</translation>
+    </message>
+    <message>
+        <source>Same problems &amp;again from seed:</source>
+        <translation>Dieselben Aufgaben &amp;wieder aus Startwert:</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Stufe:</translation>
+    </message>
+    <message>
+        <source>none: no names printed</source>
+        <translation>keine: es werden keine Namen gedruckt</translation>
+    </message>
+    <message>
+        <source>Class list file (one &amp;name a line):</source>
+        <translation>Klassenliste (ein &amp;Name pro Zeile):</translation>
+    </message>
+    <message>
+        <source>Pape&amp;r:</source>
+        <translation>Pap&amp;ier:</translation>
+    </message>
+    <message>
+        <source>Worksheet with the &amp;answer key</source>
+        <translation>Arbeitsblatt mit &amp;Lösungen</translation>
+    </message>
+    <message>
+        <source>&amp;Save Worksheet...</source>
+        <translation>Arbeitsblatt s&amp;peichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Save &amp;Quiz File...</source>
+        <translation>&amp;Quiz-Datei speichern...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number, such as 2026.</source>
+        <translation>Der Startwert muss eine ganze Zahl sein, zum Beispiel 2026.</translation>
+    </message>
+    <message>
+        <source>Ohmira worksheet</source>
+        <translation>Ohmira-Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>Save Quiz File</source>
+        <translation>Quiz-Datei speichern</translation>
+    </message>
+    <message>
+        <source>Save Worksheet</source>
+        <translation>Arbeitsblatt speichern</translation>
+    </message>
+    <message>
+        <source>Moodle XML files (*.xml)</source>
+        <translation>Moodle-XML-Dateien (*.xml)</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Printing to %1...</source>
+        <translation>Drucken auf %1...</translation>
+    </message>
+    <message>
+        <source>Writing %1...</source>
+        <translation>%1 wird geschrieben...</translation>
+    </message>
+    <message>
+        <source>. Nothing was written.</source>
+        <translation>. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Printing to %1 failed.</source>
+        <translation>Das Drucken auf %1 ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Printed %1 problems on %2.</source>
+        <translation>%1 Aufgaben auf %2 gedruckt.</translation>
+    </message>
+    <message>
+        <source>Saved %1 problems to %2.</source>
+        <translation>%1 Aufgaben in %2 gespeichert.</translation>
     </message>
 </context>
 </TS>

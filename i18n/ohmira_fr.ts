@@ -1010,6 +1010,14 @@
         <source>power in %1</source>
         <translation>puissance dans %1</translation>
     </message>
+    <message>
+        <source>{value} Ohms</source>
+        <translation>{value} ohms</translation>
+    </message>
+    <message>
+        <source>{value} Volts</source>
+        <translation>{value} volts</translation>
+    </message>
 </context>
 <context>
     <name>Quiz</name>
@@ -1396,6 +1404,98 @@
         <source>Copied.</source>
         <translation>Copié.</translation>
     </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sept</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Huit</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Neuf</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Clear entry</source>
+        <translation>Effacer l’entrée</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Quatre</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinq</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Six</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Additionner</translation>
+    </message>
+    <message>
+        <source>Subtract</source>
+        <translation>Soustraire</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Un</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Deux</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Trois</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Multiplier</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>Diviser</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Zéro</translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <translation>Séparateur décimal</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Égal</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Pour cent</translation>
+    </message>
+    <message>
+        <source>Paste Answer to Clipboard</source>
+        <translation>Copier la réponse dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Paste answer to clipboard</source>
+        <translation>Copier la réponse dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculatrice</translation>
+    </message>
+    <message>
+        <source>Calculator readout</source>
+        <translation>Affichage de la calculatrice</translation>
+    </message>
 </context>
 <context>
     <name>ohmira::ExerciseWindow</name>
@@ -1426,6 +1526,82 @@
     <message>
         <source>No code: share these values as a circuit file</source>
         <translation>Pas de code&#xa0;: partage ces valeurs dans un fichier de circuit</translation>
+    </message>
+    <message>
+        <source>&amp;Worked Solution</source>
+        <translation>&amp;Solution détaillée</translation>
+    </message>
+    <message>
+        <source>H&amp;int</source>
+        <translation>&amp;Indice</translation>
+    </message>
+    <message>
+        <source>Every box has an answer. Click in a box to get a hint for it.</source>
+        <translation>Chaque case a une réponse. Clique dans une case pour obtenir un indice.</translation>
+    </message>
+    <message>
+        <source>&amp;Problem</source>
+        <translation>&amp;Exercice</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Code</source>
+        <translation>&amp;Copier le code</translation>
+    </message>
+    <message>
+        <source>&amp;Open by Code...</source>
+        <translation>&amp;Ouvrir par un code...</translation>
+    </message>
+    <message>
+        <source>Calculator (Alt+C)</source>
+        <translation>Calculatrice (Alt+C)</translation>
+    </message>
+    <message>
+        <source>Code %1</source>
+        <translation>Code %1</translation>
+    </message>
+    <message>
+        <source>History problem: point here to read it</source>
+        <translation>Problème d’historique : pointe ici pour le lire</translation>
+    </message>
+    <message>
+        <source>Unavailable until you check your answers</source>
+        <translation>Indisponible tant que tu n’as pas vérifié tes réponses</translation>
+    </message>
+    <message>
+        <source>Say Score Again</source>
+        <translation>Redire le score</translation>
+    </message>
+    <message>
+        <source>Next Wrong Box</source>
+        <translation>Case fausse suivante</translation>
+    </message>
+    <message>
+        <source>Previous Wrong Box</source>
+        <translation>Case fausse précédente</translation>
+    </message>
+    <message>
+        <source>Worked Solution, unavailable until you check your answers</source>
+        <translation>Solution détaillée, indisponible tant que tu n’as pas vérifié tes réponses</translation>
+    </message>
+    <message>
+        <source>Worked Solution (F2)</source>
+        <translation>Solution détaillée (F2)</translation>
+    </message>
+    <message>
+        <source>No score yet: check your answers first.</source>
+        <translation>Pas encore de score : vérifie d’abord tes réponses.</translation>
+    </message>
+    <message>
+        <source>No boxes marked yet: check your answers first.</source>
+        <translation>Aucune case corrigée pour l’instant : vérifie d’abord tes réponses.</translation>
+    </message>
+    <message>
+        <source>No wrong boxes.</source>
+        <translation>Aucune case fausse.</translation>
+    </message>
+    <message>
+        <source>New problem: %1</source>
+        <translation>Nouvel exercice : %1</translation>
     </message>
 </context>
 <context>
@@ -1925,6 +2101,170 @@ Exercices de calcul des circuits en courant continu</translation>
         <source>Status line: nothing new</source>
         <translation>Ligne d’état : rien de nouveau</translation>
     </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progrès</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>your name, for your teacher</source>
+        <translation>ton nom, pour ton professeur</translation>
+    </message>
+    <message>
+        <source>&amp;Learner:</source>
+        <translation>É&amp;lève :</translation>
+    </message>
+    <message>
+        <source>Class Report...</source>
+        <translation>Bilan de la classe...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Each exercise</source>
+        <translation>Chaque exercice</translation>
+    </message>
+    <message>
+        <source>Each exercise, from the first check of each problem</source>
+        <translation>Chaque exercice, d’après la première vérification de chaque exercice</translation>
+    </message>
+    <message>
+        <source>Weak spots</source>
+        <translation>Points faibles</translation>
+    </message>
+    <message>
+        <source>First-try scores over time</source>
+        <translation>Scores au premier essai au fil du temps</translation>
+    </message>
+    <message>
+        <source>Skills</source>
+        <translation>Compétences</translation>
+    </message>
+    <message>
+        <source>&amp;Practise</source>
+        <translation>&amp;S’entraîner</translation>
+    </message>
+    <message>
+        <source>%1: %2, mastery</source>
+        <translation>%1 : %2, maîtrise</translation>
+    </message>
+    <message>
+        <source>Due for review</source>
+        <translation>À revoir</translation>
+    </message>
+    <message>
+        <source>Review from %1</source>
+        <translation>À revoir à partir du %1</translation>
+    </message>
+    <message>
+        <source>Practise next: %1</source>
+        <translation>À travailler ensuite : %1</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Exporter en CSV...</translation>
+    </message>
+    <message>
+        <source>Save Report as PDF...</source>
+        <translation>Enregistrer le bilan en PDF...</translation>
+    </message>
+    <message>
+        <source>Clear History...</source>
+        <translation>Effacer l’historique...</translation>
+    </message>
+    <message>
+        <source>Reading the history...</source>
+        <translation>Lecture de l’historique...</translation>
+    </message>
+    <message>
+        <source>Your checks are not being kept.</source>
+        <translation>Tes vérifications ne sont pas gardées.</translation>
+    </message>
+    <message>
+        <source>Your checks are not being kept: %1</source>
+        <translation>Tes vérifications ne sont pas gardées : %1</translation>
+    </message>
+    <message>
+        <source>New checks cannot be kept just now: %1</source>
+        <translation>Les nouvelles vérifications ne peuvent pas être gardées pour l’instant : %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 problems, mean first try %3, best %4</source>
+        <translation>%1 : %2 exercices, moyenne au premier essai %3, meilleur %4</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exporting the history to %1...</source>
+        <translation>Export de l’historique dans %1...</translation>
+    </message>
+    <message>
+        <source>it could not be written</source>
+        <translation>il n’a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>The history could not be exported to %1: %2</source>
+        <translation>L’historique n’a pas pu être exporté dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 exported to %2</source>
+        <translation>%1 exportées dans %2</translation>
+    </message>
+    <message>
+        <source>Save Report as PDF</source>
+        <translation>Enregistrer le bilan en PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Saving the report as %1...</source>
+        <translation>Enregistrement du bilan sous %1...</translation>
+    </message>
+    <message>
+        <source>The report could not be saved: %1</source>
+        <translation>Le bilan n’a pas pu être enregistré : %1</translation>
+    </message>
+    <message>
+        <source>Report saved as %1</source>
+        <translation>Bilan enregistré sous %1</translation>
+    </message>
+    <message>
+        <source>Clear the history of %1? The file is moved aside, not deleted, and an empty history starts.</source>
+        <translation>Effacer l’historique de %1 ? Le fichier est mis de côté, pas supprimé, et un historique vide commence.</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Effacer l’historique</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared.</source>
+        <translation>L’historique n’a pas pu être effacé.</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared: %1</source>
+        <translation>L’historique n’a pas pu être effacé : %1</translation>
+    </message>
+    <message>
+        <source>The old history is kept as %1</source>
+        <translation>L’ancien historique est gardé sous %1</translation>
+    </message>
 </context>
 <context>
     <name>ohmira::TextSizeItems</name>
@@ -1958,6 +2298,1055 @@ Exercices de calcul des circuits en courant continu</translation>
     <message>
         <source>Thank You For Using Ohmira!</source>
         <translation>Merci d’avoir utilisé Ohmira !</translation>
+    </message>
+</context>
+<context>
+    <name>Calculator</name>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculatrice</translation>
+    </message>
+    <message>
+        <source>Can&apos;t divide by zero</source>
+        <translation>Division par zéro impossible</translation>
+    </message>
+    <message>
+        <source>Number too large</source>
+        <translation>Nombre trop grand</translation>
+    </message>
+</context>
+<context>
+    <name>Codes</name>
+    <message>
+        <source>Type an assignment code: ten letters and digits, such as {code}.</source>
+        <translation>Tape un code de devoir : dix lettres et chiffres, par exemple {code}.</translation>
+    </message>
+    <message>
+        <source>This is a problem code, not an assignment code: open it with File, Open Problem by Code.</source>
+        <translation>C’est un code d’exercice, pas un code de devoir : ouvre-le avec Fichier, Ouvrir un exercice par son code.</translation>
+    </message>
+    <message>
+        <source>An assignment code has 10 letters and digits, but this has {count}. Check that none is missing or extra.</source>
+        <translation>Un code de devoir a 10 lettres et chiffres, mais celui-ci en a {count}. Vérifie qu’il n’en manque aucun et qu’il n’y en a pas de trop.</translation>
+    </message>
+    <message>
+        <source>far more</source>
+        <translation>bien plus</translation>
+    </message>
+    <message>
+        <source>This code is not for this version of Ohmira: it may come from a newer one.</source>
+        <translation>Ce code n’est pas pour cette version d’Ohmira : il vient peut-être d’une version plus récente.</translation>
+    </message>
+    <message>
+        <source>An assignment code begins with the letter A. Check the first letter.</source>
+        <translation>Un code de devoir commence par la lettre A. Vérifie la première lettre.</translation>
+    </message>
+    <message>
+        <source>A problem code never has the letter U in it. Check that letter.</source>
+        <translation>Un code d’exercice ne contient jamais la lettre U. Vérifie cette lettre.</translation>
+    </message>
+    <message>
+        <source>&quot;{character}&quot; is never in a problem code: a code has only digits and letters.</source>
+        <translation>« {character} » n’est jamais dans un code d’exercice : un code n’a que des chiffres et des lettres.</translation>
+    </message>
+    <message>
+        <source>An assignment code never has the letter U in it. Check that letter.</source>
+        <translation>Un code de devoir ne contient jamais la lettre U. Vérifie cette lettre.</translation>
+    </message>
+    <message>
+        <source>&quot;{character}&quot; is never in an assignment code: a code has only digits and letters.</source>
+        <translation>« {character} » n’est jamais dans un code de devoir : un code n’a que des chiffres et des lettres.</translation>
+    </message>
+    <message>
+        <source>A circuit code never has the letter U in it. Check that letter.</source>
+        <translation>Un code de circuit ne contient jamais la lettre U. Vérifie cette lettre.</translation>
+    </message>
+    <message>
+        <source>&quot;{character}&quot; is never in a circuit code: a code has only digits and letters.</source>
+        <translation>« {character} » n’est jamais dans un code de circuit : un code n’a que des chiffres et des lettres.</translation>
+    </message>
+    <message>
+        <source>This code has a mistake: a letter or digit is wrong, or two are swapped. Check it against the code you were given.</source>
+        <translation>Ce code contient une erreur : une lettre ou un chiffre est faux, ou deux sont inversés. Compare-le au code qu’on t’a donné.</translation>
+    </message>
+    <message>
+        <source>Type a problem code: nine letters and digits, such as {code}.</source>
+        <translation>Tape un code d’exercice : neuf lettres et chiffres, par exemple {code}.</translation>
+    </message>
+    <message>
+        <source>This is an assignment code, not a problem code: open it with File, Open Assignment.</source>
+        <translation>C’est un code de devoir, pas un code d’exercice : ouvre-le avec Fichier, Ouvrir un devoir.</translation>
+    </message>
+    <message>
+        <source>A problem code has 9 letters and digits, but this has {count}. Check that none is missing or extra.</source>
+        <translation>Un code d’exercice a 9 lettres et chiffres, mais celui-ci en a {count}. Vérifie qu’il n’en manque aucun et qu’il n’y en a pas de trop.</translation>
+    </message>
+</context>
+<context>
+    <name>Exercise</name>
+    <message>
+        <source>The circuit: press Ctrl+Shift+P to hear the problem</source>
+        <translation>Le circuit : Ctrl+Maj+P fait entendre l’exercice</translation>
+    </message>
+    <message>
+        <source>A source of {V1} drives R1 {R1} in series with the rest: R2 {R2} in parallel with the branch of R3 {R3} and R4 {R4} in series.</source>
+        <translation>Un générateur de {V1} alimente R1 {R1} en série avec le reste : R2 {R2} en dérivation avec la branche de R3 {R3} et R4 {R4} en série.</translation>
+    </message>
+    <message>
+        <source>R1, given resistance</source>
+        <translation>R1, résistance donnée</translation>
+    </message>
+    <message>
+        <source>R2, given resistance</source>
+        <translation>R2, résistance donnée</translation>
+    </message>
+    <message>
+        <source>R3, given resistance</source>
+        <translation>R3, résistance donnée</translation>
+    </message>
+    <message>
+        <source>R4, given resistance</source>
+        <translation>R4, résistance donnée</translation>
+    </message>
+    <message>
+        <source>V1, given source voltage</source>
+        <translation>V1, tension du générateur donnée</translation>
+    </message>
+    <message>
+        <source>RT Ohms</source>
+        <translation>RT en Ω</translation>
+    </message>
+    <message>
+        <source>VR1 Volts</source>
+        <translation>VR1 en V</translation>
+    </message>
+    <message>
+        <source>VR2 Volts</source>
+        <translation>VR2 en V</translation>
+    </message>
+    <message>
+        <source>VR3 Volts</source>
+        <translation>VR3 en V</translation>
+    </message>
+    <message>
+        <source>VR4 Volts</source>
+        <translation>VR4 en V</translation>
+    </message>
+    <message>
+        <source>It Amps</source>
+        <translation>It en A</translation>
+    </message>
+    <message>
+        <source>IR1 Amps</source>
+        <translation>IR1 en A</translation>
+    </message>
+    <message>
+        <source>IR2 Amps</source>
+        <translation>IR2 en A</translation>
+    </message>
+    <message>
+        <source>IR3 Amps</source>
+        <translation>IR3 en A</translation>
+    </message>
+    <message>
+        <source>IR4 Amps</source>
+        <translation>IR4 en A</translation>
+    </message>
+    <message>
+        <source>Pt Watts</source>
+        <translation>Pt en W</translation>
+    </message>
+    <message>
+        <source>PR1 Watts</source>
+        <translation>PR1 en W</translation>
+    </message>
+    <message>
+        <source>PR2 Watts</source>
+        <translation>PR2 en W</translation>
+    </message>
+    <message>
+        <source>PR3 Watts</source>
+        <translation>PR3 en W</translation>
+    </message>
+    <message>
+        <source>PR4 Watts</source>
+        <translation>PR4 en W</translation>
+    </message>
+    <message>
+        <source>Check Answers</source>
+        <translation>Vérifier les réponses</translation>
+    </message>
+    <message>
+        <source>Another Problem</source>
+        <translation>Autre exercice</translation>
+    </message>
+    <message>
+        <source>Main Menu</source>
+        <translation>Menu principal</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculatrice</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Instructions:  Solve the circuit above, and enter your answers in the boxes.  When you&apos;re done, click on <byte value="xd"/>
+&quot;Check Answers&quot;.  Correct answers will be highlighted in green, and incorrect answers in red.<byte value="xd"/>
+</source>
+        <translation>Consignes : résous le circuit ci-dessus et entre tes réponses dans les cases. Quand tu as fini, clique sur « Vérifier les réponses ». Les réponses justes sont surlignées en vert, les fausses en rouge.</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Consignes</translation>
+    </message>
+    <message>
+        <source>Series-Parallel Circuit</source>
+        <translation>Circuit mixte</translation>
+    </message>
+    <message>
+        <source>Marks every answer box and shows your score; key Ctrl+Return</source>
+        <translation>Corrige chaque case de réponse et affiche ton score ; touche Ctrl+Entrée</translation>
+    </message>
+    <message>
+        <source>Draws new values and clears every answer box</source>
+        <translation>Tire de nouvelles valeurs et vide chaque case de réponse</translation>
+    </message>
+    <message>
+        <source>Closes this exercise and opens the main menu</source>
+        <translation>Ferme cet exercice et ouvre le menu principal</translation>
+    </message>
+    <message>
+        <source>Opens the calculator beside this exercise</source>
+        <translation>Ouvre la calculatrice à côté de cet exercice</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>V1 Volts</source>
+        <translation>V1 en V</translation>
+    </message>
+    <message>
+        <source>V2 Volts</source>
+        <translation>V2 en V</translation>
+    </message>
+    <message>
+        <source>V3 Volts</source>
+        <translation>V3 en V</translation>
+    </message>
+    <message>
+        <source>V4 Volts</source>
+        <translation>V4 en V</translation>
+    </message>
+    <message>
+        <source>IT Amps</source>
+        <translation>IT en A</translation>
+    </message>
+    <message>
+        <source>I1 Amps</source>
+        <translation>I1 en A</translation>
+    </message>
+    <message>
+        <source> I2 Amps</source>
+        <translation>I2 en A</translation>
+    </message>
+    <message>
+        <source>I3 Amps</source>
+        <translation>I3 en A</translation>
+    </message>
+    <message>
+        <source>I4 Amps</source>
+        <translation>I4 en A</translation>
+    </message>
+    <message>
+        <source>PT Watts</source>
+        <translation>PT en W</translation>
+    </message>
+    <message>
+        <source>P1 Watts</source>
+        <translation>P1 en W</translation>
+    </message>
+    <message>
+        <source>P2 Watts</source>
+        <translation>P2 en W</translation>
+    </message>
+    <message>
+        <source>P3 Watts</source>
+        <translation>P3 en W</translation>
+    </message>
+    <message>
+        <source>P4 Watts</source>
+        <translation>P4 en W</translation>
+    </message>
+    <message>
+        <source> Return to    Main Menu</source>
+        <translation>Au menu principal</translation>
+    </message>
+    <message>
+        <source>Return to Main Menu</source>
+        <translation>Au menu principal</translation>
+    </message>
+    <message>
+        <source>Instructions:  Calculate the answers to the circuit and enter your response in the appropriate box.  When you&apos;re done, click on &quot;Check Answers.&quot;  Right answers will be highlighted in green, wrong ones in red.</source>
+        <translation>Consignes : calcule les grandeurs du circuit et entre chaque réponse dans la case qui convient. Quand tu as fini, clique sur « Vérifier les réponses ». Les réponses justes sont surlignées en vert, les fausses en rouge.</translation>
+    </message>
+    <message>
+        <source>Calculations for a Parallel Circuit</source>
+        <translation>Calculs sur un circuit en dérivation</translation>
+    </message>
+    <message>
+        <source>R5, given resistance</source>
+        <translation>R5, résistance donnée</translation>
+    </message>
+    <message>
+        <source>Do Another Problem</source>
+        <translation>Faire un autre exercice</translation>
+    </message>
+    <message>
+        <source>Instructions:  Make the necessary calculations, then enter the result in the appropriate box (For an explanation of variables, see Help.)  When you&apos;re done, click on &quot;Check Answers&quot;.  Correct answers will be highlighted in green; incorrect answers in red.<byte value="xd"/>
+</source>
+        <translation>Consignes : fais les calculs nécessaires, puis entre chaque résultat dans la case qui convient (le sens des symboles est dans l’Aide). Quand tu as fini, clique sur « Vérifier les réponses ». Les réponses justes sont surlignées en vert, les fausses en rouge.</translation>
+    </message>
+    <message>
+        <source>   I     Amps</source>
+        <translation>I en A</translation>
+    </message>
+    <message>
+        <source>V1  Volts</source>
+        <translation>V1 en V</translation>
+    </message>
+    <message>
+        <source> I1  Amps</source>
+        <translation>I1 en A</translation>
+    </message>
+    <message>
+        <source>  V2   Volts</source>
+        <translation>V2 en V</translation>
+    </message>
+    <message>
+        <source>  I2  Amps</source>
+        <translation>I2 en A</translation>
+    </message>
+    <message>
+        <source>  V3  Volts</source>
+        <translation>V3 en V</translation>
+    </message>
+    <message>
+        <source>  I3  Amps</source>
+        <translation>I3 en A</translation>
+    </message>
+    <message>
+        <source>  V4  Volts</source>
+        <translation>V4 en V</translation>
+    </message>
+    <message>
+        <source>I4   Amps</source>
+        <translation>I4 en A</translation>
+    </message>
+    <message>
+        <source>V5  Volts</source>
+        <translation>V5 en V</translation>
+    </message>
+    <message>
+        <source>I5   Amps</source>
+        <translation>I5 en A</translation>
+    </message>
+    <message>
+        <source>  TP    Watts</source>
+        <translation>TP en W</translation>
+    </message>
+    <message>
+        <source>Calculations for a Series Circuit</source>
+        <translation>Calculs sur un circuit en série</translation>
+    </message>
+    <message>
+        <source>R T ohms</source>
+        <translation>R T ohms</translation>
+    </message>
+    <message>
+        <source>V R 1 volts</source>
+        <translation>V R 1 volts</translation>
+    </message>
+    <message>
+        <source>V R 2 volts</source>
+        <translation>V R 2 volts</translation>
+    </message>
+    <message>
+        <source>V R 3 volts</source>
+        <translation>V R 3 volts</translation>
+    </message>
+    <message>
+        <source>V R 4 volts</source>
+        <translation>V R 4 volts</translation>
+    </message>
+    <message>
+        <source>I T amps</source>
+        <translation>I T ampères</translation>
+    </message>
+    <message>
+        <source>I R 1 amps</source>
+        <translation>I R 1 ampères</translation>
+    </message>
+    <message>
+        <source>I R 2 amps</source>
+        <translation>I R 2 ampères</translation>
+    </message>
+    <message>
+        <source>I R 3 amps</source>
+        <translation>I R 3 ampères</translation>
+    </message>
+    <message>
+        <source>I R 4 amps</source>
+        <translation>I R 4 ampères</translation>
+    </message>
+    <message>
+        <source>P T watts</source>
+        <translation>P T watts</translation>
+    </message>
+    <message>
+        <source>P R 1 watts</source>
+        <translation>P R 1 watts</translation>
+    </message>
+    <message>
+        <source>P R 2 watts</source>
+        <translation>P R 2 watts</translation>
+    </message>
+    <message>
+        <source>P R 3 watts</source>
+        <translation>P R 3 watts</translation>
+    </message>
+    <message>
+        <source>P R 4 watts</source>
+        <translation>P R 4 watts</translation>
+    </message>
+    <message>
+        <source>{V1}{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}.</source>
+        <translation>{V1}{unit} : R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}.</translation>
+    </message>
+    <message>
+        <source>V 1 volts</source>
+        <translation>V 1 volts</translation>
+    </message>
+    <message>
+        <source>V 2 volts</source>
+        <translation>V 2 volts</translation>
+    </message>
+    <message>
+        <source>V 3 volts</source>
+        <translation>V 3 volts</translation>
+    </message>
+    <message>
+        <source>V 4 volts</source>
+        <translation>V 4 volts</translation>
+    </message>
+    <message>
+        <source>I 1 amps</source>
+        <translation>I 1 ampères</translation>
+    </message>
+    <message>
+        <source>I 2 amps</source>
+        <translation>I 2 ampères</translation>
+    </message>
+    <message>
+        <source>I 3 amps</source>
+        <translation>I 3 ampères</translation>
+    </message>
+    <message>
+        <source>I 4 amps</source>
+        <translation>I 4 ampères</translation>
+    </message>
+    <message>
+        <source>P 1 watts</source>
+        <translation>P 1 watts</translation>
+    </message>
+    <message>
+        <source>P 2 watts</source>
+        <translation>P 2 watts</translation>
+    </message>
+    <message>
+        <source>P 3 watts</source>
+        <translation>P 3 watts</translation>
+    </message>
+    <message>
+        <source>P 4 watts</source>
+        <translation>P 4 watts</translation>
+    </message>
+    <message>
+        <source>{V1}{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}, R5 {R5}.</source>
+        <translation>{V1}{unit} : R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}, R5 {R5}.</translation>
+    </message>
+    <message>
+        <source>I amps</source>
+        <translation>I ampères</translation>
+    </message>
+    <message>
+        <source>V 5 volts</source>
+        <translation>V 5 volts</translation>
+    </message>
+    <message>
+        <source>I 5 amps</source>
+        <translation>I 5 ampères</translation>
+    </message>
+    <message>
+        <source>T P watts</source>
+        <translation>T P watts</translation>
+    </message>
+</context>
+<context>
+    <name>Hints</name>
+    <message>
+        <source>Read as {number}</source>
+        <translation>Lu comme {number}</translation>
+    </message>
+    <message>
+        <source>No number: this box will be marked wrong</source>
+        <translation>Pas de nombre : cette case sera comptée fausse</translation>
+    </message>
+    <message>
+        <source>{quoted} is read as {number}: type {plain} or {exponent}</source>
+        <translation>{quoted} est lu comme {number} : tape {plain} ou {exponent}</translation>
+    </message>
+    <message>
+        <source>{quoted} is read as {number}: type {plain}</source>
+        <translation>{quoted} est lu comme {number} : tape {plain}</translation>
+    </message>
+    <message>
+        <source>{quoted} is read as {number}</source>
+        <translation>{quoted} est lu comme {number}</translation>
+    </message>
+    <message>
+        <source>An invisible character stands in the number: delete the box&apos;s text and type it again</source>
+        <translation>Un caractère invisible se trouve dans le nombre : efface le texte de la case et tape-le à nouveau</translation>
+    </message>
+    <message>
+        <source>An invisible character stands before the number: delete the box&apos;s text and type it again</source>
+        <translation>Un caractère invisible se trouve avant le nombre : efface le texte de la case et tape-le à nouveau</translation>
+    </message>
+    <message>
+        <source>A no-break space stands before the number: delete it</source>
+        <translation>Une espace insécable se trouve avant le nombre : efface-la</translation>
+    </message>
+    <message>
+        <source>{readAs}: leave out the thousands separators and use a full stop{meant}</source>
+        <translation>{readAs} : enlève les séparateurs de milliers et utilise un point{meant}</translation>
+    </message>
+    <message>
+        <source>{readAs}: leave out the thousands separators{meant}</source>
+        <translation>{readAs} : enlève les séparateurs de milliers{meant}</translation>
+    </message>
+    <message>
+        <source>{readAs}: leave out the thousands separator and use a full stop{meant}</source>
+        <translation>{readAs} : enlève le séparateur de milliers et utilise un point{meant}</translation>
+    </message>
+    <message>
+        <source>{readAs}: leave out the thousands separator{meant}</source>
+        <translation>{readAs} : enlève le séparateur de milliers{meant}</translation>
+    </message>
+    <message>
+        <source>{readAs}: leave out the comma{grouped}, or use a full stop for a decimal point{decimal}</source>
+        <translation>{readAs} : enlève la virgule{grouped}, ou utilise un point comme séparateur décimal{decimal}</translation>
+    </message>
+    <message>
+        <source>{readAs}; for {meant}, leave out the separator</source>
+        <translation>{readAs} ; pour {meant}, enlève le séparateur</translation>
+    </message>
+    <message>
+        <source>{readAs}: use a full stop{meant}</source>
+        <translation>{readAs} : utilise un point{meant}</translation>
+    </message>
+    <message>
+        <source>{quoted} is too large to read: this box will be marked wrong</source>
+        <translation>{quoted} est trop grand pour être lu : cette case sera comptée fausse</translation>
+    </message>
+    <message>
+        <source>{quoted} is read as {number}: letters after the number are ignored</source>
+        <translation>{quoted} est lu comme {number} : les lettres après le nombre ne comptent pas</translation>
+    </message>
+    <message>
+        <source>{quoted} is read as {number}: the rest is ignored</source>
+        <translation>{quoted} est lu comme {number} : le reste ne compte pas</translation>
+    </message>
+    <message>
+        <source>Colour from the last check: Right</source>
+        <translation>Couleur de la dernière vérification : Juste</translation>
+    </message>
+    <message>
+        <source>Colour from the last check: Wrong</source>
+        <translation>Couleur de la dernière vérification : Faux</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressTexts</name>
+    <message>
+        <source>box %1</source>
+        <translation>case %1</translation>
+    </message>
+    <message>
+        <source>%1, %2: right at the first try in %3 of %4</source>
+        <translation>%1, %2 : juste au premier essai dans %3 sur %4</translation>
+    </message>
+    <message>
+        <source>Problems done</source>
+        <translation>Exercices faits</translation>
+    </message>
+    <message>
+        <source>Mean first try</source>
+        <translation>Moyenne au premier essai</translation>
+    </message>
+    <message>
+        <source>Mean of the last ten first tries</source>
+        <translation>Moyenne des dix derniers premiers essais</translation>
+    </message>
+    <message>
+        <source>Best first try</source>
+        <translation>Meilleur premier essai</translation>
+    </message>
+    <message>
+        <source>1 check</source>
+        <translation>1 vérification</translation>
+    </message>
+    <message>
+        <source>%1 checks</source>
+        <translation>%1 vérifications</translation>
+    </message>
+    <message>
+        <source>Each point is the first try at one problem.</source>
+        <translation>Chaque point est le premier essai d’un exercice.</translation>
+    </message>
+    <message>
+        <source>Each point is the mean of the first tries at %1 problems in a row.</source>
+        <translation>Chaque point est la moyenne des premiers essais de %1 exercices à la suite.</translation>
+    </message>
+    <message>
+        <source>%1 for the series circuit</source>
+        <translation>%1 pour le circuit en série</translation>
+    </message>
+    <message>
+        <source>%1 for the parallel circuit</source>
+        <translation>%1 pour le circuit en dérivation</translation>
+    </message>
+    <message>
+        <source>%1 for the series-parallel circuit</source>
+        <translation>%1 pour le circuit mixte</translation>
+    </message>
+    <message>
+        <source>Each point is the mean of the first tries at several problems in a row: %1.</source>
+        <translation>Chaque point est la moyenne des premiers essais de plusieurs exercices à la suite : %1.</translation>
+    </message>
+    <message>
+        <source>No checks yet. Every &quot;Check Answers&quot; in an exercise is kept here: once you have checked a problem, its score shows in the summary and on a chart.</source>
+        <translation>Pas encore de vérification. Chaque « Vérifier les réponses » d’un exercice est gardé ici : dès que tu as vérifié un exercice, son score apparaît dans le résumé et sur un graphique.</translation>
+    </message>
+    <message>
+        <source>No weak spots yet: a quantity is weighed here once you have answered it at the first try of three problems.</source>
+        <translation>Pas encore de points faibles : une grandeur est évaluée ici dès que tu y as répondu au premier essai de trois exercices.</translation>
+    </message>
+    <message>
+        <source>%1 (series): right at the first try in %2 of %3</source>
+        <translation>%1 (en série) : juste au premier essai dans %2 sur %3</translation>
+    </message>
+    <message>
+        <source>%1 (parallel): right at the first try in %2 of %3</source>
+        <translation>%1 (en dérivation) : juste au premier essai dans %2 sur %3</translation>
+    </message>
+    <message>
+        <source>%1 (series-parallel): right at the first try in %2 of %3</source>
+        <translation>%1 (circuit mixte) : juste au premier essai dans %2 sur %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 series problem</source>
+        <translation>%1 : %2 sur %3 exercice en série</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 series problems</source>
+        <translation>%1 : %2 sur %3 exercices en série</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 parallel problem</source>
+        <translation>%1 : %2 sur %3 exercice en dérivation</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 parallel problems</source>
+        <translation>%1 : %2 sur %3 exercices en dérivation</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 series-parallel problem</source>
+        <translation>%1 : %2 sur %3 exercice mixte</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 series-parallel problems</source>
+        <translation>%1 : %2 sur %3 exercices mixtes</translation>
+    </message>
+    <message>
+        <source>series</source>
+        <translation>En série</translation>
+    </message>
+    <message>
+        <source>parallel</source>
+        <translation>En dérivation</translation>
+    </message>
+    <message>
+        <source>series-parallel</source>
+        <translation>Circuit mixte</translation>
+    </message>
+    <message>
+        <source>%1 first try: %2 percent over 1 problem</source>
+        <translation>%1 premier essai : %2 pour cent sur 1 exercice</translation>
+    </message>
+    <message>
+        <source>%1 first tries stayed at %2 percent over %3 problems</source>
+        <translation>%1 : les premiers essais sont restés à %2 pour cent sur %3 exercices</translation>
+    </message>
+    <message>
+        <source>%1 first tries rose from %2 to %3 percent over %4 problems</source>
+        <translation>%1 : les premiers essais sont montés de %2 à %3 pour cent sur %4 exercices</translation>
+    </message>
+    <message>
+        <source>%1 first tries fell from %2 to %3 percent over %4 problems</source>
+        <translation>%1 : les premiers essais sont passés de %2 à %3 pour cent sur %4 exercices</translation>
+    </message>
+    <message>
+        <source>First-try score</source>
+        <translation>Score au premier essai</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <translation>Vérifié</translation>
+    </message>
+    <message>
+        <source>Ohmira: progress report</source>
+        <translation>Ohmira : bilan des progrès</translation>
+    </message>
+    <message>
+        <source>Learner: %1</source>
+        <translation>Élève : %1</translation>
+    </message>
+    <message>
+        <source>Made %1 (UTC). %2 of %3.</source>
+        <translation>Fait le %1 (UTC). %2 sur %3.</translation>
+    </message>
+    <message>
+        <source>1 problem</source>
+        <translation>1 exercice</translation>
+    </message>
+    <message>
+        <source>%1 problems</source>
+        <translation>%1 exercices</translation>
+    </message>
+    <message>
+        <source>Each exercise, from the first check of each problem</source>
+        <translation>Chaque exercice, d’après la première vérification de chaque exercice</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>Weak spots</source>
+        <translation>Points faibles</translation>
+    </message>
+    <message>
+        <source>First-try scores over time</source>
+        <translation>Scores au premier essai au fil du temps</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written as PDF</source>
+        <translation>%1 ne peut pas être écrit en PDF</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 ne peut pas être écrit : %2</translation>
+    </message>
+</context>
+<context>
+    <name>Score</name>
+    <message>
+        <source>Your Final Score is {score}</source>
+        <translation>Ton score final : {score}</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::ClassReportWindow</name>
+    <message>
+        <source>Class Report</source>
+        <translation>Bilan de la classe</translation>
+    </message>
+    <message>
+        <source>The learners&apos; exported CSV &amp;files (their checks, and their answers too if you have them) and hand-ins:</source>
+        <translation>Les &amp;fichiers CSV exportés par les élèves (leurs vérifications, et aussi leurs réponses si tu les as) et les devoirs rendus :</translation>
+    </message>
+    <message>
+        <source>&amp;Add Files...</source>
+        <translation>&amp;Ajouter des fichiers...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove All</source>
+        <translation>&amp;Tout retirer</translation>
+    </message>
+    <message>
+        <source>&amp;Save Report...</source>
+        <translation>&amp;Enregistrer le bilan...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Learners&apos; Files</source>
+        <translation>Fichiers des élèves</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Add the learners&apos; files first.</source>
+        <translation>Ajoute d’abord les fichiers des élèves.</translation>
+    </message>
+    <message>
+        <source>Save Class Report</source>
+        <translation>Enregistrer le bilan de la classe</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf);;CSV files (*.csv)</source>
+        <translation>Fichiers PDF (*.pdf);;Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>. Nothing was written.</source>
+        <translation>. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>Reading %1 files...</source>
+        <translation>Lecture de %1 fichiers...</translation>
+    </message>
+    <message>
+        <source>Saved the report on %1 learners to %2.</source>
+        <translation>Bilan de %1 élèves enregistré dans %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::OpenCodeWindow</name>
+    <message>
+        <source>Open Problem by Code</source>
+        <translation>Ouvrir un exercice par son code</translation>
+    </message>
+    <message>
+        <source>&amp;Type the problem code you were given:</source>
+        <translation>&amp;Tape le code d’exercice qu’on t’a donné :</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::WorkedSolutionWindow</name>
+    <message>
+        <source>nothing typed</source>
+        <translation>rien de tapé</translation>
+    </message>
+    <message>
+        <source>Worked Solution</source>
+        <translation>Solution détaillée</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Worked solution</source>
+        <translation>Solution détaillée</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Étapes</translation>
+    </message>
+    <message>
+        <source>Each answer box in working order: the arrow keys go from step to step, Escape closes</source>
+        <translation>Chaque case de réponse dans l’ordre du calcul : les flèches passent d’une étape à l’autre, Échap ferme</translation>
+    </message>
+    <message>
+        <source>Closes the worked solution; so does Escape</source>
+        <translation>Ferme la solution détaillée ; Échap aussi</translation>
+    </message>
+    <message>
+        <source>Start here</source>
+        <translation>Commence ici</translation>
+    </message>
+    <message>
+        <source>Check your answers first.</source>
+        <translation>Vérifie d’abord tes réponses.</translation>
+    </message>
+    <message>
+        <source>Problem code: %1 · Level: %2</source>
+        <translation>Code de l’exercice : %1 · Niveau : %2</translation>
+    </message>
+    <message>
+        <source>Given:</source>
+        <translation>Données :</translation>
+    </message>
+    <message>
+        <source>%1 — your %2: %3</source>
+        <translation>%1 — ta réponse %2 : %3</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Juste</translation>
+    </message>
+    <message>
+        <source>Your answer: %1 %2</source>
+        <translation>Ta réponse : %1 %2</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Faux</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 (start here)</source>
+        <translation>%1 : %2, %3 (commence ici)</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1 : %2, %3</translation>
+    </message>
+    <message>
+        <source>Start here.</source>
+        <translation>Commence ici.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3.</source>
+        <translation>%1, %2 : %3.</translation>
+    </message>
+    <message>
+        <source>Your answer: %1.</source>
+        <translation>Ta réponse : %1.</translation>
+    </message>
+    <message>
+        <source>Circuit: %1 · Code: %2</source>
+        <translation>Circuit : %1 · Code : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::WorksheetsWindow</name>
+    <message>
+        <source>Print Worksheets</source>
+        <translation>Imprimer des fiches</translation>
+    </message>
+    <message>
+        <source>&amp;Exercise:</source>
+        <translation>&amp;Exercice :</translation>
+    </message>
+    <message>
+        <source>&amp;Count of learners:</source>
+        <translation>&amp;Nombre d’élèves :</translation>
+    </message>
+    <message>
+        <source>Problems on each shee&amp;t:</source>
+        <translation>Exercices par &amp;fiche :</translation>
+    </message>
+    <message>
+        <source>new problems each time</source>
+        <translation>de nouveaux exercices à chaque fois</translation>
+    </message>
+    <message>
+        <source>Same problems &amp;again from seed:</source>
+        <translation>Mêmes exercices à partir de la &amp;graine :</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>Ni&amp;veau :</translation>
+    </message>
+    <message>
+        <source>none: no names printed</source>
+        <translation>aucune : aucun nom imprimé</translation>
+    </message>
+    <message>
+        <source>Class list file (one &amp;name a line):</source>
+        <translation>Liste de la classe (un &amp;nom par ligne) :</translation>
+    </message>
+    <message>
+        <source>Pape&amp;r:</source>
+        <translation>Pa&amp;pier :</translation>
+    </message>
+    <message>
+        <source>Worksheet with the &amp;answer key</source>
+        <translation>Fiche avec le &amp;corrigé</translation>
+    </message>
+    <message>
+        <source>&amp;Save Worksheet...</source>
+        <translation>Enre&amp;gistrer la fiche...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>Save &amp;Quiz File...</source>
+        <translation>Enregistrer le &amp;quiz...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number, such as 2026.</source>
+        <translation>La graine doit être un nombre entier, par exemple 2026.</translation>
+    </message>
+    <message>
+        <source>Ohmira worksheet</source>
+        <translation>Fiche Ohmira</translation>
+    </message>
+    <message>
+        <source>Save Quiz File</source>
+        <translation>Enregistrer le quiz</translation>
+    </message>
+    <message>
+        <source>Save Worksheet</source>
+        <translation>Enregistrer la fiche</translation>
+    </message>
+    <message>
+        <source>Moodle XML files (*.xml)</source>
+        <translation>Fichiers XML Moodle (*.xml)</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Printing to %1...</source>
+        <translation>Impression sur %1...</translation>
+    </message>
+    <message>
+        <source>Writing %1...</source>
+        <translation>Écriture de %1...</translation>
+    </message>
+    <message>
+        <source>. Nothing was written.</source>
+        <translation>. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>Printing to %1 failed.</source>
+        <translation>L’impression sur %1 a échoué.</translation>
+    </message>
+    <message>
+        <source>Printed %1 problems on %2.</source>
+        <translation>%1 exercices imprimés sur %2.</translation>
+    </message>
+    <message>
+        <source>Saved %1 problems to %2.</source>
+        <translation>%1 exercices enregistrés dans %2.</translation>
     </message>
 </context>
 </TS>
