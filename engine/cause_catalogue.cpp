@@ -519,6 +519,23 @@ std::string CauseText(const BoxDiagnosis& d, Circuit circuit, const NumberSettin
   return {};
 }
 
+bool CauseTellsTypeAs(const BoxDiagnosis& d) {
+  if (d.typeAs.empty()) return false;
+  switch (d.kind) {
+    case CauseKind::ThousandsSeparator:
+      return !d.possibleSeparator;
+    case CauseKind::DecimalComma:
+    case CauseKind::UnreadPrefix:
+    case CauseKind::WrongPrefix:
+    case CauseKind::ExponentSign:
+      return true;
+    case CauseKind::Expression:
+      return InBand(d.expressionValue, d.expected);
+    default:
+      return false;
+  }
+}
+
 std::string SenseText(const BoxDiagnosis& d, Circuit circuit, const NumberSettings& settings,
                       const Wording& words) {
   switch (d.sense) {

@@ -32,6 +32,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/cause_catalogue.h"
 #include "engine/levels.h"
 #include "engine/marking.h"
 #include "engine/speech_text.h"
@@ -435,11 +436,7 @@ int WorkedSolutionWindow::ShowSteps(const WorkedSolution& solution) {
                               : QString::fromStdString(step.typed);
     said += tr("Your answer: %1.").arg(typed).toStdString();
     // One "type it as" a step: none of its own where the reason already gives one.
-    const std::string typeAsWords = QtWording().Words("Worked solution", "type it as {value}");
-    const QString typeAsLead =
-        QString::fromStdString(typeAsWords.substr(0, typeAsWords.find('{'))).trimmed();
-    const bool reasonTypes = QString::fromStdString(step.diagnosisText).contains(typeAsLead);
-    if (!step.right && !step.typeAs.empty() && !reasonTypes)
+    if (!step.right && !step.typeAs.empty() && !CauseTellsTypeAs(step.cause))
       said.append(" ").append(Sentence(step.typeAs).toStdString()).append(".");
     said += " " + step.formula + ". " + step.formulaWithValues + ".";
     const std::string result = step.symbol + " = " + step.exactText;

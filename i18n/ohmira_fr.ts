@@ -2550,19 +2550,19 @@ Exercices de calcul des circuits en courant continu</translation>
     </message>
     <message>
         <source>V R 1 volts</source>
-        <translation>V R 1 volts</translation>
+        <translation>U R 1 volts</translation>
     </message>
     <message>
         <source>V R 2 volts</source>
-        <translation>V R 2 volts</translation>
+        <translation>U R 2 volts</translation>
     </message>
     <message>
         <source>V R 3 volts</source>
-        <translation>V R 3 volts</translation>
+        <translation>U R 3 volts</translation>
     </message>
     <message>
         <source>V R 4 volts</source>
-        <translation>V R 4 volts</translation>
+        <translation>U R 4 volts</translation>
     </message>
     <message>
         <source>I T amps</source>
@@ -2610,19 +2610,19 @@ Exercices de calcul des circuits en courant continu</translation>
     </message>
     <message>
         <source>V 1 volts</source>
-        <translation>V 1 volts</translation>
+        <translation>U 1 volts</translation>
     </message>
     <message>
         <source>V 2 volts</source>
-        <translation>V 2 volts</translation>
+        <translation>U 2 volts</translation>
     </message>
     <message>
         <source>V 3 volts</source>
-        <translation>V 3 volts</translation>
+        <translation>U 3 volts</translation>
     </message>
     <message>
         <source>V 4 volts</source>
-        <translation>V 4 volts</translation>
+        <translation>U 4 volts</translation>
     </message>
     <message>
         <source>I 1 amps</source>
@@ -2666,7 +2666,7 @@ Exercices de calcul des circuits en courant continu</translation>
     </message>
     <message>
         <source>V 5 volts</source>
-        <translation>V 5 volts</translation>
+        <translation>U 5 volts</translation>
     </message>
     <message>
         <source>I 5 amps</source>
