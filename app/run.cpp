@@ -153,7 +153,7 @@ int Run(int argc, char** argv, const std::function<void(Forms&)>& started) {
   };
   // Before the commands that write a file, which it does not go with.
   std::optional<CircuitAsked> circuit;
-  if (const auto status = CheckCircuitCommand(arguments, circuit)) return *status;
+  if (const auto status = CheckCircuitCommand(arguments, circuit, speak)) return *status;
   if (const GivenOption* asked = arguments.FirstOf({"--export-progress", "--export-answers"}))
     return ExportProgress(arguments, *asked);
   if (const auto status = RunAssignmentCommand(arguments, speak)) return *status;

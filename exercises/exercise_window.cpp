@@ -437,7 +437,7 @@ void ExerciseWindow::Retranslate() {
 // A checked box's verdict in the interface's language; an own circuit's in its own words.
 std::string ExerciseWindow::Verdict(const BoxDiagnosis& cause) const {
   return description_.own != nullptr
-             ? OwnVerdictText(cause, *description_.own, forms_.Settings())
+             ? OwnVerdictText(cause, *description_.own, forms_.Settings(), QtWording())
              : VerdictText(cause, description_.circuit, forms_.Settings(), QtWording());
 }
 
@@ -643,7 +643,7 @@ void ExerciseWindow::CheckAnswers() {
   CheckRecord check =
       description_.own != nullptr
           ? MakeOwnCircuitCheck(*description_.own, typed, forms_.Settings(),
-                                description_.scorePicture)
+                                description_.scorePicture, QtWording())
           : MakeCheckRecord(description_.circuit, forms_.CurrentProblem(), typed, forms_.Settings(),
                             description_.scorePicture, QtWording());
   for (std::size_t i = 0; i < answers_.size(); ++i) {
