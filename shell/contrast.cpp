@@ -4,6 +4,8 @@
 
 #include "shell/contrast.h"
 
+#include "shell/program_style.h"
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -55,7 +57,7 @@ void KeepDesktopLook() {
   if (qApp->property(kDesktopPalette).isValid()) return;
   qApp->setProperty(kDesktopPalette, QVariant::fromValue(QApplication::palette()));
   qApp->setProperty(kDesktopToolTips, QVariant::fromValue(QToolTip::palette()));
-  qApp->setProperty(kBaseStyle, QApplication::style()->name());
+  qApp->setProperty(kBaseStyle, DrawingStyleName());
 }
 
 QPalette MarkedPalette(QPalette palette, bool right, bool highContrast) {
@@ -262,7 +264,7 @@ void ShowHighContrast(bool on) {
       if (widget->testAttribute(Qt::WA_WState_Polished)) style->TakeOver(widget);
     }
   } else {
-    QApplication::setStyle(base);
+    QApplication::setStyle(new ProgramStyle(base));
     QApplication::setPalette(DesktopPalette());
     QToolTip::setPalette(qApp->property(kDesktopToolTips).value<QPalette>());
   }
