@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include <QImage>
+#include <QPixmap>
 #include <QString>
 #include <vector>
 
@@ -37,7 +37,9 @@ class HelpWindow final : public FormWindow {
   void ShowPicture();
 
   QLabel* picture_ = nullptr;
-  QImage page_;
+  // The page as read, kept for the window's other factors; at factor 1 the box shows this very
+  // pixmap, so the picture is held once.
+  QPixmap page_;
   HelpPageLibrary pages_;  // lists a folder once while the window lives
 };
 

@@ -8,7 +8,6 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
-#include <QPointer>
 #include <QStyleFactory>
 #include <optional>
 
