@@ -20,11 +20,13 @@
 #include <string>
 
 #include "engine/calculator_engine.h"
+#include "engine/speech_text.h"
 #include "numtext/number_text.h"
 #include "numtext/picture_format.h"
 #include "shell/announcer.h"
 #include "shell/fonts.h"
 #include "shell/forms.h"
+#include "shell/qt_wording.h"
 #include "shell/twips.h"
 
 namespace ohmira {
@@ -187,9 +189,17 @@ void CalculatorWindow::NumberClicked(int index) {
 }
 
 void CalculatorWindow::OperatorClicked(int index) {
+  const std::string before = readout_->text().toStdString();
   forms_.Calculator().PressOperator(operator_[index]->text().toStdString());
   ShowReadout();
-  AnnounceReadout();
+  // "48 /" leaves 48 as the screen reader just echoed it (the readout "48." becoming "48");
+  // "*" after "48 / 2" shows what is new, and Equals always gives a result ("4 / 2 =" as well).
+  constexpr int kEquals = 4;
+  const std::string after = readout_->text().toStdString();
+  const std::optional<double> was = ParseNumberStrict(before, forms_.Settings());
+  const std::optional<double> is = ParseNumberStrict(after, forms_.Settings());
+  const bool same = was && is ? *was == *is : before == after;
+  if (index == kEquals || !same) AnnounceReadout();
 }
 
 void CalculatorWindow::CancelClicked() {
@@ -216,8 +226,12 @@ void CalculatorWindow::ShowReadout() {
 }
 
 // A key that computes says the readout, the focus staying on the key; digits are not said again,
-// since the screen reader echoes them as they are typed.
-void CalculatorWindow::AnnounceReadout() { Announcer::Of(this).Announce(readout_->text()); }
+// since the screen reader echoes them as they are typed. A result is said to the four figures an
+// answer needs, the readout showing all of them.
+void CalculatorWindow::AnnounceReadout() {
+  Announcer::Of(this).Announce(QString::fromStdString(
+      ReadoutSaid(readout_->text().toStdString(), forms_.Settings(), QtWording())));
+}
 
 void CalculatorWindow::ShowStartingCaptions() {
   ShowReadout();

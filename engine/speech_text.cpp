@@ -426,11 +426,9 @@ std::string CountText(int count) {
 std::string CheckAnnouncement(const WorkedSolution& solution, const NumberSettings& settings,
                               const Wording& words) {
   const auto say = [&words](const char* source) { return words.Words("Speech", source); };
-  std::string text =
-      Filled(say(QT_TRANSLATE_NOOP("Speech", "{percent} percent: {right} of {boxes} right.")),
-             {{"{percent}", PercentText(solution.right, solution.boxes, settings)},
-              {"{right}", CountText(solution.right)},
-              {"{boxes}", CountText(solution.boxes)}});
+  // The score as its box shows it; how many boxes that is follows from the wrong ones named.
+  std::string text = Filled(say(QT_TRANSLATE_NOOP("Speech", "{percent} percent right.")),
+                            {{"{percent}", PercentText(solution.right, solution.boxes, settings)}});
   std::string wrong;
   for (const WorkedStep& step : solution.steps) {
     if (step.right) continue;
@@ -450,6 +448,79 @@ std::string CheckAnnouncement(const WorkedSolution& solution, const NumberSettin
                                          "answers.")),
                    {{"{count}", CountText(solution.followsFromOwn)}});
   return text;
+}
+
+std::string ReadoutSaid(std::string_view readout, const NumberSettings& settings,
+                        const Wording& words) {
+  constexpr std::size_t kFigures = 4;
+  const std::string_view separator = settings.DecimalSeparator;
+  std::string_view mantissa = readout;
+  std::string_view exponent;
+  if (const std::size_t e = readout.find_first_of("Ee"); e != std::string_view::npos) {
+    mantissa = readout.substr(0, e);
+    exponent = readout.substr(e);
+  }
+  std::string_view sign;
+  if (mantissa.starts_with('-')) {
+    sign = mantissa.substr(0, 1);
+    mantissa.remove_prefix(1);
+  }
+  std::string_view whole = mantissa;
+  std::string_view fraction;
+  if (const std::size_t at = separator.empty() ? std::string_view::npos : mantissa.find(separator);
+      at != std::string_view::npos) {
+    whole = mantissa.substr(0, at);
+    fraction = mantissa.substr(at + separator.size());
+  }
+  std::string digits = std::string(whole) + std::string(fraction);
+  const bool allDigits = !digits.empty() && std::all_of(digits.begin(), digits.end(), IsDigit);
+  const bool exponentDigits =
+      exponent.empty() ||
+      (exponent.size() > 1 && std::all_of(exponent.begin() + 1, exponent.end(), [](char c) {
+         return IsDigit(c) || c == '-' || c == '+';
+       }));
+  if (!allDigits || !exponentDigits) return std::string(readout);
+  const std::size_t first = digits.find_first_not_of('0');
+  if (first == std::string::npos) return std::string(readout);
+  const std::size_t cut = std::max(first + kFigures, whole.size());
+  if (cut >= digits.size()) return std::string(readout);  // four figures or fewer: as shown
+
+  // Rounded half up on the figures shown, which are the readout's own rounding of its value.
+  std::size_t wholeSize = whole.size();
+  const bool up = digits[cut] >= '5';
+  digits.resize(cut);
+  if (up) {
+    std::size_t i = cut;
+    while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+    if (i > 0) {
+      ++digits[i - 1];
+    } else {
+      digits.insert(digits.begin(), '1');
+      ++wholeSize;
+    }
+  }
+  std::string number(sign);
+  std::string exponentText(exponent);
+  if (!exponent.empty() && wholeSize > whole.size() && whole.size() == 1) {
+    // 9.9999E-05 comes to 1.000E-04: one figure before the separator, as E notation shows it.
+    int power = 0;
+    std::from_chars(exponent.data() + 1 + (exponent[1] == '+' ? 1 : 0),
+                    exponent.data() + exponent.size(), power);
+    ++power;
+    digits.pop_back();
+    wholeSize = 1;
+    std::array<char, 16> buffer{};
+    const auto written =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), power < 0 ? -power : power);
+    const std::string figures(buffer.data(), written.ptr);
+    exponentText = std::string(1, exponent[0]) + (power < 0 ? "-" : "+") +
+                   (figures.size() < 2 ? "0" : "") + figures;
+  }
+  number += digits.substr(0, wholeSize);
+  if (digits.size() > wholeSize) number += std::string(separator) + digits.substr(wholeSize);
+  number += exponentText;
+  return Filled(words.Words("Speech", QT_TRANSLATE_NOOP("Speech", "about {value}")),
+                {{"{value}", number}});
 }
 
 }  // namespace ohmira

@@ -23,10 +23,19 @@ namespace ohmira {
 // W; Z, A, W, 5, 7"). Everything else is left as it is. The words are in `words`.
 std::string SpeechText(std::string_view visible, const Wording& words = EnglishWording());
 
+// A calculator readout as it is said: as shown up to four significant figures; past them
+// "about" and the value rounded to four, every figure before the separator kept and the notation
+// as shown ("1.81742455794934E-05" as "about 1.817E-05", "123456.789" as "about 123457"), so that
+// a learner hears once the figures an answer needs, the readout keeping all of them. A text that
+// is not a number ("Error") is said as shown. The words are in `words`; SpeechText gives the
+// speech form of the result, as of every announcement.
+std::string ReadoutSaid(std::string_view readout, const NumberSettings& settings,
+                        const Wording& words = EnglishWording());
+
 // What a check tells a learner who cannot see the colours: the score in words, the wrong boxes by
 // their symbols (as their boxes are named) in working order, and how many of them follow from
-// earlier answers: "76.9 percent: 10 of 13 right. Wrong: RT; V3; I5. 2 more follow from your
-// earlier answers." The percentage has the settings' decimal separator; the words are in `words`.
+// earlier answers: "76.9 percent right. Wrong: RT; V3; I5. 2 more follow from your earlier
+// answers." The percentage has the settings' decimal separator; the words are in `words`.
 std::string CheckAnnouncement(const WorkedSolution& solution, const NumberSettings& settings,
                               const Wording& words = EnglishWording());
 

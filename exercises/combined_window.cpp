@@ -4,6 +4,8 @@
 
 // The series-parallel exercise: R1 in series with R2, which is in parallel with R3 + R4.
 
+#include <QtGlobal>
+
 #include "engine/solutions.h"
 #include "exercises/exercise_description.h"
 #include "shell/window_names.h"
@@ -30,35 +32,35 @@ constexpr ControlSpec kControls[] = {
     MakeTextBox("TV1", " ", 1560, 2520, 1215, 375, OverPicture).Spoken("V1, given source voltage"),
     // The answer grid: three rows of five label and box pairs.
     MakeLabel("Label1", "RT Ohms", 120, 3720, 375, 375, Centre),
-    MakeTextBox("TRT", " ", 480, 3720, 975, 375).Spoken("R T, ohms"),
+    MakeTextBox("TRT", " ", 480, 3720, 975, 375).Spoken("R T ohms"),
     MakeLabel("Label4", "VR1 Volts", 1680, 3720, 375, 375, Centre),
-    MakeTextBox("TVR1", " ", 2040, 3720, 975, 375).Spoken("V R 1, volts"),
+    MakeTextBox("TVR1", " ", 2040, 3720, 975, 375).Spoken("V R 1 volts"),
     MakeLabel("Label7", "VR2 Volts", 3240, 3720, 375, 375, Centre),
-    MakeTextBox("TVR2", " ", 3600, 3720, 975, 375).Spoken("V R 2, volts"),
+    MakeTextBox("TVR2", " ", 3600, 3720, 975, 375).Spoken("V R 2 volts"),
     MakeLabel("Label10", "VR3 Volts", 4800, 3720, 375, 375, Centre),
-    MakeTextBox("TVR3", " ", 5160, 3720, 975, 375).Spoken("V R 3, volts"),
+    MakeTextBox("TVR3", " ", 5160, 3720, 975, 375).Spoken("V R 3 volts"),
     MakeLabel("Label13", "VR4 Volts", 6240, 3720, 375, 375, Centre),
-    MakeTextBox("TVR4", " ", 6600, 3720, 975, 375).Spoken("V R 4, volts"),
+    MakeTextBox("TVR4", " ", 6600, 3720, 975, 375).Spoken("V R 4 volts"),
     MakeLabel("Label2", "It Amps", 120, 4320, 375, 375, Centre),
-    MakeTextBox("TIT", " ", 480, 4320, 975, 375).Spoken("I T, amps"),
+    MakeTextBox("TIT", " ", 480, 4320, 975, 375).Spoken("I T amps"),
     MakeLabel("Label5", "IR1 Amps", 1680, 4320, 375, 375, Centre),
-    MakeTextBox("TI1", " ", 2040, 4320, 975, 375).Spoken("I R 1, amps"),
+    MakeTextBox("TI1", " ", 2040, 4320, 975, 375).Spoken("I R 1 amps"),
     MakeLabel("Label8", "IR2 Amps", 3240, 4320, 375, 375, Centre),
-    MakeTextBox("TI2", " ", 3600, 4320, 975, 375).Spoken("I R 2, amps"),
+    MakeTextBox("TI2", " ", 3600, 4320, 975, 375).Spoken("I R 2 amps"),
     MakeLabel("Label11", "IR3 Amps", 4800, 4320, 375, 375, Centre),
-    MakeTextBox("TI3", " ", 5160, 4320, 975, 375).Spoken("I R 3, amps"),
+    MakeTextBox("TI3", " ", 5160, 4320, 975, 375).Spoken("I R 3 amps"),
     MakeLabel("Label14", "IR4 Amps", 6240, 4320, 375, 375, Centre),
-    MakeTextBox("TI4", " ", 6600, 4320, 975, 375).Spoken("I R 4, amps"),
+    MakeTextBox("TI4", " ", 6600, 4320, 975, 375).Spoken("I R 4 amps"),
     MakeLabel("Label3", "Pt Watts", 120, 4920, 375, 375, Centre),
-    MakeTextBox("TPT", " ", 480, 4920, 975, 375).Spoken("P T, watts"),
+    MakeTextBox("TPT", " ", 480, 4920, 975, 375).Spoken("P T watts"),
     MakeLabel("Label6", "PR1 Watts", 1680, 4920, 375, 375, Centre),
-    MakeTextBox("TP1", " ", 2040, 4920, 975, 375).Spoken("P R 1, watts"),
+    MakeTextBox("TP1", " ", 2040, 4920, 975, 375).Spoken("P R 1 watts"),
     MakeLabel("Label9", "PR2 Watts", 3240, 4920, 375, 375, Centre),
-    MakeTextBox("TP2", " ", 3600, 4920, 975, 375).Spoken("P R 2, watts"),
+    MakeTextBox("TP2", " ", 3600, 4920, 975, 375).Spoken("P R 2 watts"),
     MakeLabel("Label12", "PR3 Watts", 4800, 4920, 375, 375, Centre),
-    MakeTextBox("TP3", " ", 5160, 4920, 975, 375).Spoken("P R 3, watts"),
+    MakeTextBox("TP3", " ", 5160, 4920, 975, 375).Spoken("P R 3 watts"),
     MakeLabel("Label15", "PR4 Watts", 6240, 4920, 375, 375, Centre),
-    MakeTextBox("TP4", " ", 6600, 4920, 975, 375).Spoken("P R 4, watts"),
+    MakeTextBox("TP4", " ", 6600, 4920, 975, 375).Spoken("P R 4 watts"),
     MakeButton("Command1", "Check Answers", 7080, 120, 1215, 495, CheckAnswers)
         .Spoken("Check Answers"),
     MakeButton("Command2", "Another Problem", 7080, 840, 1215, 495, AnotherProblem)
@@ -128,6 +130,7 @@ constexpr SchematicPart kParts[] = {
 const ExerciseDescription kCombined{
     .name = window_names::kCombined,
     .title = "Series-Parallel Circuit",
+    .spokenTitle = QT_TRANSLATE_NOOP("ExerciseTitle", "Series-Parallel Circuit"),
     .restoredLeft = 270,
     .restoredTop = 1590,
     .restoredWidth = 9315,

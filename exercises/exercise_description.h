@@ -148,6 +148,9 @@ struct GivenValueBox {
 struct ExerciseDescription {
   const char* name;
   const char* title;
+  // What the screen reader says of the window as it comes to the front, again on every return
+  // from the calculator or help: the circuit's name, as the main menu's button says it.
+  const char* spokenTitle;
   int restoredLeft, restoredTop, restoredWidth, restoredHeight;  // client area, twips
   std::span<const ControlSpec> controls;
   std::span<const char* const> tabOrder;  // the first one has the focus when the window opens

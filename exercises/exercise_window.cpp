@@ -134,6 +134,7 @@ ExerciseWindow::ExerciseWindow(Forms& forms, const ExerciseDescription& descript
     : FormWindow(forms, QString::fromLatin1(description.name), LayoutScale::ToFit),
       description_(description) {
   setWindowTitle(QString::fromUtf8(description.title));
+  setAccessibleName(QCoreApplication::translate("ExerciseTitle", description.spokenTitle));
   // Sizable, with minimise and maximise buttons, and a task-bar button so that a minimised
   // exercise can be brought back.
   setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
@@ -702,7 +703,7 @@ void ExerciseWindow::AnnounceCheck(const WorkedSolution& solution) {
   const bool first = checkSaid_.isEmpty();
   checkSaid_ = QString::fromStdString(CheckAnnouncement(solution, forms_.Settings()));
   Announcer::Of(this).Announce(checkSaid_);
-  if (first) Announcer::Of(this).Announce(KeysAfterFirstCheck());  // once, after the score
+  if (first) Announcer::Of(this).Announce(KeysAfterFirstCheck(solution.right < solution.boxes));
 }
 
 void ExerciseWindow::SayCheckAgain() {

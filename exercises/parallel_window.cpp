@@ -4,6 +4,8 @@
 
 // The parallel exercise: a source and four resistors side by side between two rails.
 
+#include <QtGlobal>
+
 #include "engine/solutions.h"
 #include "exercises/exercise_description.h"
 #include "shell/window_names.h"
@@ -21,8 +23,8 @@ constexpr Rgb kCyan{0, 255, 255};
 constexpr ControlSpec kControls[] = {
     MakePictureBox("Picture1", 120, 120, 6495, 2895)
         .Spoken("The circuit: press Ctrl+Shift+P to hear the problem",
-                "{V1} and four resistors in parallel{unit}: R1 {R1}, R2 {R2}, R3 {R3}, "
-                "R4 {R4}."),
+                // That they are in parallel is the window's own name, said just before.
+                "{V1}{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}."),
     MakeTextBox("TR1", " ", 960, 720, 1095, 285, InsidePicture).Spoken("R1, given resistance"),
     MakeTextBox("TR2", " ", 2280, 720, 1095, 285, InsidePicture).Spoken("R2, given resistance"),
     MakeTextBox("TR3", " ", 3600, 720, 1095, 285, InsidePicture).Spoken("R3, given resistance"),
@@ -30,35 +32,35 @@ constexpr ControlSpec kControls[] = {
     MakeTextBox("TV1", " ", 960, 1680, 975, 285, InsidePicture).Spoken("V1, given source voltage"),
     // The answer grid: three rows of five label and box pairs.
     MakeLabel("Label6", "RT Ohms", 120, 3120, 495, 375, Centre),
-    MakeTextBox("TRT", " ", 600, 3120, 975, 375).Spoken("R T, ohms"),
+    MakeTextBox("TRT", " ", 600, 3120, 975, 375).Spoken("R T ohms"),
     MakeLabel("Label9", "V1 Volts", 1680, 3120, 495, 375, Centre),
-    MakeTextBox("TRV1", " ", 2160, 3120, 975, 375).Spoken("V 1, volts"),
+    MakeTextBox("TRV1", " ", 2160, 3120, 975, 375).Spoken("V 1 volts"),
     MakeLabel("Label12", "V2 Volts", 3360, 3120, 495, 375, Centre),
-    MakeTextBox("TRV2", " ", 3840, 3120, 975, 375).Spoken("V 2, volts"),
+    MakeTextBox("TRV2", " ", 3840, 3120, 975, 375).Spoken("V 2 volts"),
     MakeLabel("Label15", "V3 Volts", 5040, 3120, 495, 375, Centre),
-    MakeTextBox("TRV3", " ", 5520, 3120, 975, 375).Spoken("V 3, volts"),
+    MakeTextBox("TRV3", " ", 5520, 3120, 975, 375).Spoken("V 3 volts"),
     MakeLabel("Label18", "V4 Volts", 6720, 3120, 495, 375, Centre),
-    MakeTextBox("TRV4", " ", 7200, 3120, 975, 375).Spoken("V 4, volts"),
+    MakeTextBox("TRV4", " ", 7200, 3120, 975, 375).Spoken("V 4 volts"),
     MakeLabel("Label7", "IT Amps", 120, 3600, 495, 375, Centre),
-    MakeTextBox("tIt", " ", 600, 3600, 975, 375).Spoken("I T, amps"),
+    MakeTextBox("tIt", " ", 600, 3600, 975, 375).Spoken("I T amps"),
     MakeLabel("Label10", "I1 Amps", 1680, 3600, 495, 375, Centre),
-    MakeTextBox("TRi1", " ", 2160, 3600, 975, 375).Spoken("I 1, amps"),
+    MakeTextBox("TRi1", " ", 2160, 3600, 975, 375).Spoken("I 1 amps"),
     MakeLabel("Label13", " I2 Amps", 3360, 3600, 495, 375, Centre),
-    MakeTextBox("TRi2", " ", 3840, 3600, 975, 375).Spoken("I 2, amps"),
+    MakeTextBox("TRi2", " ", 3840, 3600, 975, 375).Spoken("I 2 amps"),
     MakeLabel("Label16", "I3 Amps", 5040, 3600, 495, 375, Centre),
-    MakeTextBox("TRi3", " ", 5520, 3600, 975, 375).Spoken("I 3, amps"),
+    MakeTextBox("TRi3", " ", 5520, 3600, 975, 375).Spoken("I 3 amps"),
     MakeLabel("Label19", "I4 Amps", 6720, 3600, 495, 375, Centre),
-    MakeTextBox("TRI4", " ", 7200, 3600, 975, 375).Spoken("I 4, amps"),
+    MakeTextBox("TRI4", " ", 7200, 3600, 975, 375).Spoken("I 4 amps"),
     MakeLabel("Label8", "PT Watts", 120, 4080, 495, 375, Centre),
-    MakeTextBox("TPT", " ", 600, 4080, 975, 375).Spoken("P T, watts"),
+    MakeTextBox("TPT", " ", 600, 4080, 975, 375).Spoken("P T watts"),
     MakeLabel("Label11", "P1 Watts", 1680, 4080, 495, 375, Centre),
-    MakeTextBox("TRP1", " ", 2160, 4080, 975, 375).Spoken("P 1, watts"),
+    MakeTextBox("TRP1", " ", 2160, 4080, 975, 375).Spoken("P 1 watts"),
     MakeLabel("Label14", "P2 Watts", 3360, 4080, 495, 375, Centre),
-    MakeTextBox("TRP2", " ", 3840, 4080, 975, 375).Spoken("P 2, watts"),
+    MakeTextBox("TRP2", " ", 3840, 4080, 975, 375).Spoken("P 2 watts"),
     MakeLabel("Label17", "P3 Watts", 5040, 4080, 495, 375, Centre),
-    MakeTextBox("TRp3", " ", 5520, 4080, 975, 375).Spoken("P 3, watts"),
+    MakeTextBox("TRp3", " ", 5520, 4080, 975, 375).Spoken("P 3 watts"),
     MakeLabel("Label20", "P4 Watts", 6720, 4080, 495, 375, Centre),
-    MakeTextBox("TRP4", " ", 7200, 4080, 975, 375).Spoken("P 4, watts"),
+    MakeTextBox("TRP4", " ", 7200, 4080, 975, 375).Spoken("P 4 watts"),
     MakeButton("Command1", "Check Answers", 6840, 120, 1215, 495, CheckAnswers)
         .Spoken("Check Answers"),
     MakeButton("Command2", "Another Problem", 6840, 840, 1215, 495, AnotherProblem)
@@ -136,6 +138,7 @@ constexpr SchematicPart kParts[] = {
 const ExerciseDescription kParallel{
     .name = window_names::kParallel,
     .title = "Calculations for a Parallel Circuit",
+    .spokenTitle = QT_TRANSLATE_NOOP("ExerciseTitle", "Parallel Circuit"),
     .restoredLeft = 195,
     .restoredTop = 1440,
     .restoredWidth = 9525,

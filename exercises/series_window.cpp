@@ -4,6 +4,8 @@
 
 // The series exercise: a source and five resistors in one loop.
 
+#include <QtGlobal>
+
 #include "engine/solutions.h"
 #include "exercises/exercise_description.h"
 #include "shell/window_names.h"
@@ -21,8 +23,8 @@ constexpr Rgb kCyan{0, 255, 255};
 constexpr ControlSpec kControls[] = {
     MakePictureBox("Picture1", 120, 120, 4815, 3135)
         .Spoken("The circuit: press Ctrl+Shift+P to hear the problem",
-                "{V1} and five resistors in series{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 "
-                "{R4}, R5 {R5}."),
+                // That they are in series is the window's own name, said just before.
+                "{V1}{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}, R5 {R5}."),
     MakeTextBox("R1", " ", 1080, 720, 1215, 285, InsidePicture).Spoken("R1, given resistance"),
     MakeTextBox("TV1", " ", 960, 1320, 1095, 285, InsidePicture).Spoken("V1, given source voltage"),
     MakeTextBox("R2", " ", 3000, 840, 1215, 285, OverPicture).Spoken("R2, given resistance"),
@@ -46,31 +48,31 @@ constexpr ControlSpec kControls[] = {
     MakeTextBox("Scorebox", " ", 5280, 4560, 2895, 615, Client, Centre, kCyan, false)
         .Spoken("Score"),
     MakeLabel("Label1", "RT Ohms", 5280, 120, 615, 375, Centre),
-    MakeTextBox("Text1", " ", 6000, 120, 1215, 375).Spoken("R T, ohms"),
+    MakeTextBox("Text1", " ", 6000, 120, 1215, 375).Spoken("R T ohms"),
     MakeLabel("Label2", "   I     Amps", 5280, 600, 615, 375, Centre),
-    MakeTextBox("Text2", " ", 6000, 600, 1215, 375).Spoken("I, amps"),
+    MakeTextBox("Text2", " ", 6000, 600, 1215, 375).Spoken("I amps"),
     MakeLabel("Label3", "V1  Volts", 5280, 1080, 615, 375, Centre),
-    MakeTextBox("Text3", " ", 6000, 1080, 1215, 375).Spoken("V 1, volts"),
+    MakeTextBox("Text3", " ", 6000, 1080, 1215, 375).Spoken("V 1 volts"),
     MakeLabel("Label4", " I1  Amps", 7320, 1080, 615, 375, Centre),
-    MakeTextBox("Text4", " ", 8040, 1080, 1215, 375).Spoken("I 1, amps"),
+    MakeTextBox("Text4", " ", 8040, 1080, 1215, 375).Spoken("I 1 amps"),
     MakeLabel("Label5", "  V2   Volts", 5280, 1560, 615, 375, Centre),
-    MakeTextBox("Text5", " ", 6000, 1560, 1215, 375).Spoken("V 2, volts"),
+    MakeTextBox("Text5", " ", 6000, 1560, 1215, 375).Spoken("V 2 volts"),
     MakeLabel("Label6", "  I2  Amps", 7320, 1560, 615, 375, Centre),
-    MakeTextBox("Text6", " ", 8040, 1560, 1215, 375).Spoken("I 2, amps"),
+    MakeTextBox("Text6", " ", 8040, 1560, 1215, 375).Spoken("I 2 amps"),
     MakeLabel("Label7", "  V3  Volts", 5280, 2040, 615, 375, Centre),
-    MakeTextBox("Text7", " ", 6000, 2040, 1215, 375).Spoken("V 3, volts"),
+    MakeTextBox("Text7", " ", 6000, 2040, 1215, 375).Spoken("V 3 volts"),
     MakeLabel("Label8", "  I3  Amps", 7320, 2040, 615, 375, Centre),
-    MakeTextBox("Text8", " ", 8040, 2040, 1215, 375).Spoken("I 3, amps"),
+    MakeTextBox("Text8", " ", 8040, 2040, 1215, 375).Spoken("I 3 amps"),
     MakeLabel("Label9", "  V4  Volts", 5280, 2520, 615, 375, Centre),
-    MakeTextBox("Text9", " ", 6000, 2520, 1215, 375).Spoken("V 4, volts"),
+    MakeTextBox("Text9", " ", 6000, 2520, 1215, 375).Spoken("V 4 volts"),
     MakeLabel("Label10", "I4   Amps", 7320, 2520, 615, 375, Centre),
-    MakeTextBox("Text10", " ", 8040, 2520, 1215, 375).Spoken("I 4, amps"),
+    MakeTextBox("Text10", " ", 8040, 2520, 1215, 375).Spoken("I 4 amps"),
     MakeLabel("Label11", "V5  Volts", 5280, 3000, 615, 375, Centre),
-    MakeTextBox("Text11", " ", 6000, 3000, 1215, 375).Spoken("V 5, volts"),
+    MakeTextBox("Text11", " ", 6000, 3000, 1215, 375).Spoken("V 5 volts"),
     MakeLabel("Label12", "I5   Amps", 7320, 3000, 615, 375, Centre),
-    MakeTextBox("Text12", " ", 8040, 3000, 1215, 375).Spoken("I 5, amps"),
+    MakeTextBox("Text12", " ", 8040, 3000, 1215, 375).Spoken("I 5 amps"),
     MakeLabel("Label13", "  TP    Watts", 5280, 3480, 615, 375, Centre),
-    MakeTextBox("Text13", " ", 6000, 3480, 1215, 375).Spoken("T P, watts"),
+    MakeTextBox("Text13", " ", 6000, 3480, 1215, 375).Spoken("T P watts"),
 };
 }  // namespace layout
 
@@ -127,6 +129,7 @@ constexpr SchematicPart kParts[] = {
 const ExerciseDescription kSeries{
     .name = window_names::kOhmiraSeries,
     .title = "Calculations for a Series Circuit",
+    .spokenTitle = QT_TRANSLATE_NOOP("ExerciseTitle", "Series Circuit"),
     .restoredLeft = 255,
     .restoredTop = 1365,
     .restoredWidth = 8385,

@@ -644,6 +644,29 @@
         <source>Ctrl Return checks.</source>
         <translation>Strg Eingabe prüft.</translation>
     </message>
+    <message>
+        <source>F8 goes to them, F1 tells the keys.</source>
+        <translation>F8 geht zu ihnen, F1 nennt die Tasten.</translation>
+    </message>
+    <message>
+        <source>F1 tells the keys.</source>
+        <translation>F1 nennt die Tasten.</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseTitle</name>
+    <message>
+        <source>Series-Parallel Circuit</source>
+        <translation>Gemischte Schaltung</translation>
+    </message>
+    <message>
+        <source>Parallel Circuit</source>
+        <translation>Parallelschaltung</translation>
+    </message>
+    <message>
+        <source>Series Circuit</source>
+        <translation>Reihenschaltung</translation>
+    </message>
 </context>
 <context>
     <name>HandIn</name>
@@ -1036,8 +1059,12 @@
         <translation> {count} weitere folgen aus deinen früheren Ergebnissen.</translation>
     </message>
     <message>
-        <source>{percent} percent: {right} of {boxes} right.</source>
-        <translation>{percent} Prozent: {right} von {boxes} richtig.</translation>
+        <source>{percent} percent right.</source>
+        <translation>{percent} Prozent richtig.</translation>
+    </message>
+    <message>
+        <source>about {value}</source>
+        <translation>etwa {value}</translation>
     </message>
 </context>
 <context>

@@ -644,6 +644,29 @@
         <source>Ctrl Return checks.</source>
         <translation>Ctrl Intro comprueba.</translation>
     </message>
+    <message>
+        <source>F8 goes to them, F1 tells the keys.</source>
+        <translation>F8 va a ellas, F1 dice las teclas.</translation>
+    </message>
+    <message>
+        <source>F1 tells the keys.</source>
+        <translation>F1 dice las teclas.</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseTitle</name>
+    <message>
+        <source>Series-Parallel Circuit</source>
+        <translation>Circuito mixto</translation>
+    </message>
+    <message>
+        <source>Parallel Circuit</source>
+        <translation>Circuito en paralelo</translation>
+    </message>
+    <message>
+        <source>Series Circuit</source>
+        <translation>Circuito en serie</translation>
+    </message>
 </context>
 <context>
     <name>HandIn</name>
@@ -1036,8 +1059,12 @@
         <translation> {count} más se deducen de tus respuestas anteriores.</translation>
     </message>
     <message>
-        <source>{percent} percent: {right} of {boxes} right.</source>
-        <translation>{percent} por ciento: {right} de {boxes} correctas.</translation>
+        <source>{percent} percent right.</source>
+        <translation>{percent} por ciento correcto.</translation>
+    </message>
+    <message>
+        <source>about {value}</source>
+        <translation>unos {value}</translation>
     </message>
 </context>
 <context>

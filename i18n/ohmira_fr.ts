@@ -644,6 +644,29 @@
         <source>Ctrl Return checks.</source>
         <translation>Ctrl Entrée vérifie.</translation>
     </message>
+    <message>
+        <source>F8 goes to them, F1 tells the keys.</source>
+        <translation>F8 y va, F1 dit les touches.</translation>
+    </message>
+    <message>
+        <source>F1 tells the keys.</source>
+        <translation>F1 dit les touches.</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseTitle</name>
+    <message>
+        <source>Series-Parallel Circuit</source>
+        <translation>Circuit mixte</translation>
+    </message>
+    <message>
+        <source>Parallel Circuit</source>
+        <translation>Circuit en dérivation</translation>
+    </message>
+    <message>
+        <source>Series Circuit</source>
+        <translation>Circuit en série</translation>
+    </message>
 </context>
 <context>
     <name>HandIn</name>
@@ -1036,8 +1059,12 @@
         <translation> {count} de plus découlent de tes réponses précédentes.</translation>
     </message>
     <message>
-        <source>{percent} percent: {right} of {boxes} right.</source>
-        <translation>{percent} pour cent : {right} sur {boxes} justes.</translation>
+        <source>{percent} percent right.</source>
+        <translation>{percent} pour cent justes.</translation>
+    </message>
+    <message>
+        <source>about {value}</source>
+        <translation>environ {value}</translation>
     </message>
 </context>
 <context>

@@ -75,8 +75,9 @@ TEST_F(CalculatorAccessibilityTest, ReadoutSaysTheNumberItShows) {
   EXPECT_EQ(Spoken(Readout(), QAccessible::Name).toStdString(), "42.");
 }
 
-// A key that computes says the readout, the same number again too; a digit or the decimal
-// point is echoed by the screen reader as it is typed and says nothing more.
+// A key that computes says what is new in the readout, and Equals its result even when it shows
+// the same number; a digit or the decimal point is echoed by the screen reader as it is typed and
+// says nothing more. A result past four figures is said to four, the readout showing it whole.
 TEST_F(CalculatorAccessibilityTest, KeysThatComputeSayTheReadout) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
   testing::Announcements announcements;
@@ -84,10 +85,15 @@ TEST_F(CalculatorAccessibilityTest, KeysThatComputeSayTheReadout) {
     const char* key;
     const char* said;  // null: nothing
   } rows[] = {
-      {"Number(7)", nullptr}, {"Operator(0)", "7."},  {"Number(2)", nullptr},
-      {"Operator(4)", "3.5"}, {"Operator(4)", "3.5"}, {"Operator(2)", "3.5"},
-      {"Number(4)", nullptr}, {"Decimal", nullptr},   {"Percent", "0.04"},
-      {"CancelEntry", "0."},  {"Number(2)", nullptr}, {"Operator(1)", "7"},
+      {"Number(7)", nullptr}, {"Operator(0)", nullptr},
+      {"Number(2)", nullptr}, {"Operator(4)", "3.5"},
+      {"Operator(4)", "3.5"}, {"Operator(2)", nullptr},
+      {"Number(4)", nullptr}, {"Decimal", nullptr},
+      {"Percent", "0.04"},    {"CancelEntry", "0."},
+      {"Number(2)", nullptr}, {"Operator(1)", "7"},
+      {"Number(3)", nullptr}, {"Operator(0)", "10"},
+      {"Number(3)", nullptr}, {"Operator(4)", "about 3.333"},
+      {"Number(8)", nullptr}, {"Operator(0)", nullptr},
       {"Cancel", "0."},
   };
   for (const auto& row : rows) {
@@ -100,8 +106,12 @@ TEST_F(CalculatorAccessibilityTest, KeysThatComputeSayTheReadout) {
       continue;
     }
     ASSERT_EQ(announcements.heard.size(), before + 1);
-    EXPECT_EQ(announcements.heard.back().text.toStdString(), row.said);
-    EXPECT_EQ(announcements.heard.back().text, Readout()->text());
+    const QString said = announcements.heard.back().text;
+    EXPECT_EQ(said.toStdString(), row.said);
+    if (said.startsWith(QLatin1String("about ")))
+      EXPECT_EQ(Readout()->text().toStdString(), "3.33333333333333");
+    else
+      EXPECT_EQ(said, Readout()->text());
   }
   // The paste changes nothing on screen, and says what it put on the clipboard.
   QTest::mouseClick(Control<QPushButton>(window_, QStringLiteral("XPaste")), Qt::LeftButton);

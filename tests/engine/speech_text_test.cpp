@@ -113,21 +113,45 @@ std::string Said(const std::vector<std::string>& typed, const NumberSettings& se
 
 TEST(CheckAnnouncement, TheScoreTheWrongBoxesByNameAndWhatFollows) {
   std::vector<std::string> typed = RightSeriesAnswers(SeriesProblem());
-  EXPECT_EQ(Said(typed), "100 percent: 13 of 13 right.");
+  EXPECT_EQ(Said(typed), "100 percent right.");
   typed[6] = "1";  // V3
   typed[11] = "";  // I5
-  EXPECT_EQ(Said(typed), "84.6 percent: 11 of 13 right. Wrong: V3; I5.");
+  EXPECT_EQ(Said(typed), "84.6 percent right. Wrong: V3; I5.");
   // The current worked from a wrong total resistance follows from it, and is named too.
   typed = RightSeriesAnswers(SeriesProblem());
   typed[0] = "1000";
   typed[1] = "0.064";
-  EXPECT_EQ(
-      Said(typed),
-      "84.6 percent: 11 of 13 right. Wrong: RT; I. 1 more follows from your earlier answers.");
-  EXPECT_EQ(Said(std::vector<std::string>(13, " ")), "0 percent: 0 of 13 right. Wrong: every box.");
+  EXPECT_EQ(Said(typed),
+            "84.6 percent right. Wrong: RT; I. 1 more follows from your earlier answers.");
+  EXPECT_EQ(Said(std::vector<std::string>(13, " ")), "0 percent right. Wrong: every box.");
   typed = std::vector<std::string>(13, " ");
   typed[0] = "15000";
-  EXPECT_EQ(Said(typed, {",", "."}).substr(0, 22), "7,7 percent: 1 of 13 r");
+  EXPECT_EQ(Said(typed, {",", "."}).substr(0, 19), "7,7 percent right. ");
+}
+
+// The readout is said to four figures with "about" only when it shows more, never losing a
+// figure before the separator, and rounds over a run of nines into the next power.
+TEST(ReadoutSaid, FourFiguresWithAboutOnlyWhenMoreAreShown) {
+  const struct {
+    const char* shown;
+    const char* said;
+  } rows[] = {
+      {"48.", "48."},
+      {"0.0003196", "0.0003196"},
+      {"1.81742455794934E-05", "about 1.817E-05"},
+      {"-3.14159265358979", "about -3.142"},
+      {"0.000319649", "about 0.0003196"},
+      {"123456.789", "about 123457"},
+      {"9.99996E-05", "about 1.000E-04"},
+      {"9.99996E+15", "about 1.000E+16"},
+      {"99999.5", "about 100000"},
+      {"0.", "0."},
+      {"Error", "Error"},
+  };
+  for (const auto& row : rows) EXPECT_EQ(ReadoutSaid(row.shown, {}), row.said) << row.shown;
+  EXPECT_EQ(ReadoutSaid("2,718281828", {",", "."}), "about 2,718");
+  EXPECT_EQ(SpeechText(ReadoutSaid("1.81742455794934E-05", {})),
+            "about 1.817 times ten to the minus 5");
 }
 
 }  // namespace

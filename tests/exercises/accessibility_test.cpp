@@ -24,6 +24,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -108,10 +109,10 @@ struct WindowCase {
 const WindowCase kCases[] = {
     {"Series",
      window_names::kOhmiraSeries,
-     {{"Text1", "R T, ohms", nullptr},
-      {"Text2", "I, amps", nullptr},
-      {"Text8", "I 3, amps", nullptr},
-      {"Text11", "V 5, volts", nullptr},
+     {{"Text1", "R T ohms", nullptr},
+      {"Text2", "I amps", nullptr},
+      {"Text8", "I 3 amps", nullptr},
+      {"Text11", "V 5 volts", nullptr},
       {"R2", "R2, given resistance", nullptr},
       {"TV1", "V1, given source voltage", nullptr},
       {"Command1", "Check Answers", "Marks every answer box and shows your score; key Ctrl+Return"},
@@ -119,33 +120,31 @@ const WindowCase kCases[] = {
       {"Instrs", "Instructions", nullptr},
       {"Picture1", "The circuit: press Ctrl+Shift+P to hear the problem", ""}},
      [](const Problem& p) {
-       return Volts(p) + " and five resistors in series" +
-              Resistances({p.R1, p.R2, p.R3, p.R4, p.R5}) + ".";
+       return Volts(p) + Resistances({p.R1, p.R2, p.R3, p.R4, p.R5}) + ".";
      },
      SeriesAnswers,
      false},
     {"Parallel",
      window_names::kParallel,
-     {{"TRT", "R T, ohms", nullptr},
-      {"tIt", "I T, amps", nullptr},
-      {"TRi3", "I 3, amps", nullptr},
-      {"TRp3", "P 3, watts", nullptr},
-      {"TRI4", "I 4, amps", nullptr},
+     {{"TRT", "R T ohms", nullptr},
+      {"tIt", "I T amps", nullptr},
+      {"TRi3", "I 3 amps", nullptr},
+      {"TRp3", "P 3 watts", nullptr},
+      {"TRI4", "I 4 amps", nullptr},
       {"TR2", "R2, given resistance", nullptr},
       {"Command3", "Return to Main Menu", "Closes this exercise and opens the main menu"},
       {"Picture1", "The circuit: press Ctrl+Shift+P to hear the problem", ""}},
      [](const Problem& p) {
-       return Volts(p) + " and four resistors in parallel" + Resistances({p.R1, p.R2, p.R3, p.R4}) +
-              ".";
+       return Volts(p) + Resistances({p.R1, p.R2, p.R3, p.R4}) + ".";
      },
      ParallelAnswers,
      true},
     {"Combined",
      window_names::kCombined,
-     {{"TRT", "R T, ohms", nullptr},
-      {"TVR1", "V R 1, volts", nullptr},
-      {"TI3", "I R 3, amps", nullptr},
-      {"TP4", "P R 4, watts", nullptr},
+     {{"TRT", "R T ohms", nullptr},
+      {"TVR1", "V R 1 volts", nullptr},
+      {"TI3", "I R 3 amps", nullptr},
+      {"TP4", "P R 4 watts", nullptr},
       {"Tr3", "R3, given resistance", nullptr},
       {"Command2", "Another Problem", "Draws new values and clears every answer box"},
       {"Scorebox", "Score", nullptr},
@@ -228,6 +227,25 @@ TEST(ProblemWords, AUnitSharedByEveryResistanceIsSaidOnce) {
 }
 
 TEST_P(AccessibilityTest, ControlsAreNamedByWhatTheyHoldOrDo) {
+  // The window is said by its circuit's name, as the main menu's button says it, its title bar
+  // keeping the longer title.
+  const struct {
+    const char* label;
+    const char* said;
+    const char* title;
+  } windows[] = {
+      {"Series", "Series Circuit", "Calculations for a Series Circuit"},
+      {"Parallel", "Parallel Circuit", "Calculations for a Parallel Circuit"},
+      {"Combined", "Series-Parallel Circuit", "Series-Parallel Circuit"},
+  };
+  bool named = false;
+  for (const auto& window : windows) {
+    if (std::string_view(window.label) != GetParam().label) continue;
+    EXPECT_EQ(Name(Window()).toStdString(), window.said);
+    EXPECT_EQ(Window()->windowTitle().toStdString(), window.title);
+    named = true;
+  }
+  EXPECT_TRUE(named) << GetParam().label;
   for (const NameRow& row : GetParam().names) {
     QWidget* control = Control<QWidget>(Window(), QString::fromLatin1(row.control));
     ASSERT_NE(control, nullptr);
@@ -348,8 +366,7 @@ TEST_P(AccessibilityTest, EveryCheckSaysTheScoreAndTheWrongBoxes) {
   // Each key an action of its own, the event loop run between them.
   QTest::keyClick(check, Qt::Key_Space);
   QCoreApplication::processEvents();
-  const QString none =
-      QStringLiteral("0 percent: 0 of ") + boxes + QStringLiteral(" right. Wrong: every box.");
+  const QString none = QStringLiteral("0 percent right. Wrong: every box.");
   EXPECT_EQ(score->text(), QStringLiteral("Your Final Score is . %"));
   QTest::keyClick(check, Qt::Key_Space);
   QCoreApplication::processEvents();
@@ -358,14 +375,14 @@ TEST_P(AccessibilityTest, EveryCheckSaysTheScoreAndTheWrongBoxes) {
   QCoreApplication::processEvents();
   const std::vector<QString> said = announcements.From(Window()->objectName());
   ASSERT_EQ(said.size(), 3u);
-  // The first check tells the keys once, after the score.
-  EXPECT_EQ(said[0], none + QLatin1Char(' ') +
-                         QString::fromStdString(SpeechText(KeysAfterFirstCheck().toStdString())));
+  // The first check tells once, after the score, the key to the wrong boxes and where the rest
+  // are told.
+  EXPECT_EQ(said[0], none + QStringLiteral(" F8 goes to them, F1 tells the keys."));
   EXPECT_EQ(said[1], none);
   const QString one = said[2];
   EXPECT_TRUE(one.startsWith(
       (boxes == QLatin1String("13") ? QStringLiteral("7.7") : QStringLiteral("6.7")) +
-      QStringLiteral(" percent: 1 of ") + boxes + QStringLiteral(" right. Wrong: ")))
+      QStringLiteral(" percent right. Wrong: ")))
       << one.toStdString();
   // The wrong boxes by their symbols, as the boxes are named.
   EXPECT_FALSE(one.contains(QStringLiteral("R T;"))) << one.toStdString();

@@ -65,7 +65,7 @@ def main():
     box = None
     for _ in range(100):
         box = find(app, lambda n: n.get_role() == Atspi.Role.TEXT
-                   and n.get_name() == "R T, ohms")
+                   and n.get_name() == "R T ohms")
         if box is not None:
             break
         time.sleep(0.1)

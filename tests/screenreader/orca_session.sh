@@ -129,7 +129,8 @@ mark=0 # the log line of the last thing heard; each wait listens after it
 hear() {
   local found
   for ((t = 0; t < step_timeout * 10; t++)); do
-    found=$(spoken_after "$mark" | awk -F '\t' -v want="$1" '$2 == want { print $1; exit }')
+    # Compared as text: awk would take the echo "7 " for the number said as "7.".
+    found=$(spoken_after "$mark" | awk -F '\t' -v want="$1" '$2 "" == want "" { print $1; exit }')
     if [[ -n "$found" ]]; then
       mark=$found
       echo "heard after ${SECONDS}s: $1"

@@ -38,12 +38,12 @@ sleep 0.5
 keys Escape
 hear "Series Circuit push button."
 keys space
-hear "Calculations for a Series Circuit frame."
+hear "Series Circuit frame."
 # The problem is said as the window opens, its values in words.
 hear_start "New problem: "
 problem=$heard
 # Each value to four figures, a unit they all share said once before them.
-[[ "$problem" =~ ^"New problem: "[0-9]+" volts and five resistors in series"(", in "(ohms|kilo-ohms|megohms)": R1 "[0-9]+\.[0-9]+", "|": R1 "[0-9]+\.[0-9]*" "(ohms|kilo-ohms|megohms)", ") ]] ||
+[[ "$problem" =~ ^"New problem: "[0-9]+" volts"(", in "(ohms|kilo-ohms|megohms)": R1 "[0-9]+\.[0-9]+", "|": R1 "[0-9]+\.[0-9]*" "(ohms|kilo-ohms|megohms)", ") ]] ||
   fail "the problem was said as '$problem'"
 
 
@@ -59,10 +59,10 @@ keys F3
 hear_start "R T = R1 + R2 + R3 + R4 + R5"
 
 # Check Answers says the score in words, with the focus left on the button, and at the first
-# check the keys that find the way.
+# check the key to the wrong boxes and where every key is told.
 tab_to "Check Answers push button."
 keys space
-hear_start "0 percent: 0 of 13 right. Wrong: every box. Keys: F8 and Shift F8 wrong boxes"
+hear "0 percent right. Wrong: every box. F8 goes to them, F1 tells the keys."
 
 # The total resistance from the problem said on opening, typed into its box, makes one answer
 # right; the wrong boxes are then said by name, the same again at the next check and at
@@ -79,10 +79,10 @@ total=$(awk -v text="$problem" 'BEGIN {
   if (k == 5) printf "%.0f", sum
 }')
 [[ -n "$total" ]] || fail "no five resistances in '$problem'"
-tab_to "R T, ohms text."
+tab_to "R T ohms text."
 xdotool type --delay 120 "$total"
 tab_to "Check Answers push button." shift+Tab
-one="7.7 percent: 1 of 13 right. Wrong: I; V1;"
+one="7.7 percent right. Wrong: I; V1;"
 keys space
 hear_start "$one"
 # Ctrl+Return checks from any box, the same words.
@@ -100,7 +100,7 @@ hear "Check Answers push button."
 
 # F8 goes to the first wrong box, which is said by its name first.
 keys F8
-hear "I, amps text."
+hear "I amps text."
 
 # A value typed over the whole text is read whole when the focus comes back to it: each line
 # edit tells the screen reader its text as one run, so the last character is not lost.
@@ -109,7 +109,7 @@ xdotool type --delay 120 "13.73"
 keys Tab
 next_focus
 keys shift+Tab
-hear "I, amps text."
+hear "I amps text."
 hear "13.73."
 
 # Copy Code says the code it put on the clipboard.
@@ -132,8 +132,8 @@ hear "Type the problem code you were given: text."
 hear_start "7K2Q-9XMDB"  # whole, selected as Tab selects it
 hear_start "This code has a mistake"
 keys Escape alt+F4
-hear "Calculations for a Series Circuit frame."
-hear "I, amps text."
+hear "Series Circuit frame."
+hear "I amps text."
 
 # The worked solution opens on the step to start from, says its summary, and Down reaches the
 # next step; each step is said whole, its symbols and units in words.
@@ -144,7 +144,7 @@ hear_start "1 of 13 right. Start here: I (current)."
 keys Down
 hear_start "V1, voltage across R1: Wrong. "
 keys Escape
-hear "Calculations for a Series Circuit frame."
+hear "Series Circuit frame."
 
 # Alt+H opens help as F1 does: the focus on the page, which says its words; another page chosen
 # from the help menu says its own.
@@ -157,25 +157,26 @@ hear "$(first_words "Parahelp.txt")"
 keys Tab
 hear "Close push button."
 keys space
-hear "Calculations for a Series Circuit frame."
-hear "I, amps text."
+hear "Series Circuit frame."
+hear "I amps text."
 
 # F8 again: the focus goes on from the current's box to the next wrong one; the calculator's
 # round trip comes back to it.
 keys F8
-box="V 1, volts text."
+box="V 1 volts text."
 hear "$box"
 
-# The calculator says what it computes, not the digits, which Orca echoes as they are typed;
-# its messages are spoken as the message boxes they are.
+# The calculator says what it computes, not the digits, which Orca echoes as they are typed, nor
+# a number an operator leaves as it was; a result past four figures is said to four; its messages
+# are spoken as the message boxes they are.
 keys alt+c
 hear "Calculator frame."
-keys 7 slash
-hear "7."
-keys 2 Return
+keys 7 slash 2 Return
 hear "3.5."
 keys ctrl+c
 hear "Copied."
+keys 2 slash 3 Return
+hear "about 0.6667."
 keys 8 slash 0 Return
 hear "alert Calculator."
 hear "Can't divide by zero."
@@ -184,7 +185,7 @@ keys Return
 
 # Closed, the calculator gives the focus back to the answer box it was opened from.
 keys alt+F4
-hear "Calculations for a Series Circuit frame."
+hear "Series Circuit frame."
 hear "$box"
 
 # Progress, from a fresh main menu: it opens on its table, whose figures are said with their
