@@ -15,6 +15,7 @@
 
 #include "numtext/quantity_text.h"
 #include "shell/announcer.h"
+#include "shell/spoken_keys.h"
 
 namespace ohmira {
 
@@ -104,11 +105,7 @@ void AddSpeechKeys(const SpokenParts& parts) {
 
 QString KeyNote(const QWidget* box) { return box->property(kKeyNote).toString(); }
 
-QString KeysAfterFirstCheck(bool anyWrong) {
-  return anyWrong
-             ? QCoreApplication::translate("ExerciseSpeech", "F8 goes to them, F1 tells the keys.")
-             : QCoreApplication::translate("ExerciseSpeech", "F1 tells the keys.");
-}
+QString KeysAfterFirstCheck() { return ExerciseKeysSaid(); }
 
 QString CopiedCodeWords(const QString& code) {
   return QCoreApplication::translate("ExerciseSpeech", "Copied the code %1").arg(code);

@@ -49,9 +49,9 @@ void AddSpeechKeys(const SpokenParts& parts);
 // The sentence that ends a box's description, if any (for the Check key).
 QString KeyNote(const QWidget* box);
 
-// Said once, after a window's first check: the key to the wrong boxes, when there are any, and
-// where every key is told (help, which F1 opens, says them all, as the introduction does).
-QString KeysAfterFirstCheck(bool anyWrong);
+// Said once, after a window's first check: every key of the exercise, so that none has to be
+// found by chance.
+QString KeysAfterFirstCheck();
 
 // What Copy Code says: "Copied the code 42Y9-BPRVT".
 QString CopiedCodeWords(const QString& code);

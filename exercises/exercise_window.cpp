@@ -703,7 +703,7 @@ void ExerciseWindow::AnnounceCheck(const WorkedSolution& solution) {
   const bool first = checkSaid_.isEmpty();
   checkSaid_ = QString::fromStdString(CheckAnnouncement(solution, forms_.Settings()));
   Announcer::Of(this).Announce(checkSaid_);
-  if (first) Announcer::Of(this).Announce(KeysAfterFirstCheck(solution.right < solution.boxes));
+  if (first) Announcer::Of(this).Announce(KeysAfterFirstCheck());
 }
 
 void ExerciseWindow::SayCheckAgain() {

@@ -644,14 +644,6 @@
         <source>Ctrl Return checks.</source>
         <translation>Strg Eingabe prüft.</translation>
     </message>
-    <message>
-        <source>F8 goes to them, F1 tells the keys.</source>
-        <translation>F8 geht zu ihnen, F1 nennt die Tasten.</translation>
-    </message>
-    <message>
-        <source>F1 tells the keys.</source>
-        <translation>F1 nennt die Tasten.</translation>
-    </message>
 </context>
 <context>
     <name>ExerciseTitle</name>

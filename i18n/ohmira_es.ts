@@ -644,14 +644,6 @@
         <source>Ctrl Return checks.</source>
         <translation>Ctrl Intro comprueba.</translation>
     </message>
-    <message>
-        <source>F8 goes to them, F1 tells the keys.</source>
-        <translation>F8 va a ellas, F1 dice las teclas.</translation>
-    </message>
-    <message>
-        <source>F1 tells the keys.</source>
-        <translation>F1 dice las teclas.</translation>
-    </message>
 </context>
 <context>
     <name>ExerciseTitle</name>

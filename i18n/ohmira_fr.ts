@@ -644,14 +644,6 @@
         <source>Ctrl Return checks.</source>
         <translation>Ctrl Entrée vérifie.</translation>
     </message>
-    <message>
-        <source>F8 goes to them, F1 tells the keys.</source>
-        <translation>F8 y va, F1 dit les touches.</translation>
-    </message>
-    <message>
-        <source>F1 tells the keys.</source>
-        <translation>F1 dit les touches.</translation>
-    </message>
 </context>
 <context>
     <name>ExerciseTitle</name>

@@ -35,6 +35,7 @@
 #include "exercises/exercise_speech.h"
 #include "numtext/quantity_text.h"
 #include "shell/announcer.h"
+#include "shell/spoken_keys.h"
 #include "shell/window_names.h"
 #include "tests/exercises/exercise_answers.h"
 #include "tests/screenreader/announcements.h"
@@ -375,9 +376,8 @@ TEST_P(AccessibilityTest, EveryCheckSaysTheScoreAndTheWrongBoxes) {
   QCoreApplication::processEvents();
   const std::vector<QString> said = announcements.From(Window()->objectName());
   ASSERT_EQ(said.size(), 3u);
-  // The first check tells once, after the score, the key to the wrong boxes and where the rest
-  // are told.
-  EXPECT_EQ(said[0], none + QStringLiteral(" F8 goes to them, F1 tells the keys."));
+  // The first check tells every key once, after the score.
+  EXPECT_EQ(said[0], none + QStringLiteral(" ") + ExerciseKeysSaid());
   EXPECT_EQ(said[1], none);
   const QString one = said[2];
   EXPECT_TRUE(one.startsWith(

@@ -59,10 +59,10 @@ keys F3
 hear_start "R T = R1 + R2 + R3 + R4 + R5"
 
 # Check Answers says the score in words, with the focus left on the button, and at the first
-# check the key to the wrong boxes and where every key is told.
+# check every key.
 tab_to "Check Answers push button."
 keys space
-hear "0 percent right. Wrong: every box. F8 goes to them, F1 tells the keys."
+hear_start "0 percent right. Wrong: every box. Keys: F8 and Shift F8 wrong boxes"
 
 # The total resistance from the problem said on opening, typed into its box, makes one answer
 # right; the wrong boxes are then said by name, the same again at the next check and at
