@@ -16,7 +16,9 @@
 
 #include <sys/stat.h>
 
+#include "app/classroom_commands.h"
 #include "app/program_names.h"
+#include "classroom/assignment_windows.h"
 #include "classroom/hand_in_writer.h"
 #include "engine/assignment_progress.h"
 #include "engine/levels.h"
@@ -68,6 +70,7 @@ int PrintAssignmentCode(int argc, char** argv) {
   bool levelGiven = false;
   std::optional<int> count;
   std::optional<std::uint32_t> seed;
+  std::vector<OwnSetting> circuits;
   for (int i = 1; i < argc; ++i) {
     const std::string_view option = argv[i];
     if (option == "--assignment-code") continue;
@@ -78,10 +81,17 @@ int PrintAssignmentCode(int argc, char** argv) {
     if (i + 1 >= argc) return Fail(std::string(option) + " needs a value");
     const std::string_view value = argv[++i];
     if (option == "--exercise") {
-      exercises = AssignmentExercisesFromKey(AsciiLower(value));
-      if (!exercises)
+      if (const auto key = AssignmentExercisesFromKey(AsciiLower(value))) {
+        exercises = key;
+        continue;
+      }
+      // Own circuits, one --exercise each, are the assignment's problems in that order.
+      const CircuitOption circuit = ReadCircuitOption(option, value);
+      if (!circuit.named)
         return Fail("--exercise takes series, parallel, series-parallel or mixed, not \"" +
                     Shown(value) + "\"");
+      if (!circuit.setting) return Fail(circuit.error);
+      circuits.push_back(*circuit.setting);
     } else if (option == "--level") {
       levelGiven = false;
       for (const Level each : Levels())
@@ -107,6 +117,24 @@ int PrintAssignmentCode(int argc, char** argv) {
                     Shown(value) + "\"");
       seed = static_cast<std::uint32_t>(number);
     }
+  }
+  if (!circuits.empty()) {
+    if (exercises || levelGiven || count || seed)
+      return Fail(
+          "--assignment-code takes circuits for --exercise, or one of series, parallel, "
+          "series-parallel and mixed with --level, --count and --seed, not both");
+    if (circuits.size() > static_cast<std::size_t>(kMostAssignmentProblems))
+      return Fail("--assignment-code takes at most " + std::to_string(kMostAssignmentProblems) +
+                  " circuits");
+    Assignment assignment;
+    assignment.circuits = std::move(circuits);
+    const std::string text = AssignmentCodeText(assignment);
+    if (text.empty())
+      return Fail(
+          "a circuit with values beyond what a code holds has no code; share it as a circuit "
+          "file");
+    const std::string line = text + '\n';
+    return std::fputs(line.c_str(), stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
   }
   if (!exercises || !levelGiven || !count)
     return Fail("--assignment-code needs --exercise, --level and --count");
@@ -164,6 +192,8 @@ int HandInCommand(int argc, char** argv, const std::function<void()>& speak) {
   if (code) {
     const AssignmentReading reading = ReadAssignmentCode(*code);
     if (!reading.assignment) return Fail("--assignment " + Shown(*code) + ": " + reading.error);
+    if (!reading.assignment->circuits.empty())
+      return Fail(CircuitsAssignmentNote().toLocal8Bit().toStdString());
     assignment = AssignmentCodeText(*reading.assignment);
   } else {
     std::string notice;
@@ -237,6 +267,12 @@ std::vector<ClassSetProblem> AssignmentClassSet(const Assignment& assignment,
   choices.level = assignment.level;
   choices.count = assignment.count;
   choices.names.clear();
+  if (!assignment.circuits.empty()) {
+    // One sheet of the assignment's circuits, as a learner works them.
+    choices.circuits = assignment.circuits;
+    choices.count = 1;
+    return DrawClassSet(choices);
+  }
   std::vector<ClassSetProblem> set;
   for (const ProblemCode& code : AssignmentProblems(assignment)) {
     ClassSetProblem& item = set.emplace_back();
@@ -251,6 +287,11 @@ HandInOutcome WriteHandInFile(const ProgressStore& store, const QByteArray& hist
   const AssignmentReading reading = ReadAssignmentCode(code);
   if (!reading.assignment) {
     line = QString::fromStdString(reading.error);
+    return HandInOutcome::Refused;
+  }
+  // Its circuits are worked on paper or in a quiz, which the teacher marks there.
+  if (!reading.assignment->circuits.empty()) {
+    line = CircuitsAssignmentNote();
     return HandInOutcome::Refused;
   }
   // Never over what the hand-in reads.

@@ -15,13 +15,18 @@
 #include <string>
 #include <string_view>
 
+#include <sys/stat.h>
+
 #include "app/assignment_commands.h"
 #include "app/program_names.h"
+#include "classroom/assignment_windows.h"
 #include "classroom/chosen_file.h"
 #include "classroom/class_report.h"
 #include "classroom/moodle_quiz.h"
 #include "classroom/worksheet_pdf.h"
+#include "engine/own_circuit_code.h"
 #include "exercises/exercise_description.h"
+#include "exercises/own_schematic.h"
 #include "history/progress_store.h"
 #include "shell/fonts.h"
 #include "shell/forms.h"
@@ -33,9 +38,49 @@
 namespace ohmira {
 namespace {
 
-QSize PaintPicture(QPainter& painter, Circuit exercise, const Problem& problem,
-                   const NumberSettings& settings) {
-  const ExerciseDescription& description = ExerciseDescriptionOf(exercise);
+// A given value's box as the window draws one: a grey frame on white, the text at its left.
+void PaintValueBox(QPainter& painter, const QRect& box, const QString& text) {
+  painter.setPen(QPen(Qt::gray, 1));
+  painter.setBrush(Qt::white);
+  painter.drawRect(box);
+  painter.setPen(Qt::black);
+  painter.drawText(box.adjusted(3, 0, -1, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
+}
+
+// An own circuit's schematic laid out at the painter's font, in a frame as a picture box has.
+QSize PaintOwnPicture(QPainter& painter, const OwnProblem& problem,
+                      const NumberSettings& settings) {
+  QFont font = Narrowed(DialogFont(), kNarrowStretch);
+  font.setPixelSize(11);
+  const QFontMetrics metrics(font);
+  const TextWidth width = [&metrics](std::string_view text) {
+    return metrics.horizontalAdvance(
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  };
+  const OwnDrawing drawing = LayOutOwnCircuit(problem, width, width);
+  constexpr int kBorder = 2;
+  const QSize size(drawing.width + 2 * kBorder, drawing.height + 2 * kBorder);
+  painter.save();
+  painter.setPen(QPen(Qt::black, kBorder));
+  painter.setBrush(Qt::white);
+  painter.drawRect(QRectF(1, 1, size.width() - 2, size.height() - 2));
+  painter.setFont(font);
+  painter.translate(kBorder, kBorder);
+  PaintSchematic(painter, drawing.View());
+  painter.setFont(font);
+  for (std::size_t i = 0; i < drawing.valueBoxes.size() && i < problem.given.size(); ++i) {
+    const OwnDrawing::ValueBox& box = drawing.valueBoxes[i];
+    PaintValueBox(painter, QRect(box.left, box.top, box.width, box.height),
+                  QString::fromStdString(OwnValueBoxText(problem, problem.given[i], settings)));
+  }
+  painter.restore();
+  return size;
+}
+
+QSize PaintPicture(QPainter& painter, const ClassSetProblem& item, const NumberSettings& settings) {
+  if (item.own) return PaintOwnPicture(painter, *item.own, settings);
+  const Problem& problem = item.problem;
+  const ExerciseDescription& description = ExerciseDescriptionOf(item.code.exercise);
   const ControlSpec* picture = nullptr;
   for (const ControlSpec& row : description.controls)
     if (row.kind == ControlKind::PictureBox) picture = &row;
@@ -61,12 +106,8 @@ QSize PaintPicture(QPainter& painter, Circuit exercise, const Problem& problem,
       QRect box = TwipsRect(row.left, row.top, row.width, row.height);
       box.translate(row.placement == Placement::InsidePicture ? QPoint(kBorder, kBorder)
                                                               : -frame.topLeft());
-      painter.setPen(QPen(Qt::gray, 1));
-      painter.setBrush(Qt::white);
-      painter.drawRect(box);
-      painter.setPen(Qt::black);
-      painter.drawText(box.adjusted(3, 0, -1, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                       QString::fromStdString(GivenText(problem, given.field, settings)));
+      PaintValueBox(painter, box,
+                    QString::fromStdString(GivenText(problem, given.field, settings)));
     }
   }
   painter.restore();
@@ -99,6 +140,16 @@ bool SameKeyword(std::string_view a, std::string_view b) {
 }
 
 enum class Output { None, Worksheet, Moodle, Report };
+
+// A circuit given to --exercise: true when it is one, false (told on standard error) when it is
+// one with a mistake, none when the text is neither.
+std::optional<bool> ReadCircuitAsked(std::string_view text, std::vector<OwnSetting>& circuits) {
+  const CircuitOption circuit = ReadCircuitOption("--exercise", text);
+  if (!circuit.named) return std::nullopt;
+  if (!circuit.setting) return Fail(QString::fromStdString(circuit.error));
+  circuits.push_back(*circuit.setting);
+  return true;
+}
 
 // The options that write a file and end; only one of them goes in one command.
 struct OutputOption {
@@ -133,6 +184,7 @@ struct Command {
 bool Parse(int argc, char** argv, Command& command) {
   bool countGiven = false;
   bool paperGiven = false;
+  bool exerciseGiven = false;
   command.choices.paper = DefaultPaper();
   for (int i = 1; i < argc; ++i) {
     const std::string_view option = argv[i];
@@ -166,12 +218,17 @@ bool Parse(int argc, char** argv, Command& command) {
       command.problem = text;
     } else if (option == "--exercise") {
       if (!value(text)) return false;
-      const auto exercise = ExerciseChoiceFromKey(Shown(text));
-      if (!exercise)
+      if (const auto exercise = ExerciseChoiceFromKey(Shown(text))) {
+        command.choices.exercise = *exercise;
+        exerciseGiven = true;
+      } else if (const std::optional<bool> read = ReadCircuitAsked(text, command.choices.circuits);
+                 !read) {
         return Fail(QStringLiteral("--exercise takes series, parallel, series-parallel or mixed, "
                                    "not \"%1\"")
                         .arg(Shown(text)));
-      command.choices.exercise = *exercise;
+      } else if (!*read) {
+        return false;
+      }
     } else if (option == "--count") {
       if (!value(text)) return false;
       std::uint64_t count = 0;
@@ -224,6 +281,21 @@ bool Parse(int argc, char** argv, Command& command) {
                                  "see ohmira --help")
                       .arg(Shown(option)));
     }
+  }
+  if (!command.choices.circuits.empty()) {
+    if (exerciseGiven)
+      return Fail(
+          QStringLiteral("--exercise takes circuits or one of series, parallel, "
+                         "series-parallel and mixed, not both"));
+    // A circuit holds its own level, seed and values; each learner's sheet holds every circuit.
+    for (const std::string_view other : {"--seed", "--level", "--per-learner"})
+      if (std::find(command.choicesGiven.begin(), command.choicesGiven.end(), other) !=
+          command.choicesGiven.end())
+        return Fail(QStringLiteral("%1 does not go with a circuit given to --exercise, which "
+                                   "holds its own level and values")
+                        .arg(Shown(other)));
+    if (command.choices.circuits.size() > static_cast<std::size_t>(kMaxPerLearner))
+      return Fail(QStringLiteral("--exercise takes at most %1 circuits").arg(kMaxPerLearner));
   }
   if (command.assignmentGiven &&
       (!command.choicesGiven.empty() || command.output == Output::Report))
@@ -281,6 +353,11 @@ int WriteOutput(const Command& command) {
     ClassSetChoices choices = command.choices;
     if (!command.seedGiven)
       choices.seed = (std::uint64_t{ClockRandomSource().Seed()} << 32) | ClockRandomSource().Seed();
+    // A quiz asks each circuit once: every learner who takes it gets the same questions.
+    if (command.output == Output::Moodle && !choices.circuits.empty()) {
+      choices.count = 1;
+      choices.names.clear();
+    }
     const std::vector<ClassSetProblem> problems =
         command.assignment ? AssignmentClassSet(*command.assignment, choices)
                            : DrawClassSet(choices);
@@ -296,6 +373,36 @@ int WriteOutput(const Command& command) {
 }  // namespace
 
 PaintProblemPicture ProblemPicturePainter() { return PaintPicture; }
+
+CircuitOption ReadCircuitOption(std::string_view option, std::string_view text) {
+  CircuitOption circuit;
+  const QByteArray path(text.data(), static_cast<qsizetype>(text.size()));
+  struct stat status {};
+  const bool file = ::lstat(path.constData(), &status) == 0 ||
+                    QFile::decodeName(path).endsWith(QStringLiteral(".ohmira"));
+  const std::size_t first = text.find_first_not_of(' ');
+  const bool code = first != std::string_view::npos && (text[first] == 'C' || text[first] == 'c');
+  circuit.named = file || code;
+  if (!circuit.named) return circuit;
+  const OwnSettingReading reading =
+      file ? LoadCircuitFile(std::string(text)) : ReadCircuitCode(text);
+  const auto said = [&](const std::string& why) {
+    return QStringLiteral("%1 %2: %3")
+        .arg(Shown(option), Shown(text), ShownText(QString::fromStdString(why), 200))
+        .toStdString();
+  };
+  if (!reading.setting) {
+    circuit.error = said(reading.error);
+    return circuit;
+  }
+  const OwnProblemResult made = MakeOwnProblem(*reading.setting);
+  if (!made.problem) {
+    circuit.error = said(made.refusal.message);
+    return circuit;
+  }
+  circuit.setting = reading.setting;
+  return circuit;
+}
 
 const char* ClassroomOutputAsked(int argc, char** argv) {
   for (int i = 1; i < argc; ++i)
@@ -349,8 +456,11 @@ std::optional<int> RunClassroomCommand(int argc, char** argv, const std::functio
 void ShowFirstWindow(Forms& forms, int argc, char** argv) {
   QString unused;
   if (const auto assignment = AssignmentAsked(argc, argv, unused)) {
-    forms.OpenAssignment(*assignment);
-    return;
+    if (assignment->circuits.empty()) {
+      forms.OpenAssignment(*assignment);
+      return;
+    }
+    std::fprintf(stderr, "ohmira: %s\n", CircuitsAssignmentNote().toLocal8Bit().constData());
   }
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::string_view(argv[i]) != "--problem") continue;

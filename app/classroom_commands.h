@@ -7,6 +7,8 @@
 #include <QSize>
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "classroom/class_set.h"
 
@@ -27,6 +29,16 @@ const char* ClassroomOutputAsked(int argc, char** argv);
 
 // Opens the first window: --problem's exercise with its problem, else the main menu.
 void ShowFirstWindow(Forms& forms, int argc, char** argv);
+
+// A circuit code ("C...") or a circuit file named on the command line, read and made into its
+// problem: `named` when the text is one at all, then either the setting or, for one with a
+// mistake or from which no problem follows, the error in one line naming `option` and the text.
+struct CircuitOption {
+  bool named = false;
+  std::optional<OwnSetting> setting;
+  std::string error;
+};
+CircuitOption ReadCircuitOption(std::string_view option, std::string_view text);
 
 // The exercise's schematic with its given values as its window shows them, for paper and quiz.
 PaintProblemPicture ProblemPicturePainter();

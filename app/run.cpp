@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "app/assignment_commands.h"
+#include "app/circuit_commands.h"
 #include "app/classroom_commands.h"
 #include "app/program_names.h"
 #include "app/window_factory.h"
@@ -53,7 +54,9 @@ const char* InformationAsked(int argc, char** argv) {
              " --export-answers FILE|- | [--high-contrast] [--problem CODE] |"
              " --worksheet FILE.pdf|- | --moodle-xml FILE.xml|- |"
              " --class-report OUT.pdf|OUT.csv|- FILE.csv... |"
-             " --assignment-code | --assignment CODE | --hand-in FILE|- [--assignment CODE]]"
+             " --assignment-code | --assignment CODE | --hand-in FILE|- [--assignment CODE] |"
+             " --circuit \"R1 + (R2 | R3)[; R1=470, R2=1k, R3=2.2k, Vs=12]\"|CODE |"
+             " --circuit-file FILE.ohmira]"
              " [--exercise series|parallel|series-parallel|mixed] [--count N] [--seed N]"
              " [--level L] [--names FILE] [--per-learner N] [--paper a4|letter] [--no-answers]"
              " [--language system|en|de|fr|es]"
@@ -108,8 +111,9 @@ std::string WrongArgument(int argc, char** argv) {
   };
   for (int i = 1; i < argc; ++i) {
     std::string_view argument = argv[i];
-    if (argument == "--problem" || argument == "--assignment") {
-      ++i;  // its code was read already
+    if (argument == "--problem" || argument == "--assignment" || argument == "--circuit" ||
+        argument == "--circuit-file") {
+      ++i;  // its value was read already
       continue;
     }
     if (argument == "--high-contrast") continue;
@@ -235,6 +239,9 @@ int Run(int argc, char** argv, const std::function<void(Forms&)>& started) {
     language.Set(languageAsked.value_or(ReadKeptLanguage()), &notice);
     PrintNotice(notice);
   };
+  // Before the commands that write a file, which it does not go with.
+  std::optional<CircuitAsked> circuit;
+  if (const auto status = CheckCircuitCommand(argc, argv, circuit)) return *status;
   bool answers = false;
   if (const char* file = ExportAsked(argc, argv, &answers))
     return ExportProgress(argc, argv, file, answers);
@@ -287,7 +294,11 @@ int Run(int argc, char** argv, const std::function<void(Forms&)>& started) {
         return std::string_view(argument) == "--high-contrast";
       }) != argv + argc)
     forms.SetHighContrast(true, false);
-  ShowFirstWindow(forms, argc, argv);
+  if (circuit) {
+    if (!OpenCircuitAsked(forms, *circuit)) return 2;
+  } else {
+    ShowFirstWindow(forms, argc, argv);
+  }
   if (started) started(forms);
   return QApplication::exec();
 }

@@ -14,6 +14,8 @@
 #include "classroom/open_code_window.h"
 #include "classroom/worksheets_window.h"
 #include "exercises/exercise_window.h"
+#include "exercises/own_circuit_editor.h"
+#include "exercises/own_exercise.h"
 #include "exercises/worked_solution_window.h"
 #include "history/progress_module.h"
 #include "shell/form_window.h"
@@ -34,6 +36,11 @@ FormWindow* ProgramWindows::Make(Forms& forms, const QString& name) const {
     return new ExerciseWindow(forms, ParallelWindowDescription());
   if (name == QLatin1String(kCombined))
     return new ExerciseWindow(forms, CombinedWindowDescription());
+  if (name == QLatin1String(kOwnCircuit)) {
+    // Made from the own circuit Forms holds; without one there is nothing to practise.
+    const std::optional<OwnProblem>& own = forms.CurrentOwnProblem();
+    return own ? new ExerciseWindow(forms, OwnExerciseOnScreen(*own, forms.Settings())) : nullptr;
+  }
   if (name == QLatin1String(kCalculator)) return new CalculatorWindow(forms, name);
   if (name == QLatin1String(kMyHelp)) return new HelpWindow(forms);
   if (name == QLatin1String(kThanks)) return new ThanksWindow(forms, name);
@@ -42,11 +49,12 @@ FormWindow* ProgramWindows::Make(Forms& forms, const QString& name) const {
   if (name == QLatin1String(kNewAssignment)) return new NewAssignmentWindow(forms);
   if (name == QLatin1String(kOpenAssignment)) return new OpenAssignmentWindow(forms);
   if (name == QLatin1String(kHandIn)) return new HandInWindow(forms);
+  if (name == QLatin1String(kOwnCircuitEditor)) return new OwnCircuitEditor(forms);
   if (name == QLatin1String(kWorksheets))
     return new WorksheetsWindow(forms, ProblemPicturePainter());
   if (name == QLatin1String(kWorkedSolution)) {
     // A tool window of the exercise on show; without one there is nothing to work through.
-    for (const char* exercise : {kOhmiraSeries, kParallel, kCombined})
+    for (const char* exercise : {kOhmiraSeries, kParallel, kCombined, kOwnCircuit})
       if (FormWindow* owner = forms.Loaded(QString::fromLatin1(exercise)))
         return new WorkedSolutionWindow(forms, *owner);
     return nullptr;

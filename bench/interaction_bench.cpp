@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "app/window_factory.h"
+#include "engine/own_circuit.h"
 #include "exercises/exercise_description.h"
 #include "shell/fonts.h"
 #include "shell/form_window.h"
@@ -203,6 +204,20 @@ const Opening kOpenParallel{kParallel, nullptr, [](Program& p) { MainMenuButton(
                             [](Program& p) { ReturnToMainMenu(p, kParallel); }};
 const Opening kOpenCombined{kCombined, nullptr, [](Program& p) { MainMenuButton(p, "Command3"); },
                             [](Program& p) { ReturnToMainMenu(p, kCombined); }};
+// An own circuit of eight resistors, nested three deep, with its values drawn, opened in place of
+// the main menu as the editor's Practise and --circuit open it: the description made for it, its
+// schematic laid out, the window built and painted.
+OwnSetting EightResistors() {
+  OwnSetting setting;
+  setting.shape = *ReadCircuit("(R1 + R2) | (R3 + (R4 | R5 | R6)) | (R7 + R8)").shape;
+  setting.level = Level::Advanced;
+  setting.seed = 2027;
+  return setting;
+}
+const Opening kOpenOwn{kOwnCircuit, nullptr,
+                       [](Program& p) { (void)p.forms.OpenOwnCircuit(EightResistors()); },
+                       [](Program& p) { ReturnToMainMenu(p, kOwnCircuit); }};
+
 // The calculator from an exercise's "Calculator" button; its close box unloads it again.
 const Opening kOpenCalculator{
     kCalculator, [](Program& p) { MainMenuButton(p, "Command1"); },
@@ -276,6 +291,9 @@ BENCHMARK_CAPTURE(BM_OpenWindow, parallel_from_main_menu, kOpenParallel)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_OpenWindow, combined_from_main_menu, kOpenCombined)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_OpenWindow, own_eight_resistors_from_main_menu, kOpenOwn)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_OpenWindow, calculator_from_series, kOpenCalculator)
@@ -407,6 +425,9 @@ void BM_CheckAnswersPlaced(benchmark::State& state, const char* menuButton,
       ->UseManualTime()                                                            \
       ->Unit(benchmark::kMicrosecond);                                             \
   BENCHMARK_CAPTURE(BM_OpenExercise, combined_##screenName, kOpenCombined, screen) \
+      ->UseManualTime()                                                            \
+      ->Unit(benchmark::kMicrosecond);                                             \
+  BENCHMARK_CAPTURE(BM_OpenExercise, own_eight_##screenName, kOpenOwn, screen)     \
       ->UseManualTime()                                                            \
       ->Unit(benchmark::kMicrosecond);                                             \
   BENCHMARK_CAPTURE(BM_CheckAnswersPlaced, parallel_##screenName, "Command2",      \

@@ -140,6 +140,8 @@ const QString& ExerciseText(std::string_view key) {
   static const QString series = QStringLiteral("series");
   static const QString parallel = QStringLiteral("parallel");
   static const QString both = QStringLiteral("series-parallel");
+  static const QString own = QStringLiteral("own");
+  if (key == "own") return own;
   if (key == "parallel") return parallel;
   if (key == "series-parallel") return both;
   return series;
@@ -422,9 +424,12 @@ struct Columns {
   const std::vector<std::string_view>& header_;
 };
 
+// An own circuit's rows name it by its code; they count as problems, with no exercise's skills.
+constexpr char kOwnExercise[] = "own";
+
 bool IsExercise(std::string_view text) {
-  return std::any_of(std::begin(kExercises), std::end(kExercises),
-                     [&](const char* key) { return text == key; });
+  return text == kOwnExercise || std::any_of(std::begin(kExercises), std::end(kExercises),
+                                             [&](const char* key) { return text == key; });
 }
 
 // What is wrong with a row of a learner's export whatever its kind: a count of fields other than

@@ -21,6 +21,8 @@
 #include <utility>
 
 #include "engine/marking.h"
+#include "engine/own_circuit_code.h"
+#include "engine/worked_solution.h"
 #include "numtext/number_text.h"
 #include "numtext/picture_format.h"
 #include "numtext/quantity_text.h"
@@ -94,6 +96,23 @@ std::vector<ClassSetProblem> DrawClassSet(const ClassSetChoices& choices) {
   const std::size_t learners = choices.names.empty()
                                    ? static_cast<std::size_t>(std::max(choices.count, 0))
                                    : choices.names.size();
+  if (!choices.circuits.empty()) {
+    // Made once each: every learner works the same circuits.
+    std::vector<std::shared_ptr<const OwnProblem>> made;
+    for (const OwnSetting& setting : choices.circuits)
+      if (OwnProblemResult result = MakeOwnProblem(setting); result.problem)
+        made.push_back(std::make_shared<const OwnProblem>(std::move(*result.problem)));
+    std::vector<ClassSetProblem> set;
+    for (std::size_t learner = 0; learner < learners; ++learner)
+      for (std::size_t i = 0; i < made.size(); ++i) {
+        ClassSetProblem& item = set.emplace_back();
+        item.own = made[i];
+        if (!choices.names.empty()) item.name = choices.names[learner];
+        item.part = static_cast<int>(i) + 1;
+        item.parts = static_cast<int>(made.size());
+      }
+    return set;
+  }
   const int parts = std::clamp(choices.perLearner, 1, kMaxPerLearner);
   const std::size_t count = learners * static_cast<std::size_t>(parts);
   std::vector<ClassSetProblem> set;
@@ -130,6 +149,7 @@ std::vector<KeyAnswer> AnswerKey(Circuit exercise, const Problem& problem,
     KeyAnswer& answer = key[step.markingIndex];
     answer.symbol = std::string(info.symbol);
     answer.name = std::string(info.name);
+    answer.title = QCoreApplication::translate("Quantities", answer.name.c_str());
     answer.unit = std::string(info.unit);
     answer.value = step.exact;
     answer.valueText = QuantityText(step.exact, info.unit, settings);
@@ -139,6 +159,74 @@ std::vector<KeyAnswer> AnswerKey(Circuit exercise, const Problem& problem,
     answer.highText = QuantityText(answer.high, info.unit, settings);
   }
   return key;
+}
+
+// An own circuit's quantity named from its kind and part, so that each language words it whole:
+// "Spannung an R34".
+QString OwnQuantityTitle(const CircuitShape& shape, int quantity) {
+  const int node = NodeOfQuantity(quantity);
+  const auto kind = static_cast<std::size_t>(KindOfQuantity(quantity));
+  if (node == shape.root) {
+    static constexpr const char* kTotals[] = {QT_TRANSLATE_NOOP("Quantities", "total resistance"),
+                                              QT_TRANSLATE_NOOP("Quantities", "source voltage"),
+                                              QT_TRANSLATE_NOOP("Quantities", "total current"),
+                                              QT_TRANSLATE_NOOP("Quantities", "total power")};
+    return QCoreApplication::translate("Quantities", kTotals[kind]);
+  }
+  static constexpr const char* kNames[] = {QT_TRANSLATE_NOOP("Quantities", "resistance of %1"),
+                                           QT_TRANSLATE_NOOP("Quantities", "voltage across %1"),
+                                           QT_TRANSLATE_NOOP("Quantities", "current through %1"),
+                                           QT_TRANSLATE_NOOP("Quantities", "power in %1")};
+  return QCoreApplication::translate("Quantities", kNames[kind])
+      .arg(QString::fromStdString(NodeSymbol(shape, node)));
+}
+
+std::vector<KeyAnswer> AnswerKey(const OwnProblem& problem, const NumberSettings& settings) {
+  std::vector<KeyAnswer> key;
+  for (const OwnBox& box : problem.boxes) {
+    KeyAnswer& answer = key.emplace_back();
+    answer.symbol = box.symbol;
+    answer.name = box.name;
+    answer.title = OwnQuantityTitle(problem.setting.shape, box.quantity);
+    answer.unit = std::string(box.unit);
+    answer.value = box.exact;
+    answer.valueText = QuantityText(box.exact, box.unit, settings);
+    answer.low = InwardEdge(box.exact * 0.97, box.exact);
+    answer.high = InwardEdge(box.exact * 1.03, box.exact);
+    answer.lowText = QuantityText(answer.low, box.unit, settings);
+    answer.highText = QuantityText(answer.high, box.unit, settings);
+  }
+  return key;
+}
+
+std::vector<std::string> GivenValueLines(const OwnProblem& problem) {
+  const NumberSettings plain{".", ""};
+  std::vector<std::string> lines;
+  for (const std::vector<OwnBox>* boxes : {&problem.given, &problem.shown})
+    for (const OwnBox& box : *boxes)
+      lines.push_back(box.symbol + " = " + QuantityText(box.exact, box.unit, plain));
+  return lines;
+}
+
+std::string ClassSetCodeText(const ClassSetProblem& item) {
+  return item.own ? CircuitCodeText(item.own->setting) : ProblemCodeText(item.code);
+}
+
+QString ClassSetCircuitName(const ClassSetProblem& item) {
+  if (item.own) return QCoreApplication::translate("Circuits", "Own circuit");
+  return QCoreApplication::translate("Circuits",
+                                     std::string(CircuitName(item.code.exercise)).c_str());
+}
+
+QString ClassSetLevelTitle(const ClassSetProblem& item) {
+  if (!item.own) return LevelTitle(item.code.level);
+  if (item.own->setting.typed) return QCoreApplication::translate("Levels", "Values given");
+  return LevelTitle(item.own->setting.level);
+}
+
+QString ClassSetName(const ClassSetChoices& choices) {
+  return choices.circuits.empty() ? ExerciseChoiceName(choices.exercise)
+                                  : QCoreApplication::translate("Circuits", "Own circuits");
 }
 
 std::vector<std::string> GivenValueLines(Circuit exercise, const Problem& problem) {

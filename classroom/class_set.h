@@ -8,11 +8,13 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/levels.h"
+#include "engine/own_circuit.h"
 #include "engine/problem.h"
 #include "engine/problem_code.h"
 #include "engine/worked_solution.h"
@@ -47,16 +49,32 @@ struct ClassSetChoices {
   std::vector<QString> names;  // one learner each, printed on their problem
   bool answers = true;         // with an answer key
   Paper paper = Paper::A4;
+  // Own circuits in place of drawn problems: each learner's sheet holds these, in this order
+  // (`exercise`, `level`, `seed` and `perLearner` then say nothing).
+  std::vector<OwnSetting> circuits;
 };
 
 // One problem of a class set.
 struct ClassSetProblem {
   ProblemCode code;
   Problem problem;
+  // An own circuit's problem in place of `code` and `problem`; shared, as diagnoses and steps
+  // point into it.
+  std::shared_ptr<const OwnProblem> own;
   QString name;   // the learner it is for; empty when none
   int part = 1;   // which of the learner's problems, from 1
   int parts = 1;  // how many the learner has
 };
+
+// The code a sheet names a problem by: its problem code, or its circuit code (empty for a circuit
+// whose typed values no code holds).
+std::string ClassSetCodeText(const ClassSetProblem& item);
+// The problem's circuit: "Series circuit", ..., "Own circuit".
+QString ClassSetCircuitName(const ClassSetProblem& item);
+// The level the problem was drawn at, or "Values given" for an own circuit's typed values.
+QString ClassSetLevelTitle(const ClassSetProblem& item);
+// What the whole set is: ExerciseChoiceName's, or "Own circuits".
+QString ClassSetName(const ClassSetChoices& choices);
 
 // The set's problems, each learner's in turn: the same choices always give the same problems, and
 // no problem comes twice in one set.
@@ -66,6 +84,7 @@ std::vector<ClassSetProblem> DrawClassSet(const ClassSetChoices& choices);
 struct KeyAnswer {
   std::string symbol;     // "RT"
   std::string name;       // "total resistance"
+  QString title;          // the name in the interface's language
   std::string unit;       // "Ω"
   double value = 0;       // the marking's own expected value
   std::string valueText;  // four significant figures and the unit: "2.291 MΩ"
@@ -76,10 +95,15 @@ struct KeyAnswer {
 };
 std::vector<KeyAnswer> AnswerKey(Circuit exercise, const Problem& problem,
                                  const NumberSettings& settings);
+// An own circuit's asked boxes, in marking order.
+std::vector<KeyAnswer> AnswerKey(const OwnProblem& problem, const NumberSettings& settings);
 
 // The given values, the source first: "Vs = 24 V, the battery", "R1 = 523457 Ω", whole numbers as
 // the window rounds them, with no thousands separators, so that they read as typed.
 std::vector<std::string> GivenValueLines(Circuit exercise, const Problem& problem);
+// An own circuit's: each given value, then each box shown with its value, to four significant
+// figures: "R2 = 2.200 kΩ".
+std::vector<std::string> GivenValueLines(const OwnProblem& problem);
 
 // Where the drawing's label of the battery, V1, is also the name of an answer box, the sentence
 // that tells the two apart; empty otherwise.
@@ -94,8 +118,8 @@ std::vector<std::string> IntermediateLines(Circuit exercise, const Problem& prob
 // corner at the painter's origin, in pixels at factor 1; returns the picture's size. The program
 // hands this in, as it knows the windows.
 // `settings` writes the given values, as a window in those settings does.
-using PaintProblemPicture = std::function<QSize(
-    QPainter& painter, Circuit exercise, const Problem& problem, const NumberSettings& settings)>;
+using PaintProblemPicture = std::function<QSize(QPainter& painter, const ClassSetProblem& item,
+                                                const NumberSettings& settings)>;
 
 // A class list: one learner a line, blank lines left out. False with `error` in plain words for
 // a file that is missing, no text, or more than a class set holds.

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "engine/own_check.h"
 #include "numtext/number_text.h"
 #include "numtext/quantity_text.h"
 
@@ -59,7 +60,7 @@ Picture PictureOf(const ClassSetProblem& item, const PaintProblemPicture& paintP
   QSize size;
   {
     QPainter measure(&scratch);
-    size = paintPicture(measure, item.code.exercise, item.problem, kPlain);
+    size = paintPicture(measure, item, kPlain);
   }
   QImage image(size * 2, QImage::Format_RGB32);
   image.fill(Qt::white);
@@ -68,7 +69,7 @@ Picture PictureOf(const ClassSetProblem& item, const PaintProblemPicture& paintP
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.scale(2, 2);
-    paintPicture(painter, item.code.exercise, item.problem, kPlain);
+    paintPicture(painter, item, kPlain);
   }
   // Eight bits a pixel: a schematic has a handful of colours, and the file is smaller and quicker.
   image = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
@@ -96,9 +97,6 @@ int ProblemMark() {
 // The quiz's words in the interface's language (--language or the kept choice); the file's
 // structure, its answers and their numbers stay as Moodle reads them.
 QString Say(const char* source) { return QCoreApplication::translate("Quiz", source); }
-QString Say(const char* context, std::string_view source) {
-  return QCoreApplication::translate(context, std::string(source).c_str());
-}
 
 // The picture's words for a reader that cannot see it, one sentence per circuit so that each
 // language words it whole.
@@ -119,22 +117,40 @@ QString SchematicAlt(Circuit circuit) {
 
 QString QuestionHtml(const ClassSetProblem& item, const QString& pictureName,
                      const Picture& picture) {
-  QString html = Say(QT_TRANSLATE_NOOP("Quiz", "<p>Problem code %1, level %2.</p>"))
-                     .arg(Text(ProblemCodeText(item.code)), LevelTitle(item.code.level));
+  const std::string code = ClassSetCodeText(item);
+  QString html = code.empty() ? Say(QT_TRANSLATE_NOOP("Quiz", "<p>Own circuit, values given.</p>"))
+                              : Say(QT_TRANSLATE_NOOP("Quiz", "<p>Problem code %1, level %2.</p>"))
+                                    .arg(Text(code), ClassSetLevelTitle(item));
+  // An own circuit's picture is told in the words a screen reader hears in its window.
+  const QString alt = item.own
+                          ? Say(QT_TRANSLATE_NOOP("Quiz", "Schematic: %1, with its given values"))
+                                .arg(Text(DescribeCircuit(item.own->setting.shape)))
+                          : SchematicAlt(item.code.exercise);
   html += QStringLiteral(
               "<p><img src=\"@@PLUGINFILE@@/%1\" alt=\"%2\" width=\"%3\" height=\"%4\" "
               "style=\"max-width:100%;height:auto\"></p>")
-              .arg(pictureName, SchematicAlt(item.code.exercise).toHtmlEscaped())
+              .arg(pictureName, alt.toHtmlEscaped())
               .arg(picture.shown.width())
               .arg(picture.shown.height());
+  if (item.own)
+    html += Say(QT_TRANSLATE_NOOP("Quiz", "<p>Circuit: %1</p>"))
+                .arg(Html(CircuitText(item.own->setting.shape)));
   html += Say(QT_TRANSLATE_NOOP("Quiz", "<p>Given:<br>"));
-  for (const std::string& given : GivenValueLines(item.code.exercise, item.problem))
+  for (const std::string& given :
+       item.own ? GivenValueLines(*item.own) : GivenValueLines(item.code.exercise, item.problem))
     html += Html(given) + QStringLiteral("<br>");
   html += QStringLiteral("</p>");
-  if (const std::string note = SourceLabelNote(item.code.exercise); !note.empty())
-    html += QStringLiteral("<p>%1</p>").arg(Html(note));
-  const std::vector<std::string> onTheWay =
-      IntermediateLines(item.code.exercise, item.problem, kPlain);
+  if (!item.own)
+    if (const std::string note = SourceLabelNote(item.code.exercise); !note.empty())
+      html += QStringLiteral("<p>%1</p>").arg(Html(note));
+  std::vector<std::string> onTheWay;
+  if (item.own) {
+    // The groups' resistances the worked solution names on the way (R34 = R3 + R4).
+    for (const OwnStep& step : item.own->steps)
+      if (step.box < 0) onTheWay.push_back(step.formula.symbols);
+  } else {
+    onTheWay = IntermediateLines(item.code.exercise, item.problem, kPlain);
+  }
   if (!onTheWay.empty()) {
     html += Say(QT_TRANSLATE_NOOP("Quiz", "<p>On the way:<br>"));
     for (const std::string& line : onTheWay) html += Html(line) + QStringLiteral("<br>");
@@ -151,9 +167,13 @@ QString QuestionHtml(const ClassSetProblem& item, const QString& pictureName,
                                 "within 3 % of the exact value is right.</p>")) +
           QStringLiteral("<table>");
   const std::vector<MisconceptionAnswer> misconceptions =
-      MisconceptionAnswers(item.code.exercise, item.problem);
-  const std::vector<KeyAnswer> key = AnswerKey(item.code.exercise, item.problem, kPlain);
-  const int weight = ProblemMark() / static_cast<int>(key.size());
+      item.own ? OwnMisconceptionAnswers(*item.own)
+               : MisconceptionAnswers(item.code.exercise, item.problem);
+  const std::vector<KeyAnswer> key =
+      item.own ? AnswerKey(*item.own, kPlain) : AnswerKey(item.code.exercise, item.problem, kPlain);
+  // Moodle shares a question's mark among its boxes by their weights: an own circuit's boxes,
+  // however many, each weigh the same.
+  const int weight = item.own ? 1 : ProblemMark() / static_cast<int>(key.size());
   for (std::size_t box = 0; box < key.size(); ++box) {
     const KeyAnswer& answer = key[box];
     std::vector<MisconceptionAnswer> here;
@@ -164,14 +184,16 @@ QString QuestionHtml(const ClassSetProblem& item, const QString& pictureName,
     html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>")
                 .arg(Html(answer.symbol),
                      Say(QT_TRANSLATE_NOOP("Quiz", "%1 in %2"))
-                         .arg(Say("Quantities", answer.name).toHtmlEscaped(), Html(answer.unit)),
+                         .arg(answer.title.toHtmlEscaped(), Html(answer.unit)),
                      Text(NumericalSubQuestion(weight, answer.value, right.toStdString(), wrong)));
   }
   return html + QStringLiteral("</table>");
 }
 
 QString WorkedSolutionHtml(const ClassSetProblem& item) {
-  const WorkedSolution solution = BuildWorkedSolution(item.code.exercise, item.problem, {}, kPlain);
+  const WorkedSolution solution =
+      item.own ? BuildOwnWorkedSolution(*item.own, {}, {}, kPlain)
+               : BuildWorkedSolution(item.code.exercise, item.problem, {}, kPlain);
   QString html;
   for (const WorkedStep& step : solution.steps) {
     html += QStringLiteral("<p><b>%1: %2</b><br>%3<br>%4<br>%1 = %5</p>")
@@ -300,12 +322,16 @@ QByteArray MoodleQuizXml(const std::vector<ClassSetProblem>& problems,
   xml.writeAttribute(QStringLiteral("type"), QStringLiteral("category"));
   TextElement(xml, QStringLiteral("category"),
               QStringLiteral("$course$/top/Ohmira/%1 (%2)")
-                  .arg(ExerciseChoiceName(choices.exercise), LevelTitle(choices.level)));
+                  .arg(ClassSetName(choices),
+                       choices.circuits.empty()
+                           ? LevelTitle(choices.level)
+                           : QCoreApplication::translate("Circuits", "as each circuit sets")));
   xml.writeEndElement();
 
   for (std::size_t i = 0; i < problems.size(); ++i) {
     const ClassSetProblem& item = problems[i];
-    const QString code = Text(ProblemCodeText(item.code));
+    QString code = Text(ClassSetCodeText(item));
+    if (code.isEmpty()) code = QStringLiteral("own-%1").arg(i + 1);
     const QString pictureName = QStringLiteral("schematic-%1.png").arg(code);
     const Picture picture = PictureOf(item, paintPicture);
     xml.writeStartElement(QStringLiteral("question"));
@@ -313,7 +339,7 @@ QByteArray MoodleQuizXml(const std::vector<ClassSetProblem>& problems,
     TextElement(xml, QStringLiteral("name"),
                 QStringLiteral("%1 %2 %3")
                     .arg(i + 1, 3, 10, QLatin1Char('0'))
-                    .arg(Say("Circuits", CircuitName(item.code.exercise)), code));
+                    .arg(ClassSetCircuitName(item), code));
     xml.writeStartElement(QStringLiteral("questiontext"));
     xml.writeAttribute(QStringLiteral("format"), QStringLiteral("html"));
     xml.writeStartElement(QStringLiteral("text"));

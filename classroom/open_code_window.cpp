@@ -6,7 +6,9 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <string>
 
+#include "engine/own_circuit_code.h"
 #include "engine/problem_code.h"
 #include "shell/forms.h"
 #include "shell/window_names.h"
@@ -28,7 +30,26 @@ OpenCodeWindow::OpenCodeWindow(Forms& forms)
 }
 
 void OpenCodeWindow::OpenClicked() {
-  const ProblemCodeReading reading = ReadProblemCode(entry_.box->text().toStdString());
+  const std::string typed = entry_.box->text().toStdString();
+  // A circuit code, always C first, opens its own circuit; what it cannot make stays told here.
+  const std::size_t first = typed.find_first_not_of(" \t");
+  if (first != std::string::npos && (typed[first] == 'C' || typed[first] == 'c')) {
+    const OwnSettingReading circuit = ReadCircuitCode(typed);
+    if (!circuit.setting) {
+      TellCodeFault(entry_, QString::fromStdString(circuit.error));
+      return;
+    }
+    Forms& forms = forms_;
+    const QString name = Name();
+    const OwnRefusal refusal = forms.OpenOwnCircuit(*circuit.setting);
+    if (refusal.kind != OwnRefusal::Kind::None) {
+      TellCodeFault(entry_, QString::fromStdString(refusal.message));
+      return;
+    }
+    forms.Unload(name);
+    return;
+  }
+  const ProblemCodeReading reading = ReadProblemCode(typed);
   if (!reading.code) {
     TellCodeFault(entry_, QString::fromStdString(reading.error));
     return;

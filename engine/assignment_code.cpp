@@ -9,6 +9,7 @@
 #include <cstddef>
 
 #include "engine/code_characters.h"
+#include "engine/own_circuit_code.h"
 
 namespace ohmira {
 namespace {
@@ -49,9 +50,60 @@ bool SameProblem(const Problem& a, const Problem& b) {
 
 constexpr char kExample[] = "AWK4S-C0PJB";
 
+// An assignment of own circuits: B, the count less one, then each circuit's length in two
+// characters and its characters; then the check character.
+constexpr std::uint8_t kCircuitsMarker = 11;  // B
+constexpr std::size_t kLongestCircuitsCode = 1 + 1 + kMostAssignmentProblems * (2 + 200) + 1;
+constexpr std::string_view kNewerVersion =
+    "This code is not for this version of Ohmira: it may come from a newer one.";
+
+std::string CircuitsCodeText(const Assignment& assignment) {
+  if (assignment.circuits.size() > static_cast<std::size_t>(kMostAssignmentProblems)) return {};
+  std::vector<std::uint8_t> digits = {kCircuitsMarker,
+                                      static_cast<std::uint8_t>(assignment.circuits.size() - 1)};
+  for (const OwnSetting& setting : assignment.circuits) {
+    const std::string code = CircuitCodeText(setting);
+    if (code.empty()) return {};
+    const CodeDigits circuit = ReadCodeDigits(code, code.size(), "A circuit code");
+    digits.push_back(static_cast<std::uint8_t>(circuit.digits.size() >> 5));
+    digits.push_back(static_cast<std::uint8_t>(circuit.digits.size() & 31u));
+    digits.insert(digits.end(), circuit.digits.begin(), circuit.digits.end());
+  }
+  digits.push_back(CodeCheckDigit(digits));
+  std::string text;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && i % 5 == 0) text += '-';
+    text += kCodeAlphabet[digits[i]];
+  }
+  return text;
+}
+
+AssignmentReading ReadCircuitsCode(std::span<const std::uint8_t> digits) {
+  if (CodeCheckSum(digits) != 0) return {std::nullopt, std::string(kCodeMistake)};
+  Assignment assignment;
+  const std::size_t count = std::size_t{digits[1]} + 1;
+  std::size_t at = 2;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (at + 2 > digits.size() - 1) return {std::nullopt, std::string(kNewerVersion)};
+    const std::size_t length = (std::size_t{digits[at]} << 5) | digits[at + 1];
+    at += 2;
+    if (length == 0 || at + length > digits.size() - 1)
+      return {std::nullopt, std::string(kNewerVersion)};
+    const OwnSettingReading circuit = ReadCircuitCode(CodeText(digits.subspan(at, length), 5));
+    if (!circuit.setting) return {std::nullopt, std::string(kNewerVersion)};
+    assignment.circuits.push_back(*circuit.setting);
+    at += length;
+  }
+  if (at != digits.size() - 1 || count > static_cast<std::size_t>(kMostAssignmentProblems))
+    return {std::nullopt, std::string(kNewerVersion)};
+  assignment.count = static_cast<int>(count);
+  return {assignment, {}};
+}
+
 }  // namespace
 
 std::string AssignmentCodeText(const Assignment& assignment) {
+  if (!assignment.circuits.empty()) return CircuitsCodeText(assignment);
   if (assignment.count < 1 || assignment.count > kMostAssignmentProblems ||
       assignment.seed > kLargestAssignmentSeed ||
       static_cast<int>(assignment.level) > static_cast<int>(Level::Advanced) ||
@@ -70,9 +122,11 @@ std::string AssignmentCodeText(const Assignment& assignment) {
 }
 
 AssignmentReading ReadAssignmentCode(std::string_view text) {
-  const CodeDigits read = ReadCodeDigits(text, kCodeChars, "An assignment code");
+  const CodeDigits read = ReadCodeDigits(text, kLongestCircuitsCode, "An assignment code");
   if (!read.error.empty()) return {std::nullopt, read.error};
   const std::size_t typed = read.typed;
+  if (typed > 2 && typed <= kLongestCircuitsCode && read.digits[0] == kCircuitsMarker)
+    return ReadCircuitsCode(read.digits);
   if (typed == 0)
     return {std::nullopt, std::string("Type an assignment code: ten letters and digits, such as ") +
                               kExample + "."};
@@ -109,6 +163,7 @@ AssignmentReading ReadAssignmentCode(std::string_view text) {
 }
 
 std::vector<ProblemCode> AssignmentProblems(const Assignment& assignment) {
+  if (!assignment.circuits.empty()) return {};
   const auto count =
       static_cast<std::size_t>(std::clamp(assignment.count, 0, kMostAssignmentProblems));
   std::vector<ProblemCode> codes;

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "engine/circuit.h"
 #include "engine/diagnosis.h"
 #include "engine/problem.h"
+#include "engine/skills.h"
 #include "engine/worked_solution.h"
 #include "numtext/number_settings.h"
 
@@ -46,7 +48,14 @@ struct CheckRecord {
   // runs and copies of the program: the first check with a new key gets the next problem number,
   // each later one the next attempt number of that problem. The window model fills it in.
   std::string problemKey;
-  std::string problemCode;       // the problem's code, when it has one
+  std::string problemCode;  // the problem's code, when it has one
+  // An own circuit's check: its circuit as typed ("R1 + (R2 | R3)"), and problemCode its circuit
+  // code when it has one. Empty for the three exercises' checks.
+  std::string ownCircuit;
+  // What the three exercises' boxes know from their circuit, an own circuit's from its problem:
+  // each box's cause key (OwnCauseKey) and skill, in marking order.
+  std::vector<std::string> ownCauseKeys;
+  std::vector<std::optional<Skill>> ownSkills;
   Level level = Level::Classic;  // the level the problem was drawn at
 };
 

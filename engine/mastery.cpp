@@ -93,6 +93,13 @@ CheckEvidence EvidenceOf(const CheckRecord& check) {
   CheckEvidence evidence;
   evidence.circuit = check.circuit;
   evidence.solutionSeen = check.solutionSeen;
+  evidence.ownSkills = check.ownSkills;
+  // An own circuit's keys name its own boxes.
+  const auto key = [&](std::size_t box) {
+    return check.ownCircuit.empty()          ? CauseKey(check.boxes[box].cause, check.circuit)
+           : box < check.ownCauseKeys.size() ? check.ownCauseKeys[box]
+                                             : std::string();
+  };
   evidence.boxes.reserve(check.boxes.size());
   for (std::size_t i = 0; i < check.boxes.size(); ++i) {
     const CheckedBox& checked = check.boxes[i];
@@ -110,10 +117,10 @@ CheckEvidence EvidenceOf(const CheckRecord& check) {
         break;
       case CauseClass::Typing:
         box.typingSlip = true;
-        evidence.causes.push_back({box.box, CauseKey(cause, check.circuit)});
+        evidence.causes.push_back({box.box, key(i)});
         break;
       case CauseClass::Method:
-        evidence.causes.push_back({box.box, CauseKey(cause, check.circuit)});
+        evidence.causes.push_back({box.box, key(i)});
         break;
       case CauseClass::None:
       case CauseClass::Unknown:
@@ -184,18 +191,22 @@ std::vector<SkillState> ComputeMastery(std::span<const CheckEvidence> checks, st
 
   std::unordered_set<std::uint64_t> problemsSeen;
   problemsSeen.reserve(checks.size());
-  constexpr std::size_t kMostBoxes = 15;
+  // An own circuit of eight resistors asks 3 + 3 × 8 boxes, and Vs and a resistance beside.
+  constexpr std::size_t kMostBoxes = 32;
   for (const CheckEvidence& check : checks) {
-    if (!KnownCircuit(check.circuit) || check.attempt < 1 || check.day < -kFarDay ||
+    const bool own = !check.ownSkills.empty();
+    if ((!own && !KnownCircuit(check.circuit)) || check.attempt < 1 || check.day < -kFarDay ||
         check.day > kFarDay) {
       continue;
     }
-    const std::uint64_t key =
-        static_cast<std::uint64_t>(check.problem) * 4 + static_cast<std::uint64_t>(check.circuit);
+    // An own circuit's problems are numbered with the others, apart from the three circuits.
+    const std::uint64_t key = static_cast<std::uint64_t>(check.problem) * 4 +
+                              (own ? 3 : static_cast<std::uint64_t>(check.circuit));
     if (!problemsSeen.insert(key).second) continue;  // not the problem's first check
     if (check.attempt != 1 || check.solutionSeen) continue;
 
-    const std::size_t boxes = Quantities(check.circuit).size();
+    const std::size_t boxes =
+        std::min(own ? check.ownSkills.size() : Quantities(check.circuit).size(), kMostBoxes);
     // The sound boxes: inside the exercise, each once, rungs 0 to 3.
     std::array<const BoxEvidence*, kMostBoxes> sound{};
     for (const BoxEvidence& box : check.boxes) {
@@ -226,7 +237,7 @@ std::vector<SkillState> ComputeMastery(std::span<const CheckEvidence> checks, st
       } else if (!right && box->carriedForward) {
         right = true;  // kept without the box it follows from
       }
-      const std::optional<Skill> skill = SkillOfBox(check.circuit, i);
+      const std::optional<Skill> skill = own ? check.ownSkills[i] : SkillOfBox(check.circuit, i);
       if (skill) show(*skill, right);
       // A number typed as meant, whatever the working that made it.
       if (right) show(Skill::Typing, true);

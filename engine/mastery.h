@@ -47,6 +47,9 @@ struct CheckEvidence {
   bool solutionSeen = false;  // the worked solution had been seen before this check
   std::vector<BoxEvidence> boxes;
   std::vector<SeenCause> causes{};  // in marking order
+  // An own circuit's check: each box's skill in marking order, which its circuit does not tell.
+  // Empty for the three exercises' checks.
+  std::vector<std::optional<Skill>> ownSkills{};
 };
 
 // A check as evidence: its exercise, whether the worked solution had been seen, and each box by

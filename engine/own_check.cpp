@@ -399,6 +399,61 @@ OwnCheckRecord MakeOwnCheckRecord(const OwnProblem& problem, std::span<const std
   return record;
 }
 
+std::vector<std::optional<Skill>> OwnBoxSkills(const OwnProblem& problem) {
+  const CircuitShape& shape = problem.setting.shape;
+  using Kind = CircuitNode::Kind;
+  // A group of resistors alone is a series or parallel circuit of its own; any other nests both.
+  const CircuitNode& root = shape.nodes[static_cast<std::size_t>(shape.root)];
+  const bool flat = std::all_of(root.children.begin(), root.children.end(), [&](int child) {
+    return shape.nodes[static_cast<std::size_t>(child)].kind == Kind::Resistor;
+  });
+  const Skill totalResistance = !flat                       ? Skill::SeriesParallelResistance
+                                : root.kind == Kind::Series ? Skill::SeriesResistance
+                                                            : Skill::ParallelResistance;
+  std::vector<std::optional<Skill>> skills;
+  skills.reserve(problem.boxes.size());
+  for (const OwnBox& box : problem.boxes) {
+    const int node = NodeOfQuantity(box.quantity);
+    const QuantityKind kind = KindOfQuantity(box.quantity);
+    std::optional<Skill> skill;
+    if (node == shape.root) {
+      if (kind == QuantityKind::Resistance) skill = totalResistance;
+      if (kind == QuantityKind::Current) skill = Skill::TotalCurrent;
+      if (kind == QuantityKind::Power) skill = Skill::TotalPower;
+    } else {
+      const int parent = shape.nodes[static_cast<std::size_t>(node)].parent;
+      const bool inParallel =
+          parent >= 0 && shape.nodes[static_cast<std::size_t>(parent)].kind == Kind::Parallel;
+      if (kind == QuantityKind::Voltage)
+        skill = inParallel ? Skill::BranchVoltage : Skill::ResistorVoltage;
+      if (kind == QuantityKind::Current)
+        skill = inParallel ? Skill::BranchCurrent : Skill::SameSeriesCurrent;
+      if (kind == QuantityKind::Power) skill = Skill::ResistorPower;
+    }
+    skills.push_back(skill);
+  }
+  return skills;
+}
+
+CheckRecord MakeOwnCircuitCheck(const OwnProblem& problem, std::span<const std::string> typed,
+                                const NumberSettings& settings, std::string_view scorePicture) {
+  OwnCheckRecord own = MakeOwnCheckRecord(problem, typed, settings, scorePicture);
+  CheckRecord check;
+  check.circuit = Circuit::SeriesParallel;
+  check.ownCircuit = CircuitText(problem.setting.shape);
+  check.level = problem.setting.typed ? Level::Classic : problem.setting.level;
+  check.boxes = std::move(own.boxes);
+  check.right = own.right;
+  check.boxCount = own.boxCount;
+  check.score = std::move(own.score);
+  check.worked = std::move(own.worked);
+  check.ownSkills = OwnBoxSkills(problem);
+  check.ownCauseKeys.reserve(check.boxes.size());
+  for (const CheckedBox& box : check.boxes)
+    check.ownCauseKeys.push_back(OwnCauseKey(box.cause, problem));
+  return check;
+}
+
 std::string DescribeOwnProblem(const OwnProblem& problem, const NumberSettings& settings) {
   std::string text = DescribeCircuit(problem.setting.shape);
   if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
@@ -432,6 +487,97 @@ std::vector<MisconceptionAnswer> OwnMisconceptionAnswers(const OwnProblem& probl
                        "misconception:" + std::string(misconception.id)});
   }
   return answers;
+}
+
+namespace {
+
+// What a box's kind of quantity is worked out by, in words a learner knows.
+std::string_view OwnHintIdea(const OwnProblem& problem, int quantity) {
+  const CircuitShape& shape = problem.setting.shape;
+  const int node = NodeOfQuantity(quantity);
+  switch (KindOfQuantity(quantity)) {
+    case QuantityKind::Resistance:
+      if (node == shape.root)
+        return "Work from the inside out: find each group's resistance, the innermost first. In "
+               "series resistances add up; in parallel add 1/R for each part, then divide 1 by "
+               "the sum.";
+      return "A resistance to find is its voltage divided by the current through it.";
+    case QuantityKind::Current:
+      return node == shape.root
+                 ? "The current from the source is the source voltage divided by the total "
+                   "resistance."
+                 : "The current through a part is the voltage across it divided by its "
+                   "resistance; in series every part carries the same current.";
+    case QuantityKind::Voltage:
+      return node == shape.root
+                 ? "The source voltage is the total current times the total resistance."
+                 : "The voltage across a part is the current through it times its resistance; in "
+                   "parallel every branch has the same voltage.";
+    case QuantityKind::Power:
+      break;
+  }
+  return "A power is the voltage across a part times the current through it.";
+}
+
+}  // namespace
+
+std::optional<HintRungs> BuildOwnHintRungs(const OwnProblem& problem, std::size_t box,
+                                           std::span<const std::string> typed,
+                                           const NumberSettings& settings) {
+  if (box >= problem.boxes.size() || box >= problem.formulas.size() ||
+      problem.formulas[box].empty())
+    return std::nullopt;
+  const OwnFormula& formula = problem.formulas[box].front();
+  const int quantity = problem.boxes[box].quantity;
+  HintRungs rungs;
+  rungs.idea = OwnHintIdea(problem, quantity);
+  const auto symbol = [&](int id) { return problem.SymbolOf(id); };
+  rungs.formula = FormulaText(formula, problem.SymbolOf(quantity), symbol);
+  // A given or shown value with its number; another asked box with the learner's own number.
+  const auto value = [&](int id) -> std::string {
+    const int asked = problem.BoxOf(id);
+    if (asked >= 0) {
+      const auto at = static_cast<std::size_t>(asked);
+      if (at < typed.size() && HoldsLeadingNumber(typed[at]))
+        return QuantityText(ReadLeadingNumber(typed[at]), problem.UnitOf(id), settings);
+      return problem.SymbolOf(id);
+    }
+    for (const std::vector<OwnBox>* list : {&problem.given, &problem.shown})
+      for (const OwnBox& known : *list)
+        if (known.quantity == id) return QuantityText(known.exact, known.unit, settings);
+    return problem.SymbolOf(id);
+  };
+  rungs.withValues = FormulaText(formula, problem.SymbolOf(quantity), value);
+  return rungs;
+}
+
+std::string OwnHintRung(const OwnProblem& problem, std::size_t box, int rung,
+                        std::span<const std::string> typed, const NumberSettings& settings) {
+  const std::optional<HintRungs> rungs = BuildOwnHintRungs(problem, box, typed, settings);
+  if (!rungs) return {};
+  switch (rung) {
+    case 1:
+      return rungs->idea;
+    case 2:
+      return rungs->formula;
+    case 3:
+      return rungs->withValues;
+    default:
+      return {};
+  }
+}
+
+std::optional<std::size_t> OwnBoxToHint(const OwnProblem& problem,
+                                        std::span<const std::string> typed,
+                                        std::span<const bool> right) {
+  for (const OwnStep& step : problem.steps) {
+    if (step.box < 0) continue;
+    const auto box = static_cast<std::size_t>(step.box);
+    const bool empty = box >= typed.size() || !HoldsLeadingNumber(typed[box]);
+    const bool wrong = box < right.size() && !right[box];
+    if (empty || wrong) return box;
+  }
+  return std::nullopt;
 }
 
 }  // namespace ohmira

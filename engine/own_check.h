@@ -14,6 +14,8 @@
 // Every string_view a diagnosis holds (its misconception id, its formula) points into the
 // OwnProblem or static text: keep the problem as long as its diagnoses.
 
+#include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,6 +23,7 @@
 
 #include "engine/check_record.h"
 #include "engine/diagnosis.h"
+#include "engine/hint_rungs.h"
 #include "engine/own_circuit.h"
 #include "engine/worked_solution.h"
 #include "numtext/number_settings.h"
@@ -60,6 +63,17 @@ struct OwnCheckRecord {
 OwnCheckRecord MakeOwnCheckRecord(const OwnProblem& problem, std::span<const std::string> typed,
                                   const NumberSettings& settings, std::string_view scorePicture);
 
+// The skill each asked box shows, in marking order: the whole circuit's resistance by its kind,
+// the total current and power, and each resistor's voltage and current by the group it sits in
+// (in series: I × R and the same current; in parallel: the branch's voltage and V / R), its power.
+// None for a box that shows no skill of the three exercises (Vs, a resistance to be found).
+std::vector<std::optional<Skill>> OwnBoxSkills(const OwnProblem& problem);
+
+// The same as the record every check is kept, shown and stored as: the circuit as typed in
+// CheckRecord::ownCircuit, the three exercises' problem left empty.
+CheckRecord MakeOwnCircuitCheck(const OwnProblem& problem, std::span<const std::string> typed,
+                                const NumberSettings& settings, std::string_view scorePicture);
+
 // What a screen reader is told on opening: the circuit in words, then its given values and what
 // is to be found: "R1 in series with a parallel group of R2 and R3. Given: Vs = 12.00 V, R1 =
 // 470.0 Ω, R2 = 1.000 kΩ, R3 = 2.200 kΩ." (SpeechText says it in words.)
@@ -68,5 +82,21 @@ std::string DescribeOwnProblem(const OwnProblem& problem, const NumberSettings& 
 // The known wrong answers of each box from the exact values, with their words: what a quiz
 // offers as wrong answers. Those that give the right value are left out.
 std::vector<MisconceptionAnswer> OwnMisconceptionAnswers(const OwnProblem& problem);
+
+// The hint's three rungs for an asked box (marking order), as the exercises' rungs are: the idea
+// in words, the box's formula in symbols, and the formula with the given and shown values and the
+// learner's own earlier answers (a value on the way, or a box holding no number, stays a symbol).
+// None for a box the problem does not ask.
+std::optional<HintRungs> BuildOwnHintRungs(const OwnProblem& problem, std::size_t box,
+                                           std::span<const std::string> typed,
+                                           const NumberSettings& settings);
+// One rung, 1 to 3, of the same; empty for a rung or box that does not exist.
+std::string OwnHintRung(const OwnProblem& problem, std::size_t box, int rung,
+                        std::span<const std::string> typed, const NumberSettings& settings);
+// The box a hint is for when no answer box has the focus: the first in working order that holds
+// no number or, where `right` gives the last check's verdicts, is wrong.
+std::optional<std::size_t> OwnBoxToHint(const OwnProblem& problem,
+                                        std::span<const std::string> typed,
+                                        std::span<const bool> right = {});
 
 }  // namespace ohmira

@@ -110,7 +110,8 @@ std::optional<RepeatedCause> RepeatedCauseOf(std::span<const CheckEvidence> chec
   std::unordered_set<std::uint64_t> problems;
   for (auto check = checks.rbegin(); check != checks.rend() && latest.size() < kReasonProblems;
        ++check) {
-    if (check->attempt != 1 || check->solutionSeen) continue;
+    // An own circuit's cause names its own boxes, which no exercise to practise has.
+    if (check->attempt != 1 || check->solutionSeen || !check->ownSkills.empty()) continue;
     const std::uint64_t key =
         static_cast<std::uint64_t>(check->problem) * 4 + static_cast<std::uint64_t>(check->circuit);
     if (problems.insert(key).second) latest.push_back(&*check);

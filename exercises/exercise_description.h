@@ -17,6 +17,8 @@
 
 namespace ohmira {
 
+struct OwnProblem;
+
 // Everything that makes one exercise window different from the other two, as data. The one
 // ExerciseWindow class builds and runs a window from it.
 
@@ -143,6 +145,9 @@ constexpr const char* GivenPlaceholder(GivenField field) {
 struct GivenValueBox {
   const char* name;
   GivenField field;
+  // An own circuit's given or shown value, which its box shows as it is, read-only; null for
+  // the three exercises' boxes, which show their field.
+  const char* text = nullptr;
 };
 
 struct ExerciseDescription {
@@ -171,6 +176,9 @@ struct ExerciseDescription {
   Schematic schematic;  // shown by the picture box
   // Which exercise this is, for the worked solution and the progress history.
   Circuit circuit;
+  // The own circuit the window practises, which marks, hints and works out its checks; null for
+  // the three exercises.
+  const OwnProblem* own = nullptr;
 };
 
 // A given value's text as its box shows it: "9 Volts", "1,000 Ohms".

@@ -44,10 +44,12 @@
 #include "engine/cause_catalogue.h"
 #include "engine/hint_rungs.h"
 #include "engine/marking.h"
+#include "engine/own_check.h"
 #include "engine/speech_text.h"
 #include "engine/worked_solution.h"
 #include "exercises/exercise_speech.h"
 #include "exercises/hint_popup.h"
+#include "exercises/own_exercise.h"
 #include "exercises/practise_reason_line.h"
 #include "exercises/schematic_box.h"
 #include "shell/announcer.h"
@@ -155,6 +157,13 @@ ExerciseWindow::ExerciseWindow(Forms& forms, const ExerciseDescription& descript
   connect(&forms_, &Forms::HistoryNotice, this, &ExerciseWindow::ShowHistoryNotice);
 }
 
+ExerciseWindow::ExerciseWindow(Forms& forms, std::unique_ptr<const OwnExercise> own)
+    : ExerciseWindow(forms, own->Description()) {
+  own_ = std::move(own);
+}
+
+ExerciseWindow::~ExerciseWindow() = default;
+
 void ExerciseWindow::BuildHelpMenu() {
   QMenu* menu = menuBar()->addMenu(QString::fromUtf8(description_.helpTitleCaption));
   menu->setObjectName(QString::fromLatin1(description_.helpTitleName));
@@ -204,9 +213,10 @@ void ExerciseWindow::ShowHintRung() {
                     [](const std::optional<bool>& mark) { return mark.has_value(); });
     const auto right = std::make_unique<bool[]>(answers_.size());
     for (std::size_t i = 0; i < answers_.size(); ++i) right[i] = marks_[i].value_or(false);
-    answer = BoxToHint(
-        description_.circuit, typed,
-        checked ? std::span<const bool>(right.get(), answers_.size()) : std::span<const bool>());
+    const std::span<const bool> verdicts =
+        checked ? std::span<const bool>(right.get(), answers_.size()) : std::span<const bool>();
+    answer = description_.own != nullptr ? OwnBoxToHint(*description_.own, typed, verdicts)
+                                         : BoxToHint(description_.circuit, typed, verdicts);
   }
   if (!answer) {
     Announcer::Of(this).Announce(
@@ -216,8 +226,11 @@ void ExerciseWindow::ShowHintRung() {
   int& rung = hintRungs_[*answer];
   const bool noMore = rung >= kHintRungCount;
   rung = std::min(rung + 1, kHintRungCount);
-  const QString text = QString::fromStdString(HintRung(
-      description_.circuit, *answer, rung, forms_.CurrentProblem(), typed, forms_.Settings()));
+  const QString text = QString::fromStdString(
+      description_.own != nullptr
+          ? OwnHintRung(*description_.own, *answer, rung, typed, forms_.Settings())
+          : HintRung(description_.circuit, *answer, rung, forms_.CurrentProblem(), typed,
+                     forms_.Settings()));
   QLineEdit* box = answers_[*answer];
   box->setFocus(Qt::OtherFocusReason);
   if (hintPopup_ == nullptr) hintPopup_ = new HintPopup(this);
@@ -235,7 +248,7 @@ void ExerciseWindow::BuildProblemMenu() {
   QAction* copy = menu->addAction(QStringLiteral("&Copy Code"));
   copy->setObjectName(QStringLiteral("CopyCode"));
   const auto copyCode = [this] {
-    const QString code = QString::fromStdString(forms_.CurrentProblemCode());
+    const QString code = CodeText();
     QGuiApplication::clipboard()->setText(code);
     Announcer::Of(this).Announce(CopiedCodeWords(code));
   };
@@ -437,10 +450,18 @@ QWidget* ExerciseWindow::Named(const char* name) const {
   return controls_.value(QString::fromLatin1(name), nullptr);
 }
 
+QString ExerciseWindow::CodeText() const {
+  return QString::fromStdString(description_.own != nullptr ? forms_.CurrentCircuitCode()
+                                                            : forms_.CurrentProblemCode());
+}
+
 void ExerciseWindow::Load() {
   Problem& problem = forms_.CurrentProblem();
-  forms_.DrawNewProblem(description_.circuit);
-  codeItem_->setText(QStringLiteral("Code ") + QString::fromStdString(forms_.CurrentProblemCode()));
+  // An own circuit's problem was made before its window, which was made from it.
+  if (description_.own == nullptr) forms_.DrawNewProblem(description_.circuit);
+  codeItem_->setText(!CodeText().isEmpty() ? QStringLiteral("Code ") + CodeText()
+                                           : tr("No code: share these values as a circuit file"));
+  codeItem_->setEnabled(!CodeText().isEmpty());
   ShowAssignmentPlace();
   // Why Practise Next chose this problem, on the menu bar; any other problem has none.
   if (reasonLine_ == nullptr && !forms_.PracticeReason().empty())
@@ -450,8 +471,17 @@ void ExerciseWindow::Load() {
   if (description_.loadShowsInstructions) instructions_->show();
   for (const GivenValueBox& given : description_.givenValues) {
     auto* box = qobject_cast<QLineEdit*>(Named(given.name));
-    box->setText(QString::fromStdString(GivenText(problem, given.field, forms_.Settings())));
+    box->setText(given.text != nullptr
+                     ? QString::fromUtf8(given.text)
+                     : QString::fromStdString(GivenText(problem, given.field, forms_.Settings())));
+    box->setReadOnly(given.text != nullptr);
     box->setCursorPosition(0);
+  }
+  if (description_.own != nullptr) {
+    // The circuit in words with its values, made with the description.
+    SetProblemWords(Named("Picture1"),
+                    QString::fromUtf8(description_.controls.front().accessibleDescription));
+    Named("Picture1")->setAccessibleDescription(QString());
   }
   // Spoken descriptions with the drawn values, from the same texts as the given-value boxes.
   for (const ControlSpec& row : description_.controls) {
@@ -477,13 +507,18 @@ void ExerciseWindow::CheckAnswers() {
   std::vector<std::string> typed;
   typed.reserve(answers_.size());
   for (const QLineEdit* box : answers_) typed.push_back(box->text().toStdString());
-  CheckRecord check = MakeCheckRecord(description_.circuit, forms_.CurrentProblem(), typed,
-                                      forms_.Settings(), description_.scorePicture);
+  CheckRecord check = description_.own != nullptr
+                          ? MakeOwnCircuitCheck(*description_.own, typed, forms_.Settings(),
+                                                description_.scorePicture)
+                          : MakeCheckRecord(description_.circuit, forms_.CurrentProblem(), typed,
+                                            forms_.Settings(), description_.scorePicture);
   for (std::size_t i = 0; i < answers_.size(); ++i) {
     const CheckedBox& box = check.boxes[i];
     PaintMarked(answers_[i], box.right);
     // The verdict in words as well as in colour: the check's own diagnosis of the box.
-    SetHint(answers_[i], VerdictText(box.cause, description_.circuit, forms_.Settings()));
+    SetHint(answers_[i], description_.own != nullptr
+                             ? OwnVerdictText(box.cause, *description_.own, forms_.Settings())
+                             : VerdictText(box.cause, description_.circuit, forms_.Settings()));
     marks_[i] = box.right;
   }
   for (std::size_t i = 0; i < answers_.size(); ++i) check.boxes[i].hintRungs = hintRungs_[i];
@@ -520,7 +555,14 @@ void ExerciseWindow::AnotherProblem() {
   // After unloading, this window's members are not touched again.
   Forms& forms = forms_;
   const QString name = Name();
+  const bool own = description_.own != nullptr;
   forms.Unload(name);
+  // An own circuit draws its next values before its window is made from them.
+  if (own) {
+    forms.DrawNewOwnProblem();
+    forms.Show(name);
+    return;
+  }
   // Within an assignment, its next problem, whichever exercise that is.
   if (!forms.OpenNextAssignmentProblem()) forms.Show(name);
 }
@@ -746,7 +788,9 @@ void ExerciseWindow::AnnounceProblem() {
   for (const ControlSpec& row : description_.controls) {
     if (row.kind != ControlKind::PictureBox) continue;
     QString problem = ProblemWords(Named(row.name));
-    if (!problem.isEmpty()) problem[0] = problem[0].toLower();
+    // "The circuit ..." reads on lower case; a symbol ("R1 in series with ...") stays as it is.
+    if (!problem.isEmpty() && !(problem.size() > 1 && problem[1].isDigit()))
+      problem[0] = problem[0].toLower();
     const QString place = AssignmentPlaceText();
     Announcer::Of(this).Announce((place.isEmpty() ? QString() : place + QStringLiteral(". ")) +
                                  QStringLiteral("New problem: ") + problem);

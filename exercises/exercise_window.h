@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,7 @@ class QHelpEvent;
 namespace ohmira {
 
 class HintPopup;
+class OwnExercise;
 class PractiseReasonLine;
 
 // The series, parallel and series-parallel exercise windows: one class, built and run from the
@@ -35,6 +37,9 @@ class ExerciseWindow final : public FormWindow {
 
  public:
   ExerciseWindow(Forms& forms, const ExerciseDescription& description);
+  // An own circuit's exercise, from the description made for its problem, which the window owns.
+  ExerciseWindow(Forms& forms, std::unique_ptr<const OwnExercise> own);
+  ~ExerciseWindow() override;
 
   // Draws a new problem and shows its given values.
   void Load() override;
@@ -52,6 +57,8 @@ class ExerciseWindow final : public FormWindow {
   void BuildProblemMenu();
   void SetTabOrder();
   QWidget* Named(const char* name) const;
+  // The current problem's code, or the own circuit's.
+  QString CodeText() const;
   QLineEdit* LastAnswerInTabOrder() const;
 
   void CheckAnswers();
@@ -80,6 +87,7 @@ class ExerciseWindow final : public FormWindow {
   bool ShowScaledHint(QObject* watched, const QHelpEvent& event);
   bool IsAnswerBox(const QObject* object) const;
 
+  std::unique_ptr<const OwnExercise> own_;  // before description_, which may point into it
   const ExerciseDescription& description_;
   QHash<QString, QWidget*> controls_;
   std::vector<QLineEdit*> answers_;  // in marking order

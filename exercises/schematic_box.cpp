@@ -16,6 +16,11 @@ SchematicBox::SchematicBox(const Schematic& schematic, QWidget* parent)
   setLineWidth(2);
 }
 
+void SchematicBox::SetSchematic(const Schematic& schematic) {
+  schematic_ = schematic;
+  update();
+}
+
 void SchematicBox::SetScale(qreal factor) {
   if (factor == scale_) return;
   scale_ = factor;

@@ -19,6 +19,8 @@ class SchematicBox final : public QFrame {
  public:
   SchematicBox(const Schematic& schematic, QWidget* parent);
   void SetScale(qreal factor);
+  // Another drawing, as an editor's picture follows its circuit; its parts must outlive it here.
+  void SetSchematic(const Schematic& schematic);
   qreal Scale() const { return scale_; }
 
  protected:

@@ -318,9 +318,13 @@ QString WorkedSolutionWindow::Html() {
   const QString wrong = VerdictColour(false, view_->palette()).name();
   QString html = Paragraph(QStringLiteral("<b>%1</b>").arg(Escaped(check->score))) +
                  Paragraph(summary_.toHtmlEscaped());
-  html += Paragraph(QStringLiteral("Problem code: %1 \u00b7 Level: %2")
-                        .arg(Escaped(forms_.CurrentProblemCode()),
-                             Escaped(std::string(LevelName(check->level)))));
+  // An own circuit by its line and its circuit code, as the check keeps them.
+  html += Paragraph(
+      check->ownCircuit.empty()
+          ? QStringLiteral("Problem code: %1 \u00b7 Level: %2")
+                .arg(Escaped(check->problemCode), Escaped(std::string(LevelName(check->level))))
+          : QStringLiteral("Circuit: %1 \u00b7 Code: %2")
+                .arg(Escaped(check->ownCircuit), Escaped(check->problemCode)));
   // What the drawing gives, named as the formulas name it, before any step.
   QStringList given;
   for (const GivenLine& line : solution.given) given << Escaped(line.text);

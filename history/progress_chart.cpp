@@ -95,6 +95,7 @@ QString ChartTrendText(const ProgressFigures& figures) {
 std::vector<std::pair<Circuit, std::size_t>> ProblemsPerPoint(const ProgressFigures& figures) {
   std::vector<std::pair<Circuit, std::size_t>> perPoint;
   for (const ExerciseFigures& exercise : figures.exercises) {
+    if (exercise.own) continue;  // no line of its own
     std::size_t run = 1;
     if (ExerciseLine(figures, exercise.circuit, kMostLinePoints, &run).empty()) continue;
     perPoint.emplace_back(exercise.circuit,

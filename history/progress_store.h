@@ -37,6 +37,9 @@ struct StoredCheck {
   bool solutionSeen = false;
   std::string problemCode;       // empty when the check had none
   Level level = Level::Classic;  // Classic for a check kept before levels, or a level unknown
+  // An own circuit's check: problemCode then holds its circuit code, or the circuit as typed
+  // where its values have no code.
+  bool own = false;
 };
 
 // Per exercise, from the first check of each problem only (scores are right / boxes, 0 to 1).
@@ -49,6 +52,9 @@ struct ExerciseFigures {
   // How many first tries each of ProgressFigures::firstTries' points of this exercise stands
   // for: 1 unless Figures(mostPoints) gave the means of runs.
   int problemsPerPoint = 1;
+  // The row of every own circuit's problems together, after the three exercises'; it has no line
+  // on the chart, its circuits being all different.
+  bool own = false;
 };
 
 // One answer box of one exercise, over the first tries of its problems.

@@ -46,7 +46,7 @@ std::vector<SummaryRow> SummaryRows(const ProgressFigures& figures,
   std::vector<SummaryRow> rows;
   for (const ExerciseFigures& exercise : figures.exercises) {
     rows.push_back(
-        {CircuitTitle(exercise.circuit),
+        {exercise.own ? QStringLiteral("Own circuits") : CircuitTitle(exercise.circuit),
          {QString::number(exercise.problemsDone), ScorePercentText(exercise.meanFirstTry, settings),
           ScorePercentText(exercise.meanLastTenFirstTries, settings),
           ScorePercentText(exercise.bestFirstTry, settings)}});

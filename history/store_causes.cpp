@@ -53,10 +53,14 @@ bool CountsAsCause(CauseClass kind) {
 std::vector<BoxCause> CausesOf(const CheckRecord& check) {
   std::vector<BoxCause> causes;
   causes.reserve(check.boxes.size());
-  for (const CheckedBox& box : check.boxes) {
+  for (std::size_t b = 0; b < check.boxes.size(); ++b) {
+    const CheckedBox& box = check.boxes[b];
     BoxCause& cause = causes.emplace_back();
     cause.kind = ClassOf(box.cause.kind);
-    cause.key = CauseKey(box.cause, check.circuit);
+    // An own circuit's keys name its own boxes.
+    cause.key = check.ownCircuit.empty()        ? CauseKey(box.cause, check.circuit)
+                : b < check.ownCauseKeys.size() ? check.ownCauseKeys[b]
+                                                : std::string();
     if (!box.cause.followsFrom.empty())
       cause.followsFrom = static_cast<int>(box.cause.followsFrom.front());
   }

@@ -39,7 +39,9 @@ std::vector<StoredCheck> ProgressStore::Checks(std::size_t latest) const {
     StoredCheck check;
     check.id = query.value(0).toLongLong();
     check.checkedAt = QDateTime::fromString(query.value(1).toString(), Qt::ISODateWithMs);
-    check.circuit = CircuitFromKey(query.value(2).toString()).value_or(Circuit::Series);
+    check.own = query.value(2).toString() == QLatin1String(store::kOwnExercise);
+    check.circuit = CircuitFromKey(query.value(2).toString())
+                        .value_or(check.own ? Circuit::SeriesParallel : Circuit::Series);
     check.problem = query.value(3).toInt();
     check.attempt = query.value(4).toInt();
     check.right = query.value(5).toInt();

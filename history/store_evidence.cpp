@@ -12,10 +12,14 @@
 #include <QVariant>
 #include <algorithm>
 #include <array>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/cause_migration.h"
+#include "engine/own_check.h"
+#include "engine/own_circuit_code.h"
 #include "history/progress_store.h"
 #include "history/store_causes.h"
 #include "history/store_parts.h"
@@ -99,6 +103,23 @@ void ReadSeenCauses(const QSqlDatabase& db, int version, const std::vector<qlong
   }
 }
 
+// Each own circuit's box skills, worked out once per code a history holds.
+class OwnSkillsByCode {
+ public:
+  const std::vector<std::optional<Skill>>& Of(const QString& code) {
+    auto found = known_.find(code);
+    if (found != known_.end()) return found->second;
+    std::vector<std::optional<Skill>> skills;
+    if (const OwnSettingReading read = ReadCircuitCode(code.toStdString()); read.setting)
+      if (const OwnProblemResult made = MakeOwnProblem(*read.setting); made.problem)
+        skills = OwnBoxSkills(*made.problem);
+    return known_.emplace(code, std::move(skills)).first->second;
+  }
+
+ private:
+  std::map<QString, std::vector<std::optional<Skill>>> known_;
+};
+
 }  // namespace
 
 std::vector<CheckEvidence> ProgressStore::Evidence(std::size_t latest, bool causes) const {
@@ -108,14 +129,16 @@ std::vector<CheckEvidence> ProgressStore::Evidence(std::size_t latest, bool caus
   query.setForwardOnly(true);
   if (!query.exec(
           QStringLiteral("SELECT p.exercise, c.problem, c.attempt, substr(c.checked_at, 1, 10), "
-                         "c.solution_seen, c.boxes, c.answer_bits, %1, c.id FROM checks c "
-                         "JOIN problems p ON p.number = c.problem%2 ORDER BY c.id")
+                         "c.solution_seen, c.boxes, c.answer_bits, %1, c.id, %2 FROM checks c "
+                         "JOIN problems p ON p.number = c.problem%3 ORDER BY c.id")
               .arg(version_ >= 3 ? QStringLiteral("c.evidence") : QStringLiteral("NULL"),
+                   version_ >= 2 ? QStringLiteral("c.problem_code") : QStringLiteral("NULL"),
                    LatestOnly(latest))))
     return checks;
   std::array<QString, kCircuits.size()> keys;
   for (Circuit circuit : kCircuits) keys[static_cast<std::size_t>(circuit)] = KeyText(circuit);
   std::vector<qlonglong> ids;
+  OwnSkillsByCode ownSkills;
   while (query.next()) {
     CheckEvidence& check = checks.emplace_back();
     ids.push_back(query.value(8).toLongLong());
@@ -123,7 +146,12 @@ std::vector<CheckEvidence> ProgressStore::Evidence(std::size_t latest, bool caus
     const auto known = std::find(keys.begin(), keys.end(), exercise);
     // An unknown exercise is kept as one the estimate passes over.
     check.circuit = static_cast<Circuit>(known - keys.begin());
-    const std::size_t boxes = known != keys.end() ? Quantities(check.circuit).size() : 0;
+    // An own circuit's boxes show the skills its code tells; one whose code does not read (typed
+    // values no code holds) is passed over as an unknown exercise is.
+    if (exercise == QLatin1String(store::kOwnExercise))
+      check.ownSkills = ownSkills.Of(query.value(9).toString());
+    const std::size_t boxes =
+        known != keys.end() ? Quantities(check.circuit).size() : check.ownSkills.size();
     check.problem = query.value(1).toLongLong();
     check.attempt = query.value(2).toInt();
     check.day = DayNumber(query.value(3).toString().toStdString()).value_or(0);

@@ -51,22 +51,25 @@ bool ReadExerciseFigures(const QSqlDatabase& db, ProgressFigures& figures) {
           QStringLiteral("SELECT exercise, problems, score_sum, best FROM exercise_totals")))
     return false;
   while (query.next()) {
-    const std::optional<Circuit> circuit = CircuitFromKey(query.value(0).toString());
+    const bool own = query.value(0).toString() == QLatin1String(store::kOwnExercise);
+    const std::optional<Circuit> circuit =
+        own ? Circuit::SeriesParallel : CircuitFromKey(query.value(0).toString());
     const int problems = query.value(1).toInt();
     if (!circuit || problems <= 0) continue;
-    figures.exercises.push_back(
-        {*circuit, problems, query.value(2).toDouble() / problems, 0, query.value(3).toDouble()});
+    figures.exercises.push_back({*circuit, problems, query.value(2).toDouble() / problems, 0,
+                                 query.value(3).toDouble(), 1, own});
   }
-  std::sort(
-      figures.exercises.begin(), figures.exercises.end(),
-      [](const ExerciseFigures& a, const ExerciseFigures& b) { return a.circuit < b.circuit; });
+  std::sort(figures.exercises.begin(), figures.exercises.end(),
+            [](const ExerciseFigures& a, const ExerciseFigures& b) {
+              return std::pair(a.own, a.circuit) < std::pair(b.own, b.circuit);
+            });
   QSqlQuery lastTen(db);
   lastTen.setForwardOnly(true);
   if (!lastTen.prepare(QStringLiteral("SELECT score FROM first_tries WHERE exercise = ? "
                                       "ORDER BY seq DESC LIMIT 10")))
     return false;
   for (ExerciseFigures& row : figures.exercises) {
-    lastTen.bindValue(0, KeyText(row.circuit));
+    lastTen.bindValue(0, row.own ? QString::fromLatin1(store::kOwnExercise) : KeyText(row.circuit));
     if (!lastTen.exec()) return false;
     double sum = 0;
     int count = 0;
@@ -286,7 +289,8 @@ ProgressFigures ProgressStore::Figures(std::size_t mostPoints) const {
   if (mostPoints == 0 || fewEnough) {
     ReadFirstTries(db, figures);
   } else {
-    for (ExerciseFigures& row : figures.exercises) ReadFirstTryRuns(db, row, mostPoints, figures);
+    for (ExerciseFigures& row : figures.exercises)
+      if (!row.own) ReadFirstTryRuns(db, row, mostPoints, figures);
   }
   return figures;
 }

@@ -36,6 +36,10 @@ inline QString KeyText(Circuit circuit) {
   return QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()));
 }
 
+// The exercise key of an own circuit's checks, whose problem_code holds its circuit code (or,
+// for values no code holds, the circuit as typed).
+inline constexpr char kOwnExercise[] = "own";
+
 inline QString ErrorText(const QSqlError& error) {
   const QString text = error.databaseText();
   return text.isEmpty() ? error.text() : text;

@@ -33,6 +33,11 @@ using store::KeyText;
 
 namespace {
 
+QString ExerciseOf(const CheckRecord& check) {
+  return check.ownCircuit.empty() ? KeyText(check.circuit)
+                                  : QString::fromLatin1(store::kOwnExercise);
+}
+
 double Score(int right, int boxes) { return boxes > 0 ? static_cast<double>(right) / boxes : 0.0; }
 
 // The verdicts as answer_bits keeps them.
@@ -119,9 +124,10 @@ bool CheckWriter::InsertCheck(const CheckRecord& check, const QDateTime& checked
                               qlonglong problem, qlonglong attempt,
                               const std::vector<BoxCause>& causes, qlonglong* checkId) {
   QSqlQuery& add = statements_.addCheck;
-  const QVariant code = check.problemCode.empty()
-                            ? QVariant(QMetaType(QMetaType::QString))  // NULL: no code
-                            : QVariant(QString::fromStdString(check.problemCode));
+  // An own circuit is named by its code, or as typed where it has none.
+  const std::string& named = check.problemCode.empty() ? check.ownCircuit : check.problemCode;
+  const QVariant code = named.empty() ? QVariant(QMetaType(QMetaType::QString))  // NULL: no code
+                                      : QVariant(QString::fromStdString(named));
   const QVariant values[] = {
       checkedAt.toUTC().toString(Qt::ISODateWithMs),
       problem,
@@ -187,7 +193,7 @@ bool CheckWriter::ProblemOf(const CheckRecord& check, qlonglong* problem, qlongl
   *attempt = 1;
   const QVariant values[] = {*problem,
                              key,
-                             KeyText(check.circuit),
+                             ExerciseOf(check),
                              static_cast<int>(check.problem.SourceV),
                              check.problem.R1,
                              check.problem.R2,
@@ -206,7 +212,7 @@ bool CheckWriter::AddTallies(const CheckRecord& check, const std::vector<BoxCaus
   Statements& s = statements_;
   if (!Exec(s.countCheck)) return false;
   if (attempt != 1) return true;
-  const QString exercise = KeyText(check.circuit);
+  const QString exercise = ExerciseOf(check);
   const double score = Score(check.right, check.boxCount);
   s.addExercise.bindValue(0, exercise);
   s.addExercise.bindValue(1, score);
@@ -219,7 +225,9 @@ bool CheckWriter::AddTallies(const CheckRecord& check, const std::vector<BoxCaus
   for (int i = 0; i < static_cast<int>(std::size(values)); ++i)
     s.addFirstTry.bindValue(i, values[i]);
   if (!Exec(s.addFirstTry)) return false;
-  for (std::size_t b = 0; b < check.boxes.size() && b < kBitBoxes; ++b) {
+  // An own circuit's box numbers mean other boxes in each circuit: no totals by box.
+  for (std::size_t b = 0; b < check.boxes.size() && b < kBitBoxes && check.ownCircuit.empty();
+       ++b) {
     s.addBox.bindValue(0, exercise);
     s.addBox.bindValue(1, static_cast<qlonglong>(b));
     s.addBox.bindValue(2, check.boxes[b].right ? 1 : 0);

@@ -590,6 +590,18 @@
         <source>Mixed circuits</source>
         <translation>Gemischte Schaltungen</translation>
     </message>
+    <message>
+        <source>Own circuit</source>
+        <translation>Eigene Schaltung</translation>
+    </message>
+    <message>
+        <source>Own circuits</source>
+        <translation>Eigene Schaltungen</translation>
+    </message>
+    <message>
+        <source>as each circuit sets</source>
+        <translation>wie jede Schaltung sie festlegt</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseKeys</name>
@@ -659,6 +671,10 @@
         <source>Series Circuit</source>
         <translation>Reihenschaltung</translation>
     </message>
+    <message>
+        <source>Own Circuit</source>
+        <translation>Eigene Schaltung</translation>
+    </message>
 </context>
 <context>
     <name>HandIn</name>
@@ -688,6 +704,17 @@
     <message>
         <source>Classic</source>
         <translation>Klassisch</translation>
+    </message>
+    <message>
+        <source>Values given</source>
+        <translation>Werte vorgegeben</translation>
+    </message>
+</context>
+<context>
+    <name>OpenAssignmentWindow</name>
+    <message>
+        <source>This assignment is a set of own circuits: your teacher prints it as a worksheet or puts it in a quiz. Open each circuit by its own code, printed on the sheet.</source>
+        <translation>Diese Hausaufgabe besteht aus eigenen Schaltungen: Deine Lehrkraft druckt sie als Arbeitsblatt oder stellt sie in ein Quiz. Öffne jede Schaltung mit ihrem eigenen Code, der auf dem Blatt steht.</translation>
     </message>
 </context>
 <context>
@@ -829,6 +856,26 @@
         <source>power in R4</source>
         <translation>Leistung in R4</translation>
     </message>
+    <message>
+        <source>source voltage</source>
+        <translation>Quellenspannung</translation>
+    </message>
+    <message>
+        <source>resistance of %1</source>
+        <translation>Widerstand von %1</translation>
+    </message>
+    <message>
+        <source>voltage across %1</source>
+        <translation>Spannung an %1</translation>
+    </message>
+    <message>
+        <source>current through %1</source>
+        <translation>Stromstärke durch %1</translation>
+    </message>
+    <message>
+        <source>power in %1</source>
+        <translation>Leistung in %1</translation>
+    </message>
 </context>
 <context>
     <name>Quiz</name>
@@ -871,6 +918,18 @@
     <message>
         <source>Schematic of the series-parallel circuit with its given values</source>
         <translation>Schaltplan der gemischten Schaltung mit ihren gegebenen Werten</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Own circuit, values given.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Eigene Schaltung, Werte vorgegeben.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Schematic: %1, with its given values</source>
+        <translation>Schaltplan: %1, mit den gegebenen Werten</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Circuit: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Schaltung: %1&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1168,6 +1227,22 @@
         <source>Level: %1    %2</source>
         <translation>Stufe: %1    %2</translation>
     </message>
+    <message>
+        <source>Problem %1: %2</source>
+        <translation>Aufgabe %1: %2</translation>
+    </message>
+    <message>
+        <source>Code %1</source>
+        <translation>Code %1</translation>
+    </message>
+    <message>
+        <source>Circuit: %1</source>
+        <translation>Schaltung: %1</translation>
+    </message>
+    <message>
+        <source>Problem %1</source>
+        <translation>Aufgabe %1</translation>
+    </message>
 </context>
 <context>
     <name>ohmira::CalculatorWindow</name>
@@ -1201,6 +1276,10 @@
     <message>
         <source>Back to the last wrong box.</source>
         <translation>Zurück zum letzten falschen Feld.</translation>
+    </message>
+    <message>
+        <source>No code: share these values as a circuit file</source>
+        <translation>Kein Code: Teile diese Werte als Schaltungsdatei</translation>
     </message>
 </context>
 <context>
@@ -1377,6 +1456,10 @@ Practice in direct-current circuit analysis</source>
         <source>Level: %1.</source>
         <translation>Stufe: %1.</translation>
     </message>
+    <message>
+        <source>&amp;Own Circuit...</source>
+        <translation>E&amp;igene Schaltung...</translation>
+    </message>
 </context>
 <context>
     <name>ohmira::NewAssignmentWindow</name>
@@ -1450,6 +1533,209 @@ Practice in direct-current circuit analysis</source>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::OwnCircuitEditor</name>
+    <message>
+        <source>Starter</source>
+        <translation>Einstieg</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Fortgeschritten</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassisch</translation>
+    </message>
+    <message>
+        <source>Own Circuit</source>
+        <translation>Eigene Schaltung</translation>
+    </message>
+    <message>
+        <source>&amp;Circuit:</source>
+        <translation>&amp;Schaltung:</translation>
+    </message>
+    <message>
+        <source>P&amp;arts:</source>
+        <translation>&amp;Teile:</translation>
+    </message>
+    <message>
+        <source>Add in &amp;Series</source>
+        <translation>In &amp;Reihe dazu</translation>
+    </message>
+    <message>
+        <source>Add in Para&amp;llel</source>
+        <translation>&amp;Parallel dazu</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>Ent&amp;fernen</translation>
+    </message>
+    <message>
+        <source>Se&amp;t Value</source>
+        <translation>&amp;Wert setzen</translation>
+    </message>
+    <message>
+        <source>Val&amp;ue:</source>
+        <translation>W&amp;ert:</translation>
+    </message>
+    <message>
+        <source>Typed &amp;values:</source>
+        <translation>Ein&amp;gegebene Werte:</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>&amp;Drawn at level:</source>
+        <translation>&amp;Zufällig auf Stufe:</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Rou&amp;nd answers</source>
+        <translation>G&amp;latte Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w Draw</source>
+        <translation>&amp;Neu ziehen</translation>
+    </message>
+    <message>
+        <source>&amp;Given in place of the source:</source>
+        <translation>Statt der &amp;Quelle gegeben:</translation>
+    </message>
+    <message>
+        <source>Resistance to &amp;find:</source>
+        <translation>Gesuchter Wi&amp;derstand:</translation>
+    </message>
+    <message>
+        <source>Bo&amp;xes asked (the others shown):</source>
+        <translation>Gefr&amp;agte Felder (die übrigen gezeigt):</translation>
+    </message>
+    <message>
+        <source>&amp;Practise</source>
+        <translation>Ü&amp;ben</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y Code</source>
+        <translation>Code &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Sav&amp;e...</source>
+        <translation>Speic&amp;hern...</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Öffnen...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>New values will be drawn.</source>
+        <translation>Neue Werte werden gezogen.</translation>
+    </message>
+    <message>
+        <source>%1: the whole circuit, in series</source>
+        <translation>%1: die ganze Schaltung, in Reihe</translation>
+    </message>
+    <message>
+        <source>%1: in series</source>
+        <translation>%1: in Reihe</translation>
+    </message>
+    <message>
+        <source>%1: the whole circuit, in parallel</source>
+        <translation>%1: die ganze Schaltung, parallel</translation>
+    </message>
+    <message>
+        <source>%1: in parallel</source>
+        <translation>%1: parallel</translation>
+    </message>
+    <message>
+        <source>nothing: the source voltage Vs is given</source>
+        <translation>nichts: die Quellenspannung Vs ist gegeben</translation>
+    </message>
+    <message>
+        <source>the total current IT</source>
+        <translation>der Gesamtstrom IT</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>the voltage across R%1, V%1</source>
+        <translation>die Spannung an R%1, V%1</translation>
+    </message>
+    <message>
+        <source>the current through R%1, I%1</source>
+        <translation>der Strom durch R%1, I%1</translation>
+    </message>
+    <message>
+        <source>The circuit has eight resistors, the most it can hold.</source>
+        <translation>Die Schaltung hat schon acht Widerstände, mehr geht nicht.</translation>
+    </message>
+    <message>
+        <source>Choose a resistor in the parts list to remove.</source>
+        <translation>Wähle in der Teileliste den Widerstand, den du entfernen willst.</translation>
+    </message>
+    <message>
+        <source>A circuit needs at least two resistors.</source>
+        <translation>Eine Schaltung braucht mindestens zwei Widerstände.</translation>
+    </message>
+    <message>
+        <source>Choose a resistor, or the whole circuit for the source voltage.</source>
+        <translation>Wähle einen Widerstand oder, für die Quellenspannung, die ganze Schaltung.</translation>
+    </message>
+    <message>
+        <source>%1 set: %2</source>
+        <translation>%1 gesetzt: %2</translation>
+    </message>
+    <message>
+        <source>These values need more figures than a code holds: save the circuit as a file.</source>
+        <translation>Diese Werte haben mehr Stellen, als ein Code fasst: Speichere die Schaltung als Datei.</translation>
+    </message>
+    <message>
+        <source>Code copied: %1</source>
+        <translation>Code kopiert: %1</translation>
+    </message>
+    <message>
+        <source>Save Circuit</source>
+        <translation>Schaltung speichern</translation>
+    </message>
+    <message>
+        <source>Ohmira circuits (*.ohmira)</source>
+        <translation>Ohmira-Schaltungen (*.ohmira)</translation>
+    </message>
+    <message>
+        <source>Saved the circuit to %1.</source>
+        <translation>Die Schaltung ist in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>The circuit was not saved: %1</source>
+        <translation>Die Schaltung wurde nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Open Circuit</source>
+        <translation>Schaltung öffnen</translation>
+    </message>
+    <message>
+        <source>Opened: %1</source>
+        <translation>Geöffnet: %1</translation>
+    </message>
+    <message>
+        <source>Each resistor and the source: R1=470, R2=1k, Vs=12. In place of Vs, a current or voltage measured: IT=25m, I2=5m or V3=4. With one of them and Vs, R3=? makes R3 the resistance to find.</source>
+        <translation>Jeder Widerstand und die Quelle: R1=470, R2=1k, Vs=12. Statt Vs ein gemessener Strom oder eine gemessene Spannung: IT=25m, I2=5m oder V3=4. Mit einem davon und Vs macht R3=? R3 zum gesuchten Widerstand.</translation>
     </message>
 </context>
 <context>

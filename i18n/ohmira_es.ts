@@ -590,6 +590,18 @@
         <source>Mixed circuits</source>
         <translation>Circuitos variados</translation>
     </message>
+    <message>
+        <source>Own circuit</source>
+        <translation>Circuito propio</translation>
+    </message>
+    <message>
+        <source>Own circuits</source>
+        <translation>Circuitos propios</translation>
+    </message>
+    <message>
+        <source>as each circuit sets</source>
+        <translation>según cada circuito</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseKeys</name>
@@ -659,6 +671,10 @@
         <source>Series Circuit</source>
         <translation>Circuito en serie</translation>
     </message>
+    <message>
+        <source>Own Circuit</source>
+        <translation>Circuito propio</translation>
+    </message>
 </context>
 <context>
     <name>HandIn</name>
@@ -688,6 +704,17 @@
     <message>
         <source>Classic</source>
         <translation>Clásico</translation>
+    </message>
+    <message>
+        <source>Values given</source>
+        <translation>Valores dados</translation>
+    </message>
+</context>
+<context>
+    <name>OpenAssignmentWindow</name>
+    <message>
+        <source>This assignment is a set of own circuits: your teacher prints it as a worksheet or puts it in a quiz. Open each circuit by its own code, printed on the sheet.</source>
+        <translation>Esta tarea es un conjunto de circuitos propios: tu profesor la imprime como ficha o la pone en un cuestionario. Abre cada circuito con su propio código, impreso en la ficha.</translation>
     </message>
 </context>
 <context>
@@ -829,6 +856,26 @@
         <source>power in R4</source>
         <translation>potencia en R4</translation>
     </message>
+    <message>
+        <source>source voltage</source>
+        <translation>voltaje de la fuente</translation>
+    </message>
+    <message>
+        <source>resistance of %1</source>
+        <translation>resistencia de %1</translation>
+    </message>
+    <message>
+        <source>voltage across %1</source>
+        <translation>voltaje en %1</translation>
+    </message>
+    <message>
+        <source>current through %1</source>
+        <translation>intensidad en %1</translation>
+    </message>
+    <message>
+        <source>power in %1</source>
+        <translation>potencia en %1</translation>
+    </message>
 </context>
 <context>
     <name>Quiz</name>
@@ -871,6 +918,18 @@
     <message>
         <source>Schematic of the series-parallel circuit with its given values</source>
         <translation>Esquema del circuito mixto con sus valores dados</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Own circuit, values given.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Circuito propio, valores dados.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Schematic: %1, with its given values</source>
+        <translation>Esquema: %1, con sus valores dados</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Circuit: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Circuito: %1&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1168,6 +1227,22 @@
         <source>Level: %1    %2</source>
         <translation>Nivel: %1    %2</translation>
     </message>
+    <message>
+        <source>Problem %1: %2</source>
+        <translation>Problema %1: %2</translation>
+    </message>
+    <message>
+        <source>Code %1</source>
+        <translation>Código %1</translation>
+    </message>
+    <message>
+        <source>Circuit: %1</source>
+        <translation>Circuito: %1</translation>
+    </message>
+    <message>
+        <source>Problem %1</source>
+        <translation>Problema %1</translation>
+    </message>
 </context>
 <context>
     <name>ohmira::CalculatorWindow</name>
@@ -1201,6 +1276,10 @@
     <message>
         <source>Back to the last wrong box.</source>
         <translation>De vuelta a la última casilla incorrecta.</translation>
+    </message>
+    <message>
+        <source>No code: share these values as a circuit file</source>
+        <translation>Sin código: comparte estos valores en un archivo de circuito</translation>
     </message>
 </context>
 <context>
@@ -1377,6 +1456,10 @@ Práctica de cálculo de circuitos de corriente continua</translation>
         <source>Level: %1.</source>
         <translation>Nivel: %1.</translation>
     </message>
+    <message>
+        <source>&amp;Own Circuit...</source>
+        <translation>Circuito pr&amp;opio...</translation>
+    </message>
 </context>
 <context>
     <name>ohmira::NewAssignmentWindow</name>
@@ -1450,6 +1533,209 @@ Práctica de cálculo de circuitos de corriente continua</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::OwnCircuitEditor</name>
+    <message>
+        <source>Starter</source>
+        <translation>Inicial</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Clásico</translation>
+    </message>
+    <message>
+        <source>Own Circuit</source>
+        <translation>Circuito propio</translation>
+    </message>
+    <message>
+        <source>&amp;Circuit:</source>
+        <translation>&amp;Circuito:</translation>
+    </message>
+    <message>
+        <source>P&amp;arts:</source>
+        <translation>&amp;Partes:</translation>
+    </message>
+    <message>
+        <source>Add in &amp;Series</source>
+        <translation>Añadir en &amp;serie</translation>
+    </message>
+    <message>
+        <source>Add in Para&amp;llel</source>
+        <translation>Añadir en para&amp;lelo</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>Se&amp;t Value</source>
+        <translation>Poner &amp;valor</translation>
+    </message>
+    <message>
+        <source>Val&amp;ue:</source>
+        <translation>Val&amp;or:</translation>
+    </message>
+    <message>
+        <source>Typed &amp;values:</source>
+        <translation>Valores &amp;escritos:</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Valores</translation>
+    </message>
+    <message>
+        <source>&amp;Drawn at level:</source>
+        <translation>Sorteados en el &amp;nivel:</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Rou&amp;nd answers</source>
+        <translation>Resultados re&amp;dondos</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w Draw</source>
+        <translation>Nuevo sor&amp;teo</translation>
+    </message>
+    <message>
+        <source>&amp;Given in place of the source:</source>
+        <translation>Dado en lugar de la &amp;fuente:</translation>
+    </message>
+    <message>
+        <source>Resistance to &amp;find:</source>
+        <translation>Resistencia a &amp;buscar:</translation>
+    </message>
+    <message>
+        <source>Bo&amp;xes asked (the others shown):</source>
+        <translation>Casillas pre&amp;guntadas (las demás, mostradas):</translation>
+    </message>
+    <message>
+        <source>&amp;Practise</source>
+        <translation>Practic&amp;ar</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y Code</source>
+        <translation>Cop&amp;iar código</translation>
+    </message>
+    <message>
+        <source>Sav&amp;e...</source>
+        <translation>G&amp;uardar...</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Abri&amp;r...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>New values will be drawn.</source>
+        <translation>Se sortearán valores nuevos.</translation>
+    </message>
+    <message>
+        <source>%1: the whole circuit, in series</source>
+        <translation>%1: todo el circuito, en serie</translation>
+    </message>
+    <message>
+        <source>%1: in series</source>
+        <translation>%1: en serie</translation>
+    </message>
+    <message>
+        <source>%1: the whole circuit, in parallel</source>
+        <translation>%1: todo el circuito, en paralelo</translation>
+    </message>
+    <message>
+        <source>%1: in parallel</source>
+        <translation>%1: en paralelo</translation>
+    </message>
+    <message>
+        <source>nothing: the source voltage Vs is given</source>
+        <translation>nada: se da el voltaje de la fuente Vs</translation>
+    </message>
+    <message>
+        <source>the total current IT</source>
+        <translation>la intensidad total IT</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>the voltage across R%1, V%1</source>
+        <translation>el voltaje en R%1, V%1</translation>
+    </message>
+    <message>
+        <source>the current through R%1, I%1</source>
+        <translation>la intensidad en R%1, I%1</translation>
+    </message>
+    <message>
+        <source>The circuit has eight resistors, the most it can hold.</source>
+        <translation>El circuito ya tiene ocho resistencias, el máximo posible.</translation>
+    </message>
+    <message>
+        <source>Choose a resistor in the parts list to remove.</source>
+        <translation>Elige en la lista de partes la resistencia que quieres quitar.</translation>
+    </message>
+    <message>
+        <source>A circuit needs at least two resistors.</source>
+        <translation>Un circuito necesita al menos dos resistencias.</translation>
+    </message>
+    <message>
+        <source>Choose a resistor, or the whole circuit for the source voltage.</source>
+        <translation>Elige una resistencia, o todo el circuito para el voltaje de la fuente.</translation>
+    </message>
+    <message>
+        <source>%1 set: %2</source>
+        <translation>%1 puesto: %2</translation>
+    </message>
+    <message>
+        <source>These values need more figures than a code holds: save the circuit as a file.</source>
+        <translation>Estos valores tienen más cifras de las que caben en un código: guarda el circuito en un archivo.</translation>
+    </message>
+    <message>
+        <source>Code copied: %1</source>
+        <translation>Código copiado: %1</translation>
+    </message>
+    <message>
+        <source>Save Circuit</source>
+        <translation>Guardar circuito</translation>
+    </message>
+    <message>
+        <source>Ohmira circuits (*.ohmira)</source>
+        <translation>Circuitos de Ohmira (*.ohmira)</translation>
+    </message>
+    <message>
+        <source>Saved the circuit to %1.</source>
+        <translation>Circuito guardado en %1.</translation>
+    </message>
+    <message>
+        <source>The circuit was not saved: %1</source>
+        <translation>No se guardó el circuito: %1</translation>
+    </message>
+    <message>
+        <source>Open Circuit</source>
+        <translation>Abrir circuito</translation>
+    </message>
+    <message>
+        <source>Opened: %1</source>
+        <translation>Abierto: %1</translation>
+    </message>
+    <message>
+        <source>Each resistor and the source: R1=470, R2=1k, Vs=12. In place of Vs, a current or voltage measured: IT=25m, I2=5m or V3=4. With one of them and Vs, R3=? makes R3 the resistance to find.</source>
+        <translation>Cada resistencia y la fuente: R1=470, R2=1k, Vs=12. En lugar de Vs, una intensidad o un voltaje medido: IT=25m, I2=5m o V3=4. Con uno de ellos y Vs, R3=? hace de R3 la resistencia que hay que buscar.</translation>
     </message>
 </context>
 <context>

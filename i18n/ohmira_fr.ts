@@ -590,6 +590,18 @@
         <source>Mixed circuits</source>
         <translation>Circuits variés</translation>
     </message>
+    <message>
+        <source>Own circuit</source>
+        <translation>Circuit personnel</translation>
+    </message>
+    <message>
+        <source>Own circuits</source>
+        <translation>Circuits personnels</translation>
+    </message>
+    <message>
+        <source>as each circuit sets</source>
+        <translation>selon chaque circuit</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseKeys</name>
@@ -659,6 +671,10 @@
         <source>Series Circuit</source>
         <translation>Circuit en série</translation>
     </message>
+    <message>
+        <source>Own Circuit</source>
+        <translation>Circuit personnel</translation>
+    </message>
 </context>
 <context>
     <name>HandIn</name>
@@ -688,6 +704,17 @@
     <message>
         <source>Classic</source>
         <translation>Classique</translation>
+    </message>
+    <message>
+        <source>Values given</source>
+        <translation>Valeurs données</translation>
+    </message>
+</context>
+<context>
+    <name>OpenAssignmentWindow</name>
+    <message>
+        <source>This assignment is a set of own circuits: your teacher prints it as a worksheet or puts it in a quiz. Open each circuit by its own code, printed on the sheet.</source>
+        <translation>Ce devoir est un ensemble de circuits personnels : ton enseignant l’imprime sur une fiche ou le met dans un quiz. Ouvre chaque circuit avec son propre code, imprimé sur la fiche.</translation>
     </message>
 </context>
 <context>
@@ -829,6 +856,26 @@
         <source>power in R4</source>
         <translation>puissance dans R4</translation>
     </message>
+    <message>
+        <source>source voltage</source>
+        <translation>tension de la source</translation>
+    </message>
+    <message>
+        <source>resistance of %1</source>
+        <translation>résistance de %1</translation>
+    </message>
+    <message>
+        <source>voltage across %1</source>
+        <translation>tension aux bornes de %1</translation>
+    </message>
+    <message>
+        <source>current through %1</source>
+        <translation>intensité dans %1</translation>
+    </message>
+    <message>
+        <source>power in %1</source>
+        <translation>puissance dans %1</translation>
+    </message>
 </context>
 <context>
     <name>Quiz</name>
@@ -871,6 +918,18 @@
     <message>
         <source>Schematic of the series-parallel circuit with its given values</source>
         <translation>Schéma du circuit mixte avec ses valeurs données</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Own circuit, values given.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Circuit personnel, valeurs données.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Schematic: %1, with its given values</source>
+        <translation>Schéma : %1, avec ses valeurs données</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Circuit: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Circuit : %1&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1168,6 +1227,22 @@
         <source>Level: %1    %2</source>
         <translation>Niveau : %1    %2</translation>
     </message>
+    <message>
+        <source>Problem %1: %2</source>
+        <translation>Exercice %1 : %2</translation>
+    </message>
+    <message>
+        <source>Code %1</source>
+        <translation>Code %1</translation>
+    </message>
+    <message>
+        <source>Circuit: %1</source>
+        <translation>Circuit : %1</translation>
+    </message>
+    <message>
+        <source>Problem %1</source>
+        <translation>Exercice %1</translation>
+    </message>
 </context>
 <context>
     <name>ohmira::CalculatorWindow</name>
@@ -1201,6 +1276,10 @@
     <message>
         <source>Back to the last wrong box.</source>
         <translation>Retour à la dernière case fausse.</translation>
+    </message>
+    <message>
+        <source>No code: share these values as a circuit file</source>
+        <translation>Pas de code : partage ces valeurs dans un fichier de circuit</translation>
     </message>
 </context>
 <context>
@@ -1377,6 +1456,10 @@ Exercices de calcul des circuits en courant continu</translation>
         <source>Level: %1.</source>
         <translation>Niveau : %1.</translation>
     </message>
+    <message>
+        <source>&amp;Own Circuit...</source>
+        <translation>Circuit &amp;personnel...</translation>
+    </message>
 </context>
 <context>
     <name>ohmira::NewAssignmentWindow</name>
@@ -1450,6 +1533,209 @@ Exercices de calcul des circuits en courant continu</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::OwnCircuitEditor</name>
+    <message>
+        <source>Starter</source>
+        <translation>Débutant</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Classique</translation>
+    </message>
+    <message>
+        <source>Own Circuit</source>
+        <translation>Circuit personnel</translation>
+    </message>
+    <message>
+        <source>&amp;Circuit:</source>
+        <translation>&amp;Circuit :</translation>
+    </message>
+    <message>
+        <source>P&amp;arts:</source>
+        <translation>&amp;Éléments :</translation>
+    </message>
+    <message>
+        <source>Add in &amp;Series</source>
+        <translation>Ajouter en &amp;série</translation>
+    </message>
+    <message>
+        <source>Add in Para&amp;llel</source>
+        <translation>Ajouter en &amp;dérivation</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>Se&amp;t Value</source>
+        <translation>Donner la &amp;valeur</translation>
+    </message>
+    <message>
+        <source>Val&amp;ue:</source>
+        <translation>Vale&amp;ur :</translation>
+    </message>
+    <message>
+        <source>Typed &amp;values:</source>
+        <translation>Valeurs &amp;tapées :</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Valeurs</translation>
+    </message>
+    <message>
+        <source>&amp;Drawn at level:</source>
+        <translation>Tirées au &amp;niveau :</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Rou&amp;nd answers</source>
+        <translation>Résu&amp;ltats ronds</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w Draw</source>
+        <translation>Nouveau tira&amp;ge</translation>
+    </message>
+    <message>
+        <source>&amp;Given in place of the source:</source>
+        <translation>Donné à la pl&amp;ace du générateur :</translation>
+    </message>
+    <message>
+        <source>Resistance to &amp;find:</source>
+        <translation>Rés&amp;istance à trouver :</translation>
+    </message>
+    <message>
+        <source>Bo&amp;xes asked (the others shown):</source>
+        <translation>Cases de&amp;mandées (les autres affichées) :</translation>
+    </message>
+    <message>
+        <source>&amp;Practise</source>
+        <translation>S’e&amp;xercer</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y Code</source>
+        <translation>Co&amp;pier le code</translation>
+    </message>
+    <message>
+        <source>Sav&amp;e...</source>
+        <translation>&amp;Enregistrer...</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>New values will be drawn.</source>
+        <translation>De nouvelles valeurs seront tirées.</translation>
+    </message>
+    <message>
+        <source>%1: the whole circuit, in series</source>
+        <translation>%1 : tout le circuit, en série</translation>
+    </message>
+    <message>
+        <source>%1: in series</source>
+        <translation>%1 : en série</translation>
+    </message>
+    <message>
+        <source>%1: the whole circuit, in parallel</source>
+        <translation>%1 : tout le circuit, en dérivation</translation>
+    </message>
+    <message>
+        <source>%1: in parallel</source>
+        <translation>%1 : en dérivation</translation>
+    </message>
+    <message>
+        <source>nothing: the source voltage Vs is given</source>
+        <translation>rien : la tension du générateur Vs est donnée</translation>
+    </message>
+    <message>
+        <source>the total current IT</source>
+        <translation>l’intensité totale IT</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>the voltage across R%1, V%1</source>
+        <translation>la tension aux bornes de R%1, V%1</translation>
+    </message>
+    <message>
+        <source>the current through R%1, I%1</source>
+        <translation>l’intensité dans R%1, I%1</translation>
+    </message>
+    <message>
+        <source>The circuit has eight resistors, the most it can hold.</source>
+        <translation>Le circuit a déjà huit résistances, le plus qu’il peut avoir.</translation>
+    </message>
+    <message>
+        <source>Choose a resistor in the parts list to remove.</source>
+        <translation>Choisis dans la liste des éléments la résistance à retirer.</translation>
+    </message>
+    <message>
+        <source>A circuit needs at least two resistors.</source>
+        <translation>Un circuit a besoin d’au moins deux résistances.</translation>
+    </message>
+    <message>
+        <source>Choose a resistor, or the whole circuit for the source voltage.</source>
+        <translation>Choisis une résistance, ou tout le circuit pour la tension du générateur.</translation>
+    </message>
+    <message>
+        <source>%1 set: %2</source>
+        <translation>%1 donnée : %2</translation>
+    </message>
+    <message>
+        <source>These values need more figures than a code holds: save the circuit as a file.</source>
+        <translation>Ces valeurs ont plus de chiffres qu’un code n’en contient : enregistre le circuit dans un fichier.</translation>
+    </message>
+    <message>
+        <source>Code copied: %1</source>
+        <translation>Code copié : %1</translation>
+    </message>
+    <message>
+        <source>Save Circuit</source>
+        <translation>Enregistrer le circuit</translation>
+    </message>
+    <message>
+        <source>Ohmira circuits (*.ohmira)</source>
+        <translation>Circuits Ohmira (*.ohmira)</translation>
+    </message>
+    <message>
+        <source>Saved the circuit to %1.</source>
+        <translation>Circuit enregistré dans %1.</translation>
+    </message>
+    <message>
+        <source>The circuit was not saved: %1</source>
+        <translation>Le circuit n’a pas été enregistré : %1</translation>
+    </message>
+    <message>
+        <source>Open Circuit</source>
+        <translation>Ouvrir un circuit</translation>
+    </message>
+    <message>
+        <source>Opened: %1</source>
+        <translation>Ouvert : %1</translation>
+    </message>
+    <message>
+        <source>Each resistor and the source: R1=470, R2=1k, Vs=12. In place of Vs, a current or voltage measured: IT=25m, I2=5m or V3=4. With one of them and Vs, R3=? makes R3 the resistance to find.</source>
+        <translation>Chaque résistance et le générateur : R1=470, R2=1k, Vs=12. À la place de Vs, une intensité ou une tension mesurée : IT=25m, I2=5m ou V3=4. Avec l’une d’elles et Vs, R3=? fait de R3 la résistance à trouver.</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "engine/levels.h"
+#include "engine/own_circuit_code.h"
 #include "shell/announcer.h"
 #include "shell/contrast.h"
 #include "shell/data_folder.h"
@@ -322,12 +323,57 @@ void Forms::OpenProblemAt(const ProblemCode& code, std::optional<AssignmentPlace
   const char* exercise = code.exercise == Circuit::Series     ? kOhmiraSeries
                          : code.exercise == Circuit::Parallel ? kParallel
                                                               : kCombined;
-  for (const char* other : {kOhmiraIntro, kOhmiraSeries, kParallel, kCombined})
+  for (const char* other : {kOhmiraIntro, kOhmiraSeries, kParallel, kCombined, kOwnCircuit})
     Unload(QString::fromLatin1(other));
   askedCode_ = code;
   askedPlace_ = std::move(place);
   askedReason_ = std::move(reason);
   Show(QString::fromLatin1(exercise));
+}
+
+OwnRefusal Forms::OpenOwnCircuit(const OwnSetting& setting) {
+  // Made before anything is unloaded: a refused setting leaves the windows as they were.
+  OwnProblemResult made = MakeOwnProblem(setting);
+  if (!made.problem) return made.refusal;
+  using namespace window_names;
+  for (const char* other : {kOhmiraIntro, kOhmiraSeries, kParallel, kCombined, kOwnCircuit})
+    Unload(QString::fromLatin1(other));
+  askedCode_.reset();
+  askedPlace_.reset();
+  askedReason_.clear();
+  KeepOwnProblem(std::move(*made.problem));
+  Show(QString::fromLatin1(kOwnCircuit));
+  return {};
+}
+
+void Forms::KeepOwnProblem(OwnProblem problem) {
+  circuitCode_ = CircuitCodeText(problem.setting);
+  problemLevel_ = problem.setting.typed ? Level::Classic : problem.setting.level;
+  ownProblem_ = std::move(problem);
+  place_.reset();
+  practiceReason_.clear();
+  lastCheck_.reset();
+  workedSolutionSeen_ = false;
+  ++problemCount_;
+}
+
+void Forms::DrawNewOwnProblem() {
+  if (!ownProblem_) return;
+  OwnSetting setting = ownProblem_->setting;
+  if (!setting.typed) {
+    // A seed that makes no problem (no round draw from it) is passed over for the next.
+    for (int tries = 0; tries < 16; ++tries) {
+      setting.seed = QRandomGenerator::global()->generate();
+      OwnProblemResult made = MakeOwnProblem(setting);
+      if (made.problem) {
+        KeepOwnProblem(std::move(*made.problem));
+        return;
+      }
+    }
+  }
+  // Typed values, or no new draw: the same circuit again as a new problem.
+  OwnProblem same = *ownProblem_;
+  KeepOwnProblem(std::move(same));
 }
 
 std::vector<AssignmentProgress>& Forms::KeptAssignments() {
@@ -401,7 +447,7 @@ void Forms::KeepCheck(CheckRecord check) {
     runKey_ = QString::number(QRandomGenerator::system()->generate64(), 36).toStdString();
   check.problemKey = runKey_ + '-' + std::to_string(problemCount_);
   check.solutionSeen = workedSolutionSeen_;
-  check.problemCode = problemCode_;
+  check.problemCode = check.ownCircuit.empty() ? problemCode_ : circuitCode_;
   check.level = problemLevel_;
   KeepEvidence(check);
   lastCheck_ = std::move(check);

@@ -24,6 +24,7 @@
 #include "engine/assignment_progress.h"
 #include "engine/calculator_engine.h"
 #include "engine/mastery.h"
+#include "engine/own_circuit.h"
 #include "engine/practice_plan.h"
 #include "engine/problem.h"
 #include "engine/problem_code.h"
@@ -101,6 +102,17 @@ class Forms : public QObject {
   // Opens the code's exercise with the code's problem, as the main menu's buttons open an
   // exercise: the main menu and any other exercise are unloaded.
   void OpenProblem(const ProblemCode& code);
+  // Opens the setting's own circuit as an exercise, as OpenProblem opens a problem: the main
+  // menu and any other exercise are unloaded. A setting that makes no problem opens nothing and
+  // its refusal is returned (kind None when opened).
+  OwnRefusal OpenOwnCircuit(const OwnSetting& setting);
+  // The own circuit on show, and its circuit code ("C4B0R-..."; empty for typed values a code
+  // cannot hold); no problem before the first OpenOwnCircuit.
+  const std::optional<OwnProblem>& CurrentOwnProblem() const { return ownProblem_; }
+  const std::string& CurrentCircuitCode() const { return circuitCode_; }
+  // Draws the own circuit again from a new seed when its values are drawn (typed values stay),
+  // and forgets the last check and whether the worked solution was opened, as DrawNewProblem.
+  void DrawNewOwnProblem();
   // Where a problem stands in the assignment it was opened from.
   struct AssignmentPlace {
     Assignment assignment;
@@ -185,6 +197,7 @@ class Forms : public QObject {
   void OpenProblemAt(const ProblemCode& code, std::optional<AssignmentPlace> place,
                      std::string reason = {});
   void OpenAssignmentProblem(const Assignment& assignment, int position);
+  void KeepOwnProblem(OwnProblem problem);
   void ReachAssignmentPlace(const AssignmentPlace& place);
   std::vector<AssignmentProgress>& KeptAssignments();
   void KeepEvidence(const CheckRecord& check);
@@ -206,6 +219,8 @@ class Forms : public QObject {
   std::string practiceReason_;                 // why Practise Next chose the current problem
   std::optional<AssignmentPlace> askedPlace_;  // its place in an assignment, if it has one
   std::optional<AssignmentPlace> place_;       // the current problem's
+  std::optional<OwnProblem> ownProblem_;
+  std::string circuitCode_;
   std::optional<std::vector<AssignmentProgress>> keptAssignments_;  // read at first need
   HandInWriter handIn_;
   std::int16_t helpTopic_ = 0;

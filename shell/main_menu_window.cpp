@@ -110,6 +110,11 @@ void MainMenuWindow::BuildMenus() {
         std::tuple{"HandIn", QT_TR_NOOP("&Hand In..."), window_names::kHandIn}})
     connect(AddItem(file, name, caption), &QAction::triggered, this,
             [this, window = window] { forms_.Show(QString::fromLatin1(window)); });
+  // The teacher's own circuit; "&O" is shared with Open Assignment, so it has a key of its own.
+  QAction* own = AddItem(file, "OwnCircuit", QT_TR_NOOP("&Own Circuit..."));
+  own->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+  connect(own, &QAction::triggered, this,
+          [this] { forms_.Show(QString::fromLatin1(window_names::kOwnCircuitEditor)); });
   BuildLevelMenu(file);
   BuildLanguageMenu(file);
   SayMenuKeys(file, this);

@@ -16,6 +16,8 @@ QString MessageBoxes::SaveFileName(QWidget*, const QString&, const QString&, con
   return {};
 }
 
+QString MessageBoxes::OpenFileName(QWidget*, const QString&, const QString&) { return {}; }
+
 bool MessageBoxes::ChoosePrinter(QWidget*, QPrinter&, const QString&) { return false; }
 
 void QtMessageBoxes::Show(QWidget* owner, const QString& text, const QString& title, Icon icon) {
@@ -36,6 +38,10 @@ QString QtMessageBoxes::SaveFileName(QWidget* owner, const QString& title, const
                                      const QString& filter) {
   // The dialog asks before it replaces a file that exists.
   return QFileDialog::getSaveFileName(owner, title, suggested, filter);
+}
+
+QString QtMessageBoxes::OpenFileName(QWidget* owner, const QString& title, const QString& filter) {
+  return QFileDialog::getOpenFileName(owner, title, QString(), filter);
 }
 
 bool QtMessageBoxes::ChoosePrinter(QWidget* owner, QPrinter& printer, const QString& title) {

@@ -27,6 +27,9 @@ class MessageBoxes {
   // it is for a stand-in that shows no boxes.
   virtual QString SaveFileName(QWidget* owner, const QString& title, const QString& suggested,
                                const QString& filter);
+  // The file the user chose to open, with `filter` as for SaveFileName; empty when they
+  // cancelled, as it is for a stand-in that shows no boxes.
+  virtual QString OpenFileName(QWidget* owner, const QString& title, const QString& filter);
   // The system's print dialog over `printer`, which it sets up as the user chooses; false when
   // they cancelled, as it is for a stand-in that shows no boxes.
   virtual bool ChoosePrinter(QWidget* owner, QPrinter& printer, const QString& title);
@@ -38,6 +41,7 @@ class QtMessageBoxes final : public MessageBoxes {
   bool Ask(QWidget* owner, const QString& text, const QString& title) override;
   QString SaveFileName(QWidget* owner, const QString& title, const QString& suggested,
                        const QString& filter) override;
+  QString OpenFileName(QWidget* owner, const QString& title, const QString& filter) override;
   bool ChoosePrinter(QWidget* owner, QPrinter& printer, const QString& title) override;
 };
 

@@ -11,6 +11,8 @@ inline constexpr char kOhmiraIntro[] = "OhmiraIntro";
 inline constexpr char kOhmiraSeries[] = "Ohmira_Series";
 inline constexpr char kParallel[] = "Parallel";
 inline constexpr char kCombined[] = "Combined";
+// An own circuit, practised as the three exercises are.
+inline constexpr char kOwnCircuit[] = "Own_Circuit";
 inline constexpr char kCalculator[] = "Calculator";
 inline constexpr char kMyHelp[] = "My_Help";
 inline constexpr char kThanks[] = "Thanks";
@@ -27,5 +29,7 @@ inline constexpr char kClassReport[] = "ClassReport";
 inline constexpr char kNewAssignment[] = "NewAssignment";
 inline constexpr char kOpenAssignment[] = "OpenAssignment";
 inline constexpr char kHandIn[] = "HandIn";
+// The editor of an own circuit, typed or built part by part.
+inline constexpr char kOwnCircuitEditor[] = "OwnCircuitEditor";
 
 }  // namespace ohmira::window_names

@@ -49,6 +49,7 @@
 #include "app/run.h"
 #include "engine/check_record.h"
 #include "engine/circuit.h"
+#include "engine/own_circuit.h"
 #include "engine/problem_code.h"
 #include "exercises/exercise_description.h"
 #include "history/progress_store.h"
@@ -294,9 +295,10 @@ class Tour {
     SeriesExercise();
     ParallelExercise();
     CombinedExercise();
+    OwnCircuitExercise();
 
     // Back to the main menu, and the Progress window over the history with today's checks.
-    Click(kCombined, "Command3");
+    Click(kOwnCircuit, "Command3");
     Ready(kOhmiraIntro, true);
     Action(kOhmiraIntro, "Progress")->trigger();
     // Its figures once the history has been read on the history's thread.
@@ -388,6 +390,34 @@ class Tour {
     Window(kWorkedSolution)->close();
     WaitFor([this] { return forms_.Loaded(QString::fromLatin1(kWorkedSolution)) == nullptr; },
             QStringLiteral("the worked solution to close"));
+  }
+
+  // An own circuit of five resistors drawn at Standard, checked with its total resistance worked
+  // as if all were in series and one current twenty per cent off.
+  void OwnCircuitExercise() {
+    OwnSetting setting;
+    setting.shape = *ReadCircuit("R1 + (R2 | (R3 + R4)) + R5").shape;
+    setting.level = Level::Standard;
+    setting.seed = 2027;
+    if (forms_.OpenOwnCircuit(setting).kind != OwnRefusal::Kind::None)
+      Fail(QStringLiteral("the own circuit made no problem"));
+    Ready(kOwnCircuit, true);
+    const OwnProblem& problem = *forms_.CurrentOwnProblem();
+    double series = 0;
+    for (int r = 1; r <= 5; ++r) series += problem.values.r[static_cast<std::size_t>(r)];
+    for (std::size_t i = 0; i < problem.boxes.size(); ++i) {
+      const double exact = problem.boxes[i].exact;
+      const std::string text = i == 0   ? ThreeFigures(series)
+                               : i == 7 ? ThreeFigures(exact * 1.2)
+                                        : ThreeFigures(exact);
+      auto* box = Control<QLineEdit>(kOwnCircuit, ("Text" + std::to_string(i + 1)).c_str());
+      QTest::mouseClick(box, Qt::LeftButton);
+      QTest::keyClicks(box, QString::fromStdString(text));
+    }
+    Click(kOwnCircuit, "Command1");
+    Ready(kOwnCircuit, true);
+    Park();
+    Shot("own-circuit");
   }
 
   FormWindow* Window(const char* name) const {

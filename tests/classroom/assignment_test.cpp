@@ -34,6 +34,7 @@
 #include "engine/assignment_code.h"
 #include "engine/assignment_progress.h"
 #include "engine/check_record.h"
+#include "engine/own_circuit.h"
 #include "history/history_recorder.h"
 #include "history/progress_store.h"
 #include "shell/announcer.h"
@@ -172,11 +173,15 @@ TEST_F(AssignmentTest, ATextThatIsNoAssignmentCodeSaysWhyAndOpensNothing) {
   const std::string good = AssignmentCodeText({AssignmentExercises::Series, Level::Classic, 4, 99});
   std::string swapped = good;
   std::swap(swapped[2], swapped[3]);
+  // An assignment of own circuits is worked on paper or in a quiz: the window says so.
+  Assignment circuits;
+  circuits.circuits.emplace_back().shape = *ReadCircuit("R1 + (R2 | R3)").shape;
   const struct {
     std::string typed;
     const char* says;
   } rows[] = {
       {ProblemCodeText({Circuit::Parallel, Level::Classic, 5}), "This is a problem code"},
+      {AssignmentCodeText(circuits), "a set of own circuits"},
       {swapped, "has a mistake"},
       {"", "Type an assignment code"},
   };

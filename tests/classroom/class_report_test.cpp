@@ -154,6 +154,30 @@ TEST_F(ClassReportTest, CountsProblemsAndLearnersNotChecks) {
 
 // A hand-in as the File menu writes it: the assignment's table, hints and skills, and who needs
 // help with which skill.
+// A learner's export with own circuits' checks is read whole: their problems count, named by
+// their circuit codes, with no exercise's first-try mean of their own.
+TEST_F(ClassReportTest, ReadsOwnCircuitsChecks) {
+  const QString ada = Write(
+      "ada.csv", QByteArray(kNewHeader) +
+                     "2026-01-05T10:00:00.000Z,series,1,1,13,13,100 %,0,41BY-3YNTS,Ada,100,\r\n"
+                     "2026-01-05T10:05:00.000Z,own,2,1,10,12,83.3 %,0,C4B0R-Q7K2M-XW3,Ada,83.3,"
+                     "misconception:worked-as-if-in-series\r\n"
+                     "2026-01-05T10:07:00.000Z,own,2,2,12,12,100 %,0,C4B0R-Q7K2M-XW3,Ada,100,\r\n");
+  const QString answers =
+      Write("ada-answers.csv", QByteArray(kAnswersHeader) +
+                                   "2026-01-05T10:05:00.000Z,own,2,1,0,3670,3670,,0,"
+                                   "misconception:worked-as-if-in-series\r\n");
+  const ClassSummary summary = Read({ada, answers});
+  ASSERT_EQ(summary.learners.size(), 1u);
+  EXPECT_EQ(summary.problems, 2);
+  const LearnerSummary* learner = Learner(summary, "Ada");
+  ASSERT_NE(learner, nullptr);
+  EXPECT_EQ(learner->problems, 2);
+  EXPECT_EQ(learner->firstTryRight, 1);
+  EXPECT_EQ(learner->finalRight, 2);
+  EXPECT_EQ(learner->retried, 1);
+}
+
 TEST_F(ClassReportTest, ReadsAHandIn) {
   QByteArray handIn = QByteArray(kHandInHeader);
   const auto quantities = Quantities(Circuit::Series);

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -20,6 +21,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/assignment_code.h"
+#include "engine/own_check.h"
+#include "engine/own_circuit.h"
+#include "engine/own_circuit_code.h"
 #include "engine/problem_code.h"
 #include "engine/worked_solution.h"
 #include "exercises/exercise_description.h"
@@ -225,6 +230,248 @@ TEST_F(CommandsTest, AClassSetGivesEachLearnerAProblemWithTheirName) {
   for (const ProblemCode& code : codes) EXPECT_EQ(code.exercise, Circuit::Parallel);
   for (const char* name : {"Name: Ada Lovelace", "Name: Émile Zola", "Name: Grace Hopper"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(name))) << name;
+}
+
+// Two own circuits as a teacher gives them: one drawn at a level, by its code, and one with typed
+// values, in a circuit file.
+struct OwnCircuits {
+  OwnSetting drawn, typed;
+  OwnProblem drawnProblem, typedProblem;
+  std::string code;
+};
+OwnCircuits TwoOwnCircuits() {
+  OwnCircuits circuits;
+  circuits.drawn.shape = *ReadCircuit("R1 + (R2 | R3)").shape;
+  circuits.drawn.level = Level::Starter;
+  circuits.drawn.seed = 4321;
+  circuits.drawn.given = GivenKind::TotalCurrent;
+  circuits.drawnProblem = *MakeOwnProblem(circuits.drawn).problem;
+  circuits.code = CircuitCodeText(circuits.drawn);
+  circuits.typed.shape = *ReadCircuit("(R1 | R2 | R3) + R4 + (R5 | (R6 + R7))").shape;
+  circuits.typed.typed =
+      ReadCircuitValues("R1=1k, R2=2.2k, R3=3.3k, R4=470, R5=1.5k, R6=680, R7=820, Vs=24").values;
+  circuits.typedProblem = *MakeOwnProblem(circuits.typed).problem;
+  return circuits;
+}
+
+TEST_F(CommandsTest, AWorksheetOfOwnCircuitsFromACodeAndAFile) {
+  const OwnCircuits circuits = TwoOwnCircuits();
+  ASSERT_FALSE(circuits.code.empty());
+  WriteFile("lesson.ohmira", QByteArray::fromStdString(CircuitFileText(circuits.typed)));
+  WriteFile("names.txt", "Ada\nBen\n");
+  const QString pdf = Path("own.pdf");
+  const Outcome run =
+      Run({"--worksheet", pdf, "--exercise", QString::fromStdString(circuits.code).toLower(),
+           "--exercise", Path("lesson.ohmira"), "--names", Path("names.txt")});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  // Each learner's sheet holds both circuits, a page each, then the key.
+  const QStringList pages = PdfText(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+  ASSERT_GE(pages.size(), 5);
+  const QString key = pages.mid(4).join(QLatin1Char('\n'));
+  EXPECT_TRUE(key.contains(QStringLiteral("Answer key")));
+  const NumberSettings settings;
+  for (int page = 0; page < 4; ++page) {
+    SCOPED_TRACE(page);
+    const OwnProblem& problem = page % 2 == 0 ? circuits.drawnProblem : circuits.typedProblem;
+    const QString text = pages[page];
+    EXPECT_TRUE(
+        text.contains(page < 2 ? QStringLiteral("Name: Ada") : QStringLiteral("Name: Ben")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Own circuit")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Circuit: ") +
+                              QString::fromStdString(CircuitText(problem.setting.shape))));
+    EXPECT_EQ(text.contains(QString::fromStdString(circuits.code)), page % 2 == 0);
+    // The given values, in the picture's boxes and in words; every asked box in the table and
+    // its exact answer in the key; a value given is never asked.
+    for (const OwnBox& given : problem.given) {
+      const QString value = QString::fromStdString(QuantityText(given.exact, given.unit, settings));
+      EXPECT_GE(text.count(value), 2) << value.toStdString();
+    }
+    for (const OwnBox& box : problem.boxes) {
+      EXPECT_TRUE(text.contains(QString::fromStdString(box.name))) << box.name;
+      const std::string line = box.symbol + " = " + QuantityText(box.exact, box.unit, settings);
+      EXPECT_TRUE(key.contains(QString::fromStdString(line))) << line;
+    }
+  }
+  // In another language, each box's name is built in that language, R7's as R1's.
+  const QString german = Path("eigene.pdf");
+  ASSERT_EQ(Run({"--worksheet", german, "--exercise", Path("lesson.ohmira"), "--count", "1",
+                 "--language", "de"})
+                .status,
+            0);
+  const QString text = PdfText(german);
+  EXPECT_TRUE(text.contains(QStringLiteral("Eigene Schaltung")));
+  EXPECT_TRUE(text.contains(QStringLiteral("Spannung an R7")));
+  EXPECT_TRUE(text.contains(QStringLiteral("Leistung in R1")));
+}
+
+TEST_F(CommandsTest, AQuizOfOwnCircuitsReadsBackWithPictureBoxesAndFeedback) {
+  const OwnCircuits circuits = TwoOwnCircuits();
+  WriteFile("lesson.ohmira", QByteArray::fromStdString(CircuitFileText(circuits.typed)));
+  const QString xml = Path("own.xml");
+  const Outcome run = Run({"--moodle-xml", xml, "--exercise", QString::fromStdString(circuits.code),
+                           "--exercise", Path("lesson.ohmira"), "--count", "3"});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  QFile file(xml);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QXmlStreamReader reader(&file);
+  struct Question {
+    QString text, idnumber, fileName;
+    QByteArray picture;
+  };
+  std::vector<Question> questions;
+  while (!reader.atEnd()) {
+    reader.readNext();
+    if (!reader.isStartElement()) continue;
+    const auto name = reader.name();
+    if (name == QLatin1String("question") &&
+        reader.attributes().value(QStringLiteral("type")) == QLatin1String("cloze"))
+      questions.emplace_back();
+    if (questions.empty()) continue;
+    if (name == QLatin1String("questiontext")) {
+      reader.readNextStartElement();
+      questions.back().text = reader.readElementText();
+    } else if (name == QLatin1String("file")) {
+      questions.back().fileName = reader.attributes().value(QStringLiteral("name")).toString();
+      questions.back().picture = QByteArray::fromBase64(reader.readElementText().toLatin1());
+    } else if (name == QLatin1String("idnumber")) {
+      questions.back().idnumber = reader.readElementText();
+    }
+  }
+  ASSERT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+  // Each circuit asked once, however many learners.
+  ASSERT_EQ(questions.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const OwnProblem& problem = i == 0 ? circuits.drawnProblem : circuits.typedProblem;
+    const Question& question = questions[i];
+    EXPECT_TRUE(question.text.contains(QStringLiteral("@@PLUGINFILE@@/") + question.fileName));
+    QImage picture;
+    ASSERT_TRUE(picture.loadFromData(question.picture, "PNG"));
+    EXPECT_GT(picture.width(), 200);
+    const QString expectedCode = QString::fromStdString(CircuitCodeText(problem.setting));
+    if (!expectedCode.isEmpty()) {
+      EXPECT_EQ(question.idnumber, expectedCode);
+    }
+    // One box per asked quantity, each with its right value first.
+    static const QRegularExpression box(QStringLiteral("\\{1:NUMERICAL:=([^:]+):"));
+    QStringList rights;
+    for (const auto& match : box.globalMatch(question.text)) rights << match.captured(1);
+    ASSERT_EQ(rights.size(), static_cast<qsizetype>(problem.boxes.size()));
+    for (std::size_t b = 0; b < problem.boxes.size(); ++b)
+      EXPECT_EQ(rights[static_cast<qsizetype>(b)].toStdString(),
+                TypeAsText(problem.boxes[b].exact));
+    // Feedback in the misconceptions' own words.
+    const std::vector<MisconceptionAnswer> wrong = OwnMisconceptionAnswers(problem);
+    ASSERT_FALSE(wrong.empty());
+    EXPECT_TRUE(std::any_of(wrong.begin(), wrong.end(), [&question](const auto& each) {
+      return question.text.contains(
+          QString::fromUtf8(each.message.data(), static_cast<qsizetype>(each.message.size())));
+    }));
+  }
+}
+
+TEST_F(CommandsTest, AnAssignmentOfOwnCircuitsIsPrintedAsASheetAndAQuiz) {
+  const OwnCircuits circuits = TwoOwnCircuits();
+  WriteFile("lesson.ohmira", QByteArray::fromStdString(CircuitFileText(circuits.typed)));
+  const Outcome made =
+      Run({"--assignment-code", "--exercise", QString::fromStdString(circuits.code), "--exercise",
+           Path("lesson.ohmira")});
+  ASSERT_EQ(made.status, 0) << made.err.toStdString();
+  const QString code = QString::fromUtf8(made.out).trimmed();
+  const AssignmentReading read = ReadAssignmentCode(code.toStdString());
+  ASSERT_TRUE(read.assignment) << read.error;
+  ASSERT_EQ(read.assignment->circuits.size(), 2u);
+  EXPECT_EQ(CircuitCodeText(read.assignment->circuits[0]), circuits.code);
+
+  const QString pdf = Path("assignment.pdf");
+  const Outcome sheet = Run({"--worksheet", pdf, "--assignment", code});
+  ASSERT_EQ(sheet.status, 0) << sheet.err.toStdString();
+  const QStringList pages = PdfText(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+  ASSERT_GE(pages.size(), 3);
+  EXPECT_TRUE(pages[0].contains(QString::fromStdString(circuits.code)));
+  EXPECT_TRUE(pages[1].contains(QString::fromStdString(CircuitText(circuits.typed.shape))));
+
+  const QString xml = Path("assignment.xml");
+  ASSERT_EQ(Run({"--moodle-xml", xml, "--assignment", code}).status, 0);
+  QFile quiz(xml);
+  ASSERT_TRUE(quiz.open(QIODevice::ReadOnly));
+  EXPECT_EQ(quiz.readAll().count("type=\"cloze\""), 2);
+
+  // It is handed in on paper or in the quiz, not from the history.
+  const Outcome handIn = Run({"--hand-in", Path("hand-in.csv"), "--assignment", code});
+  EXPECT_EQ(handIn.status, 2);
+  EXPECT_TRUE(handIn.err.contains(QStringLiteral("own circuits"))) << handIn.err.toStdString();
+  EXPECT_FALSE(QFile::exists(Path("hand-in.csv")));
+
+  // Circuits and a drawn assignment's choices do not go together; a bad circuit is told.
+  WriteFile("broken.ohmira", "Ohmira circuit 1\ncircuit: R1 +\nlevel: Starter\n");
+  for (const QStringList& arguments :
+       {QStringList{"--assignment-code", "--exercise", QString::fromStdString(circuits.code),
+                    "--level", "starter"},
+        QStringList{"--assignment-code", "--exercise", Path("broken.ohmira")}}) {
+    const Outcome refused = Run(arguments);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err.count(QLatin1Char('\n')), 1) << refused.err.toStdString();
+    EXPECT_TRUE(refused.out.isEmpty());
+  }
+}
+
+TEST_F(CommandsTest, ABadCircuitIsOneLineAndExitTwoWithNothingWritten) {
+  const OwnCircuits circuits = TwoOwnCircuits();
+  std::string typo = circuits.code;
+  typo[3] = typo[3] == '7' ? '8' : '7';
+  WriteFile("broken.ohmira", "Ohmira circuit 1\ncircuit: R1 + + R2\nlevel: Starter\n");
+  WriteFile("binary.ohmira", QByteArray("Ohmira circuit 1\n\0\x01\x02", 20));
+  // The source and a measured current both given, with nothing to find from them.
+  WriteFile("twosizes.ohmira",
+            "Ohmira circuit 1\ncircuit: R1 + R2\nvalues: R1=1k, R2=2k, Vs=12, IT=1m\n");
+  WriteFile("good.ohmira", QByteArray::fromStdString(CircuitFileText(circuits.typed)));
+  ASSERT_TRUE(QFile::link(Path("good.ohmira"), Path("link.ohmira")));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(Path("fifo.ohmira")).constData(), 0600), 0);
+  const QString out = Path("out.pdf");
+  const QString code = QString::fromStdString(circuits.code);
+  const struct {
+    const char* name;
+    QStringList arguments;
+    const char* says;
+  } cases[] = {
+      {"a code with a mistyped character",
+       {"--worksheet", out, "--exercise", QString::fromStdString(typo)},
+       "--exercise"},
+      {"a code cut short", {"--moodle-xml", out, "--exercise", code.left(8)}, "--exercise"},
+      {"a malformed circuit file",
+       {"--worksheet", out, "--exercise", Path("broken.ohmira")},
+       "broken"},
+      {"a binary circuit file",
+       {"--worksheet", out, "--exercise", Path("binary.ohmira")},
+       "binary"},
+      {"a circuit file through a symlink",
+       {"--worksheet", out, "--exercise", Path("link.ohmira")},
+       "link"},
+      {"a FIFO", {"--worksheet", out, "--exercise", Path("fifo.ohmira")}, "fifo"},
+      {"a missing circuit file", {"--worksheet", out, "--exercise", Path("none.ohmira")}, "none"},
+      {"a circuit that makes no problem",
+       {"--worksheet", out, "--exercise", Path("twosizes.ohmira")},
+       "twosizes"},
+      {"a circuit and an exercise",
+       {"--worksheet", out, "--exercise", code, "--exercise", "series"},
+       "not both"},
+      {"a circuit and a level",
+       {"--worksheet", out, "--exercise", code, "--level", "starter"},
+       "--level"},
+      {"a circuit and problems per learner",
+       {"--worksheet", out, "--exercise", code, "--per-learner", "2"},
+       "--per-learner"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    const Outcome run = Run(row.arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("ohmira: "))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QString::fromUtf8(row.says))) << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(out));
+  }
 }
 
 TEST_F(CommandsTest, AClassReportFromTheLearnersFiles) {

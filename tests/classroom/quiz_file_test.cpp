@@ -23,6 +23,9 @@
 
 #include "classroom/moodle_quiz.h"
 #include "engine/marking.h"
+#include "engine/own_check.h"
+#include "engine/own_circuit.h"
+#include "engine/own_circuit_code.h"
 #include "engine/problem_code.h"
 #include "engine/worked_solution.h"
 #include "exercises/exercise_description.h"
@@ -425,6 +428,81 @@ TEST_F(QuizFileTest, WhatALearnerSeesInMoodleReadsRight) {
   }
   // Misconceptions are still offered where they are clear of the right answer.
   EXPECT_GT(offeredMisconceptions, 100);
+}
+
+// Own circuits as Moodle marks them: each asked box right within 3 %, its slips and its
+// misconceptions named in their own words, and every symbol of the feedback defined.
+TEST_F(QuizFileTest, AnOwnCircuitsQuestionMarksAndExplainsAsTheExercisesDo) {
+  const struct {
+    const char* line;
+    const char* values;  // empty: drawn at Standard
+  } rows[] = {
+      {"R1 + (R2 | (R3 + R4)) + (R5 | R6 | (R7 + R8))", ""},
+      {"(R1 | R2) + R3", "R1=1k, R2=2.2k, R3=470, IT=12m"},
+      {"R1 + (R2 | R3)", "R1=100, R2=?, R3=330, Vs=9, V1=3"},
+  };
+  std::vector<OwnProblem> problems;
+  QStringList arguments;
+  for (const auto& row : rows) {
+    OwnSetting setting;
+    setting.shape = *ReadCircuit(row.line).shape;
+    if (*row.values != '\0') setting.typed = ReadCircuitValues(row.values).values;
+    setting.level = Level::Standard;
+    setting.seed = 77;
+    const OwnProblemResult made = MakeOwnProblem(setting);
+    ASSERT_TRUE(made.problem) << row.line << ": " << made.refusal.message;
+    problems.push_back(*made.problem);
+    arguments << QStringLiteral("--exercise") << QString::fromStdString(CircuitCodeText(setting));
+  }
+  const std::vector<Question> questions = Quiz(arguments);
+  ASSERT_EQ(questions.size(), problems.size());
+  EXPECT_EQ(category.toStdString(), "$course$/top/Ohmira/Own circuits (as each circuit sets)");
+  static const QRegularExpression symbol(QStringLiteral("\\b([VIPR](?:T|s|[0-9]+))\\b"));
+  int offered = 0;
+  for (std::size_t i = 0; i < problems.size(); ++i) {
+    SCOPED_TRACE(rows[i].line);
+    const OwnProblem& problem = problems[i];
+    const Question& question = questions[i];
+    EXPECT_FALSE(QImage::fromData(question.png, "PNG").isNull());
+    QSet<QString> defined;
+    for (const auto& match :
+         symbol.globalMatch(question.text.section(QStringLiteral("<table>"), 0, 0)))
+      defined << match.captured(1);
+    for (const OwnBox& box : problem.boxes) defined << Text(box.symbol);
+    const std::vector<ClozeSubQuestion> subs = ParseCloze(question.text);
+    ASSERT_EQ(subs.size(), problem.boxes.size());
+    const std::vector<MisconceptionAnswer> known = OwnMisconceptionAnswers(problem);
+    QString allFeedback = QTextDocumentFragment::fromHtml(question.feedback).toPlainText();
+    for (std::size_t box = 0; box < subs.size(); ++box) {
+      SCOPED_TRACE(problem.boxes[box].symbol);
+      const ClozeSubQuestion& sub = subs[box];
+      const double exact = problem.boxes[box].exact;
+      EXPECT_EQ(sub.weight, 1);
+      EXPECT_EQ(sub.alternatives[0].answer.section(QLatin1Char(':'), 0, 0).toStdString(),
+                TypeAsText(exact));
+      for (const double off : {-0.0299, 0.0, 0.0299}) {
+        const ClozeAlternative* graded = Graded(sub, exact * (1 + off));
+        ASSERT_NE(graded, nullptr);
+        EXPECT_EQ(graded->fraction, 1);
+      }
+      const ClozeAlternative* milli = Graded(sub, exact * 1000);
+      ASSERT_NE(milli, nullptr);
+      EXPECT_TRUE(milli->seen.contains(QStringLiteral("(milli"))) << milli->seen.toStdString();
+      for (const ClozeAlternative& each : sub.alternatives) {
+        allFeedback += QLatin1Char('\n') + each.seen;
+        if (each.fraction != 0 || each.seen.contains(QStringLiteral("1000"))) continue;
+        ++offered;
+        const bool itsOwn = std::any_of(known.begin(), known.end(), [&](const auto& wrong) {
+          return wrong.markingIndex == box && wrong.value == *each.value &&
+                 each.seen.contains(Text(wrong.message));
+        });
+        EXPECT_TRUE(itsOwn) << each.seen.toStdString();
+      }
+    }
+    for (const auto& match : symbol.globalMatch(allFeedback))
+      EXPECT_TRUE(defined.contains(match.captured(1))) << match.captured(1).toStdString();
+  }
+  EXPECT_GT(offered, 5);
 }
 
 TEST_F(QuizFileTest, AQuizWithoutItsAnswersIsRefused) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <random>
 #include <set>
@@ -14,6 +15,8 @@
 
 #include "engine/assignment_progress.h"
 #include "engine/code_characters.h"
+#include "engine/own_circuit.h"
+#include "engine/own_circuit_code.h"
 
 namespace ohmira {
 namespace {
@@ -153,6 +156,86 @@ TEST(AssignmentCode, SaysWhatIsWrongWithAText) {
   const std::string empty = ReadAssignmentCode("").error;
   const std::size_t example = empty.find("such as ") + 8;
   EXPECT_TRUE(ReadAssignmentCode(empty.substr(example, 11)).assignment) << empty;
+}
+
+// An assignment of own circuits: one drawn at a level with a measured current given, one with
+// typed values and a box shown, one with a resistance to find.
+Assignment CircuitsAssignment() {
+  Assignment assignment;
+  OwnSetting drawn;
+  drawn.shape = *ReadCircuit("R1 + (R2 | R3)").shape;
+  drawn.level = Level::Standard;
+  drawn.seed = 0xFFFFFFFFu;
+  drawn.given = GivenKind::TotalCurrent;
+  OwnSetting typed;
+  typed.shape = *ReadCircuit("(R1 | R2 | R3) + R4 + (R5 | (R6 + R7 + R8))").shape;
+  typed.typed =
+      ReadCircuitValues("R1=1k, R2=2.2k, R3=3.3k, R4=470, R5=1.5k, R6=680, R7=820, R8=1.2M, Vs=24")
+          .values;
+  typed.shownBoxes = {QuantityId(typed.shape.root, QuantityKind::Resistance)};
+  OwnSetting unknown;
+  unknown.shape = *ReadCircuit("R1 + R2").shape;
+  unknown.typed = ReadCircuitValues("R1=100, R2=?, Vs=9, V1=3").values;
+  assignment.circuits = {drawn, typed, unknown};
+  return assignment;
+}
+
+TEST(AssignmentCode, AnAssignmentOfOwnCircuitsHoldsEachCircuitAndCatchesEveryTypo) {
+  const Assignment assignment = CircuitsAssignment();
+  for (const OwnSetting& circuit : assignment.circuits)
+    ASSERT_TRUE(MakeOwnProblem(circuit).problem);
+  const std::string code = AssignmentCodeText(assignment);
+  ASSERT_FALSE(code.empty());
+  EXPECT_EQ(code.front(), 'B');
+  const AssignmentReading read = ReadAssignmentCode(code);
+  ASSERT_TRUE(read.assignment) << read.error;
+  ASSERT_EQ(read.assignment->circuits.size(), 3u);
+  EXPECT_EQ(read.assignment->count, 3);
+  for (std::size_t i = 0; i < 3; ++i)
+    EXPECT_EQ(CircuitCodeText(read.assignment->circuits[i]),
+              CircuitCodeText(assignment.circuits[i]));
+  EXPECT_TRUE(AssignmentProblems(*read.assignment).empty());
+  // As typed: any case, hyphens and blanks anywhere.
+  std::string typed;
+  for (const char c : code)
+    if (c != '-') typed += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  EXPECT_TRUE(ReadAssignmentCode(" " + typed + " ").assignment);
+  // Every single change and every swap of unequal neighbours is refused, never read as another.
+  std::string plain;
+  for (const char c : code)
+    if (c != '-') plain += c;
+  for (std::size_t at = 0; at < plain.size(); ++at) {
+    for (const char other : kCodeAlphabet) {
+      if (other == plain[at]) continue;
+      std::string changed = plain;
+      changed[at] = other;
+      ASSERT_FALSE(ReadAssignmentCode(changed).assignment) << changed;
+    }
+    if (at + 1 < plain.size() && plain[at] != plain[at + 1]) {
+      std::string swapped = plain;
+      std::swap(swapped[at], swapped[at + 1]);
+      ASSERT_FALSE(ReadAssignmentCode(swapped).assignment) << swapped;
+    }
+  }
+  // Cut short, or a character more: refused too.
+  EXPECT_FALSE(ReadAssignmentCode(plain.substr(0, plain.size() - 1)).assignment);
+  EXPECT_FALSE(ReadAssignmentCode(plain + "0").assignment);
+}
+
+TEST(AssignmentCode, AnAssignmentOfCircuitsWithoutCodesOrTooManyHasNone) {
+  Assignment assignment = CircuitsAssignment();
+  // Five significant figures: more than a circuit code keeps.
+  assignment.circuits[1].typed->r[4] = 470.25;
+  EXPECT_EQ(CircuitCodeText(assignment.circuits[1]), "");
+  EXPECT_EQ(AssignmentCodeText(assignment), "");
+  Assignment many = CircuitsAssignment();
+  while (many.circuits.size() <= static_cast<std::size_t>(kMostAssignmentProblems))
+    many.circuits.push_back(many.circuits.front());
+  EXPECT_EQ(AssignmentCodeText(many), "");
+  many.circuits.pop_back();
+  const AssignmentReading twenty = ReadAssignmentCode(AssignmentCodeText(many));
+  ASSERT_TRUE(twenty.assignment) << twenty.error;
+  EXPECT_EQ(twenty.assignment->circuits.size(), static_cast<std::size_t>(kMostAssignmentProblems));
 }
 
 TEST(AssignmentProblems, AreTheSameEachTimeEachAProblemCodeInTurnAndNeverRepeated) {

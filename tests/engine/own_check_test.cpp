@@ -243,5 +243,49 @@ TEST(OwnDiagnosis, ShownBoxesAreNotMarkedAndInverseBoxesAre) {
   }
 }
 
+// Each box counts to the skill its physics shows, which its place in the circuit decides: the
+// total resistance by the circuit's kind, a resistor's voltage and current by the group it sits
+// in; a resistance to be found and a source voltage to be found show none of the skills.
+TEST(OwnSkills, EachBoxShowsTheSkillOfItsPlace) {
+  using enum Skill;
+  struct Row {
+    const char* circuit;
+    const char* values;
+    std::vector<std::pair<const char*, std::optional<Skill>>> boxes;
+  };
+  const Row rows[] = {
+      {"R1 + R2",
+       "R1=1k, R2=2k, Vs=6",
+       {{"RT", SeriesResistance},
+        {"IT", TotalCurrent},
+        {"PT", TotalPower},
+        {"V1", ResistorVoltage},
+        {"I2", SameSeriesCurrent},
+        {"P2", ResistorPower}}},
+      {"R1 | R2 | R3",
+       "R1=1k, R2=2k, R3=3k, Vs=6",
+       {{"RT", ParallelResistance}, {"V3", BranchVoltage}, {"I1", BranchCurrent}}},
+      {"R1 + (R2 | (R3 + R4))",
+       "R1=1k, R2=2k, R3=3k, R4=1k, Vs=6",
+       {{"RT", SeriesParallelResistance},
+        {"V1", ResistorVoltage},
+        {"I2", BranchCurrent},
+        {"V3", ResistorVoltage},
+        {"I4", SameSeriesCurrent}}},
+      {"R1 + R2", "R1=1k, R2=?, Vs=6, I1=2m", {{"R2", std::nullopt}, {"RT", SeriesResistance}}},
+      {"R1 + R2", "R1=1k, R2=2k, IT=2m", {{"Vs", std::nullopt}, {"V2", ResistorVoltage}}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.circuit + std::string("; ") + row.values);
+    const OwnProblem problem = Problem(row.circuit, row.values);
+    const std::vector<std::optional<Skill>> skills = OwnBoxSkills(problem);
+    ASSERT_EQ(skills.size(), problem.boxes.size());
+    for (const auto& [symbol, skill] : row.boxes) {
+      SCOPED_TRACE(symbol);
+      EXPECT_EQ(skills[BoxNamed(problem, symbol)], skill);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ohmira

@@ -36,7 +36,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/own_check.h"
+#include "engine/own_circuit_code.h"
 #include "engine/practice_plan.h"
+#include "numtext/number_text.h"
 #include "tests/history/tmpfs.h"
 
 namespace ohmira {
@@ -1614,6 +1617,91 @@ TEST_F(ProgressStoreTest, SkillsCarryAcrossALevelChange) {
   ASSERT_TRUE(cause);
   EXPECT_EQ(cause->key, "slip:comma");
   EXPECT_EQ(cause->problems, 4);
+}
+
+// An own circuit's check is kept as the three exercises' are: under its circuit code, with its
+// boxes' texts, verdicts and causes, and as evidence of the skills its own boxes show.
+TEST_F(ProgressStoreTest, AnOwnCircuitsCheckIsKeptUnderItsCircuitCode) {
+  OwnSetting setting;
+  setting.shape = *ReadCircuit("R1 + (R2 | R3)").shape;
+  setting.level = Level::Standard;
+  setting.seed = 5;
+  const OwnProblem problem = *MakeOwnProblem(setting).problem;
+  const double r1 = problem.values.r[1], r2 = problem.values.r[2], r3 = problem.values.r[3];
+  std::vector<std::string> typed;
+  for (const OwnBox& box : problem.boxes) typed.push_back(ShortestNumberText(box.exact));
+  // RT as if all were in series, and IT right from that RT.
+  typed[0] = ShortestNumberText(r1 + r2 + r3);
+  typed[1] = ShortestNumberText(problem.values.vs / (r1 + r2 + r3));
+  CheckRecord check = MakeOwnCircuitCheck(problem, typed, NumberSettings{}, "##.# %");
+  check.problemKey = "own-1";
+  check.problemCode = CircuitCodeText(setting);
+  ASSERT_FALSE(check.problemCode.empty());
+  ASSERT_EQ(check.boxes[0].cause.kind, CauseKind::Misconception);
+  ASSERT_EQ(check.boxes[1].cause.kind, CauseKind::FollowsFrom);
+  {
+    ProgressStore store;
+    ASSERT_TRUE(store.Open(Path()));
+    ASSERT_TRUE(store.Record(Check(Circuit::Series, "series-1", {true, false}), kStart));
+    ASSERT_TRUE(store.Record(check, kStart.addSecs(1)));
+  }
+  ProgressStore store;
+  ASSERT_TRUE(store.Open(Path()));
+  const std::vector<StoredCheck> checks = store.Checks();
+  ASSERT_EQ(checks.size(), 2u);
+  EXPECT_FALSE(checks[0].own);
+  EXPECT_TRUE(checks[1].own);
+  EXPECT_EQ(checks[1].problemCode, check.problemCode);
+  EXPECT_EQ(checks[1].level, Level::Standard);
+  EXPECT_EQ(checks[1].boxes, 12);
+  EXPECT_EQ(checks[1].right, 10);
+  const std::vector<CheckedBox> boxes = store.Boxes(checks[1].id);
+  ASSERT_EQ(boxes.size(), 12u);
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    EXPECT_EQ(boxes[i].typed, typed[i]) << i;
+    EXPECT_EQ(boxes[i].right, check.boxes[i].right) << i;
+    EXPECT_EQ(boxes[i].diagnosis, check.boxes[i].diagnosis) << i;
+  }
+
+  // The evidence: the own boxes' skills from the code, the cause under its own key, the box IT
+  // follows from.
+  const std::vector<CheckEvidence> evidence = store.Evidence();
+  ASSERT_EQ(evidence.size(), 2u);
+  EXPECT_TRUE(evidence[0].ownSkills.empty());
+  EXPECT_EQ(evidence[1].ownSkills, OwnBoxSkills(problem));
+  EXPECT_EQ(evidence[1].ownSkills[0], Skill::SeriesParallelResistance);
+  ASSERT_EQ(evidence[1].boxes.size(), 12u);
+  EXPECT_EQ(evidence[1].boxes[1].followsFrom, 0);
+  ASSERT_FALSE(evidence[1].causes.empty());
+  EXPECT_EQ(evidence[1].causes[0].box, 0);
+  EXPECT_EQ(evidence[1].causes[0].key, OwnCauseKey(check.boxes[0].cause, problem));
+  // The same evidence as the check itself gives while the program runs.
+  CheckEvidence live = EvidenceOf(check);
+  EXPECT_EQ(live.ownSkills, evidence[1].ownSkills);
+  ASSERT_EQ(live.causes.size(), evidence[1].causes.size());
+  EXPECT_EQ(live.causes[0].key, evidence[1].causes[0].key);
+  // A missed resistance of a nested circuit, a total current right from it.
+  const std::vector<SkillState> skills = ComputeMastery(evidence, *DayNumber("2026-01-02"));
+  const auto state = [&](Skill skill) { return skills[static_cast<std::size_t>(skill)]; };
+  EXPECT_EQ(state(Skill::SeriesParallelResistance).chances, 1);
+  EXPECT_LT(state(Skill::SeriesParallelResistance).estimate, MasteryParameters::kPrior);
+  EXPECT_EQ(state(Skill::TotalCurrent).chances, 2);  // the series check's I, wrong, and this IT
+  EXPECT_EQ(state(Skill::TotalCurrent).rightRun, 1);
+  EXPECT_EQ(state(Skill::BranchCurrent).chances, 1);
+
+  // Its figures in a row of their own, after the exercises'.
+  const ProgressFigures figures = store.Figures();
+  ASSERT_EQ(figures.exercises.size(), 2u);
+  EXPECT_FALSE(figures.exercises[0].own);
+  EXPECT_TRUE(figures.exercises[1].own);
+  EXPECT_EQ(figures.exercises[1].problemsDone, 1);
+  EXPECT_DOUBLE_EQ(figures.exercises[1].meanFirstTry, 10.0 / 12);
+  EXPECT_DOUBLE_EQ(figures.exercises[1].meanLastTenFirstTries, 10.0 / 12);
+
+  // Exported under its exercise and code.
+  const QByteArray csv = CsvOf(store);
+  EXPECT_TRUE(csv.contains(",own,2,1,10,12,") && csv.contains(check.problemCode.c_str()))
+      << csv.toStdString();
 }
 
 }  // namespace

@@ -66,7 +66,9 @@ std::uint64_t EnvNumber(const char* name, std::uint64_t fallback) {
 constexpr const char* kWindows[] = {
     kOhmiraIntro, kOhmiraSeries, kParallel, kCombined, kCalculator, kMyHelp, kThanks,
     // the classroom's dialogs, which the menus open
-    kOpenByCode, kWorksheets, kNewAssignment, kOpenAssignment, kHandIn};
+    kOpenByCode, kWorksheets, kNewAssignment, kOpenAssignment, kHandIn,
+    // the own circuit's editor, and the exercise its Practise opens
+    kOwnCircuitEditor, kOwnCircuit};
 constexpr const char* kExercises[] = {kOhmiraSeries, kParallel, kCombined};
 
 bool IsOneOfTheSeven(const QString& name) {

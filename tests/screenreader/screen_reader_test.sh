@@ -30,7 +30,7 @@ hear "Series Circuit."
 keys Down Down Down
 hear "Progress..."
 hear "Ctrl R."
-keys Down Down Down Down Down Down Down
+keys Down Down Down Down Down Down Down Down
 hear "Level."
 hear "Submenu: Right opens it. Chosen: Classic."
 keys Escape

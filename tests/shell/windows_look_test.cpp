@@ -210,6 +210,7 @@ TEST_F(WindowsLookTest, MenusHoldTheirItemsWithAccessKeys) {
         {"NewAssignment", "New &Assignment..."},
         {"OpenAssignment", "&Open Assignment..."},
         {"HandIn", "&Hand In..."},
+        {"OwnCircuit", "&Own Circuit..."},
         {"LevelMenu", "&Level"},
         {"LanguageMenu", "Lan&guage"},
         {"HighContrast", "&High Contrast"},

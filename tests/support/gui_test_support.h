@@ -58,6 +58,13 @@ class RecordingMessageBoxes final : public MessageBoxes {
     saves.push_back({title, suggested, filter});
     return saveTo;
   }
+  // Every open dialog chooses `openFrom` (empty: cancel).
+  QString OpenFileName(QWidget*, const QString& title, const QString&) override {
+    openTitles.push_back(title);
+    return openFrom;
+  }
+  QString openFrom;
+  std::vector<QString> openTitles;
   // The print dialog: `choosePrinter` sets the printer up as a user would; none cancels.
   bool ChoosePrinter(QWidget*, QPrinter& printer, const QString& title) override {
     printTitles.push_back(title);

@@ -1,0 +1,139 @@
+// SPDX-FileCopyrightText: 2026 The Ohmira developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/circuit_commands.h"
+
+#include <QByteArray>
+#include <QRandomGenerator>
+#include <QString>
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+#include "app/classroom_commands.h"
+#include "engine/own_circuit_code.h"
+#include "shell/forms.h"
+#include "shell/shown_text.h"
+
+namespace ohmira {
+namespace {
+
+constexpr char kCircuit[] = "--circuit";
+constexpr char kCircuitFile[] = "--circuit-file";
+
+// A value from the command line as a line shows it: never a control character of its own.
+std::string Shown(std::string_view text) {
+  return ShownText(QByteArray(text.data(), static_cast<qsizetype>(text.size())), 80).toStdString();
+}
+
+int Fail(const std::string& line) {
+  std::fprintf(stderr, "ohmira: %s\n", line.c_str());
+  return 2;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace
+
+CircuitAsked ReadCircuitArgument(std::string_view text) {
+  CircuitAsked asked;
+  const std::string_view whole = Trimmed(text);
+  // A circuit line starts with a resistor or a bracket; anything else is read as a code, which
+  // tells a problem or assignment code given here as such.
+  if (!whole.empty() && whole.front() != 'R' && whole.front() != 'r' && whole.front() != '(') {
+    OwnSettingReading code = ReadCircuitCode(whole);
+    if (!code.setting) {
+      asked.error = code.error;
+      return asked;
+    }
+    asked.setting = std::move(code.setting);
+    return asked;
+  }
+  // No circuit line holds a semicolon: the first one ends it and starts the values.
+  // Read untrimmed, blanks and all, so that a mistake's place is counted in the text as typed.
+  const std::size_t semicolon = text.find(';');
+  const std::string_view line = text.substr(0, semicolon);
+  ShapeReading shape = ReadCircuit(line);
+  if (!shape.shape) {
+    asked.error = shape.error.message;
+    return asked;
+  }
+  OwnSetting setting;
+  setting.shape = std::move(*shape.shape);
+  if (semicolon != std::string_view::npos) {
+    // Blanks in the place of the circuit, which the values' reading passes over, so that a
+    // mistake's place is counted in the whole text as typed.
+    const std::string valuesText =
+        std::string(semicolon + 1, ' ') + std::string(text.substr(semicolon + 1));
+    ValuesReading values = ReadCircuitValues(valuesText);
+    if (!values.values) {
+      asked.error = values.error.message;
+      return asked;
+    }
+    setting.typed = std::move(values.values);
+  } else {
+    asked.drawn = true;
+  }
+  // Made once now, so that a setting which makes no problem is told before any window opens.
+  const OwnProblemResult made = MakeOwnProblem(setting);
+  if (!made.problem) {
+    asked.error = made.refusal.message;
+    return asked;
+  }
+  asked.setting = std::move(setting);
+  return asked;
+}
+
+std::optional<int> CheckCircuitCommand(int argc, char** argv, std::optional<CircuitAsked>& asked) {
+  asked.reset();
+  const char* option = nullptr;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument != kCircuit && argument != kCircuitFile) continue;
+    if (option != nullptr) return Fail("give one --circuit or --circuit-file, not two");
+    option = argument == kCircuit ? kCircuit : kCircuitFile;
+    if (i + 1 >= argc) return Fail(std::string(option) + " needs a value");
+    const std::string_view value = argv[++i];
+    if (option == kCircuit) {
+      CircuitAsked read = ReadCircuitArgument(value);
+      if (!read.setting) return Fail("--circuit \"" + Shown(value) + "\": " + read.error);
+      asked = std::move(read);
+    } else {
+      OwnSettingReading file = LoadCircuitFile(std::string(value));
+      if (!file.setting) return Fail("--circuit-file: " + file.error);
+      const OwnProblemResult made = MakeOwnProblem(*file.setting);
+      if (!made.problem)
+        return Fail("--circuit-file " + Shown(value) + ": " + made.refusal.message);
+      asked = CircuitAsked{std::move(file.setting), false, {}};
+    }
+  }
+  if (option != nullptr) {
+    if (const char* other = ClassroomOutputAsked(argc, argv))
+      return Fail(std::string(option) + " opens a window; it does not go with " + other);
+    for (int i = 1; i < argc; ++i)
+      if (std::strcmp(argv[i], "--export-progress") == 0 ||
+          std::strcmp(argv[i], "--export-answers") == 0)
+        return Fail(std::string(option) + " opens a window; it does not go with " + argv[i]);
+  }
+  return std::nullopt;
+}
+
+bool OpenCircuitAsked(Forms& forms, const CircuitAsked& asked) {
+  if (!asked.setting) return false;
+  OwnSetting setting = *asked.setting;
+  if (asked.drawn) {
+    setting.level = forms.ChosenLevel();
+    setting.seed = QRandomGenerator::global()->generate();
+  }
+  const OwnRefusal refusal = forms.OpenOwnCircuit(setting);
+  if (refusal.kind == OwnRefusal::Kind::None) return true;
+  std::fprintf(stderr, "ohmira: --circuit: %s\n", refusal.message.c_str());
+  return false;
+}
+
+}  // namespace ohmira
