@@ -11,10 +11,13 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
+#include <QPixmap>
 
 #include "app/window_factory.h"
 #include "shell/fonts.h"
 #include "shell/forms.h"
+#include "shell/help_window.h"
 #include "shell/interface_language.h"
 #include "shell/message_boxes.h"
 #include "shell/window_names.h"
@@ -35,17 +38,28 @@ void Settle() {
   }
 }
 
-// The main menu, an exercise and the calculator open, then German and English in turn.
+// The main menu, an exercise, the calculator and the help window on a page open, then German
+// and English in turn: the help window reads and decodes its page again in the new language.
 void BM_SwitchLanguageOfOpenWindows(benchmark::State& state) {
   SilentMessageBoxes messages;
   InterfaceLanguage language;
   Forms forms(
-      NumberSettings{}, messages, [] {}, MakeWindow);
+      NumberSettings{}, messages, [] {},
+      [](Forms& model, const QString& name) -> FormWindow* {
+        if (name == QLatin1String(window_names::kMyHelp))
+          return new HelpWindow(model, {{QStringLiteral(OHMIRA_HELP_PAGE_DIR), true}});
+        return MakeWindow(model, name);
+      });
   forms.SetInterfaceLanguage(&language);
-  for (const char* name :
-       {window_names::kOhmiraIntro, window_names::kOhmiraSeries, window_names::kCalculator})
+  forms.SetHelpTopic(1);
+  for (const char* name : {window_names::kOhmiraIntro, window_names::kOhmiraSeries,
+                           window_names::kCalculator, window_names::kMyHelp})
     forms.Show(QString::fromLatin1(name));
   Settle();
+  const auto* page = forms.Loaded(QString::fromLatin1(window_names::kMyHelp))
+                         ->findChild<QLabel*>(QStringLiteral("Picture1"));
+  if (page == nullptr || page->pixmap().isNull())
+    state.SkipWithError("the help window has no page");
   bool german = false;
   for (auto _ : state) {
     german = !german;

@@ -14,8 +14,10 @@
 #include <numeric>
 
 #include "engine/own_check.h"
+#include "engine/wording.h"
 #include "numtext/number_text.h"
 #include "numtext/quantity_text.h"
+#include "shell/qt_wording.h"
 
 namespace ohmira {
 namespace {
@@ -182,7 +184,7 @@ QString QuestionHtml(const ClassSetProblem& item, const QString& pictureName,
     const std::vector<QuizWrongAnswer> wrong = QuizWrongAnswers(answer.value, answer.unit, here);
     const QString right = Say(QT_TRANSLATE_NOOP("Quiz", "Right: %1")).arg(Text(answer.valueText));
     html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>")
-                .arg(Html(answer.symbol),
+                .arg(Html(ShownSymbol(answer.symbol, QtWording())),
                      Say(QT_TRANSLATE_NOOP("Quiz", "%1 in %2"))
                          .arg(answer.title.toHtmlEscaped(), Html(answer.unit)),
                      Text(NumericalSubQuestion(weight, answer.value, right.toStdString(), wrong)));

@@ -10,7 +10,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include "engine/wording.h"
 #include "shell/page_writer.h"
+#include "shell/qt_wording.h"
 
 namespace ohmira {
 namespace {
@@ -136,7 +138,8 @@ void ProblemPage(PageWriter& page, const ClassSetProblem& item, std::size_t inde
       {Say(QT_TRANSLATE_NOOP("Worksheet", "Your answer")), widthMm - 110}};
   std::vector<QStringList> rows;
   for (const AskedRow& row : AskedRows(item, settings))
-    rows.push_back({Text(row.symbol), row.title, Text(row.unit), QString()});
+    rows.push_back(
+        {Text(ShownSymbol(row.symbol, QtWording())), row.title, Text(row.unit), QString()});
   if (rows.size() <= kOneColumnRows) {
     page.Table(columns, rows, {.points = 10, .padMm = 1, .rowMm = 6});
   } else {
@@ -189,7 +192,8 @@ void KeyPages(PageWriter& page, const std::vector<ClassSetProblem>& problems,
     page.Skip(lineHeight * 0.4);
     page.Line(heading, 9.5, true);
     for (const KeyAnswer& answer : key) {
-      page.Line(Text(answer.symbol + " = " + answer.valueText), 9.5, false, page.Mm(4), 0);
+      page.Line(Text(ShownSymbol(answer.symbol, QtWording()) + " = " + answer.valueText), 9.5,
+                false, page.Mm(4), 0);
       page.Line(Say(QT_TRANSLATE_NOOP("Worksheet", "right from %1 to %2 (%3)"))
                     .arg(Text(answer.lowText), Text(answer.highText), answer.title),
                 9.5, false, page.Mm(45));

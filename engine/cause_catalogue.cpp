@@ -291,10 +291,10 @@ std::string Say(const Wording& words, const char* source) { return words.Words(k
 
 // A symbol as a sentence names it: "the total current It" where the symbol alone reads as a word
 // ("It", "I"), else the symbol itself.
-std::string SymbolInWords(const QuantityInfo& quantity) {
+std::string SymbolInWords(const QuantityInfo& quantity, const Wording& words) {
   if (quantity.symbol == "It" || quantity.symbol == "I")
-    return std::string(quantity.name) + " " + std::string(quantity.symbol);
-  return std::string(quantity.symbol);
+    return words.Words("Quantities", quantity.name.data()) + " " + std::string(quantity.symbol);
+  return ShownSymbol(quantity.symbol, words);
 }
 
 std::string_view UnitOf(Circuit circuit, std::size_t box) {
@@ -303,9 +303,9 @@ std::string_view UnitOf(Circuit circuit, std::size_t box) {
 }
 
 // The box's right formulas as its step shows them: "IT = I1 + I2 + I3 + I4 or IT = Vs / RT".
-std::string_view StepFormula(Circuit circuit, std::size_t box) {
+std::string StepFormula(Circuit circuit, std::size_t box, const Wording& words) {
   for (const formulas::CompiledStep& step : formulas::CompiledSteps(circuit))
-    if (step.box == box) return step.formula;
+    if (step.box == box) return formulas::ShownStepFormula(step, words);
   return {};
 }
 
@@ -380,8 +380,10 @@ std::string MisconceptionCauseText(const BoxDiagnosis& d, Circuit circuit,
                                    const NumberSettings& settings, const Wording& words) {
   std::string text = MisconceptionText(d.misconception, circuit, words);
   if (text.empty()) return {};
-  if (d.part > 0) text = Filled(std::move(text), {{"{part}", PartName(circuit, d.box, d.part)}});
-  text = Filled(std::move(text), {{"{formula}", StepFormula(circuit, d.box)}});
+  if (d.part > 0)
+    text =
+        Filled(std::move(text), {{"{part}", ShownSymbol(PartName(circuit, d.box, d.part), words)}});
+  text = Filled(std::move(text), {{"{formula}", StepFormula(circuit, d.box, words)}});
   if (text.find("{value}") != std::string::npos) {
     // The wrong formula gives a quantity of another kind: a current or a voltage.
     const std::string_view unit = d.misconception == "power-as-current" ? "A" : "V";
@@ -407,7 +409,7 @@ std::string FollowsText(const BoxDiagnosis& d, Circuit circuit, const NumberSett
     const std::size_t box = d.followsFrom[i];
     if (box >= quantities.size()) continue;
     if (i > 0) values += Say(words, QT_TRANSLATE_NOOP("Causes", " and "));
-    values += SymbolInWords(quantities[box]);
+    values += SymbolInWords(quantities[box], words);
     values += " = ";
     values += QuantityText(i < d.followsValues.size() ? d.followsValues[i] : 0,
                            quantities[box].unit, settings);
@@ -506,7 +508,7 @@ std::string CauseText(const BoxDiagnosis& d, Circuit circuit, const NumberSettin
       const std::string symbol(d.box < quantities.size() ? quantities[d.box].symbol : "it");
       return say(QT_TRANSLATE_NOOP(
                      "Causes", "You rounded {symbol} to {value}: keep four figures until the end"),
-                 {{"{symbol}", symbol},
+                 {{"{symbol}", ShownSymbol(symbol, words)},
                   {"{value}", QuantityText(d.read, UnitOf(circuit, d.box), settings)}});
     }
     case CauseKind::Misconception:
@@ -546,12 +548,12 @@ std::string SenseText(const BoxDiagnosis& d, Circuit circuit, const NumberSettin
                                                  "{value}")),
                     {{"{value}", QuantityText(d.senseLimit, "V", settings)}});
     case SenseKind::AboveTotalCurrent:
-      return Filled(
-          Say(words, QT_TRANSLATE_NOOP("Causes",
-                                       "This cannot be: a branch current is "
-                                       "never more than the total current "
-                                       "{symbol} = {value}")),
-          {{"{symbol}", d.senseSymbol}, {"{value}", QuantityText(d.senseLimit, "A", settings)}});
+      return Filled(Say(words, QT_TRANSLATE_NOOP("Causes",
+                                                 "This cannot be: a branch current is "
+                                                 "never more than the total current "
+                                                 "{symbol} = {value}")),
+                    {{"{symbol}", ShownSymbol(d.senseSymbol, words)},
+                     {"{value}", QuantityText(d.senseLimit, "A", settings)}});
   }
   return {};
 }

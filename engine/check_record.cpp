@@ -11,14 +11,14 @@ namespace ohmira {
 
 CheckRecord MakeCheckRecord(Circuit circuit, const Problem& problem,
                             std::span<const std::string> typed, const NumberSettings& settings,
-                            std::string_view scorePicture) {
+                            std::string_view scorePicture, const Wording& words) {
   CheckRecord record;
   record.circuit = circuit;
   record.problem = problem;
   const std::vector<double> expected = ExpectedValues(circuit, problem);
   const Marking marking = MarkAnswers(typed, expected);
   std::vector<BoxDiagnosis> diagnoses = DiagnoseCheck(circuit, problem, typed, settings);
-  record.worked = BuildWorkedSolution(circuit, problem, typed, diagnoses, settings);
+  record.worked = BuildWorkedSolution(circuit, problem, typed, diagnoses, settings, words);
   record.boxes.reserve(expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
     CheckedBox box;

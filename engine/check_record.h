@@ -14,6 +14,7 @@
 #include "engine/diagnosis.h"
 #include "engine/problem.h"
 #include "engine/skills.h"
+#include "engine/wording.h"
 #include "engine/worked_solution.h"
 #include "numtext/number_settings.h"
 
@@ -60,9 +61,9 @@ struct CheckRecord {
 };
 
 // Marks `typed` (the answer texts in marking order) against the problem's expected values and
-// works out the solution. The score is ScoreText's with `scorePicture`.
+// works out the solution, its words in `words`. The score is ScoreText's with `scorePicture`.
 CheckRecord MakeCheckRecord(Circuit circuit, const Problem& problem,
                             std::span<const std::string> typed, const NumberSettings& settings,
-                            std::string_view scorePicture);
+                            std::string_view scorePicture, const Wording& words = EnglishWording());
 
 }  // namespace ohmira

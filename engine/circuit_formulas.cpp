@@ -700,6 +700,24 @@ std::vector<CompiledStep> CompileSteps(Circuit circuit) {
 }  // namespace
 
 // The step tables are constant: split once, on first use.
+std::string ShownStepFormula(const CompiledStep& step, const Wording& words) {
+  return ShownStepFormula(
+      step, VoltageLetter(words),
+      " " + words.Words("Worked solution", QT_TRANSLATE_NOOP("Worked solution", "or")) + " ");
+}
+
+std::string ShownStepFormula(const CompiledStep& step, std::string_view voltageLetter,
+                             std::string_view orWord) {
+  if (voltageLetter == "V" && orWord == " or ") return step.formula;  // as compiled
+  std::string shown;
+  for (const CompiledFormula& formula : step.formulas) {
+    if (!formula.shown) continue;
+    if (!shown.empty()) shown += orWord;
+    AppendShownSymbols(shown, formula.symbols, voltageLetter);
+  }
+  return shown;
+}
+
 const std::vector<CompiledStep>& CompiledSteps(Circuit circuit) {
   static const std::array<std::vector<CompiledStep>, 3> compiled = {
       CompileSteps(Circuit::Series), CompileSteps(Circuit::Parallel),

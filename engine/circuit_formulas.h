@@ -17,6 +17,7 @@
 
 #include "engine/circuit.h"
 #include "engine/problem.h"
+#include "engine/wording.h"
 
 namespace ohmira::formulas {
 
@@ -94,6 +95,13 @@ CircuitTables TablesOf(Circuit circuit);
 
 // The steps of the exercise in working order, their formulas split once, on first use.
 const std::vector<CompiledStep>& CompiledSteps(Circuit circuit);
+
+// A step's shown formulas as a person reads them: their symbols as the language writes them
+// (ShownSymbols), two ways joined by its "or": "IT = I1 + I2 + I3 + I4 or IT = Vs / RT".
+std::string ShownStepFormula(const CompiledStep& step, const Wording& words);
+// The same with the language's voltage letter (VoltageLetter) and its " or " asked once before.
+std::string ShownStepFormula(const CompiledStep& step, std::string_view voltageLetter,
+                             std::string_view orWord);
 
 // The marking's expected values, in marking order, in a fixed array for the formulas.
 std::array<double, kMostBoxes> ExactValues(Circuit circuit, const Problem& problem);

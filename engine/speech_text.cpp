@@ -184,7 +184,9 @@ bool HoldsOhmSign(std::string_view word) {
 class Speaker {
  public:
   Speaker(std::vector<Token> tokens, const Wording& words)
-      : tokens_(std::move(tokens)), words_(words) {}
+      : tokens_(std::move(tokens)), words_(words), voltage_(ShownSymbol("Vs", words)) {
+    voltage_.pop_back();  // the letter alone
+  }
 
   std::string Speak() {
     for (i_ = 0; i_ < tokens_.size(); ++i_) {
@@ -254,11 +256,18 @@ class Speaker {
         return;
       }
     }
-    if (IsSpelledSymbol(word) && !StartsSentence(word)) {
+    if (Spells(word) && !StartsSentence(word)) {
       out_ += Spelled(word);
       return;
     }
     out_ += word;
+  }
+
+  // A symbol spelled, also as the language writes a voltage's ("Us", "UR1" in German).
+  bool Spells(std::string_view word) const {
+    if (IsSpelledSymbol(word)) return true;
+    if (voltage_ == "V" || word.substr(0, voltage_.size()) != voltage_) return false;
+    return IsSpelledSymbol("V" + std::string(word.substr(voltage_.size())));
   }
 
   // "It" followed by a word in small letters is the pronoun ("It splits between R2 and ...").
@@ -274,9 +283,8 @@ class Speaker {
     if (token == nullptr) return false;
     if (token->kind == Kind::Number) return true;
     if (token->kind == Kind::Other) return token->text == ")";
-    return token->kind == Kind::Word &&
-           (IsSpelledSymbol(token->text) || IsDigit(token->text.back()) ||
-            !PrefixedUnit(token->text, words_).empty());
+    return token->kind == Kind::Word && (Spells(token->text) || IsDigit(token->text.back()) ||
+                                         !PrefixedUnit(token->text, words_).empty());
   }
 
   void SayOther(std::string_view other) {
@@ -302,6 +310,7 @@ class Speaker {
 
   std::vector<Token> tokens_;
   const Wording& words_;
+  std::string voltage_;  // the letter a voltage's symbol starts with in this language
   std::size_t i_ = 0;
   std::string out_;
 };

@@ -35,6 +35,20 @@ class Wording {
 // The texts as marked: the specified English.
 const Wording& EnglishWording();
 
+// A circuit's symbol as a person reads it in the interface's language. The tables, the records
+// and the files name every quantity by its code symbol ("Vs", "VR1", "V3", "RT"); schools write
+// a voltage with the letter the catalogue gives (U in German and French), so that the drawing,
+// the formulas, the diagnoses and the speech agree. Every other symbol is as it is.
+std::string ShownSymbol(std::string_view symbol, const Wording& words);
+// A formula's text, made of code symbols, operators and numbers with their units ("I = Vs / RT",
+// "VR1 = 0.1 A × 500 Ω"), with each symbol as ShownSymbol writes it; a unit stays as it is.
+std::string ShownSymbols(std::string_view formula, const Wording& words);
+// The letter a voltage's symbol starts with in the language ("V", "U"), asked once, and the
+// formula's text appended to `shown` with it: for a text put together from many pieces.
+std::string VoltageLetter(const Wording& words);
+void AppendShownSymbols(std::string& shown, std::string_view formula,
+                        std::string_view voltageLetter);
+
 // `text` with each {name} replaced by its value, in one pass: a value is never read again, so a
 // learner's typed text that holds a brace is shown as typed.
 using FilledValue = std::pair<std::string_view, std::string_view>;

@@ -39,7 +39,10 @@ class SolutionBuilder {
         tables_(TablesOf(circuit)),
         boxes_(tables_.quantities.size()),
         exact_(ExactValues(circuit, problem)),
-        given_(GivenInputs(problem)) {}
+        given_(GivenInputs(problem)),
+        voltage_(VoltageLetter(words)),
+        orWord_(" " + words.Words("Worked solution", QT_TRANSLATE_NOOP("Worked solution", "or")) +
+                " ") {}
 
   WorkedSolution Build() {
     ReadAnswers();
@@ -94,6 +97,7 @@ class SolutionBuilder {
     const QuantityInfo& quantity = tables_.quantities[box];
     step.markingIndex = box;
     step.symbol = quantity.symbol;
+    if (voltage_ != "V") step.symbol = ShownSymbol(quantity.symbol, words_);
     step.quantityName = words_.Words("Quantities", quantity.name.data());
     step.exact = exact_[box];
     if (box < typed_.size()) step.typed = typed_[box];
@@ -109,19 +113,19 @@ class SolutionBuilder {
 
   // The step's formulas in symbols and with the exact values.
   void WriteFormulas(const CompiledStep& entry, WorkedStep& step) {
-    step.formula = entry.formula;
+    step.formula = ShownStepFormula(entry, voltage_, orWord_);
     std::string& withValues = step.formulaWithValues;
-    withValues.reserve(2 * entry.formula.size());
+    withValues.reserve(2 * step.formula.size());
     std::size_t firstLength = 0;  // of the first formula's text with values
     for (const CompiledFormula& formula : entry.formulas) {
       if (!formula.shown) continue;
       const std::size_t start = withValues.size();
-      if (start != 0) withValues += " or ";
+      if (start != 0) withValues += orWord_;
       WriteWithValues(formula, withValues);
       // Two ways to the same numbers (I1 = Vs / R1, I1 = V1 / R1) show them once.
       if (start == 0) {
         firstLength = withValues.size();
-      } else if (std::string_view(withValues).substr(start + 4) ==
+      } else if (std::string_view(withValues).substr(start + orWord_.size()) ==
                  std::string_view(withValues).substr(0, firstLength)) {
         withValues.resize(start);
       }
@@ -133,7 +137,7 @@ class SolutionBuilder {
     for (const Piece& piece : formula.pieces) {
       switch (piece.kind) {
         case Piece::Text:
-          withValues += piece.text;
+          AppendShownSymbols(withValues, piece.text, voltage_);
           break;
         case Piece::Given:
           withValues += GivenText(piece.index);
@@ -164,7 +168,7 @@ class SolutionBuilder {
     lines.reserve(static_cast<std::size_t>(last - kVs + 1));
     for (int index = kVs; index <= last; ++index) {
       GivenLine& line = lines.emplace_back();
-      line.symbol = index == kVs ? std::string("Vs")
+      line.symbol = index == kVs ? ShownSymbol("Vs", words_)
                                  : std::string(1, 'R').append(1, static_cast<char>('0' + index));
       line.value = GivenValueOf(index);
       line.valueText = GivenText(index);
@@ -180,6 +184,7 @@ class SolutionBuilder {
   // The series-parallel RT in three results: the branch R34, the parallel part Rp, then RT.
   std::vector<SubResult> SubResults(std::size_t box) {
     if (circuit_ != Circuit::SeriesParallel || box != combined::RT) return {};
+    // Resistances only: no symbol here changes with the language.
     return {
         {"R34", "R34 = R3 + R4", "R34 = " + GivenText(kR3) + " + " + GivenText(kR4), given_.r34,
          GivenText(kR34)},
@@ -231,6 +236,8 @@ class SolutionBuilder {
   const std::size_t boxes_;
   const std::array<double, kMostBoxes> exact_;
   const Inputs given_;
+  const std::string voltage_;  // the letter of a voltage's symbol in the solution's language
+  const std::string orWord_;   // between two ways to a box
 
   std::array<double, kMostBoxes> own_{};
   std::array<bool, kMostBoxes> readable_{};

@@ -40,10 +40,12 @@ struct SubResult {
 // One answer box in working order.
 struct WorkedStep {
   std::size_t markingIndex = 0;  // which box, in marking order
-  std::string symbol;            // "I"
-  std::string quantityName;      // "current"
-  // The formula in symbols: "I = Vs / RT". A box that a learner may work out two ways lists both,
-  // joined by " or ": "IT = I1 + I2 + I3 + I4 or IT = Vs / RT".
+  // The box's symbol as the language writes it: "VR1", "UR1" in German (ShownSymbol); the box's
+  // code symbol is its quantity's, by markingIndex.
+  std::string symbol;
+  std::string quantityName;  // "current"
+  // The formula in symbols, as the language writes them: "I = Vs / RT". A box that a learner may
+  // work out two ways lists both, joined by " or ": "IT = I1 + I2 + I3 + I4 or IT = Vs / RT".
   std::string formula;
   // The same with the problem's exact values: "I = 115.0 V / 526.9 kΩ".
   std::string formulaWithValues;
@@ -72,7 +74,7 @@ struct WorkedStep {
 
 // One given value, as the solution states it before any step.
 struct GivenLine {
-  std::string symbol;  // "Vs", "R1"
+  std::string symbol;  // "Vs", "R1", as the language writes it ("Us" in German)
   double value = 0;
   std::string valueText;  // "24.00 V"
   std::string note;       // "the source (V1 on the drawing)"; empty for a resistance

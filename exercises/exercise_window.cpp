@@ -56,6 +56,7 @@
 #include "shell/contrast.h"
 #include "shell/fonts.h"
 #include "shell/forms.h"
+#include "shell/qt_wording.h"
 #include "shell/spoken_keys.h"
 #include "shell/twips.h"
 #include "shell/window_names.h"
@@ -507,18 +508,20 @@ void ExerciseWindow::CheckAnswers() {
   std::vector<std::string> typed;
   typed.reserve(answers_.size());
   for (const QLineEdit* box : answers_) typed.push_back(box->text().toStdString());
-  CheckRecord check = description_.own != nullptr
-                          ? MakeOwnCircuitCheck(*description_.own, typed, forms_.Settings(),
-                                                description_.scorePicture)
-                          : MakeCheckRecord(description_.circuit, forms_.CurrentProblem(), typed,
-                                            forms_.Settings(), description_.scorePicture);
+  CheckRecord check =
+      description_.own != nullptr
+          ? MakeOwnCircuitCheck(*description_.own, typed, forms_.Settings(),
+                                description_.scorePicture)
+          : MakeCheckRecord(description_.circuit, forms_.CurrentProblem(), typed, forms_.Settings(),
+                            description_.scorePicture, QtWording());
   for (std::size_t i = 0; i < answers_.size(); ++i) {
     const CheckedBox& box = check.boxes[i];
     PaintMarked(answers_[i], box.right);
     // The verdict in words as well as in colour: the check's own diagnosis of the box.
-    SetHint(answers_[i], description_.own != nullptr
-                             ? OwnVerdictText(box.cause, *description_.own, forms_.Settings())
-                             : VerdictText(box.cause, description_.circuit, forms_.Settings()));
+    SetHint(answers_[i],
+            description_.own != nullptr
+                ? OwnVerdictText(box.cause, *description_.own, forms_.Settings())
+                : VerdictText(box.cause, description_.circuit, forms_.Settings(), QtWording()));
     marks_[i] = box.right;
   }
   for (std::size_t i = 0; i < answers_.size(); ++i) check.boxes[i].hintRungs = hintRungs_[i];
@@ -743,7 +746,7 @@ void ExerciseWindow::AnnounceCheck(const WorkedSolution& solution) {
   // wrong boxes by name and what follows from earlier answers are said at every check, an
   // unchanged score included, and the focus stays put.
   const bool first = checkSaid_.isEmpty();
-  checkSaid_ = QString::fromStdString(CheckAnnouncement(solution, forms_.Settings()));
+  checkSaid_ = QString::fromStdString(CheckAnnouncement(solution, forms_.Settings(), QtWording()));
   Announcer::Of(this).Announce(checkSaid_);
   if (first) Announcer::Of(this).Announce(KeysAfterFirstCheck());
 }

@@ -12,6 +12,10 @@
 #include <QPolygonF>
 #include <QRectF>
 #include <QString>
+#include <string>
+
+#include "engine/wording.h"
+#include "shell/qt_wording.h"
 
 namespace ohmira {
 namespace {
@@ -85,12 +89,14 @@ void Dot(QPainter& painter, const SchematicInk& ink, int x, int y) {
   painter.restore();
 }
 
-void Label(QPainter& painter, const SchematicInk& ink, int x, int y, std::string_view text) {
+// A part's label: a voltage's symbol written as the interface's language writes it (U1 in German).
+void Label(QPainter& painter, const SchematicInk& ink, int x, int y, std::string_view code) {
+  const std::string text = ShownSymbol(code, QtWording());
   painter.setPen(ink.label);
   // Absolute: the text starts at the label's place in any layout direction.
   painter.drawText(QRectF(x, y, 60, 14),
                    Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
-                   QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+                   QString::fromStdString(text));
 }
 
 }  // namespace

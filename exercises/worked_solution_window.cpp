@@ -37,6 +37,7 @@
 #include "shell/announcer.h"
 #include "shell/contrast.h"
 #include "shell/forms.h"
+#include "shell/qt_wording.h"
 #include "shell/window_names.h"
 
 namespace ohmira {
@@ -308,7 +309,7 @@ QString WorkedSolutionWindow::Html() {
   }
   // Worked out once, when the answers were checked.
   const WorkedSolution& solution = check->worked;
-  summary_ = QString::fromStdString(SummaryLine(solution));
+  summary_ = QString::fromStdString(SummaryLine(solution, QtWording()));
   if (!solution.startLine.empty())
     summary_ += QLatin1Char(' ') + QString::fromStdString(solution.startLine);
   startRow_ = ShowSteps(solution);

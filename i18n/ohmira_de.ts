@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>Ohm&apos;s law upside down: the current is the voltage divided by the resistance, I = Vs / RT</source>
-        <translation>Ohmsches Gesetz falsch herum: Die Stromstärke ist die Spannung geteilt durch den Widerstand, I = Vs / RT</translation>
+        <translation>Ohmsches Gesetz falsch herum: Die Stromstärke ist die Spannung geteilt durch den Widerstand, I = Us / RT</translation>
     </message>
     <message>
         <source>Multiplied instead of divided: I = Vs / RT</source>
-        <translation>Multipliziert statt geteilt: I = Vs / RT</translation>
+        <translation>Multipliziert statt geteilt: I = Us / RT</translation>
     </message>
     <message>
         <source>The whole source voltage put across one resistor: in series the resistors share it, each gets the current I × its resistance</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>The current I × RT is the source voltage, not a power: TP = Vs × I</source>
-        <translation>Die Stromstärke I × RT ist die Quellenspannung, keine Leistung: TP = Vs × I</translation>
+        <translation>Die Stromstärke I × RT ist die Quellenspannung, keine Leistung: TP = Us × I</translation>
     </message>
     <message>
         <source>Resistances added as if in series: in parallel add 1/R1 + 1/R2 + 1/R3 + 1/R4, then divide 1 by the sum</source>
@@ -53,19 +53,19 @@
     </message>
     <message>
         <source>Shared out as if in series: in parallel every branch has the whole source voltage, Vs</source>
-        <translation>Wie in einer Reihenschaltung aufgeteilt: In der Parallelschaltung liegt an jedem Zweig die ganze Quellenspannung, Vs</translation>
+        <translation>Wie in einer Reihenschaltung aufgeteilt: In der Parallelschaltung liegt an jedem Zweig die ganze Quellenspannung, Us</translation>
     </message>
     <message>
         <source>A branch given the total current: each branch takes its own share, Vs / its resistance</source>
-        <translation>Einem Zweig die Gesamtstromstärke gegeben: Jeder Zweig bekommt seinen eigenen Anteil, Vs / sein Widerstand</translation>
+        <translation>Einem Zweig die Gesamtstromstärke gegeben: Jeder Zweig bekommt seinen eigenen Anteil, Us / sein Widerstand</translation>
     </message>
     <message>
         <source>Ohm&apos;s law upside down: a branch current is Vs / its resistance</source>
-        <translation>Ohmsches Gesetz falsch herum: Die Stromstärke in einem Zweig ist Vs / sein Widerstand</translation>
+        <translation>Ohmsches Gesetz falsch herum: Die Stromstärke in einem Zweig ist Us / sein Widerstand</translation>
     </message>
     <message>
         <source>The total current shared out equally: a branch with less resistance takes more, Vs / its resistance</source>
-        <translation>Die Gesamtstromstärke gleichmäßig aufgeteilt: Ein Zweig mit kleinerem Widerstand bekommt mehr, Vs / sein Widerstand</translation>
+        <translation>Die Gesamtstromstärke gleichmäßig aufgeteilt: Ein Zweig mit kleinerem Widerstand bekommt mehr, Us / sein Widerstand</translation>
     </message>
     <message>
         <source>Worked from the resistances added as if in series: IT = I1 + I2 + I3 + I4</source>
@@ -73,11 +73,11 @@
     </message>
     <message>
         <source>Worked with the total current: a branch&apos;s power is its own current × Vs</source>
-        <translation>Mit der Gesamtstromstärke gerechnet: Die Leistung eines Zweigs ist seine eigene Stromstärke × Vs</translation>
+        <translation>Mit der Gesamtstromstärke gerechnet: Die Leistung eines Zweigs ist seine eigene Stromstärke × Us</translation>
     </message>
     <message>
         <source>The total current IT × RT is the source voltage, not a power: PT = IT × Vs</source>
-        <translation>Die Gesamtstromstärke IT × RT ist die Quellenspannung, keine Leistung: PT = IT × Vs</translation>
+        <translation>Die Gesamtstromstärke IT × RT ist die Quellenspannung, keine Leistung: PT = IT × Us</translation>
     </message>
     <message>
         <source>All four added as if in series: R2 is in parallel with the branch R3 + R4, so RT = R1 + Rp</source>
@@ -101,11 +101,11 @@
     </message>
     <message>
         <source>Worked from all four resistances added as if in series: It = Vs / RT with RT = R1 + Rp</source>
-        <translation>Mit allen vier wie in einer Reihenschaltung addierten Widerständen gerechnet: It = Vs / RT mit RT = R1 + Rp</translation>
+        <translation>Mit allen vier wie in einer Reihenschaltung addierten Widerständen gerechnet: It = Us / RT mit RT = R1 + Rp</translation>
     </message>
     <message>
         <source>The whole source voltage put across R1: R1 shares it with the parallel part, VR1 = It × R1</source>
-        <translation>Die ganze Quellenspannung an R1 gelegt: R1 teilt sie mit dem parallelen Teil, VR1 = It × R1</translation>
+        <translation>Die ganze Quellenspannung an R1 gelegt: R1 teilt sie mit dem parallelen Teil, UR1 = It × R1</translation>
     </message>
     <message>
         <source>R1 does not have the whole source voltage: it carries the total current, IR1 = It</source>
@@ -113,11 +113,11 @@
     </message>
     <message>
         <source>R1 takes part of the source voltage: VR2 = It × Rp</source>
-        <translation>R1 bekommt einen Teil der Quellenspannung: VR2 = It × Rp</translation>
+        <translation>R1 bekommt einen Teil der Quellenspannung: UR2 = It × Rp</translation>
     </message>
     <message>
         <source>The source voltage shared out equally: R1 and the parallel part take shares in step with their resistances, VR2 = It × Rp</source>
-        <translation>Die Quellenspannung gleichmäßig aufgeteilt: R1 und der parallele Teil bekommen Anteile passend zu ihren Widerständen, VR2 = It × Rp</translation>
+        <translation>Die Quellenspannung gleichmäßig aufgeteilt: R1 und der parallele Teil bekommen Anteile passend zu ihren Widerständen, UR2 = It × Rp</translation>
     </message>
     <message>
         <source>A branch current given the total current: the total current It splits between R2 and the branch of R3 and R4</source>
@@ -125,15 +125,15 @@
     </message>
     <message>
         <source>R2 does not have the whole source voltage: IR2 = VR2 / R2</source>
-        <translation>An R2 liegt nicht die ganze Quellenspannung: IR2 = VR2 / R2</translation>
+        <translation>An R2 liegt nicht die ganze Quellenspannung: IR2 = UR2 / R2</translation>
     </message>
     <message>
         <source>R3 alone does not have VR2 across it: the branch R3 + R4 does, IR3 = VR2 / R34</source>
-        <translation>An R3 allein liegt nicht VR2: Sie liegt am Zweig R3 + R4, IR3 = VR2 / R34</translation>
+        <translation>An R3 allein liegt nicht UR2: Sie liegt am Zweig R3 + R4, IR3 = UR2 / R34</translation>
     </message>
     <message>
         <source>The whole branch voltage VR2 put across one resistor: R3 and R4 in series share it</source>
-        <translation>Die ganze Zweigspannung VR2 an einen Widerstand gelegt: R3 und R4 in Reihe teilen sie sich</translation>
+        <translation>Die ganze Zweigspannung UR2 an einen Widerstand gelegt: R3 und R4 in Reihe teilen sie sich</translation>
     </message>
     <message>
         <source>R4 does not carry the total current: it is in the branch with R3, IR4 = IR3</source>
@@ -549,7 +549,7 @@
     </message>
     <message>
         <source>This cannot be: a resistor&apos;s voltage is never more than the source&apos;s, Vs = {value}</source>
-        <translation>Das kann nicht sein: Die Spannung an einem Widerstand ist nie größer als die der Quelle, Vs = {value}</translation>
+        <translation>Das kann nicht sein: Die Spannung an einem Widerstand ist nie größer als die der Quelle, Us = {value}</translation>
     </message>
     <message>
         <source>This cannot be: a branch current is never more than the total current {symbol} = {value}</source>
@@ -685,6 +685,17 @@
     <message>
         <source> Your name is not in it: type it in the Progress window&apos;s Learner box, then hand in again.</source>
         <translation> Dein Name fehlt darin: Gib ihn im Fenster „Fortschritt“ im Feld „Lernende(r)“ ein und gib dann erneut ab.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpPageLibrary</name>
+    <message>
+        <source>Cannot read the help page %1</source>
+        <translation>Die Hilfeseite %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Cannot find the help page %1</source>
+        <translation>Die Hilfeseite %1 ist nicht zu finden</translation>
     </message>
 </context>
 <context>
@@ -1119,6 +1130,14 @@
     </message>
 </context>
 <context>
+    <name>Symbols</name>
+    <message>
+        <source>V</source>
+        <extracomment>The letter that a voltage&apos;s symbol starts with, as schools in this language write it (Vs, VR1, V3): U in German and French.</extracomment>
+        <translation>U</translation>
+    </message>
+</context>
+<context>
     <name>Worked solution</name>
     <message>
         <source>Start here: {symbol} ({quantity}).</source>
@@ -1130,7 +1149,7 @@
     </message>
     <message>
         <source>the source (V1 on the drawing)</source>
-        <translation>die Quelle (V1 in der Zeichnung)</translation>
+        <translation>die Quelle (U1 in der Zeichnung)</translation>
     </message>
     <message>
         <source>type it as {value}</source>
@@ -1147,6 +1166,10 @@
     <message>
         <source>{right} of {boxes} right.</source>
         <translation>{right} von {boxes} richtig.</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>oder</translation>
     </message>
 </context>
 <context>
@@ -1213,7 +1236,7 @@
     </message>
     <message>
         <source>The picture marks the battery V1; in the answers V1 is the %1.</source>
-        <translation>Die Zeichnung bezeichnet die Batterie mit V1; in den Ergebnissen ist V1 die %1.</translation>
+        <translation>Die Zeichnung bezeichnet die Batterie mit U1; in den Ergebnissen ist U1 die %1.</translation>
     </message>
     <message>
         <source>right from %1 to %2 (%3)</source>
@@ -1318,6 +1341,41 @@
     <message>
         <source>Writing %1...</source>
         <translation>%1 wird geschrieben...</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::HelpWindow</name>
+    <message>
+        <source>&amp;Series Circuit</source>
+        <translation>&amp;Reihenschaltung</translation>
+    </message>
+    <message>
+        <source>&amp;Parralell</source>
+        <translation>&amp;Parallelschaltung</translation>
+    </message>
+    <message>
+        <source>S&amp;eries-Parallel</source>
+        <translation>G&amp;emischte Schaltung</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Hilfeseite</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Closes the help; so does Escape</source>
+        <translation>Schließt die Hilfe, ebenso Escape</translation>
     </message>
 </context>
 <context>

@@ -688,6 +688,17 @@
     </message>
 </context>
 <context>
+    <name>HelpPageLibrary</name>
+    <message>
+        <source>Cannot read the help page %1</source>
+        <translation>No se puede leer la página de ayuda %1</translation>
+    </message>
+    <message>
+        <source>Cannot find the help page %1</source>
+        <translation>No se encuentra la página de ayuda %1</translation>
+    </message>
+</context>
+<context>
     <name>Levels</name>
     <message>
         <source>Starter</source>
@@ -1119,6 +1130,14 @@
     </message>
 </context>
 <context>
+    <name>Symbols</name>
+    <message>
+        <source>V</source>
+        <extracomment>The letter that a voltage&apos;s symbol starts with, as schools in this language write it (Vs, VR1, V3): U in German and French.</extracomment>
+        <translation>V</translation>
+    </message>
+</context>
+<context>
     <name>Worked solution</name>
     <message>
         <source>Start here: {symbol} ({quantity}).</source>
@@ -1147,6 +1166,10 @@
     <message>
         <source>{right} of {boxes} right.</source>
         <translation>{right} de {boxes} correctas.</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>o</translation>
     </message>
 </context>
 <context>
@@ -1318,6 +1341,41 @@
     <message>
         <source>Writing %1...</source>
         <translation>Escribiendo %1...</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::HelpWindow</name>
+    <message>
+        <source>&amp;Series Circuit</source>
+        <translation>Circuito en &amp;serie</translation>
+    </message>
+    <message>
+        <source>&amp;Parralell</source>
+        <translation>Circuito en &amp;paralelo</translation>
+    </message>
+    <message>
+        <source>S&amp;eries-Parallel</source>
+        <translation>Circuito mi&amp;xto</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Página de ayuda</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Closes the help; so does Escape</source>
+        <translation>Cierra la ayuda, igual que Escape</translation>
     </message>
 </context>
 <context>

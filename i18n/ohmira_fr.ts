@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>Ohm&apos;s law upside down: the current is the voltage divided by the resistance, I = Vs / RT</source>
-        <translation>Loi d’Ohm à l’envers : l’intensité est la tension divisée par la résistance, I = Vs / RT</translation>
+        <translation>Loi d’Ohm à l’envers : l’intensité est la tension divisée par la résistance, I = Us / RT</translation>
     </message>
     <message>
         <source>Multiplied instead of divided: I = Vs / RT</source>
-        <translation>Multiplié au lieu de diviser : I = Vs / RT</translation>
+        <translation>Multiplié au lieu de diviser : I = Us / RT</translation>
     </message>
     <message>
         <source>The whole source voltage put across one resistor: in series the resistors share it, each gets the current I × its resistance</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>The current I × RT is the source voltage, not a power: TP = Vs × I</source>
-        <translation>L’intensité I × RT donne la tension du générateur, pas une puissance : TP = Vs × I</translation>
+        <translation>L’intensité I × RT donne la tension du générateur, pas une puissance : TP = Us × I</translation>
     </message>
     <message>
         <source>Resistances added as if in series: in parallel add 1/R1 + 1/R2 + 1/R3 + 1/R4, then divide 1 by the sum</source>
@@ -53,19 +53,19 @@
     </message>
     <message>
         <source>Shared out as if in series: in parallel every branch has the whole source voltage, Vs</source>
-        <translation>Partagé comme en série : en dérivation, chaque branche a toute la tension du générateur, Vs</translation>
+        <translation>Partagé comme en série : en dérivation, chaque branche a toute la tension du générateur, Us</translation>
     </message>
     <message>
         <source>A branch given the total current: each branch takes its own share, Vs / its resistance</source>
-        <translation>Une branche a reçu l’intensité totale : chaque branche prend sa propre part, Vs / sa résistance</translation>
+        <translation>Une branche a reçu l’intensité totale : chaque branche prend sa propre part, Us / sa résistance</translation>
     </message>
     <message>
         <source>Ohm&apos;s law upside down: a branch current is Vs / its resistance</source>
-        <translation>Loi d’Ohm à l’envers : l’intensité d’une branche est Vs / sa résistance</translation>
+        <translation>Loi d’Ohm à l’envers : l’intensité d’une branche est Us / sa résistance</translation>
     </message>
     <message>
         <source>The total current shared out equally: a branch with less resistance takes more, Vs / its resistance</source>
-        <translation>L’intensité totale partagée à parts égales : une branche de plus faible résistance en prend plus, Vs / sa résistance</translation>
+        <translation>L’intensité totale partagée à parts égales : une branche de plus faible résistance en prend plus, Us / sa résistance</translation>
     </message>
     <message>
         <source>Worked from the resistances added as if in series: IT = I1 + I2 + I3 + I4</source>
@@ -73,11 +73,11 @@
     </message>
     <message>
         <source>Worked with the total current: a branch&apos;s power is its own current × Vs</source>
-        <translation>Calculé avec l’intensité totale : la puissance d’une branche est sa propre intensité × Vs</translation>
+        <translation>Calculé avec l’intensité totale : la puissance d’une branche est sa propre intensité × Us</translation>
     </message>
     <message>
         <source>The total current IT × RT is the source voltage, not a power: PT = IT × Vs</source>
-        <translation>L’intensité totale IT × RT donne la tension du générateur, pas une puissance : PT = IT × Vs</translation>
+        <translation>L’intensité totale IT × RT donne la tension du générateur, pas une puissance : PT = IT × Us</translation>
     </message>
     <message>
         <source>All four added as if in series: R2 is in parallel with the branch R3 + R4, so RT = R1 + Rp</source>
@@ -101,11 +101,11 @@
     </message>
     <message>
         <source>Worked from all four resistances added as if in series: It = Vs / RT with RT = R1 + Rp</source>
-        <translation>Calculé avec les quatre résistances additionnées comme en série : It = Vs / RT avec RT = R1 + Rp</translation>
+        <translation>Calculé avec les quatre résistances additionnées comme en série : It = Us / RT avec RT = R1 + Rp</translation>
     </message>
     <message>
         <source>The whole source voltage put across R1: R1 shares it with the parallel part, VR1 = It × R1</source>
-        <translation>Toute la tension du générateur mise aux bornes de R1 : R1 la partage avec la partie en dérivation, VR1 = It × R1</translation>
+        <translation>Toute la tension du générateur mise aux bornes de R1 : R1 la partage avec la partie en dérivation, UR1 = It × R1</translation>
     </message>
     <message>
         <source>R1 does not have the whole source voltage: it carries the total current, IR1 = It</source>
@@ -113,11 +113,11 @@
     </message>
     <message>
         <source>R1 takes part of the source voltage: VR2 = It × Rp</source>
-        <translation>R1 prend une partie de la tension du générateur : VR2 = It × Rp</translation>
+        <translation>R1 prend une partie de la tension du générateur : UR2 = It × Rp</translation>
     </message>
     <message>
         <source>The source voltage shared out equally: R1 and the parallel part take shares in step with their resistances, VR2 = It × Rp</source>
-        <translation>La tension du générateur partagée à parts égales : R1 et la partie en dérivation prennent des parts selon leurs résistances, VR2 = It × Rp</translation>
+        <translation>La tension du générateur partagée à parts égales : R1 et la partie en dérivation prennent des parts selon leurs résistances, UR2 = It × Rp</translation>
     </message>
     <message>
         <source>A branch current given the total current: the total current It splits between R2 and the branch of R3 and R4</source>
@@ -125,15 +125,15 @@
     </message>
     <message>
         <source>R2 does not have the whole source voltage: IR2 = VR2 / R2</source>
-        <translation>R2 n’a pas toute la tension du générateur : IR2 = VR2 / R2</translation>
+        <translation>R2 n’a pas toute la tension du générateur : IR2 = UR2 / R2</translation>
     </message>
     <message>
         <source>R3 alone does not have VR2 across it: the branch R3 + R4 does, IR3 = VR2 / R34</source>
-        <translation>VR2 n’est pas aux bornes de R3 seule, mais de la branche R3 + R4 : IR3 = VR2 / R34</translation>
+        <translation>UR2 n’est pas aux bornes de R3 seule, mais de la branche R3 + R4 : IR3 = UR2 / R34</translation>
     </message>
     <message>
         <source>The whole branch voltage VR2 put across one resistor: R3 and R4 in series share it</source>
-        <translation>Toute la tension de la branche VR2 mise sur une résistance : R3 et R4 en série se la partagent</translation>
+        <translation>Toute la tension de la branche UR2 mise sur une résistance : R3 et R4 en série se la partagent</translation>
     </message>
     <message>
         <source>R4 does not carry the total current: it is in the branch with R3, IR4 = IR3</source>
@@ -549,7 +549,7 @@
     </message>
     <message>
         <source>This cannot be: a resistor&apos;s voltage is never more than the source&apos;s, Vs = {value}</source>
-        <translation>C’est impossible : la tension aux bornes d’une résistance n’est jamais supérieure à celle du générateur, Vs = {value}</translation>
+        <translation>C’est impossible : la tension aux bornes d’une résistance n’est jamais supérieure à celle du générateur, Us = {value}</translation>
     </message>
     <message>
         <source>This cannot be: a branch current is never more than the total current {symbol} = {value}</source>
@@ -685,6 +685,17 @@
     <message>
         <source> Your name is not in it: type it in the Progress window&apos;s Learner box, then hand in again.</source>
         <translation> Ton nom n’y est pas : tape-le dans la case Élève de la fenêtre Progrès, puis rends à nouveau.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpPageLibrary</name>
+    <message>
+        <source>Cannot read the help page %1</source>
+        <translation>La page d&apos;aide %1 ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>Cannot find the help page %1</source>
+        <translation>La page d&apos;aide %1 est introuvable</translation>
     </message>
 </context>
 <context>
@@ -1119,6 +1130,14 @@
     </message>
 </context>
 <context>
+    <name>Symbols</name>
+    <message>
+        <source>V</source>
+        <extracomment>The letter that a voltage&apos;s symbol starts with, as schools in this language write it (Vs, VR1, V3): U in German and French.</extracomment>
+        <translation>U</translation>
+    </message>
+</context>
+<context>
     <name>Worked solution</name>
     <message>
         <source>Start here: {symbol} ({quantity}).</source>
@@ -1130,7 +1149,7 @@
     </message>
     <message>
         <source>the source (V1 on the drawing)</source>
-        <translation>le générateur (V1 sur le schéma)</translation>
+        <translation>le générateur (U1 sur le schéma)</translation>
     </message>
     <message>
         <source>type it as {value}</source>
@@ -1147,6 +1166,10 @@
     <message>
         <source>{right} of {boxes} right.</source>
         <translation>{right} sur {boxes} justes.</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>ou</translation>
     </message>
 </context>
 <context>
@@ -1213,7 +1236,7 @@
     </message>
     <message>
         <source>The picture marks the battery V1; in the answers V1 is the %1.</source>
-        <translation>Le schéma nomme la pile V1 ; dans les réponses, V1 est la %1.</translation>
+        <translation>Le schéma nomme la pile U1 ; dans les réponses, U1 est la %1.</translation>
     </message>
     <message>
         <source>right from %1 to %2 (%3)</source>
@@ -1318,6 +1341,41 @@
     <message>
         <source>Writing %1...</source>
         <translation>Écriture de %1...</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::HelpWindow</name>
+    <message>
+        <source>&amp;Series Circuit</source>
+        <translation>Circuit en &amp;série</translation>
+    </message>
+    <message>
+        <source>&amp;Parralell</source>
+        <translation>Circuit en &amp;dérivation</translation>
+    </message>
+    <message>
+        <source>S&amp;eries-Parallel</source>
+        <translation>Circuit mi&amp;xte</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Page d&apos;aide</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Closes the help; so does Escape</source>
+        <translation>Ferme l&apos;aide, comme Échap</translation>
     </message>
 </context>
 <context>

@@ -189,6 +189,10 @@ QString Forms::LanguageChoice() const {
   return language_ != nullptr ? language_->Choice() : QStringLiteral("en");
 }
 
+QString Forms::SpeakingLanguage() const {
+  return language_ != nullptr ? language_->Speaking() : QStringLiteral("en");
+}
+
 void Forms::SetLanguageChoice(const QString& choice) {
   if (language_ == nullptr) return;
   QString notice;

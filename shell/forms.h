@@ -169,6 +169,8 @@ class Forms : public QObject {
   // ("system", "en", "de", ...); "en" when the program was given none.
   void SetInterfaceLanguage(InterfaceLanguage* language) { language_ = language; }
   QString LanguageChoice() const;
+  // The language the words are in: "en", "de", "fr" or "es".
+  QString SpeakingLanguage() const;
   // Sets the language of every window at once (each gets a LanguageChange) and keeps the choice
   // off the click; a catalogue that cannot be read is English, told as a history notice is.
   void SetLanguageChoice(const QString& choice);

@@ -276,10 +276,9 @@ QString HelpPageLibrary::ReadText(const QString& folder, const QString& pageName
   return text;
 }
 
-HelpPage HelpPageLibrary::Read(const QString& fileName) {
-  Want(fileName);
-  bool sawFile = false;
-  for (const HelpPageFolder& folder : folders_) {
+std::optional<HelpPage> HelpPageLibrary::ReadFrom(const std::vector<HelpPageFolder>& folders,
+                                                  const QString& fileName, bool& sawFile) {
+  for (const HelpPageFolder& folder : folders) {
     if (folder.path.isEmpty()) continue;
     QImage picture;
     const bool found = TryEach(folder.path, fileName, [&](const QString& path) {
@@ -290,14 +289,38 @@ HelpPage HelpPageLibrary::Read(const QString& fileName) {
       return !picture.isNull();
     });
     if (found)
-      return {std::move(picture), QString(),
-              folder.own ? ReadText(folder.path, fileName) : QString()};
+      return HelpPage{std::move(picture), QString(),
+                      folder.own ? ReadText(folder.path, fileName) : QString(), QString()};
+  }
+  return std::nullopt;
+}
+
+HelpPage HelpPageLibrary::Read(const QString& fileName, const QString& language) {
+  Want(fileName);
+  QString fallback;
+  if (!language.isEmpty() && language != QLatin1String("en")) {
+    // A translated page is the program's own: the current directory lends none.
+    std::vector<HelpPageFolder> translated;
+    for (const HelpPageFolder& folder : folders_)
+      if (folder.own && !folder.path.isEmpty())
+        translated.push_back({QDir(folder.path).filePath(language), true});
+    bool sawTranslated = false;
+    if (std::optional<HelpPage> page = ReadFrom(translated, fileName, sawTranslated)) return *page;
+    fallback = QStringLiteral("the %1 help page %2/%3 is %4; the English page is shown")
+                   .arg(language, language, fileName,
+                        sawTranslated ? QStringLiteral("damaged or cannot be read")
+                                      : QStringLiteral("missing"));
+  }
+  bool sawFile = false;
+  if (std::optional<HelpPage> page = ReadFrom(folders_, fileName, sawFile)) {
+    page->fallback = fallback;
+    return *page;
   }
   return {QImage(),
-          (sawFile ? QStringLiteral("Cannot read the help page ")
-                   : QStringLiteral("Cannot find the help page ")) +
-              fileName,
-          QString()};
+          (sawFile ? QCoreApplication::translate("HelpPageLibrary", "Cannot read the help page %1")
+                   : QCoreApplication::translate("HelpPageLibrary", "Cannot find the help page %1"))
+              .arg(fileName),
+          QString(), fallback};
 }
 
 }  // namespace ohmira

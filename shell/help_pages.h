@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace ohmira {
@@ -37,6 +38,9 @@ struct HelpPage {
   QImage picture;  // null when the page could not be had
   QString notice;  // then the one line shown in its place
   QString text;    // the page's words for screen readers; empty when it has none to read
+  // When a language's page was asked for but could not be had and the English one stands in,
+  // the one line that tells so; empty otherwise.
+  QString fallback;
 };
 
 // Reads pages from its folders, in order. In each folder the page's exact name comes first, then
@@ -56,7 +60,10 @@ class HelpPageLibrary {
  public:
   explicit HelpPageLibrary(std::vector<HelpPageFolder> folders = HelpPageFolders());
 
-  HelpPage Read(const QString& fileName);
+  // `language` ("de", "fr", ...) looks first in each own folder's subfolder of that name, by the
+  // same rules; none of them holding a usable page, the English page stands in and `fallback`
+  // says so. English ("en", or none) is the page beside the program.
+  HelpPage Read(const QString& fileName, const QString& language = QString());
   // How many times a folder has been listed so far.
   int Listings() const { return listings_; }
 
@@ -75,6 +82,9 @@ class HelpPageLibrary {
   template <class Use>
   bool TryEach(const QString& folder, const QString& fileName, Use use);
   QString ReadText(const QString& folder, const QString& pageName);
+  // The page from `folders` in order; `sawFile` is set when a file of its name was there.
+  std::optional<HelpPage> ReadFrom(const std::vector<HelpPageFolder>& folders,
+                                   const QString& fileName, bool& sawFile);
 
   std::vector<HelpPageFolder> folders_;
   QSet<QString> wanted_;  // case-folded names of pages and their words

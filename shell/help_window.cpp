@@ -14,13 +14,16 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <cstdint>
+#include <cstdio>
 #include <utility>
 
 #include "engine/speech_text.h"
 #include "shell/announcer.h"
 #include "shell/forms.h"
 #include "shell/help_pages.h"
+#include "shell/qt_wording.h"
 #include "shell/spoken_keys.h"
+#include "shell/translated_text.h"
 #include "shell/twips.h"
 #include "shell/window_names.h"
 
@@ -36,22 +39,26 @@ struct PageItem {
 };
 
 constexpr PageItem kPageItems[] = {
-    {"Series", "&Series Circuit", Qt::Key_S, 1},
-    {"Parr", "&Parralell", Qt::Key_P, 2},
-    {"Combine", "S&eries-Parallel", Qt::Key_E, 3},
+    {"Series", QT_TRANSLATE_NOOP("ohmira::HelpWindow", "&Series Circuit"), Qt::Key_S, 1},
+    {"Parr", QT_TRANSLATE_NOOP("ohmira::HelpWindow", "&Parralell"), Qt::Key_P, 2},
+    {"Combine", QT_TRANSLATE_NOOP("ohmira::HelpWindow", "S&eries-Parallel"), Qt::Key_E, 3},
 };
+
+constexpr char kContext[] = "ohmira::HelpWindow";
 
 }  // namespace
 
 HelpWindow::HelpWindow(Forms& forms, std::vector<HelpPageFolder> folders)
     : FormWindow(forms, QString::fromLatin1(window_names::kMyHelp)), pages_(std::move(folders)) {
-  setWindowTitle(QStringLiteral("Help"));
+  SetTranslatedTitle(this, kContext, QT_TR_NOOP("Help"));
 
   // The menu title has no action of its own; each item reads its page file again.
-  QMenu* menu = menuBar()->addMenu(QStringLiteral("&Help"));
+  QMenu* menu = menuBar()->addMenu(QString());
+  SetTranslated(menu, kContext, QT_TR_NOOP("&Help"));
   menu->setObjectName(QStringLiteral("Help"));
   for (const PageItem& item : kPageItems) {
-    QAction* action = menu->addAction(QString::fromLatin1(item.caption));
+    QAction* action = menu->addAction(QString());
+    SetTranslated(action, kContext, item.caption);
     action->setObjectName(QString::fromLatin1(item.name));
     action->setShortcut(QKeySequence(Qt::CTRL | item.key));
     const QString fileName = HelpPageFileName(item.topic);
@@ -63,7 +70,7 @@ HelpWindow::HelpWindow(Forms& forms, std::vector<HelpPageFolder> folders)
   // in the colours of a window's contents.
   picture_ = new QLabel(Client());
   picture_->setObjectName(QStringLiteral("Picture1"));
-  picture_->setAccessibleName(QStringLiteral("Help page"));
+  picture_->setAccessibleName(tr("Help page"));
   Place(picture_, TwipsRect(120, 120, 7335, 4335));
   // Absolute: the page is a picture, drawn from the left also when the program runs right to left.
   picture_->setAlignment(Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignTop);
@@ -75,14 +82,16 @@ HelpWindow::HelpWindow(Forms& forms, std::vector<HelpPageFolder> folders)
   picture_->setFocusPolicy(Qt::TabFocus);
   picture_->setVisible(false);
 
-  auto* close = new QPushButton(QStringLiteral("Close"), Client());
+  auto* close = new QPushButton(Client());
+  SetTranslated(close, kContext, QT_TR_NOOP("Close"));
   close->setObjectName(QStringLiteral("Close"));
   Place(close, TwipsRect(2760, 4560, 1215, 495));
   close->setAutoDefault(true);  // Enter presses the button that has the focus
   connect(close, &QPushButton::clicked, this, [this] { forms_.Unload(Name()); });
 
   QWidget::setTabOrder(picture_, close);
-  close->setAccessibleDescription(QStringLiteral("Closes the help; so does Escape"));
+  close->setAccessibleDescription(tr("Closes the help; so does Escape"));
+  close_ = close;
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, [this] { forms_.Unload(Name()); });
   SetClientArea(900, 1170, 7620, 5055, false);
@@ -104,15 +113,29 @@ void HelpWindow::ShownAgain() { ShowTopicPage(); }
 
 void HelpWindow::ShowTopicPage() { ShowPage(HelpPageFileName(forms_.HelpTopic())); }
 
-void HelpWindow::ShowPage(const QString& fileName) {
+// The page on show comes again in the new language, said only as a screen reader reads it.
+void HelpWindow::Retranslate() {
+  picture_->setAccessibleName(tr("Help page"));
+  close_->setAccessibleDescription(tr("Closes the help; so does Escape"));
+  if (!shownFile_.isEmpty()) ShowPage(shownFile_, false);
+}
+
+void HelpWindow::ShowPage(const QString& fileName, bool announce) {
   // A screen reader cannot read the picture: the box keeps its name and describes itself with the
   // page's words, or with the notice that stands in for the page.
   QString description;
   page_ = QPixmap();
+  shownFile_ = fileName;
   if (fileName.isEmpty()) {
     picture_->clear();
   } else {
-    HelpPage page = pages_.Read(fileName);
+    const QString language = forms_.SpeakingLanguage();
+    HelpPage page = pages_.Read(fileName, language);
+    // Once for each page while the window lives: the learner reads the English page meanwhile.
+    if (!page.fallback.isEmpty() && !toldFallbacks_.contains(language + fileName)) {
+      toldFallbacks_.insert(language + fileName);
+      std::fprintf(stderr, "ohmira: %s\n", page.fallback.toUtf8().constData());
+    }
     if (page.picture.isNull()) {
       picture_->setText(page.notice);
       description = page.notice;
@@ -121,7 +144,7 @@ void HelpWindow::ShowPage(const QString& fileName) {
       ShowPicture();
       // In its speech form, as an announcement would say it: symbols and units in words; then
       // the keys, which the menus would show a sighted learner.
-      description = QString::fromStdString(SpeechText(page.text.toStdString()));
+      description = QString::fromStdString(SpeechText(page.text.toStdString(), QtWording()));
       if (!description.isEmpty()) description += QLatin1Char('\n') + ExerciseKeysSaid();
     }
   }
@@ -132,7 +155,7 @@ void HelpWindow::ShowPage(const QString& fileName) {
   // comes up is said, since a changed description alone is not spoken.
   const bool focusSaysIt =
       !isActiveWindow() && (focusWidget() == nullptr || focusWidget() == picture_);
-  if (!description.isEmpty() && !focusSaysIt) Announcer::Of(this).Announce(description);
+  if (announce && !description.isEmpty() && !focusSaysIt) Announcer::Of(this).Announce(description);
 }
 
 // Every page shown is told to assistive tools, also when its description is the one before

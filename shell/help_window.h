@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QSet>
 #include <QString>
 #include <vector>
 
@@ -29,18 +30,23 @@ class HelpWindow final : public FormWindow {
   void ShownAgain() override;
 
  private:
+  void Retranslate() override;
   void ShowTopicPage();
-  // Reads the page file afresh; an empty name leaves the picture empty.
-  void ShowPage(const QString& fileName);
+  // Reads the page file afresh, in the interface's language (the English page standing in for a
+  // missing one); an empty name leaves the picture empty. `announce`: says the page aloud.
+  void ShowPage(const QString& fileName, bool announce = true);
   void Describe(const QString& description);
   // The page at the window's factor: itself at 1.
   void ShowPicture();
 
   QLabel* picture_ = nullptr;
+  QWidget* close_ = nullptr;
   // The page as read, kept for the window's other factors; at factor 1 the box shows this very
   // pixmap, so the picture is held once.
   QPixmap page_;
-  HelpPageLibrary pages_;  // lists a folder once while the window lives
+  QString shownFile_;            // the page on show, empty for none
+  QSet<QString> toldFallbacks_;  // the language and page of each English stand-in told of
+  HelpPageLibrary pages_;        // lists a folder once while the window lives
 };
 
 }  // namespace ohmira

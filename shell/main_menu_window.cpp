@@ -11,10 +11,12 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QColor>
+#include <QEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMetaObject>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -271,6 +273,7 @@ void MainMenuWindow::BuildIntroduction() {
   Place(intro, TwipsRect(1680, 2520, 5895, 1695), {},
         [](const QWidget&, const QFont& face) { return Narrowed(face, kRunningTextStretch); });
   intro_ = intro;
+  intro->viewport()->installEventFilter(this);
   setTabOrder(tabBeforeIntro_, intro);
   // Between the buttons and the banner, as it was made before the banner.
   intro->stackUnder(banner_);
@@ -295,12 +298,37 @@ void MainMenuWindow::Retranslate() {
 }
 
 void MainMenuWindow::GiveIntroduction() {
-  const QString text = tr(kIntroText);
+  QString text = tr(kIntroText);
+  const bool translated = text != QLatin1String(kIntroText);
+  // A translation's closing line break would only add an empty line below the text, and with it
+  // a scroll bar for nothing.
+  if (translated) {
+    while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r'))) text.chop(1);
+  }
   intro_->setPlainText(text);
-  // The laid-down text fits its box without a scroll bar; a translation longer than the box
-  // scrolls rather than losing its last lines.
-  intro_->setVerticalScrollBarPolicy(text == QLatin1String(kIntroText) ? Qt::ScrollBarAlwaysOff
-                                                                       : Qt::ScrollBarAsNeeded);
+  SetIntroductionScrolling();
+}
+
+// The laid-down text fits its box without a scroll bar; a translation longer than the box
+// scrolls rather than losing its last lines. Before the box is first drawn its text is laid out
+// only roughly, by its blocks, which may run past the box for that moment: a bar shown then would
+// be drawn at the window's first paint for nothing (and drawing it starts Qt's painting threads),
+// so the bar may come only once the box has been drawn.
+void MainMenuWindow::SetIntroductionScrolling() {
+  const bool translated = tr(kIntroText) != QLatin1String(kIntroText);
+  intro_->setVerticalScrollBarPolicy(translated && introPainted_ ? Qt::ScrollBarAsNeeded
+                                                                 : Qt::ScrollBarAlwaysOff);
+}
+
+bool MainMenuWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (!introPainted_ && intro_ != nullptr && watched == intro_->viewport() &&
+      event->type() == QEvent::Paint) {
+    introPainted_ = true;
+    intro_->viewport()->removeEventFilter(this);
+    QMetaObject::invokeMethod(
+        this, [this] { SetIntroductionScrolling(); }, Qt::QueuedConnection);
+  }
+  return FormWindow::eventFilter(watched, event);
 }
 
 void MainMenuWindow::OpenExercise(const char* exercise) {

@@ -22,6 +22,7 @@ class MainMenuWindow final : public FormWindow {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildMenus();
@@ -34,6 +35,8 @@ class MainMenuWindow final : public FormWindow {
   void Retranslate() override;
   // The introduction's text in the interface's language.
   void GiveIntroduction();
+  // A translation of the introduction scrolls where it runs past its box.
+  void SetIntroductionScrolling();
 
   void OpenExercise(const char* exercise);
   void SeriesClicked();
@@ -51,6 +54,7 @@ class MainMenuWindow final : public FormWindow {
   QWidget* banner_ = nullptr;
   QPlainTextEdit* intro_ = nullptr;
   bool introGiven_ = false;
+  bool introPainted_ = false;  // the introduction's box has been drawn once
 };
 
 }  // namespace ohmira

@@ -14,10 +14,13 @@
 //
 // The outputs after the BMP are told apart by their extension.
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QLineF>
 #include <QPainter>
@@ -128,7 +131,8 @@ QString Spoken(const QString& text) {
 
 // The page's words in reading order: the heading, then one sentence for the drawing beside the
 // text (its labels are the only words in it), then each paragraph, item and formula line. A page
-// that does not open with its heading starts with the drawing.
+// that does not open with its heading starts with the drawing. The drawing's sentence is the
+// page's language's, given by `said`; English unless told.
 class PageText {
  public:
   void Add(const QString& line) { lines_ << line; }
@@ -138,6 +142,12 @@ class PageText {
   }
   void AddDrawing() { drawing_ = true; }
   void AddLabel(const QString& label) { labels_ << label; }
+  // The drawing's sentence without labels, with one ("{label}") and with more ("{labels}" and
+  // "{last}").
+  void SetSentences(const QStringList& sentences) {
+    if (sentences.size() != 3) throw PageError("said takes three sentences, split by |");
+    sentences_ = sentences;
+  }
 
   QString Text() const {
     QStringList lines = lines_;
@@ -147,16 +157,21 @@ class PageText {
 
  private:
   QString DrawingSentence() const {
-    if (labels_.isEmpty()) return QStringLiteral("Drawing: the circuit.");
+    if (labels_.isEmpty()) return sentences_[0];
     if (labels_.size() == 1)
-      return QStringLiteral("Drawing: the circuit, with the label %1.").arg(labels_[0]);
-    return QStringLiteral("Drawing: the circuit, with the labels %1 and %2.")
-        .arg(QStringList(labels_.mid(0, labels_.size() - 1)).join(QStringLiteral(", ")),
-             labels_.back());
+      return QString(sentences_[1]).replace(QStringLiteral("{label}"), labels_[0]);
+    return QString(sentences_[2])
+        .replace(QStringLiteral("{labels}"),
+                 QStringList(labels_.mid(0, labels_.size() - 1)).join(QStringLiteral(", ")))
+        .replace(QStringLiteral("{last}"), labels_.back());
   }
 
   QStringList lines_;
   QStringList labels_;
+  QStringList sentences_ = {
+      QStringLiteral("Drawing: the circuit."),
+      QStringLiteral("Drawing: the circuit, with the label {label}."),
+      QStringLiteral("Drawing: the circuit, with the labels {labels} and {last}.")};
   bool opensWithTitle_ = false;
   bool drawing_ = false;
 };
@@ -200,6 +215,17 @@ class PageMaker {
       return Check(rest);
     }
     if (command == QLatin1String("gap")) return Advance(ReadInt(rest));
+    if (command == QLatin1String("said")) {
+      QStringList sentences = rest.split(QStringLiteral(" | "));
+      for (QString& sentence : sentences) sentence = sentence.trimmed();
+      return text_.SetSentences(sentences);
+    }
+    if (command == QLatin1String("relabel")) {
+      const QStringList names = rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+      if (names.size() != 2) throw PageError("relabel takes a label and what it becomes");
+      relabelled_[names[0]] = names[1];
+      return;
+    }
     if (command == QLatin1String("cells")) {
       cellWidth_ = ReadInt(rest);
       return;
@@ -217,7 +243,8 @@ class PageMaker {
     if (command == QLatin1String("arrow")) return Arrow(ReadInts(fields, 0, 4));
     if (command == QLatin1String("label")) {
       const std::vector<int> at = ReadInts(fields, 0, 2);
-      const QString label = QStringList(fields.mid(2)).join(QLatin1Char(' '));
+      QString label = QStringList(fields.mid(2)).join(QLatin1Char(' '));
+      label = relabelled_.value(label, label);
       text_.AddLabel(label);
       return Label(at[0], at[1], label);
     }
@@ -468,6 +495,7 @@ class PageMaker {
   int y_ = kMargin - 2;
   int cellWidth_ = 110;
   std::optional<QRect> drawing_;
+  QHash<QString, QString> relabelled_;  // a label of the drawing as this page's language writes it
   PageText text_;
 };
 
@@ -476,18 +504,33 @@ struct Page {
   QString text;
 };
 
-Page MakePage(const QString& contentPath) {
+// The commands that draw the circuit, which a translated page takes from its English one.
+bool DrawsCircuit(const QString& command) {
+  static const QStringList kDrawing = {QStringLiteral("drawing"),  QStringLiteral("wire"),
+                                       QStringLiteral("resistor"), QStringLiteral("battery"),
+                                       QStringLiteral("ground"),   QStringLiteral("dot"),
+                                       QStringLiteral("arrow"),    QStringLiteral("label")};
+  return kDrawing.contains(command);
+}
+
+// Runs the commands of the content file on `maker`; with `drawingOnly`, only those of its circuit.
+void RunContent(const QString& contentPath, PageMaker& maker, bool drawingOnly) {
   QFile file(contentPath);
   if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
     throw PageError("cannot open " + contentPath.toStdString());
   const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-  PageMaker maker;
   for (int number = 0; number < lines.size(); ++number) {
     const QString line = lines[number].trimmed();
     if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
     const qsizetype space = line.indexOf(QLatin1Char(' '));
     const QString command = space < 0 ? line : line.left(space);
     const QString rest = space < 0 ? QString() : line.mid(space + 1).trimmed();
+    if (drawingOnly && !DrawsCircuit(command)) continue;
+    // The circuit's own file names its lines when they fail.
+    if (command == QLatin1String("circuit")) {
+      RunContent(QFileInfo(contentPath).dir().filePath(rest), maker, true);
+      continue;
+    }
     try {
       maker.Run(command, rest);
     } catch (const PageError& error) {
@@ -495,6 +538,11 @@ Page MakePage(const QString& contentPath) {
                       error.what() + " (the page does not fit or is malformed)");
     }
   }
+}
+
+Page MakePage(const QString& contentPath) {
+  PageMaker maker;
+  RunContent(contentPath, maker, false);
   QImage picture = maker.Finish();
   return {std::move(picture), maker.Text()};
 }

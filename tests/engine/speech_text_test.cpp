@@ -156,3 +156,44 @@ TEST(ReadoutSaid, FourFiguresWithAboutOnlyWhenMoreAreShown) {
 
 }  // namespace
 }  // namespace ohmira
+
+namespace ohmira {
+namespace {
+
+// A language whose schools write U for a voltage, as German and French do.
+class VoltageAsU final : public Wording {
+ public:
+  std::string Words(const char* context, const char* source) const override {
+    if (std::string_view(context) == "Symbols" && std::string_view(source) == "V") return "U";
+    return source;
+  }
+};
+
+// Only a voltage's symbol changes: the unit V, a prefixed unit and every other symbol stay, in
+// the shown text and so in what is said.
+TEST(ShownSymbols, WriteAVoltagesSymbolAsTheLanguageDoes) {
+  const VoltageAsU u;
+  struct Row {
+    const char* formula;
+    const char* shown;
+    const char* said;
+  };
+  for (const Row& row : {
+           Row{"I = Vs / RT", "I = Us / RT", "I = U s over R T"},
+           Row{"VR1 = 0.1 A \u00d7 500 \u03a9", "UR1 = 0.1 A \u00d7 500 \u03a9",
+               "U R 1 = 0.1 amps times 500 ohms"},
+           Row{"I = 24.00 V / 12.00 k\u03a9", "I = 24.00 V / 12.00 k\u03a9",
+               "I = 24.00 volts over 12.00 kilo-ohms"},
+           Row{"V34 = 2.5E-3 mV, VT, Vt, V", "U34 = 2.5E-3 mV, UT, Ut, V",
+               "U34 = 2.5 times ten to the minus 3 millivolts, UT, Ut, V"},
+           Row{"IV1 + Volts + Vx + VR", "IV1 + Volts + Vx + VR", "IV1 + Volts + Vx + VR"},
+       }) {
+    SCOPED_TRACE(row.formula);
+    EXPECT_EQ(ShownSymbols(row.formula, EnglishWording()), row.formula);
+    EXPECT_EQ(ShownSymbols(row.formula, u), row.shown);
+    EXPECT_EQ(SpeechText(row.shown, u), row.said);
+  }
+}
+
+}  // namespace
+}  // namespace ohmira

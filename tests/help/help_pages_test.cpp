@@ -382,6 +382,7 @@ struct ToolRow {
   const char* label;
   const char* markup;
   const char* expected;
+  const char* circuit = nullptr;  // circuit.txt beside it, for a translated page
 };
 
 class HelpPageToolText : public ::testing::TestWithParam<ToolRow> {};
@@ -394,6 +395,11 @@ TEST_P(HelpPageToolText, WritesThePagesWordsInReadingOrder) {
   ASSERT_TRUE(content.open(QIODevice::WriteOnly));
   content.write(GetParam().markup);
   content.close();
+  if (GetParam().circuit != nullptr) {
+    QFile circuit(dir.filePath("circuit.txt"));
+    ASSERT_TRUE(circuit.open(QIODevice::WriteOnly));
+    circuit.write(GetParam().circuit);
+  }
 
   QProcess tool;
   tool.start(QStringLiteral(OHMIRA_HELP_PAGE_TOOL),
@@ -430,7 +436,19 @@ INSTANTIATE_TEST_SUITE_P(
                       ToolRow{"heading_not_first",
                               "drawing 300 4 180 122\nlabel 306 59 Vs\ntext Words.\ntitle Late\n",
                               "Drawing: the circuit, with the label Vs.\nWords.\nLate\n"},
-                      ToolRow{"no_drawing", "title Alone\ntext Words.\n", "Alone\nWords.\n"}),
+                      ToolRow{"no_drawing", "title Alone\ntext Words.\n", "Alone\nWords.\n"},
+                      // The circuit of another page, its labels as this language writes them,
+                      // and the drawing's sentence in this language; the other page's words
+                      // are not taken.
+                      ToolRow{"translated",
+                              "said Schaltung. | Schaltung mit {label}. | Schaltung mit {labels} "
+                              "und {last}.\n"
+                              "relabel Vs Us\n"
+                              "circuit circuit.txt\n"
+                              "title Zwei\n",
+                              "Zwei\nSchaltung mit Us, R1 und I.\n",
+                              "drawing 300 4 180 122\nlabel 306 59 Vs\nlabel 362 8 R1\n"
+                              "label 345 33 I\ntitle Two\ntext English words.\n"}),
     [](const ::testing::TestParamInfo<ToolRow>& tested) {
       return std::string(tested.param.label);
     });
@@ -490,6 +508,84 @@ TEST(BuiltHelpPages, HaveTheirWordsBesideThemUnderTheSameName) {
     EXPECT_FALSE(words.contains('*') || words.contains('~')) << "markup left in";
     HelpPageLibrary pages({{folder.path(), true}});
     EXPECT_EQ(pages.Read(QString::fromLatin1(built.picture)).text, words.trimmed());
+  }
+}
+
+// Each language's pages, as the build makes them beside the English ones: the page of the
+// language is found, says its words in that language, and draws its own page.
+TEST(BuiltHelpPages, ComeInEachLanguageWithTheirOwnWords) {
+  struct Language {
+    const char* code;
+    std::array<const char*, 4> titles;
+    const char* sourceVoltage;  // as the language's schools write it
+  };
+  constexpr Language kLanguages[] = {
+      {"de",
+       {"Mit Ohmira üben", "Reihenschaltung", "Parallelschaltung", "Gemischte Schaltung"},
+       "Us"},
+      {"fr",
+       {"Utiliser Ohmira", "Circuit en série", "Circuit en dérivation", "Circuit mixte"},
+       "Us"},
+      {"es",
+       {"Cómo usar Ohmira", "Circuito en serie", "Circuito en paralelo", "Circuito mixto"},
+       "Vs"}};
+  const QString folder = QStringLiteral(OHMIRA_BUILT_PAGES_DIR);
+  HelpPageLibrary pages({{folder, true}});
+  for (const Language& language : kLanguages) {
+    for (std::size_t i = 0; i < std::size(kBuiltPages); ++i) {
+      const QString name = QString::fromLatin1(kBuiltPages[i].picture);
+      SCOPED_TRACE(std::string(language.code) + " " + kBuiltPages[i].picture);
+      const HelpPage english = pages.Read(name);
+      const HelpPage page = pages.Read(name, QString::fromLatin1(language.code));
+      ASSERT_TRUE(page.fallback.isEmpty()) << page.fallback.toStdString();
+      ASSERT_EQ(page.picture.size(), QSize(489, 289));
+      EXPECT_NE(page.picture, english.picture);
+      EXPECT_EQ(page.text.split('\n').first().toStdString(), language.titles[i]);
+      if (i > 0) {  // the circuit pages name the source voltage on the drawing and in the words
+        EXPECT_TRUE(page.text.contains(QString::fromLatin1(language.sourceVoltage) + " "));
+        EXPECT_EQ(page.text.contains(QStringLiteral("Vs ")), language.sourceVoltage[0] == 'V');
+      }
+    }
+  }
+}
+
+// A language's page that is missing or damaged: the English page stands in, with one line that
+// says which; the current directory lends no translated page.
+TEST(HelpPageLanguage, FallsBackToTheEnglishPageSayingWhy) {
+  struct Row {
+    const char* label;
+    std::vector<std::pair<QString, Made>> files;
+    const char* fallback;  // empty for the German page itself
+    int seed;              // of the page shown
+  };
+  const Row rows[] = {
+      {"the language's page",
+       {{"first/Parahelp.bmp", Page(1)}, {"second/de/Parahelp.bmp", Page(2)}},
+       "",
+       2},
+      {"missing",
+       {{"first/Parahelp.bmp", Page(1)}, {"first/fr/Parahelp.bmp", Page(3)}},
+       "the de help page de/Parahelp.bmp is missing; the English page is shown",
+       1},
+      {"damaged",
+       {{"first/Parahelp.bmp", Page(1)}, {"first/de/Parahelp.bmp", Bytes("BM no page")}},
+       "the de help page de/Parahelp.bmp is damaged or cannot be read; the English page is shown",
+       1},
+      {"only in the current directory",
+       {{"first/Parahelp.bmp", Page(1)}, {"here/de/Parahelp.bmp", Page(4)}},
+       "the de help page de/Parahelp.bmp is missing; the English page is shown",
+       1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.label);
+    Scratch scratch;
+    for (const char* folder : {"first/de", "first/fr", "second/de", "here/de"})
+      ASSERT_TRUE(QDir().mkpath(scratch.Path(folder)));
+    for (const auto& [name, made] : row.files) ASSERT_TRUE(scratch.Make(name, made));
+    HelpPageLibrary pages(scratch.Folders());
+    const HelpPage page = pages.Read(QStringLiteral("Parahelp.bmp"), QStringLiteral("de"));
+    EXPECT_EQ(page.fallback.toStdString(), row.fallback);
+    EXPECT_EQ(page.picture.convertToFormat(QImage::Format_RGB32), PagePicture(row.seed));
   }
 }
 

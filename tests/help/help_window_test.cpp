@@ -37,6 +37,8 @@
 #include "shell/forms.h"
 #include "shell/help_pages.h"
 #include "shell/help_window.h"
+#include "shell/interface_language.h"
+#include "shell/qt_wording.h"
 #include "shell/spoken_keys.h"
 #include "shell/twips.h"
 #include "shell/window_names.h"
@@ -640,6 +642,47 @@ TEST_F(HelpWindowTest, ASecretLinkedBesideAPlantedPageIsNeverRead) {
   EXPECT_EQ(Shown(), Expected(PagePicture(0)));
   EXPECT_FALSE(Spoken(Picture(), QAccessible::Description).contains(QString::fromLatin1(secret)));
   EXPECT_EQ(Spoken(Picture(), QAccessible::Description), QString());
+}
+
+// In German the window shows the German page and says its German words; the English page stands
+// in for a missing one; a change of language redraws the page on show in the new language.
+TEST_F(HelpWindowTest, ShowsThePageOfTheInterfacesLanguage) {
+  WriteAllPages();
+  ASSERT_TRUE(QDir(g_ownFolder).mkdir(QStringLiteral("de")));
+  WritePage(QStringLiteral("de/Series Help.bmp"), PagePicture(8));
+  const QByteArray german = "Reihenschaltung\nTP = Us \xC3\x97 I\n";
+  WriteFile(QStringLiteral("de/Series Help.txt"), german);
+  WriteFile(QStringLiteral("Series Help.txt"), "Series Circuit\nTP = Vs \xC3\x97 I\n");
+  InterfaceLanguage language;
+  program_.forms->SetInterfaceLanguage(&language);
+  QString notice;  // set as the File menu's Language sets it, without keeping the choice
+  language.Set(QStringLiteral("de"), &notice);
+  ASSERT_EQ(program_.forms->SpeakingLanguage(), QStringLiteral("de"));
+
+  OpenHelp(1);
+  EXPECT_EQ(Shown(), Expected(PagePicture(8)));
+  const QString said = Spoken(Picture(), QAccessible::Description);
+  EXPECT_EQ(said.toStdString(),
+            (QString::fromStdString(
+                 SpeechText(QString::fromUtf8(german).trimmed().toStdString(), QtWording())) +
+             QLatin1Char('\n') + ExerciseKeysSaid())
+                .toStdString());
+  EXPECT_TRUE(said.startsWith(QStringLiteral("Reihenschaltung\nT P ")));
+  EXPECT_NE(ExerciseKeysSaid(), QStringLiteral("Keys: F8 and Shift F8 wrong boxes, Ctrl Shift S "
+                                               "score, F3 hint, Ctrl Return check, Alt C "
+                                               "calculator, F2 solution."));
+
+  Item("Parr")->trigger();  // no German page: the English one
+  EXPECT_EQ(Shown(), Expected(PagePicture(2)));
+
+  Item("Series")->trigger();
+  language.Set(QStringLiteral("en"), &notice);
+  Settle();
+  EXPECT_EQ(Shown(), Expected(PagePicture(1)));
+  EXPECT_TRUE(Spoken(Picture(), QAccessible::Description).startsWith(QStringLiteral("Series")));
+  program_.forms->Unload(QString::fromLatin1(kMyHelp));
+  Settle();
+  program_.forms->SetInterfaceLanguage(nullptr);
 }
 
 }  // namespace

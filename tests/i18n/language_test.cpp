@@ -15,11 +15,13 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include "engine/cause_catalogue.h"
+#include "engine/circuit_formulas.h"
 #include "engine/diagnosis.h"
 #include "engine/practice_plan.h"
 #include "engine/skills.h"
@@ -184,7 +186,7 @@ TEST(CoreWordsTest, TheCatalogueWordsACauseInTheInterfacesLanguage) {
             "12.00 V");
   EXPECT_EQ(VerdictText(wrong, Circuit::Series, settings, german),
             "Falsch\nDas kann nicht sein: Die Spannung an einem Widerstand ist nie größer als die "
-            "der Quelle, Vs = 12.00 V");
+            "der Quelle, Us = 12.00 V");  // German schools write U for a voltage; the unit is V
   // Practise Next's reason: the cause, the skill and the circuit each in the same language.
   RepeatedCause cause;
   cause.key = "misconception:resistances-added-as-if-in-series";
@@ -236,6 +238,11 @@ TEST(LanguageOptionTest, AWorksheetIsWrittenInTheLanguageGiven) {
   for (const char* words : {"Exercice 1 :", "Ta réponse", "Grandeur", "Corrigé",
                             "Calculs :", "résistance totale", "Circuit en série"})
     EXPECT_TRUE(french.contains(QString::fromUtf8(words))) << words;
+  // A voltage's symbol in the answer table and the key as French schools write it.
+  const QRegularExpression voltage(QStringLiteral("\\b%1R?[1-5] "));
+  EXPECT_TRUE(english.contains(QRegularExpression(voltage.pattern().arg(QLatin1Char('V')))));
+  EXPECT_FALSE(english.contains(QRegularExpression(voltage.pattern().arg(QLatin1Char('U')))));
+  EXPECT_TRUE(french.contains(QRegularExpression(voltage.pattern().arg(QLatin1Char('U')))));
 }
 
 // A quiz file in French: the question's words are French, its answers' numbers as Moodle reads
@@ -344,6 +351,88 @@ TEST(CoreWordsTest, TheSpeechFormsAreEachLanguagesWords) {
                          QtWording()),
               row.current);
     EXPECT_EQ(SpeechText("I = Vs / RT = 46.98E-6", QtWording()), row.formula);
+    language.Set(QStringLiteral("en"), &notice);
+  }
+}
+
+// A voltage's symbol as each language's schools write it, U in German and French, V in English
+// and Spanish, alike in the drawing's labels, the formulas, the worked solution's given values,
+// the diagnoses and the speech; the unit stays V.
+TEST(CoreWordsTest, EachLanguageWritesAVoltagesSymbolAsItsSchoolsDo) {
+  Problem problem;
+  problem.SourceV = 24;
+  problem.R1 = 1000;
+  problem.R2 = 2000;
+  problem.R3 = 3000;
+  problem.R4 = 4000;
+  problem.R5 = 2000;
+  // RT and I right, V1 more than the source itself, the rest blank.
+  const std::vector<std::string> typed = {"12000", "0.002", "30"};
+  const NumberSettings settings;
+  struct Row {
+    const char* code;
+    const char* label;    // the drawing's V1
+    const char* current;  // the formula of I
+    const char* voltage;  // the formula of V1
+    const char* given;    // the source's given value
+    const char* sense;    // V1's sense check, its end
+    const char* branch;   // the series-parallel VR1's formula
+    const char* said;     // the formula of I, as speech
+    const char* orWord;   // between two ways to a box
+  };
+  for (const Row& row : {
+           Row{"en", "V1", "I = Vs / RT", "V1 = I \u00d7 R1", "Vs = 24.00 V", "Vs = 24.00 V",
+               "VR1 = It \u00d7 R1", "I = V s over R T", "or"},
+           Row{"de", "U1", "I = Us / RT", "U1 = I \u00d7 R1", "Us = 24.00 V", "Us = 24.00 V",
+               "UR1 = It \u00d7 R1", "I = U s durch R T", "oder"},
+           Row{"fr", "U1", "I = Us / RT", "U1 = I \u00d7 R1", "Us = 24.00 V", "Us = 24.00 V",
+               "UR1 = It \u00d7 R1", "I = U s sur R T", "ou"},
+           Row{"es", "V1", "I = Vs / RT", "V1 = I \u00d7 R1", "Vs = 24.00 V", "Vs = 24.00 V",
+               "VR1 = It \u00d7 R1", "I = V s entre R T", "o"},
+       }) {
+    SCOPED_TRACE(row.code);
+    InterfaceLanguage language;
+    QString notice;
+    language.Set(QString::fromLatin1(row.code), &notice);
+    const QtWording words;
+    const WorkedSolution series =
+        BuildWorkedSolution(Circuit::Series, problem, typed, settings, words);
+    const auto step = [](const WorkedSolution& solution, std::size_t box) -> const WorkedStep& {
+      for (const WorkedStep& step : solution.steps)
+        if (step.markingIndex == box) return step;
+      return solution.steps.front();
+    };
+    const WorkedStep& current = step(series, formulas::series::I);
+    const WorkedStep& voltage = step(series, formulas::series::V(1));
+    EXPECT_EQ(ShownSymbol("V1", words), row.label);
+    EXPECT_EQ(ShownSymbol("R1", words), "R1");
+    EXPECT_EQ(current.formula, row.current);
+    EXPECT_EQ(voltage.formula, row.voltage);
+    EXPECT_EQ(voltage.symbol, row.label);
+    // The values keep their unit: the source's 24 volts are "24.00 V" in every language.
+    EXPECT_EQ(current.formulaWithValues.rfind("I = 24.00 V / ", 0), 0u)
+        << current.formulaWithValues;
+    EXPECT_EQ(series.given.front().text.rfind(row.given, 0), 0u) << series.given.front().text;
+    EXPECT_TRUE(QString::fromStdString(voltage.senseCheck).endsWith(QString::fromUtf8(row.sense)))
+        << voltage.senseCheck;
+    const WorkedSolution combined =
+        BuildWorkedSolution(Circuit::SeriesParallel, problem, {}, settings, words);
+    EXPECT_EQ(step(combined, formulas::combined::V(1)).formula, row.branch);
+    // Two ways to the total current, joined by the language's "or", in the worked solution and
+    // in a diagnosis that quotes the box's formula alike.
+    const WorkedSolution parallel =
+        BuildWorkedSolution(Circuit::Parallel, problem, {}, settings, words);
+    const std::string both = step(parallel, formulas::parallel::IT).formula;
+    EXPECT_EQ(both, std::string("IT = I1 + I2 + I3 + I4 ") + row.orWord + " IT = " + row.given[0] +
+                        "s / RT");
+    BoxDiagnosis leftOut;
+    leftOut.box = formulas::parallel::IT;
+    leftOut.kind = CauseKind::Misconception;
+    leftOut.misconception = "left-out-of-sum";
+    leftOut.part = 1;
+    const std::string cause = CauseText(leftOut, Circuit::Parallel, settings, words);
+    EXPECT_NE(cause.find(both), std::string::npos) << cause;
+    EXPECT_EQ(SpeechText(current.formula, words), row.said);
     language.Set(QStringLiteral("en"), &notice);
   }
 }

@@ -59,7 +59,8 @@ const QSet<QString> kNames = {QStringLiteral("Ohmira"), QStringLiteral("English"
                               QStringLiteral("Español")};
 
 // The windows whose every text goes through the catalogue.
-constexpr const char* kTranslatedWindows[] = {window_names::kOhmiraIntro, window_names::kThanks};
+constexpr const char* kTranslatedWindows[] = {window_names::kOhmiraIntro, window_names::kMyHelp,
+                                              window_names::kThanks};
 
 // Every text a learner reads in the window: its controls, its menus' titles and items.
 QStringList TextsOf(FormWindow* window) {

@@ -25,6 +25,7 @@ app_id=org.example.ohmira
 icon_sizes=(16 22 24 32 48 64 128 256)
 pages=("Introhelp.Bmp" "Series Help.bmp" "Parahelp.bmp" "Combohelp.bmp")
 page_words=("Introhelp.txt" "Series Help.txt" "Parahelp.txt" "Combohelp.txt") # for screen readers
+page_languages=("" de/ fr/ es/) # English beside the program, each language in its folder
 
 fail() {
   echo "FAIL: $*" >&2
@@ -81,7 +82,10 @@ layout() {
   for size in "${icon_sizes[@]}"; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")
   done
-  for page in "${pages[@]}" "${page_words[@]}"; do expected+=("share/ohmira/$page"); done
+  local language
+  for language in "${page_languages[@]}"; do
+    for page in "${pages[@]}" "${page_words[@]}"; do expected+=("share/ohmira/$language$page"); done
+  done
 
   local listed found
   listed=$(printf '%s\n' "${expected[@]}" | LC_ALL=C sort)
@@ -100,11 +104,13 @@ layout() {
       fail "$png is $(png_size "$png"), not ${size}x${size}"
   done
   grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/$app_id.svg" || fail "the SVG icon is no SVG"
-  for page in "${pages[@]}"; do
-    [[ "$(head -c 2 "$prefix/share/ohmira/$page")" == BM ]] || fail "$page is no BMP"
-  done
-  for page in "${page_words[@]}"; do
-    [[ -s "$prefix/share/ohmira/$page" ]] || fail "$page is empty"
+  for language in "${page_languages[@]}"; do
+    for page in "${pages[@]}"; do
+      [[ "$(head -c 2 "$prefix/share/ohmira/$language$page")" == BM ]] || fail "$language$page is no BMP"
+    done
+    for page in "${page_words[@]}"; do
+      [[ -s "$prefix/share/ohmira/$language$page" ]] || fail "$language$page is empty"
+    done
   done
 
   # The desktop entry starts the installed program and shows the installed icon; the metainfo
@@ -118,6 +124,23 @@ layout() {
   grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
     fail "the metainfo does not launch $app_id.desktop"
   grep -q "<icon type=\"stock\">$app_id</icon>" "$metainfo" || fail "the metainfo's icon is not $app_id"
+  # In each language the program speaks: the entry's name and comment, the metainfo's summary,
+  # description and every screenshot's caption.
+  local language key captions
+  for language in de fr es; do
+    for key in Name GenericName Comment; do
+      [[ -n "$(desktop_value "$key\\[$language\\]" "$desktop")" ]] ||
+        fail "the desktop entry has no $key[$language]"
+    done
+    [[ "$(desktop_value "Comment\\[$language\\]" "$desktop")" != "$(desktop_value Comment "$desktop")" ]] ||
+      fail "Comment[$language] is the English comment"
+    for key in name summary p li; do
+      grep -q "<$key xml:lang=\"$language\">" "$metainfo" || fail "the metainfo has no $key in $language"
+    done
+    captions=$(grep -c "<caption xml:lang=\"$language\">" "$metainfo" || true)
+    [[ "$captions" == "$(grep -c '<caption>' "$metainfo")" ]] ||
+      fail "the metainfo has $captions captions in $language"
+  done
   local shot
   for shot in main-menu series parallel combined calculator help-series farewell; do
     grep -q "/$shot.png</image>" "$metainfo" || fail "the metainfo lacks the screenshot $shot.png"
