@@ -35,7 +35,6 @@
 #include "shell/interface_language.h"
 #include "shell/message_boxes.h"
 #include "shell/program_icon.h"
-#include "shell/program_style.h"
 #include "shell/system_number_settings.h"
 #include "shell/window_names.h"
 
@@ -257,7 +256,6 @@ int Run(int argc, char** argv, const std::function<void(Forms&)>& started) {
   }
   QApplication app(argc, argv);
   SetProgramNames();
-  UseProgramStyle();
   // Names the installed desktop entry, by which Wayland desktops find the program's icon.
   QApplication::setDesktopFileName(QStringLiteral(OHMIRA_APP_ID));
   QApplication::setWindowIcon(ProgramIcon());

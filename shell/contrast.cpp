@@ -4,7 +4,6 @@
 
 #include "shell/contrast.h"
 
-#include "shell/program_style.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -57,7 +56,7 @@ void KeepDesktopLook() {
   if (qApp->property(kDesktopPalette).isValid()) return;
   qApp->setProperty(kDesktopPalette, QVariant::fromValue(QApplication::palette()));
   qApp->setProperty(kDesktopToolTips, QVariant::fromValue(QToolTip::palette()));
-  qApp->setProperty(kBaseStyle, DrawingStyleName());
+  qApp->setProperty(kBaseStyle, QApplication::style()->name());
 }
 
 QPalette MarkedPalette(QPalette palette, bool right, bool highContrast) {
@@ -264,7 +263,7 @@ void ShowHighContrast(bool on) {
       if (widget->testAttribute(Qt::WA_WState_Polished)) style->TakeOver(widget);
     }
   } else {
-    QApplication::setStyle(new ProgramStyle(base));
+    QApplication::setStyle(base);
     QApplication::setPalette(DesktopPalette());
     QToolTip::setPalette(qApp->property(kDesktopToolTips).value<QPalette>());
   }

@@ -23,11 +23,9 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
-#include <QToolButton>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,7 +37,6 @@
 #include "history/progress_module.h"
 #include "shell/contrast.h"
 #include "shell/form_window.h"
-#include "shell/program_style.h"
 #include "shell/window_names.h"
 #include "tests/exercises/exercise_answers.h"
 #include "tests/screenreader/announcements.h"
@@ -463,41 +460,6 @@ TEST(HighContrastPalette, IsToldFromAnOrdinaryOne) {
       {"white on black with grey borders", greyBorders, false},
   };
   for (const auto& row : rows) EXPECT_EQ(IsHighContrastPalette(row.palette), row.high) << row.name;
-}
-
-// The program's style reads the pictures of a menu bar's overflow button only when the button is
-// drawn: a menu bar too narrow for its menus shows the desktop style's very pictures, and the
-// style stays the program's, over the desktop's, when High Contrast is turned off again.
-TEST(ProgramStyle, DrawsTheOverflowButtonAsTheDesktopsStyle) {
-  const QString desktop = DrawingStyleName();
-  ASSERT_FALSE(desktop.isEmpty());
-  UseProgramStyle();
-  ASSERT_NE(qobject_cast<ProgramStyle*>(QApplication::style()), nullptr);
-  EXPECT_EQ(DrawingStyleName(), desktop);
-  {
-    QMenuBar bar;
-    for (const char* title : {"&File of many items", "&Edit everything", "&Help and more"})
-      bar.addMenu(QString::fromLatin1(title))->addAction(QStringLiteral("Item"));
-    bar.resize(60, 30);
-    bar.show();
-    Settle();
-    auto* overflow = bar.findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
-    ASSERT_NE(overflow, nullptr);
-    EXPECT_TRUE(overflow->isVisible());
-    const std::unique_ptr<QStyle> plain(QStyleFactory::create(desktop));
-    const QIcon expected = plain->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
-    for (const int side : {8, 16, 32}) {
-      EXPECT_EQ(overflow->icon().pixmap(QSize(side, side)).toImage(),
-                expected.pixmap(QSize(side, side)).toImage())
-          << side;
-    }
-    EXPECT_FALSE(overflow->icon().isNull());
-  }
-  ShowHighContrast(true);
-  ShowHighContrast(false);
-  EXPECT_NE(qobject_cast<ProgramStyle*>(QApplication::style()), nullptr);
-  EXPECT_EQ(DrawingStyleName(), desktop);
-  QApplication::setStyle(QStyleFactory::create(desktop));
 }
 
 }  // namespace
