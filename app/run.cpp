@@ -240,7 +240,7 @@ int Run(int argc, char** argv, const std::function<void(Forms&)>& started) {
   };
   // Before the commands that write a file, which it does not go with.
   std::optional<CircuitAsked> circuit;
-  if (const auto status = CheckCircuitCommand(argc, argv, circuit)) return *status;
+  if (const auto status = CheckCircuitCommand(argc, argv, circuit, speak)) return *status;
   bool answers = false;
   if (const char* file = ExportAsked(argc, argv, &answers))
     return ExportProgress(argc, argv, file, answers);

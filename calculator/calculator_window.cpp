@@ -27,7 +27,9 @@
 #include "shell/fonts.h"
 #include "shell/forms.h"
 #include "shell/qt_wording.h"
+#include "shell/translated_text.h"
 #include "shell/twips.h"
+#include "shell/wrapping_button.h"
 
 namespace ohmira {
 
@@ -40,34 +42,54 @@ struct ButtonRow {
   const char* name;
   Kind kind;
   int index;
-  const char* caption;
+  const char* caption;  // a word marked for translation; a symbol or digit as it is
   int left, top, width, height;
   int tab;
   const char* spoken;  // what the key means, as assistive tools say it
 };
 
 constexpr ButtonRow kButtons[] = {
-    {"Number(7)", Kind::Number, 7, "7", 120, 600, 480, 480, 7, "Seven"},
-    {"Number(8)", Kind::Number, 8, "8", 720, 600, 480, 480, 8, "Eight"},
-    {"Number(9)", Kind::Number, 9, "9", 1320, 600, 480, 480, 9, "Nine"},
-    {"Cancel", Kind::Cancel, 0, "C", 2040, 600, 480, 480, 10, "Clear"},
-    {"CancelEntry", Kind::CancelEntry, 0, "CE", 2640, 600, 480, 480, 11, "Clear entry"},
-    {"Number(4)", Kind::Number, 4, "4", 120, 1200, 480, 480, 4, "Four"},
-    {"Number(5)", Kind::Number, 5, "5", 720, 1200, 480, 480, 5, "Five"},
-    {"Number(6)", Kind::Number, 6, "6", 1320, 1200, 480, 480, 6, "Six"},
-    {"Operator(1)", Kind::Operator, 1, "+", 2040, 1200, 480, 480, 12, "Add"},
-    {"Operator(3)", Kind::Operator, 3, "-", 2640, 1200, 480, 480, 13, "Subtract"},
-    {"Number(1)", Kind::Number, 1, "1", 120, 1800, 480, 480, 1, "One"},
-    {"Number(2)", Kind::Number, 2, "2", 720, 1800, 480, 480, 2, "Two"},
-    {"Number(3)", Kind::Number, 3, "3", 1320, 1800, 480, 480, 3, "Three"},
-    {"Operator(2)", Kind::Operator, 2, "X", 2040, 1800, 480, 480, 14, "Multiply"},
-    {"Operator(0)", Kind::Operator, 0, "/", 2640, 1800, 480, 480, 15, "Divide"},
-    {"Number(0)", Kind::Number, 0, "0", 120, 2400, 1080, 480, 0, "Zero"},
-    {"Decimal", Kind::Decimal, 0, ".", 1320, 2400, 480, 480, 18, "Decimal point"},
-    {"Operator(4)", Kind::Operator, 4, "=", 2040, 2400, 480, 480, 16, "Equals"},
-    {"Percent", Kind::Percent, 0, "%", 2640, 2400, 480, 480, 17, "Percent"},
-    {"XPaste", Kind::Paste, 0, "Paste Answer to Clipboard", 120, 3000, 3015, 495, 20,
-     "Paste answer to clipboard"},
+    {"Number(7)", Kind::Number, 7, "7", 120, 600, 480, 480, 7,
+     QT_TRANSLATE_NOOP("ohmira::CalculatorWindow", "Seven")},
+    {"Number(8)", Kind::Number, 8, "8", 720, 600, 480, 480, 8,
+     QT_TRANSLATE_NOOP("ohmira::CalculatorWindow", "Eight")},
+    {"Number(9)", Kind::Number, 9, "9", 1320, 600, 480, 480, 9,
+     QT_TRANSLATE_NOOP("ohmira::CalculatorWindow", "Nine")},
+    {"Cancel", Kind::Cancel, 0, "C", 2040, 600, 480, 480, 10,
+     QT_TRANSLATE_NOOP("ohmira::CalculatorWindow", "Clear")},
+    {"CancelEntry", Kind::CancelEntry, 0, "CE", 2640, 600, 480, 480, 11,
+     QT_TRANSLATE_NOOP("ohmira::CalculatorWindow", "Clear entry")},
+    {"Number(4)", Kind::Number, 4, "4", 120, 1200, 480, 480, 4,
+     QT_TRANSLATE_NOOP("ohmira::CalculatorWindow", "Four")},
+    {"Number(5)", Kind::Number, 5, "5", 720, 1200, 480, 480, 5,
+     QT_TRANSLATE_NOOP("ohmira::CalculatorWindow", "Five")},
+    {"Number(6)", Kind::Number, 6, "6", 1320, 1200, 480, 480, 6,
+     QT_TRANSLATE_NOOP("ohmira::CalculatorWindow", "Six")},
+    {"Operator(1)", Kind::Operator, 1, "+", 2040, 1200, 480, 480, 12,
+     QT_TRANSLATE_NOOP("ohmira::CalculatorWindow", "Add")},
+    {"Operator(3)", Kind::Operator, 3, "-", 2640, 1200, 480, 480, 13,
+     QT_TRANSLATE_NOOP("ohmira::CalculatorWindow", "Subtract")},
+    {"Number(1)", Kind::Number, 1, "1", 120, 1800, 480, 480, 1,
+     QT_TRANSLATE_NOOP("ohmira::CalculatorWindow", "One")},
+    {"Number(2)", Kind::Number, 2, "2", 720, 1800, 480, 480, 2,
+     QT_TRANSLATE_NOOP("ohmira::CalculatorWindow", "Two")},
+    {"Number(3)", Kind::Number, 3, "3", 1320, 1800, 480, 480, 3,
+     QT_TRANSLATE_NOOP("ohmira::CalculatorWindow", "Three")},
+    {"Operator(2)", Kind::Operator, 2, "X", 2040, 1800, 480, 480, 14,
+     QT_TRANSLATE_NOOP("ohmira::CalculatorWindow", "Multiply")},
+    {"Operator(0)", Kind::Operator, 0, "/", 2640, 1800, 480, 480, 15,
+     QT_TRANSLATE_NOOP("ohmira::CalculatorWindow", "Divide")},
+    {"Number(0)", Kind::Number, 0, "0", 120, 2400, 1080, 480, 0,
+     QT_TRANSLATE_NOOP("ohmira::CalculatorWindow", "Zero")},
+    {"Decimal", Kind::Decimal, 0, ".", 1320, 2400, 480, 480, 18,
+     QT_TRANSLATE_NOOP("ohmira::CalculatorWindow", "Decimal point")},
+    {"Operator(4)", Kind::Operator, 4, "=", 2040, 2400, 480, 480, 16,
+     QT_TRANSLATE_NOOP("ohmira::CalculatorWindow", "Equals")},
+    {"Percent", Kind::Percent, 0, "%", 2640, 2400, 480, 480, 17,
+     QT_TRANSLATE_NOOP("ohmira::CalculatorWindow", "Percent")},
+    {"XPaste", Kind::Paste, 0,
+     QT_TRANSLATE_NOOP("ohmira::CalculatorWindow", "Paste Answer to Clipboard"), 120, 3000, 3015,
+     495, 20, QT_TRANSLATE_NOOP("ohmira::CalculatorWindow", "Paste answer to clipboard")},
 };
 
 // Keys that stand for an operator button, beyond the captions themselves.
@@ -88,7 +110,7 @@ void TakeFocusBack(QWidget* calculator) {
 }  // namespace
 
 CalculatorWindow::CalculatorWindow(Forms& forms, const QString& name) : FormWindow(forms, name) {
-  setWindowTitle(QStringLiteral("Calculator"));
+  SetTranslatedTitle(this, staticMetaObject.className(), QT_TR_NOOP("Calculator"));
   setWindowIcon(QIcon(QStringLiteral(":/icons/calculator.xpm")));
   // A tool window has no task-bar button; it has no parent, so it outlives every exercise.
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -109,18 +131,20 @@ CalculatorWindow::CalculatorWindow(Forms& forms, const QString& name) : FormWind
   readout_->setAutoFillBackground(true);
   // No accessible name: a label's name is its text, so assistive tools say the number shown and
   // hear of every change to it.
-  readout_->setAccessibleDescription(QStringLiteral("Calculator readout"));
   readout_->setFont(DialogFont(12, true));
 
   const QFont buttonFont =
       FontWithFallback(QStringList(QStringLiteral("System")) + DialogFamilies(), 9.75, true);
   QPushButton* byTab[std::size(kButtons) + 1] = {};
   for (const ButtonRow& row : kButtons) {
-    auto* button = new QPushButton(QString::fromLatin1(row.caption), client);
+    // The one caption in words breaks at its spaces where a translation is wider than the key.
+    QPushButton* button = row.kind == Kind::Paste
+                              ? new WrappingButton(QString(), client)
+                              : new QPushButton(QString::fromLatin1(row.caption), client);
+    if (row.kind == Kind::Paste) SetTranslated(button, staticMetaObject.className(), row.caption);
     button->setObjectName(QString::fromLatin1(row.name));
     Place(button, TwipsRect(row.left, row.top, row.width, row.height));
     button->setFont(buttonFont);
-    button->setAccessibleName(QString::fromLatin1(row.spoken));
     byTab[row.tab] = button;
     CalculatorEngine& engine = forms_.Calculator();
     switch (row.kind) {
@@ -173,10 +197,21 @@ CalculatorWindow::CalculatorWindow(Forms& forms, const QString& name) : FormWind
     previous = button;
   }
 
+  WordControls();
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
   SetClientArea(2580, 1485, 3270, 3660, true);
   number_[0]->setFocus();
 }
+
+// What assistive tools say for the readout and each key, in the interface's language.
+void CalculatorWindow::WordControls() {
+  readout_->setAccessibleDescription(tr("Calculator readout"));
+  for (const ButtonRow& row : kButtons)
+    if (auto* button = findChild<QPushButton*>(QString::fromLatin1(row.name)))
+      button->setAccessibleName(tr(row.spoken));
+}
+
+void CalculatorWindow::Retranslate() { WordControls(); }
 
 void CalculatorWindow::Load() {
   forms_.Calculator().ResetEngine();

@@ -27,8 +27,10 @@ class CalculatorWindow final : public FormWindow {
  protected:
   // Keys the buttons leave alone reach the window: each presses the button it stands for.
   void keyPressEvent(QKeyEvent* event) override;
+  void Retranslate() override;
 
  private:
+  void WordControls();
   void NumberClicked(int index);
   void OperatorClicked(int index);
   void CancelClicked();

@@ -25,6 +25,7 @@
 #include "engine/levels.h"
 #include "shell/announcer.h"
 #include "shell/forms.h"
+#include "shell/qt_wording.h"
 #include "shell/window_names.h"
 
 namespace ohmira {
@@ -150,7 +151,8 @@ QString CircuitsAssignmentNote() {
 }
 
 void OpenAssignmentWindow::OpenClicked() {
-  const AssignmentReading reading = ReadAssignmentCode(entry_.box->text().toStdString());
+  const AssignmentReading reading =
+      ReadAssignmentCode(entry_.box->text().toStdString(), QtWording());
   if (!reading.assignment) {
     TellCodeFault(entry_, QString::fromStdString(reading.error));
     return;
@@ -200,7 +202,7 @@ void HandInWindow::Tell(const QString& line) {
 }
 
 void HandInWindow::HandInClicked() {
-  const AssignmentReading reading = ReadAssignmentCode(codeBox_->text().toStdString());
+  const AssignmentReading reading = ReadAssignmentCode(codeBox_->text().toStdString(), QtWording());
   if (!reading.assignment) {
     Say(status_, QString::fromStdString(reading.error));
     return;

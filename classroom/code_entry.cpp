@@ -18,6 +18,9 @@ CodeEntry AddCodeEntry(QWidget* client, const CodeEntryTexts& texts, const CodeE
   CodeEntry entry;
   auto* layout = new QVBoxLayout(client);
   auto* prompt = new QLabel(texts.prompt, client);
+  entry.prompt = prompt;
+  // A translation longer than the window's width breaks onto the next line.
+  prompt->setWordWrap(true);
   entry.box = new QLineEdit(client);
   entry.box->setObjectName(QString::fromLatin1(names.box));
   entry.box->setPlaceholderText(texts.placeholder);

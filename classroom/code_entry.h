@@ -16,6 +16,7 @@ namespace ohmira {
 // What a window for typing a code lays out on its client area, top to bottom: the prompt, the
 // box it names, a line for the reason a code is refused, and Open and Cancel on the right.
 struct CodeEntry {
+  QLabel* prompt = nullptr;
   QLineEdit* box = nullptr;
   QLabel* why = nullptr;
   QPushButton* open = nullptr;

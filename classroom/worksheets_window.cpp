@@ -32,7 +32,7 @@ namespace ohmira {
 WorksheetsWindow::WorksheetsWindow(Forms& forms, PaintProblemPicture paintPicture)
     : FormWindow(forms, QString::fromLatin1(window_names::kWorksheets)),
       paintPicture_(std::move(paintPicture)) {
-  setWindowTitle(QStringLiteral("Print Worksheets"));
+  setWindowTitle(tr("Print Worksheets"));
   auto* layout = new QVBoxLayout(Client());
   auto* form = new QFormLayout;
   const auto named = [](QWidget* widget, const char* name) {
@@ -43,30 +43,30 @@ WorksheetsWindow::WorksheetsWindow(Forms& forms, PaintProblemPicture paintPictur
   for (const ExerciseChoice choice : {ExerciseChoice::Mixed, ExerciseChoice::Series,
                                       ExerciseChoice::Parallel, ExerciseChoice::SeriesParallel})
     exercise_->addItem(ExerciseChoiceName(choice), static_cast<int>(choice));
-  form->addRow(QStringLiteral("&Exercise:"), named(exercise_, "Exercise"));
+  form->addRow(tr("&Exercise:"), named(exercise_, "Exercise"));
   count_ = new QSpinBox(Client());
   count_->setRange(1, kMaxClassSet);
   count_->setValue(6);
-  form->addRow(QStringLiteral("&Count of learners:"), named(count_, "Count"));
+  form->addRow(tr("&Count of learners:"), named(count_, "Count"));
   perLearner_ = new QSpinBox(Client());
   perLearner_->setRange(1, kMaxPerLearner);
   perLearner_->setValue(1);
-  form->addRow(QStringLiteral("Problems on each shee&t:"), named(perLearner_, "PerLearner"));
+  form->addRow(tr("Problems on each shee&t:"), named(perLearner_, "PerLearner"));
   seed_ = new QLineEdit(Client());
-  seed_->setPlaceholderText(QStringLiteral("new problems each time"));
-  form->addRow(QStringLiteral("Same problems &again from seed:"), named(seed_, "Seed"));
+  seed_->setPlaceholderText(tr("new problems each time"));
+  form->addRow(tr("Same problems &again from seed:"), named(seed_, "Seed"));
   level_ = new QComboBox(Client());
   for (const Level level : Levels()) level_->addItem(LevelTitle(level), static_cast<int>(level));
-  form->addRow(QStringLiteral("&Level:"), named(level_, "Level"));
+  form->addRow(tr("&Level:"), named(level_, "Level"));
   names_ = new QLineEdit(Client());
-  names_->setPlaceholderText(QStringLiteral("none: no names printed"));
-  form->addRow(QStringLiteral("Class list file (one &name a line):"), named(names_, "NamesFile"));
+  names_->setPlaceholderText(tr("none: no names printed"));
+  form->addRow(tr("Class list file (one &name a line):"), named(names_, "NamesFile"));
   paper_ = new QComboBox(Client());
   for (const Paper paper : {Paper::A4, Paper::Letter})
     paper_->addItem(PaperName(paper), static_cast<int>(paper));
   paper_->setCurrentIndex(paper_->findData(static_cast<int>(DefaultPaper())));
-  form->addRow(QStringLiteral("Pape&r:"), named(paper_, "Paper"));
-  answers_ = new QCheckBox(QStringLiteral("Worksheet with the &answer key"), Client());
+  form->addRow(tr("Pape&r:"), named(paper_, "Paper"));
+  answers_ = new QCheckBox(tr("Worksheet with the &answer key"), Client());
   answers_->setChecked(true);
   form->addRow(QString(), named(answers_, "Answers"));
   layout->addLayout(form);
@@ -74,13 +74,13 @@ WorksheetsWindow::WorksheetsWindow(Forms& forms, PaintProblemPicture paintPictur
   status_->setObjectName(QStringLiteral("Status"));
   status_->setWordWrap(true);
   layout->addWidget(status_);
-  savePdf_ = new QPushButton(QStringLiteral("&Save Worksheet..."), Client());
+  savePdf_ = new QPushButton(tr("&Save Worksheet..."), Client());
   savePdf_->setObjectName(QStringLiteral("SaveWorksheet"));
-  print_ = new QPushButton(QStringLiteral("&Print..."), Client());
+  print_ = new QPushButton(tr("&Print..."), Client());
   print_->setObjectName(QStringLiteral("PrintWorksheet"));
-  saveQuiz_ = new QPushButton(QStringLiteral("Save &Quiz File..."), Client());
+  saveQuiz_ = new QPushButton(tr("Save &Quiz File..."), Client());
   saveQuiz_->setObjectName(QStringLiteral("SaveQuiz"));
-  auto* close = new QPushButton(QStringLiteral("Close"), Client());
+  auto* close = new QPushButton(tr("Close"), Client());
   close->setObjectName(QStringLiteral("CloseWorksheets"));
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
@@ -114,7 +114,7 @@ bool WorksheetsWindow::ReadChoices(ClassSetChoices& choices) {
   } else if (const auto [end, error] =
                  std::from_chars(seed.data(), seed.data() + seed.size(), choices.seed);
              error != std::errc() || end != seed.data() + seed.size()) {
-    ShowAndSay(status_, QStringLiteral("The seed must be a whole number, such as 2026."), seed_);
+    ShowAndSay(status_, tr("The seed must be a whole number, such as 2026."), seed_);
     return false;
   }
   return true;
@@ -133,48 +133,47 @@ void WorksheetsWindow::SaveClicked(Kind kind) {
     printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
     printer->setPageSize(
         QPageSize(choices.paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4));
-    printer->setDocName(QStringLiteral("Ohmira worksheet"));
-    if (!forms_.Messages().ChoosePrinter(this, *printer, QStringLiteral("Print Worksheets")))
-      return;
+    printer->setDocName(tr("Ohmira worksheet"));
+    if (!forms_.Messages().ChoosePrinter(this, *printer, tr("Print Worksheets"))) return;
     // The paper chosen in the dialog is the one the sheets are laid out on.
     choices.paper =
         printer->pageLayout().pageSize().id() == QPageSize::Letter ? Paper::Letter : Paper::A4;
     file = printer->outputFileName().isEmpty() ? printer->printerName() : printer->outputFileName();
   } else {
     file = forms_.Messages().SaveFileName(
-        this, quiz ? QStringLiteral("Save Quiz File") : QStringLiteral("Save Worksheet"),
+        this, quiz ? tr("Save Quiz File") : tr("Save Worksheet"),
         quiz ? QStringLiteral("quiz.xml") : QStringLiteral("worksheet.pdf"),
-        quiz ? QStringLiteral("Moodle XML files (*.xml)") : QStringLiteral("PDF files (*.pdf)"));
+        quiz ? tr("Moodle XML files (*.xml)") : tr("PDF files (*.pdf)"));
     if (file.isEmpty()) return;
   }
-  status_->setText(printer ? QStringLiteral("Printing to %1...").arg(file)
-                           : QStringLiteral("Writing %1...").arg(file));
+  status_->setText(printer ? tr("Printing to %1...").arg(file) : tr("Writing %1...").arg(file));
   SetBusy(true);
   // The work runs on a thread of its own (a printer is painted on there too); the window, if
   // still open, hears how it went.
   auto outcome = std::make_shared<QString>();
-  QThread* worker = QThread::create([choices, namesFile, kind, file, outcome, printer,
-                                     paint = paintPicture_,
-                                     settings = forms_.Settings()]() mutable {
-    QString error;
-    if (!namesFile.isEmpty() && !ReadNamesFile(namesFile, choices.names, error)) {
-      *outcome = error + QStringLiteral(". Nothing was written.");
-      return;
-    }
-    const std::vector<ClassSetProblem> problems = DrawClassSet(choices);
-    if (printer) {
-      PaintWorksheet(*printer, problems, choices, paint, settings);
-      *outcome = printer->printerState() == QPrinter::Error
-                     ? QStringLiteral("Printing to %1 failed.").arg(file)
-                     : QStringLiteral("Printed %1 problems on %2.").arg(problems.size()).arg(file);
-      return;
-    }
-    const QByteArray bytes = kind == Kind::Quiz ? MoodleQuizXml(problems, choices, paint)
-                                                : WorksheetPdf(problems, choices, paint, settings);
-    *outcome = WriteChosenFile(file, bytes, error)
-                   ? QStringLiteral("Saved %1 problems to %2.").arg(problems.size()).arg(file)
-                   : error;
-  });
+  QThread* worker =
+      QThread::create([choices, namesFile, kind, file, outcome, printer, paint = paintPicture_,
+                       settings = forms_.Settings()]() mutable {
+        QString error;
+        if (!namesFile.isEmpty() && !ReadNamesFile(namesFile, choices.names, error)) {
+          *outcome = error + tr(". Nothing was written.");
+          return;
+        }
+        const std::vector<ClassSetProblem> problems = DrawClassSet(choices);
+        if (printer) {
+          PaintWorksheet(*printer, problems, choices, paint, settings);
+          *outcome = printer->printerState() == QPrinter::Error
+                         ? tr("Printing to %1 failed.").arg(file)
+                         : tr("Printed %1 problems on %2.").arg(problems.size()).arg(file);
+          return;
+        }
+        const QByteArray bytes = kind == Kind::Quiz
+                                     ? MoodleQuizXml(problems, choices, paint)
+                                     : WorksheetPdf(problems, choices, paint, settings);
+        *outcome = WriteChosenFile(file, bytes, error)
+                       ? tr("Saved %1 problems to %2.").arg(problems.size()).arg(file)
+                       : error;
+      });
   connect(worker, &QThread::finished, worker, &QObject::deleteLater);
   connect(worker, &QThread::finished, this, [this, outcome] {
     ShowAndSay(status_, *outcome);

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -24,7 +25,8 @@ namespace {
 // The numbers in a hint are written as an answer box reads them: with a full stop.
 const NumberSettings kFullStop{};
 
-constexpr char kNoNumber[] = "No number: this box will be marked wrong";
+constexpr char kReadAs[] = QT_TRANSLATE_NOOP("Hints", "Read as {number}");
+constexpr char kNoNumber[] = QT_TRANSLATE_NOOP("Hints", "No number: this box will be marked wrong");
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 bool IsDigit(int c) { return c >= '0' && c <= '9'; }
@@ -122,14 +124,21 @@ const UnitPrefix* CheckedPrefixOf(std::string_view rest) {
 
 // "3.3k is read as 3.3: type 3300 or 3.3E3"; empty when the scaled value is out of reach.
 std::string PrefixHint(const std::string& quoted, double value, const std::string& number,
-                       const UnitPrefix& prefix) {
+                       const UnitPrefix& prefix, const Wording& words) {
   const double scaled = prefix.small ? value / prefix.power : value * prefix.power;
   if (!std::isfinite(scaled) || (scaled == 0 && value != 0)) return {};
   const std::string plain = PlainNumberText(scaled, kFullStop);
-  std::string hint = quoted + " is read as " + number + ": type " + plain;
   const std::string withExponent = number + prefix.exponentText;
-  if (number.find('E') == std::string::npos && withExponent != plain) hint += " or " + withExponent;
-  return hint;
+  const bool both = number.find('E') == std::string::npos && withExponent != plain;
+  return Filled(
+      words.Words("Hints",
+                  both ? QT_TRANSLATE_NOOP(
+                             "Hints", "{quoted} is read as {number}: type {plain} or {exponent}")
+                       : QT_TRANSLATE_NOOP("Hints", "{quoted} is read as {number}: type {plain}")),
+      {{"{quoted}", quoted},
+       {"{number}", number},
+       {"{plain}", plain},
+       {"{exponent}", withExponent}});
 }
 
 // Characters that the reader does not pass over although they show as a space.
@@ -407,7 +416,8 @@ bool AllAscii(std::string_view text) {
 // says it, since most answers after a check have no trap to tell.
 class ReadAsWords {
  public:
-  ReadAsWords(std::string_view typed, double value) : typed_(typed), value_(value) {}
+  ReadAsWords(std::string_view typed, double value, const Wording& words)
+      : typed_(typed), value_(value), words_(words) {}
 
   const std::string& Quoted() {
     if (!quoted_) quoted_ = ohmira::Quoted(typed_);
@@ -418,13 +428,25 @@ class ReadAsWords {
     return *number_;
   }
   const std::string& Text() {
-    if (!text_) text_ = Quoted() + " is read as " + Number();
+    if (!text_)
+      text_ = Filled(Say(QT_TRANSLATE_NOOP("Hints", "{quoted} is read as {number}")),
+                     {{"{quoted}", Quoted()}, {"{number}", Number()}});
     return *text_;
+  }
+  std::string Say(const char* source) const { return words_.Words("Hints", source); }
+  // `source` with the hint's start, "<the text> is read as <the value>", for {readAs}, and
+  // each {name} of `values`.
+  std::string Sentence(const char* source, std::initializer_list<FilledValue> values = {}) {
+    std::vector<FilledValue> all(values);
+    const std::string& start = Text();
+    all.emplace_back("{readAs}", start);
+    return Filled(Say(source), std::span<const FilledValue>(all));
   }
 
  private:
   std::string_view typed_;
   double value_;
+  const Wording& words_;
   std::optional<std::string> quoted_, number_, text_;
 };
 
@@ -444,9 +466,13 @@ Trap FindTrap(std::string_view typed, const NumberSettings& settings, ReadAsWord
     if (cleaned.anyDigit &&
         NumberCharacters(visible, cleaned) > NumberCharacters(typed, original)) {
       trap.kind = Trap::kCertain;
-      trap.words = std::string("An invisible character stands ") +
-                   (original.anyDigit ? "in" : "before") +
-                   " the number: delete the box's text and type it again";
+      trap.words = words.Say(
+          original.anyDigit ? QT_TRANSLATE_NOOP("Hints",
+                                                "An invisible character stands in the number: "
+                                                "delete the box's text and type it again")
+                            : QT_TRANSLATE_NOOP("Hints",
+                                                "An invisible character stands before the number: "
+                                                "delete the box's text and type it again"));
       trap.Add(visible, CauseKind::InvisibleCharacter).before = !original.anyDigit;
       return trap;
     }
@@ -458,7 +484,8 @@ Trap FindTrap(std::string_view typed, const NumberSettings& settings, ReadAsWord
     const std::string spaced = SeenRest(visible);
     if (ScanLeadingNumber(spaced).anyDigit) {
       trap.kind = Trap::kCertain;
-      trap.words = "A no-break space stands before the number: delete it";
+      trap.words = words.Say(
+          QT_TRANSLATE_NOOP("Hints", "A no-break space stands before the number: delete it"));
       trap.Add(spaced, CauseKind::NoBreakSpace);
       return trap;
     }
@@ -476,9 +503,21 @@ Trap FindTrap(std::string_view typed, const NumberSettings& settings, ReadAsWord
     const bool several = grouped.GroupCount() >= 2;
     if (several || fraction) {
       trap.kind = Trap::kCertain;
-      trap.words = words.Text() + ": leave out the thousands separator" + (several ? "s" : "") +
-                   (fraction && grouped.Mark() != "." ? " and use a full stop" : "") +
-                   Bracketed(grouped.Meant());
+      const bool fullStop = fraction && grouped.Mark() != ".";
+      const char* said =
+          several
+              ? (fullStop ? QT_TRANSLATE_NOOP("Hints",
+                                              "{readAs}: leave out the thousands separators and "
+                                              "use a full stop{meant}")
+                          : QT_TRANSLATE_NOOP(
+                                "Hints", "{readAs}: leave out the thousands separators{meant}"))
+              : (fullStop
+                     ? QT_TRANSLATE_NOOP(
+                           "Hints",
+                           "{readAs}: leave out the thousands separator and use a full stop{meant}")
+                     : QT_TRANSLATE_NOOP("Hints",
+                                         "{readAs}: leave out the thousands separator{meant}"));
+      trap.words = words.Sentence(said, {{"{meant}", Bracketed(grouped.Meant())}});
       Trap::Reading& reading = trap.Add(grouped.Meant(), CauseKind::ThousandsSeparator);
       reading.several = several;
       reading.alsoFullStop = fraction && grouped.Mark() != ".";
@@ -492,8 +531,11 @@ Trap FindTrap(std::string_view typed, const NumberSettings& settings, ReadAsWord
       decimal.ReadFraction();
       decimal.ReadExponent();
       trap.kind = Trap::kCertain;
-      trap.words = words.Text() + ": leave out the comma" + Bracketed(grouped.Meant()) +
-                   ", or use a full stop for a decimal point" + Bracketed(decimal.Meant());
+      trap.words = words.Sentence(
+          QT_TRANSLATE_NOOP("Hints",
+                            "{readAs}: leave out the comma{grouped}, or use a full stop for a "
+                            "decimal point{decimal}"),
+          {{"{grouped}", Bracketed(grouped.Meant())}, {"{decimal}", Bracketed(decimal.Meant())}});
       trap.Add(grouped.Meant(), CauseKind::ThousandsSeparator).separator = ",";
       trap.Add(decimal.Meant(), CauseKind::DecimalComma).separator = ",";
       return trap;
@@ -506,7 +548,9 @@ Trap FindTrap(std::string_view typed, const NumberSettings& settings, ReadAsWord
         !grouped.HasExponent() && (after.empty() || IsUnit(after))) {
       const std::string meant = grouped.Meant();  // at most six digits and a sign
       trap.kind = Trap::kPossibleGroup;
-      trap.words = words.Text() + "; for " + meant + ", leave out the separator";
+      trap.words = words.Sentence(
+          QT_TRANSLATE_NOOP("Hints", "{readAs}; for {meant}, leave out the separator"),
+          {{"{meant}", meant}});
       trap.Add(meant, CauseKind::ThousandsSeparator).possible = true;
       return trap;
     }
@@ -516,7 +560,8 @@ Trap FindTrap(std::string_view typed, const NumberSettings& settings, ReadAsWord
   if (decimal.ReadFraction() && decimal.Mark() != ".") {
     decimal.ReadExponent();
     trap.kind = Trap::kCertain;
-    trap.words = words.Text() + ": use a full stop" + Bracketed(decimal.Meant());
+    trap.words = words.Sentence(QT_TRANSLATE_NOOP("Hints", "{readAs}: use a full stop{meant}"),
+                                {{"{meant}", Bracketed(decimal.Meant())}});
     trap.Add(decimal.Meant(), CauseKind::DecimalComma);
     // 1,500 under a decimal comma: the learner may have grouped thousands with it.
     if (groups && grouped.Separator() == "," && grouped.GroupCount() == 1 &&
@@ -622,31 +667,42 @@ std::string WithExponentSignTurned(std::string_view typed, const LeadingNumber& 
 
 }  // namespace
 
-std::string ReadAsHint(std::string_view typed, const NumberSettings& settings) {
+std::string ReadAsHint(std::string_view typed, const NumberSettings& settings,
+                       const Wording& wording) {
   const LeadingNumber extent = ScanLeadingNumber(typed);
   const std::string seenRest = SeenRest(typed.substr(extent.stop));
   const std::string rest = WithoutBlanks(seenRest);
   const double value = extent.value;
-  ReadAsWords words(typed, value);
+  ReadAsWords words(typed, value, wording);
   const std::string& quoted = words.Quoted();
   const std::string& number = words.Number();
+  const auto said = [&](const char* source) {
+    return Filled(words.Say(source), {{"{quoted}", quoted}, {"{number}", number}});
+  };
 
-  if (!std::isfinite(value)) return quoted + " is too large to read: this box will be marked wrong";
+  if (!std::isfinite(value))
+    return said(
+        QT_TRANSLATE_NOOP("Hints", "{quoted} is too large to read: this box will be marked wrong"));
   if (Trap trap = FindTrap(typed, settings, words); trap.kind != Trap::kNone) {
     return trap.words;
   }
-  if (!extent.anyDigit) return kNoNumber;
-  if (rest.empty()) return "Read as " + number;
+  if (!extent.anyDigit) return words.Say(kNoNumber);
+  if (rest.empty()) return said(kReadAs);
   if (!extent.radix) {
     if (const UnitPrefix* prefix = PrefixOf(Trimmed(seenRest))) {
-      std::string hint = PrefixHint(quoted, value, number, *prefix);
+      std::string hint = PrefixHint(quoted, value, number, *prefix, wording);
       if (!hint.empty()) return hint;
     }
   }
-  if (IsUnit(seenRest)) return "Read as " + number;
+  if (IsUnit(seenRest)) return said(kReadAs);
   if (IsLetter(rest.front()))
-    return quoted + " is read as " + number + ": letters after the number are ignored";
-  return quoted + " is read as " + number + ": the rest is ignored";
+    return said(QT_TRANSLATE_NOOP(
+        "Hints", "{quoted} is read as {number}: letters after the number are ignored"));
+  return said(QT_TRANSLATE_NOOP("Hints", "{quoted} is read as {number}: the rest is ignored"));
+}
+
+std::string ReadAsText(std::string_view number, const Wording& words) {
+  return Filled(words.Words("Hints", kReadAs), {{"{number}", number}});
 }
 
 TextDiagnosis DiagnoseTypedText(std::string_view typed, const LeadingNumber& found,
@@ -655,7 +711,7 @@ TextDiagnosis DiagnoseTypedText(std::string_view typed, const LeadingNumber& fou
   const double expected = diagnosis.expected;
   // A number too large to read has no slip to find.
   if (!std::isfinite(answer)) return TextDiagnosis::None;
-  ReadAsWords words(typed, answer);
+  ReadAsWords words(typed, answer, EnglishWording());
   const auto claim = [&](CauseKind kind, double meant, std::string typeAs) {
     diagnosis.kind = kind;
     diagnosis.causeValue = meant;
@@ -747,9 +803,11 @@ bool DiagnoseFactorSlip(double answer, bool exponentTyped, BoxDiagnosis& diagnos
 }
 
 std::string EditedAfterCheckHint(std::string_view typed, bool markedRight,
-                                 const NumberSettings& settings) {
-  return ReadAsHint(typed, settings) +
-         "\nColour from the last check: " + (markedRight ? "Right" : "Wrong");
+                                 const NumberSettings& settings, const Wording& words) {
+  return ReadAsHint(typed, settings, words) + "\n" +
+         words.Words("Hints",
+                     markedRight ? QT_TRANSLATE_NOOP("Hints", "Colour from the last check: Right")
+                                 : QT_TRANSLATE_NOOP("Hints", "Colour from the last check: Wrong"));
 }
 
 }  // namespace ohmira

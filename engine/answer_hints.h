@@ -10,6 +10,7 @@
 
 #include "engine/diagnosis.h"
 #include "engine/problem.h"
+#include "engine/wording.h"
 #include "numtext/number_settings.h"
 #include "numtext/number_text.h"
 
@@ -24,7 +25,11 @@ namespace ohmira {
 // commas or no-break spaces between groups of three), a decimal mark other than the full stop (a
 // comma under every setting, and the settings' own), a unit prefix letter, no number at all. A
 // single separator that may group thousands or be the decimal point is named as a possibility.
-std::string ReadAsHint(std::string_view typed, const NumberSettings& settings);
+// The words are in `words`.
+std::string ReadAsHint(std::string_view typed, const NumberSettings& settings,
+                       const Wording& words = EnglishWording());
+// "Read as 13.73": what ReadAsHint says of a text that is its number alone.
+std::string ReadAsText(std::string_view number, const Wording& words = EnglishWording());
 
 // The slip that a checked box's text shows: a reading trap whose mending gives the right value
 // (also on an answer right by luck), else, on a wrong answer, a unit prefix letter that would
@@ -50,6 +55,7 @@ bool DiagnoseFactorSlip(double answer, bool exponentTyped, BoxDiagnosis& diagnos
 // A marked box edited since its check: the read-as hint of the new text, and on a second line
 // what its colour, which stays until the next check, says.
 std::string EditedAfterCheckHint(std::string_view typed, bool markedRight,
-                                 const NumberSettings& settings);
+                                 const NumberSettings& settings,
+                                 const Wording& words = EnglishWording());
 
 }  // namespace ohmira

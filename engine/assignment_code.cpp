@@ -54,8 +54,8 @@ constexpr char kExample[] = "AWK4S-C0PJB";
 // characters and its characters; then the check character.
 constexpr std::uint8_t kCircuitsMarker = 11;  // B
 constexpr std::size_t kLongestCircuitsCode = 1 + 1 + kMostAssignmentProblems * (2 + 200) + 1;
-constexpr std::string_view kNewerVersion =
-    "This code is not for this version of Ohmira: it may come from a newer one.";
+constexpr char kNewerVersion[] = QT_TRANSLATE_NOOP(
+    "Codes", "This code is not for this version of Ohmira: it may come from a newer one.");
 
 std::string CircuitsCodeText(const Assignment& assignment) {
   if (assignment.circuits.size() > static_cast<std::size_t>(kMostAssignmentProblems)) return {};
@@ -64,7 +64,7 @@ std::string CircuitsCodeText(const Assignment& assignment) {
   for (const OwnSetting& setting : assignment.circuits) {
     const std::string code = CircuitCodeText(setting);
     if (code.empty()) return {};
-    const CodeDigits circuit = ReadCodeDigits(code, code.size(), "A circuit code");
+    const CodeDigits circuit = ReadCodeDigits(code, code.size(), CodeKind::Circuit);
     digits.push_back(static_cast<std::uint8_t>(circuit.digits.size() >> 5));
     digits.push_back(static_cast<std::uint8_t>(circuit.digits.size() & 31u));
     digits.insert(digits.end(), circuit.digits.begin(), circuit.digits.end());
@@ -121,32 +121,43 @@ std::string AssignmentCodeText(const Assignment& assignment) {
   return CodeText(digits, 5);
 }
 
-AssignmentReading ReadAssignmentCode(std::string_view text) {
-  const CodeDigits read = ReadCodeDigits(text, kLongestCircuitsCode, "An assignment code");
+AssignmentReading ReadAssignmentCode(std::string_view text, const Wording& words) {
+  const auto say = [&words](const char* source) { return words.Words("Codes", source); };
+  const CodeDigits read = ReadCodeDigits(text, kLongestCircuitsCode, CodeKind::Assignment, words);
   if (!read.error.empty()) return {std::nullopt, read.error};
   const std::size_t typed = read.typed;
   if (typed > 2 && typed <= kLongestCircuitsCode && read.digits[0] == kCircuitsMarker)
     return ReadCircuitsCode(read.digits);
   if (typed == 0)
-    return {std::nullopt, std::string("Type an assignment code: ten letters and digits, such as ") +
-                              kExample + "."};
+    return {
+        std::nullopt,
+        Filled(say(QT_TRANSLATE_NOOP(
+                   "Codes", "Type an assignment code: ten letters and digits, such as {code}.")),
+               {{"{code}", kExample}})};
   if (typed != kCodeChars) {
     // The other kind of code, put in the wrong box.
     if (typed == kCodeChars - 1 && ReadProblemCode(text).code)
       return {std::nullopt,
-              "This is a problem code, not an assignment code: open it with File, Open Problem "
-              "by Code."};
-    return {std::nullopt, "An assignment code has 10 letters and digits, but this has " +
-                              (typed > 99 ? std::string("far more") : std::to_string(typed)) +
-                              ". Check that none is missing or extra."};
+              say(QT_TRANSLATE_NOOP("Codes",
+                                    "This is a problem code, not an assignment code: open "
+                                    "it with File, Open Problem by Code."))};
+    return {std::nullopt,
+            Filled(say(QT_TRANSLATE_NOOP("Codes",
+                                         "An assignment code has 10 letters and digits, but this "
+                                         "has {count}. Check that none is missing or extra.")),
+                   {{"{count}", typed > 99 ? say(QT_TRANSLATE_NOOP("Codes", "far more"))
+                                           : std::to_string(typed)}})};
   }
   const std::span<const std::uint8_t> digits = read.digits;
-  if (CodeCheckSum(digits) != 0) return {std::nullopt, std::string(kCodeMistake)};
+  if (CodeCheckSum(digits) != 0) return {std::nullopt, say(kCodeMistake)};
   if (digits[0] != kMarker) {
     if (digits[0] > kMarker)
-      return {std::nullopt,
-              "This code is not for this version of Ohmira: it may come from a newer one."};
-    return {std::nullopt, "An assignment code begins with the letter A. Check the first letter."};
+      return {std::nullopt, say(QT_TRANSLATE_NOOP("Codes",
+                                                  "This code is not for this version of "
+                                                  "Ohmira: it may come from a newer one."))};
+    return {std::nullopt, say(QT_TRANSLATE_NOOP("Codes",
+                                                "An assignment code begins with the "
+                                                "letter A. Check the first letter."))};
   }
   std::uint64_t bits = 0;
   for (std::size_t i = 0; i < kDataChars; ++i) bits = (bits << 5) | digits[1 + i];

@@ -13,6 +13,7 @@
 #include "engine/own_circuit.h"
 #include "engine/problem.h"
 #include "engine/problem_code.h"
+#include "engine/wording.h"
 
 namespace ohmira {
 
@@ -52,7 +53,9 @@ struct AssignmentReading {
   std::optional<Assignment> assignment;
   std::string error;  // why the text is not an assignment code, in plain words; empty when it is
 };
-AssignmentReading ReadAssignmentCode(std::string_view text);
+// The reason is in `words`.
+AssignmentReading ReadAssignmentCode(std::string_view text,
+                                     const Wording& words = EnglishWording());
 
 // The assignment's problems in order, each one drawn from its own problem code, so that every
 // problem of an assignment can also be opened, printed or shared by its code. No two problems of

@@ -11,6 +11,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/wording.h"
 #include "numtext/number_text.h"
 #include "numtext/picture_format.h"
 
@@ -18,9 +19,10 @@ namespace ohmira {
 
 namespace {
 
-constexpr char kTitle[] = "Calculator";
-constexpr char kDivideByZero[] = "Can't divide by zero";
-constexpr char kTooLarge[] = "Number too large";
+// Marked for translation: the window layer words a message in the interface's language.
+constexpr char kTitle[] = QT_TRANSLATE_NOOP("Calculator", "Calculator");
+constexpr char kDivideByZero[] = QT_TRANSLATE_NOOP("Calculator", "Can't divide by zero");
+constexpr char kTooLarge[] = QT_TRANSLATE_NOOP("Calculator", "Number too large");
 // Most operands the engine ever holds: the percent key and the operator keys stop here.
 constexpr std::int16_t kMaxOperands = 2;
 // The clipboard text when the readout holds no number: the lone minus sign that begins a

@@ -28,6 +28,10 @@ struct OwnProblem;
 std::string CauseText(const BoxDiagnosis& diagnosis, Circuit circuit,
                       const NumberSettings& settings, const Wording& words = EnglishWording());
 
+// Whether the cause's words already say what to type ("... type it as 31.43E-6"), so that a
+// worked step gives no second "type it as" beside them.
+bool CauseTellsTypeAs(const BoxDiagnosis& diagnosis);
+
 // "This cannot be: a resistor's voltage is never more than the source's, Vs = 80.00 V"; empty
 // for none.
 std::string SenseText(const BoxDiagnosis& diagnosis, Circuit circuit,
@@ -59,10 +63,10 @@ std::span<const CatalogueEntry> CatalogueEntries();
 // The same for a box of an own circuit (engine/own_circuit.h): its symbols, units and formulas
 // are the problem's own, its misconceptions worded for any group.
 std::string OwnCauseText(const BoxDiagnosis& diagnosis, const OwnProblem& problem,
-                         const NumberSettings& settings);
+                         const NumberSettings& settings, const Wording& words = EnglishWording());
 std::string OwnSenseText(const BoxDiagnosis& diagnosis, const OwnProblem& problem,
-                         const NumberSettings& settings);
+                         const NumberSettings& settings, const Wording& words = EnglishWording());
 std::string OwnVerdictText(const BoxDiagnosis& diagnosis, const OwnProblem& problem,
-                           const NumberSettings& settings);
+                           const NumberSettings& settings, const Wording& words = EnglishWording());
 
 }  // namespace ohmira

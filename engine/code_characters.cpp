@@ -61,7 +61,42 @@ std::string CodeText(std::span<const std::uint8_t> digits, std::size_t hyphenAt)
   return text;
 }
 
-CodeDigits ReadCodeDigits(std::string_view text, std::size_t most, std::string_view kind) {
+namespace {
+
+// Why a character makes a text no code of its kind: for the letter U, and for any other.
+struct CodeKindWords {
+  const char* letterU;
+  const char* neverIn;
+};
+
+CodeKindWords WordsOf(CodeKind kind) {
+  switch (kind) {
+    case CodeKind::Problem:
+      return {QT_TRANSLATE_NOOP("Codes",
+                                "A problem code never has the letter U in it. Check that letter."),
+              QT_TRANSLATE_NOOP("Codes",
+                                "\"{character}\" is never in a problem code: a code has "
+                                "only digits and letters.")};
+    case CodeKind::Assignment:
+      return {QT_TRANSLATE_NOOP(
+                  "Codes", "An assignment code never has the letter U in it. Check that letter."),
+              QT_TRANSLATE_NOOP("Codes",
+                                "\"{character}\" is never in an assignment code: a code "
+                                "has only digits and letters.")};
+    case CodeKind::Circuit:
+      break;
+  }
+  return {
+      QT_TRANSLATE_NOOP("Codes", "A circuit code never has the letter U in it. Check that letter."),
+      QT_TRANSLATE_NOOP("Codes",
+                        "\"{character}\" is never in a circuit code: a code has "
+                        "only digits and letters.")};
+}
+
+}  // namespace
+
+CodeDigits ReadCodeDigits(std::string_view text, std::size_t most, CodeKind kind,
+                          const Wording& words) {
   CodeDigits read;
   read.digits.reserve(most);
   for (std::size_t at = 0; at < text.size(); ++at) {
@@ -69,16 +104,10 @@ CodeDigits ReadCodeDigits(std::string_view text, std::size_t most, std::string_v
     if (c == ' ' || c == '-' || c == '\t') continue;
     const int digit = CodeDigitOf(c);
     if (digit < 0) {
-      std::string lower(kind);
-      if (!lower.empty()) lower[0] = static_cast<char>(lower[0] - 'A' + 'a');
-      read.error =
-          c == 'U' || c == 'u'
-              ? std::string(kind).append(" never has the letter U in it. Check that letter.")
-              : std::string("\"")
-                    .append(CodeCharacterAt(text, at))
-                    .append("\" is never in ")
-                    .append(lower)
-                    .append(": a code has only digits and letters.");
+      const CodeKindWords said = WordsOf(kind);
+      read.error = c == 'U' || c == 'u' ? words.Words("Codes", said.letterU)
+                                        : Filled(words.Words("Codes", said.neverIn),
+                                                 {{"{character}", CodeCharacterAt(text, at)}});
       return read;
     }
     ++read.typed;

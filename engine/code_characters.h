@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/wording.h"
+
 namespace ohmira {
 
 // The characters every code of the program is written in: Crockford's base 32, digits and
@@ -35,19 +37,25 @@ std::string CodeCharacterAt(std::string_view text, std::size_t at);
 // A code as it is written: each digit's character, with a hyphen before the digit at `hyphenAt`.
 std::string CodeText(std::span<const std::uint8_t> digits, std::size_t hyphenAt);
 
+// Which code a text is read as, for the words that say why it is none.
+enum class CodeKind { Problem, Assignment, Circuit };
+
 // The digits of a typed code, read in any letter case with blanks and hyphens anywhere: at most
-// `most` kept, `typed` counting all that were typed; or, for a character no code holds, why
-// (`kind` names the code as a sentence starts: "A problem code", "An assignment code").
+// `most` kept, `typed` counting all that were typed; or, for a character no code holds, why, in
+// `words` ("A problem code never has the letter U in it. Check that letter.").
 struct CodeDigits {
   std::vector<std::uint8_t> digits;
   std::size_t typed = 0;
   std::string error;
 };
-CodeDigits ReadCodeDigits(std::string_view text, std::size_t most, std::string_view kind);
+CodeDigits ReadCodeDigits(std::string_view text, std::size_t most, CodeKind kind,
+                          const Wording& words = EnglishWording());
 
-// What every code's reader says when its check character does not fit.
-inline constexpr std::string_view kCodeMistake =
+// What every code's reader says when its check character does not fit, marked in the
+// catalogue's context "Codes".
+inline constexpr char kCodeMistake[] = QT_TRANSLATE_NOOP(
+    "Codes",
     "This code has a mistake: a letter or digit is wrong, or two are swapped. Check it against "
-    "the code you were given.";
+    "the code you were given.");
 
 }  // namespace ohmira

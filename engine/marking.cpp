@@ -32,9 +32,10 @@ Marking MarkAnswers(std::span<const std::string> answers, std::span<const double
 }
 
 std::string ScoreText(int count, int boxes, std::string_view picture,
-                      const NumberSettings& settings) {
-  return "Your Final Score is " +
-         FormatByPicture(static_cast<double>(count) / boxes, picture, settings);
+                      const NumberSettings& settings, const Wording& words) {
+  return Filled(
+      words.Words("Score", QT_TRANSLATE_NOOP("Score", "Your Final Score is {score}")),
+      {{"{score}", FormatByPicture(static_cast<double>(count) / boxes, picture, settings)}});
 }
 
 }  // namespace ohmira

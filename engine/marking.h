@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/wording.h"
 #include "numtext/number_settings.h"
 
 namespace ohmira {
@@ -24,7 +25,9 @@ struct Marking {
 // Reads every answer with ReadLeadingNumber and marks it against its expected value.
 Marking MarkAnswers(std::span<const std::string> answers, std::span<const double> expected);
 
-// "Your Final Score is " and count / boxes by the score picture.
-std::string ScoreText(int count, int boxes, std::string_view picture, const NumberSettings&);
+// "Your Final Score is " and count / boxes by the score picture, the words in `words`. A check's
+// record keeps it in English, as the history stores it; the window shows it in its language.
+std::string ScoreText(int count, int boxes, std::string_view picture, const NumberSettings&,
+                      const Wording& words = EnglishWording());
 
 }  // namespace ohmira

@@ -70,16 +70,26 @@ void DrawProblem(Problem& problem, bool withR5, RandomSource& random) {
   if (withR5) problem.R5 = static_cast<float>(resistance());
 }
 
-std::string OhmsText(double ohms, const NumberSettings& settings) {
-  return FormatByPicture(ohms, "#,### Ohms", settings);
+namespace {
+
+constexpr char kOhms[] = QT_TRANSLATE_NOOP("Quantities", "{value} Ohms");
+constexpr char kVolts[] = QT_TRANSLATE_NOOP("Quantities", "{value} Volts");
+
+}  // namespace
+
+std::string OhmsText(double ohms, const NumberSettings& settings, const Wording& words) {
+  return Filled(words.Words("Quantities", kOhms),
+                {{"{value}", FormatByPicture(ohms, "#,###", settings)}});
 }
 
-std::string OhmsText(float ohms, const NumberSettings& settings) {
-  return FormatByPicture(ohms, "#,### Ohms", settings);
+std::string OhmsText(float ohms, const NumberSettings& settings, const Wording& words) {
+  return Filled(words.Words("Quantities", kOhms),
+                {{"{value}", FormatByPicture(ohms, "#,###", settings)}});
 }
 
-std::string VoltsText(std::int16_t volts, const NumberSettings& settings) {
-  return FormatByPicture(volts, "### Volts", settings);
+std::string VoltsText(std::int16_t volts, const NumberSettings& settings, const Wording& words) {
+  return Filled(words.Words("Quantities", kVolts),
+                {{"{value}", FormatByPicture(volts, "###", settings)}});
 }
 
 }  // namespace ohmira

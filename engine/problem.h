@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/wording.h"
 #include "numtext/number_settings.h"
 
 namespace ohmira {
@@ -64,8 +65,11 @@ class ClockRandomSource final : public RandomSource {
 // Reseeds `random` and draws SourceV, R1..R4 and, when withR5, R5, in that order.
 void DrawProblem(Problem& problem, bool withR5, RandomSource& random);
 
-std::string OhmsText(double ohms, const NumberSettings&);
-std::string OhmsText(float ohms, const NumberSettings&);
-std::string VoltsText(std::int16_t volts, const NumberSettings&);
+// A given value as its box shows it, "1,000 Ohms", "9 Volts": the number in `settings`, the unit's
+// word in `words`.
+std::string OhmsText(double ohms, const NumberSettings&, const Wording& words = EnglishWording());
+std::string OhmsText(float ohms, const NumberSettings&, const Wording& words = EnglishWording());
+std::string VoltsText(std::int16_t volts, const NumberSettings&,
+                      const Wording& words = EnglishWording());
 
 }  // namespace ohmira

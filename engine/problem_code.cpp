@@ -42,33 +42,40 @@ std::string ProblemCodeText(const ProblemCode& code) {
   return CodeText(digits, 4);
 }
 
-ProblemCodeReading ReadProblemCode(std::string_view text) {
-  const CodeDigits read = ReadCodeDigits(text, kCodeChars, "A problem code");
+ProblemCodeReading ReadProblemCode(std::string_view text, const Wording& words) {
+  const auto say = [&words](const char* source) { return words.Words("Codes", source); };
+  const CodeDigits read = ReadCodeDigits(text, kCodeChars, CodeKind::Problem, words);
   if (!read.error.empty()) return {std::nullopt, read.error};
   const std::size_t typed = read.typed;
   if (typed == 0)
-    return {std::nullopt, "Type a problem code: nine letters and digits, such as " +
-                              ProblemCodeText(ExampleProblemCode()) + "."};
+    return {std::nullopt,
+            Filled(say(QT_TRANSLATE_NOOP(
+                       "Codes", "Type a problem code: nine letters and digits, such as {code}.")),
+                   {{"{code}", ProblemCodeText(ExampleProblemCode())}})};
   if (typed != kCodeChars) {
     // The other kind of code, put in the wrong box.
     if (typed == kCodeChars + 1 && ReadAssignmentCode(text).assignment)
-      return {std::nullopt,
-              "This is an assignment code, not a problem code: open it with File, Open "
-              "Assignment."};
-    return {std::nullopt, "A problem code has 9 letters and digits, but this has " +
-                              (typed > 99 ? std::string("far more") : std::to_string(typed)) +
-                              ". Check that none is missing or extra."};
+      return {std::nullopt, say(QT_TRANSLATE_NOOP("Codes",
+                                                  "This is an assignment code, not a problem code: "
+                                                  "open it with File, Open Assignment."))};
+    return {std::nullopt,
+            Filled(say(QT_TRANSLATE_NOOP("Codes",
+                                         "A problem code has 9 letters and digits, but this has "
+                                         "{count}. Check that none is missing or extra.")),
+                   {{"{count}", typed > 99 ? say(QT_TRANSLATE_NOOP("Codes", "far more"))
+                                           : std::to_string(typed)}})};
   }
   const std::span<const std::uint8_t> digits = read.digits;
-  if (CodeCheckSum(digits) != 0) return {std::nullopt, std::string(kCodeMistake)};
+  if (CodeCheckSum(digits) != 0) return {std::nullopt, say(kCodeMistake)};
   std::uint64_t bits = 0;
   for (std::size_t i = 0; i < kDataChars; ++i) bits = (bits << 5) | digits[i];
   const auto version = static_cast<int>(bits >> 37);
   const auto exercise = static_cast<int>((bits >> 35) & 3u);
   const auto level = static_cast<int>((bits >> 32) & 7u);
   if (version != kDrawVersion || exercise > 2 || level > static_cast<int>(Level::Advanced)) {
-    return {std::nullopt,
-            "This code is not for this version of Ohmira: it may come from a newer one."};
+    return {std::nullopt, say(QT_TRANSLATE_NOOP("Codes",
+                                                "This code is not for this version of "
+                                                "Ohmira: it may come from a newer one."))};
   }
   return {ProblemCode{static_cast<Circuit>(exercise), static_cast<Level>(level),
                       static_cast<std::uint32_t>(bits & 0xFFFFFFFFu)},

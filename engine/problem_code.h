@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/problem.h"
+#include "engine/wording.h"
 #include "engine/worked_solution.h"
 
 namespace ohmira {
@@ -39,7 +40,8 @@ struct ProblemCodeReading {
   std::optional<ProblemCode> code;
   std::string error;  // why the text is not a code, in plain words; empty when it is
 };
-ProblemCodeReading ReadProblemCode(std::string_view text);
+// The reason is in `words`.
+ProblemCodeReading ReadProblemCode(std::string_view text, const Wording& words = EnglishWording());
 
 // The exercise's own draw: the series exercise draws R5, the others do not.
 bool DrawsR5(Circuit exercise);

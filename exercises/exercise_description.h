@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <QtGlobal>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -20,7 +21,11 @@ namespace ohmira {
 struct OwnProblem;
 
 // Everything that makes one exercise window different from the other two, as data. The one
-// ExerciseWindow class builds and runs a window from it.
+// ExerciseWindow class builds and runs a window from it. Every text a learner reads or hears is
+// marked for lupdate in the context "Exercise" (kExerciseContext) and translated where it is
+// used, so that a language chosen later re-words it.
+
+inline constexpr char kExerciseContext[] = "Exercise";
 
 enum class ControlKind { Label, TextBox, MultiLineTextBox, Button, PictureBox };
 
@@ -72,13 +77,14 @@ struct ControlSpec {
 constexpr const char* ActionDescription(ButtonAction action) {
   switch (action) {
     case ButtonAction::CheckAnswers:
-      return "Marks every answer box and shows your score; key Ctrl+Return";
+      return QT_TRANSLATE_NOOP("Exercise",
+                               "Marks every answer box and shows your score; key Ctrl+Return");
     case ButtonAction::AnotherProblem:
-      return "Draws new values and clears every answer box";
+      return QT_TRANSLATE_NOOP("Exercise", "Draws new values and clears every answer box");
     case ButtonAction::MainMenu:
-      return "Closes this exercise and opens the main menu";
+      return QT_TRANSLATE_NOOP("Exercise", "Closes this exercise and opens the main menu");
     case ButtonAction::Calculator:
-      return "Opens the calculator beside this exercise";
+      return QT_TRANSLATE_NOOP("Exercise", "Opens the calculator beside this exercise");
     case ButtonAction::None:
       break;
   }
@@ -167,9 +173,9 @@ struct ExerciseDescription {
   bool loadShowsInstructions;
   const char* scoreBox = "Scorebox";
   const char* helpTitleName;
-  const char* helpTitleCaption = "&Help";
+  const char* helpTitleCaption = QT_TRANSLATE_NOOP("Exercise", "&Help");
   const char* helpItemName;
-  const char* helpItemCaption = "Help";
+  const char* helpItemCaption = QT_TRANSLATE_NOOP("Exercise", "Help");
   std::int16_t helpTopic;
   bool withR5;
   const char* scorePicture;
@@ -181,7 +187,8 @@ struct ExerciseDescription {
   const OwnProblem* own = nullptr;
 };
 
-// A given value's text as its box shows it: "9 Volts", "1,000 Ohms".
+// A given value's text as its box shows it: "9 Volts", "1,000 Ohms", the unit in the interface's
+// language.
 std::string GivenText(const Problem& problem, GivenField field, const NumberSettings& settings);
 
 const ExerciseDescription& SeriesWindowDescription();

@@ -15,6 +15,7 @@
 
 #include "numtext/quantity_text.h"
 #include "shell/announcer.h"
+#include "shell/qt_wording.h"
 #include "shell/spoken_keys.h"
 
 namespace ohmira {
@@ -30,7 +31,7 @@ QString SpokenGiven(const Problem& problem, GivenField field, const NumberSettin
   const char* ohms = "\u03A9";
   switch (field) {
     case GivenField::SourceV:  // a whole number of volts, said as it is
-      return QString::fromStdString(VoltsText(problem.SourceV, settings));
+      return QString::fromStdString(VoltsText(problem.SourceV, settings, QtWording()));
     case GivenField::R1:
       return QString::fromStdString(QuantityText(problem.R1, ohms, settings));
     case GivenField::R2:

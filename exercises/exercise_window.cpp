@@ -28,6 +28,8 @@
 #include <QRegion>
 #include <QShortcut>
 #include <QShortcutEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolTip>
@@ -58,6 +60,7 @@
 #include "shell/forms.h"
 #include "shell/qt_wording.h"
 #include "shell/spoken_keys.h"
+#include "shell/translated_text.h"
 #include "shell/twips.h"
 #include "shell/window_names.h"
 #include "shell/wrapping_button.h"
@@ -75,6 +78,21 @@ void SetBase(QWidget* box, const QColor& colour) {
   box->setPalette(palette);
 }
 
+// A text of the exercise's table in the interface's language.
+QString Words(const char* text) { return QCoreApplication::translate(kExerciseContext, text); }
+
+// A unit label's caption with its symbol, its first word, as the language writes it ("U1" for
+// "V1" in German and French), so that the boxes' captions agree with the drawing.
+QString SymbolShown(const QString& caption) {
+  qsizetype start = 0;
+  while (start < caption.size() && caption[start] == QLatin1Char(' ')) ++start;
+  qsizetype end = caption.indexOf(QLatin1Char(' '), start);
+  if (end < 0) end = caption.size();
+  const std::string symbol = caption.mid(start, end - start).toStdString();
+  return caption.left(start) + QString::fromStdString(ShownSymbol(symbol, QtWording())) +
+         caption.mid(end);
+}
+
 // A hint as the box's tooltip and as what assistive tools say of it. A tooltip that looks like
 // markup would be shown as markup, so one holding the learner's "<" is escaped.
 void SetHint(QWidget* box, const std::string& hint) {
@@ -87,8 +105,8 @@ void SetHint(QWidget* box, const std::string& hint) {
   const QString note = KeyNote(box);
   // "Read as 13.73" for a box that shows "13.73" would only say the value again.
   const bool echoes =
-      text == QStringLiteral("Read as ") + box->property("text").toString().trimmed();
-  const QString said = echoes ? QString() : QString::fromStdString(SpeechText(hint));
+      hint == ReadAsText(box->property("text").toString().trimmed().toStdString(), QtWording());
+  const QString said = echoes ? QString() : QString::fromStdString(SpeechText(hint, QtWording()));
   box->setAccessibleDescription(note.isEmpty()   ? said
                                 : said.isEmpty() ? note
                                                  : said + QLatin1Char('\n') + note);
@@ -99,6 +117,28 @@ void SetHint(QWidget* box, const std::string& hint) {
 QFont FitCaption(const QWidget& control, const QFont& scaled) {
   const auto& label = static_cast<const QLabel&>(control);
   return CaptionFace(scaled, label.text(), label.contentsRect());
+}
+
+// A given value's face: narrowed, the widest value, "1,000,001 Ohms", fitting the narrowest
+// given-value box only so; smaller too where the unit's word in another language is longer.
+QFont FitGivenValue(const QWidget& control, const QFont& scaled) {
+  const auto& box = static_cast<const QLineEdit&>(control);
+  QStyleOptionFrame option;
+  option.initFrom(&box);
+  option.rect = box.rect();
+  option.lineWidth = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box);
+  const QRect room = box.style()
+                         ->subElementRect(QStyle::SE_LineEditContents, &option, &box)
+                         .marginsRemoved(box.textMargins())
+                         .adjusted(2, 0, -2, 0);
+  return SmallerToFit(Narrowed(scaled, kNarrowStretch), [&](const QFont& font) {
+    return QFontMetrics(font).horizontalAdvance(box.text()) <= room.width();
+  });
+}
+
+// A button's face the same way, where a translation of its caption is longer than the button.
+QFont FitButtonCaption(const QWidget& control, const QFont& scaled) {
+  return static_cast<const WrappingButton&>(control).CaptionFit(scaled);
 }
 
 }  // namespace
@@ -118,17 +158,17 @@ const ExerciseDescription& ExerciseDescriptionOf(Circuit circuit) {
 std::string GivenText(const Problem& problem, GivenField field, const NumberSettings& settings) {
   switch (field) {
     case GivenField::SourceV:
-      return VoltsText(problem.SourceV, settings);
+      return VoltsText(problem.SourceV, settings, QtWording());
     case GivenField::R1:
-      return OhmsText(problem.R1, settings);
+      return OhmsText(problem.R1, settings, QtWording());
     case GivenField::R2:
-      return OhmsText(problem.R2, settings);
+      return OhmsText(problem.R2, settings, QtWording());
     case GivenField::R3:
-      return OhmsText(problem.R3, settings);
+      return OhmsText(problem.R3, settings, QtWording());
     case GivenField::R4:
-      return OhmsText(problem.R4, settings);
+      return OhmsText(problem.R4, settings, QtWording());
     case GivenField::R5:
-      return OhmsText(problem.R5, settings);
+      return OhmsText(problem.R5, settings, QtWording());
   }
   return {};
 }
@@ -136,7 +176,7 @@ std::string GivenText(const Problem& problem, GivenField field, const NumberSett
 ExerciseWindow::ExerciseWindow(Forms& forms, const ExerciseDescription& description)
     : FormWindow(forms, QString::fromLatin1(description.name), LayoutScale::ToFit),
       description_(description) {
-  setWindowTitle(QString::fromUtf8(description.title));
+  SetTranslatedTitle(this, kExerciseContext, description.title);
   setAccessibleName(QCoreApplication::translate("ExerciseTitle", description.spokenTitle));
   // Sizable, with minimise and maximise buttons, and a task-bar button so that a minimised
   // exercise can be brought back.
@@ -166,9 +206,11 @@ ExerciseWindow::ExerciseWindow(Forms& forms, std::unique_ptr<const OwnExercise> 
 ExerciseWindow::~ExerciseWindow() = default;
 
 void ExerciseWindow::BuildHelpMenu() {
-  QMenu* menu = menuBar()->addMenu(QString::fromUtf8(description_.helpTitleCaption));
+  QMenu* menu = menuBar()->addMenu(QString());
+  SetTranslated(menu, kExerciseContext, description_.helpTitleCaption);
   menu->setObjectName(QString::fromLatin1(description_.helpTitleName));
-  helpItem_ = menu->addAction(QString::fromUtf8(description_.helpItemCaption));
+  helpItem_ = menu->addAction(QString());
+  SetTranslated(helpItem_, kExerciseContext, description_.helpItemCaption);
   helpItem_->setObjectName(QString::fromLatin1(description_.helpItemName));
   helpItem_->setShortcut(QKeySequence(Qt::Key_F1));
   // The help opener belongs to the menu: opening it by mouse or Alt+H runs it, and so does F1,
@@ -180,7 +222,8 @@ void ExerciseWindow::BuildHelpMenu() {
 // An action on the menu bar itself, right of Help, with no menu of its own: no open menu can
 // slide from it onto the Help title, whose opening runs the help opener.
 void ExerciseWindow::BuildWorkedSolutionItem() {
-  workedSolutionItem_ = menuBar()->addAction(QStringLiteral("&Worked Solution"));
+  workedSolutionItem_ = menuBar()->addAction(QString());
+  SetTranslated(workedSolutionItem_, staticMetaObject.className(), QT_TR_NOOP("&Worked Solution"));
   workedSolutionItem_->setObjectName(QStringLiteral("WorkedSolution"));
   workedSolutionItem_->setShortcut(QKeySequence(Qt::Key_F2));
   // Until this problem has been checked there is nothing to work through.
@@ -192,7 +235,8 @@ void ExerciseWindow::BuildWorkedSolutionItem() {
 // Right of "Worked Solution", like it an action on the menu bar itself: the next rung of the
 // hint for the box with the focus.
 void ExerciseWindow::BuildHintItem() {
-  QAction* item = menuBar()->addAction(QStringLiteral("H&int"));
+  QAction* item = menuBar()->addAction(QString());
+  SetTranslated(item, staticMetaObject.className(), QT_TR_NOOP("H&int"));
   item->setObjectName(QStringLiteral("Hint"));
   item->setShortcut(QKeySequence(Qt::Key_F3));
   connect(item, &QAction::triggered, this, &ExerciseWindow::ShowHintRung);
@@ -221,7 +265,7 @@ void ExerciseWindow::ShowHintRung() {
   }
   if (!answer) {
     Announcer::Of(this).Announce(
-        QStringLiteral("Every box has an answer. Click in a box to get a hint for it."));
+        tr("Every box has an answer. Click in a box to get a hint for it."));
     return;
   }
   int& rung = hintRungs_[*answer];
@@ -229,7 +273,7 @@ void ExerciseWindow::ShowHintRung() {
   rung = std::min(rung + 1, kHintRungCount);
   const QString text = QString::fromStdString(
       description_.own != nullptr
-          ? OwnHintRung(*description_.own, *answer, rung, typed, forms_.Settings())
+          ? OwnHintRung(*description_.own, *answer, rung, typed, forms_.Settings(), QtWording())
           : HintRung(description_.circuit, *answer, rung, forms_.CurrentProblem(), typed,
                      forms_.Settings()));
   QLineEdit* box = answers_[*answer];
@@ -242,11 +286,13 @@ void ExerciseWindow::ShowHintRung() {
 
 // Right of "Hint": the problem's code, to give to others, and a way to open one.
 void ExerciseWindow::BuildProblemMenu() {
-  QMenu* menu = menuBar()->addMenu(QStringLiteral("&Problem"));
+  QMenu* menu = menuBar()->addMenu(QString());
+  SetTranslated(menu, staticMetaObject.className(), QT_TR_NOOP("&Problem"));
   menu->setObjectName(QStringLiteral("Problem"));
   codeItem_ = menu->addAction(QString());
   codeItem_->setObjectName(QStringLiteral("ProblemCode"));
-  QAction* copy = menu->addAction(QStringLiteral("&Copy Code"));
+  QAction* copy = menu->addAction(QString());
+  SetTranslated(copy, staticMetaObject.className(), QT_TR_NOOP("&Copy Code"));
   copy->setObjectName(QStringLiteral("CopyCode"));
   const auto copyCode = [this] {
     const QString code = CodeText();
@@ -257,7 +303,8 @@ void ExerciseWindow::BuildProblemMenu() {
   // The code's own item can be read by a screen reader, which skips a disabled one: choosing it
   // copies the code too.
   connect(codeItem_, &QAction::triggered, this, copyCode);
-  QAction* open = menu->addAction(QStringLiteral("&Open by Code..."));
+  QAction* open = menu->addAction(QString());
+  SetTranslated(open, staticMetaObject.className(), QT_TR_NOOP("&Open by Code..."));
   open->setObjectName(QStringLiteral("OpenByCode"));
   connect(open, &QAction::triggered, this,
           [this] { forms_.Show(QString::fromLatin1(window_names::kOpenByCode)); });
@@ -295,6 +342,11 @@ bool ExerciseWindow::ShowScaledHint(QObject* watched, const QHelpEvent& event) {
 void ExerciseWindow::BuildControls() {
   QWidget* client = Client();
   SchematicBox* picture = nullptr;  // the table lists Picture1 before the controls inside it
+  const auto given = [this](const ControlSpec& row) {
+    return std::any_of(
+        description_.givenValues.begin(), description_.givenValues.end(),
+        [&row](const GivenValueBox& box) { return std::strcmp(box.name, row.name) == 0; });
+  };
   for (const ControlSpec& row : description_.controls) {
     const bool inside = row.placement == Placement::InsidePicture && picture != nullptr;
     QWidget* control = MakeControl(row, inside ? picture : client);
@@ -302,7 +354,10 @@ void ExerciseWindow::BuildControls() {
     // Inside the picture, places are measured from inside its border, which does not scale.
     const int border = inside ? picture->frameWidth() : 0;
     Place(control, TwipsRect(row.left, row.top, row.width, row.height), QPoint(border, border),
-          row.kind == ControlKind::Label ? FontFit(FitCaption) : FontFit());
+          row.kind == ControlKind::Label    ? FontFit(FitCaption)
+          : row.kind == ControlKind::Button ? FontFit(FitButtonCaption)
+          : given(row)                      ? FontFit(FitGivenValue)
+                                            : FontFit());
     if (row.placement == Placement::OverPicture) control->raise();
     if (row.background)
       SetBase(control, QColor(row.background->red, row.background->green, row.background->blue));
@@ -311,14 +366,9 @@ void ExerciseWindow::BuildControls() {
       picture = box;
       connect(this, &FormWindow::ScaleChanged, box, &SchematicBox::SetScale);
     }
-    if (row.accessibleName != nullptr)
-      control->setAccessibleName(QString::fromUtf8(row.accessibleName));
-    // A description that names given values is filled in by the load step.
-    if (row.accessibleDescription != nullptr &&
-        std::strchr(row.accessibleDescription, '{') == nullptr)
-      control->setAccessibleDescription(QString::fromUtf8(row.accessibleDescription));
     controls_.insert(control->objectName(), control);
   }
+  WordControls();
   for (const char* name : description_.markingOrder) {
     auto* box = qobject_cast<QLineEdit*>(Named(name));
     connect(box, &QLineEdit::textEdited, this, [this, i = answers_.size()] { ShowTypingHint(i); });
@@ -326,18 +376,93 @@ void ExerciseWindow::BuildControls() {
   }
   marks_.assign(answers_.size(), std::nullopt);
   hintRungs_.assign(answers_.size(), 0);
-  // The widest given value, "1,000,001 Ohms", fits the narrowest given-value box only narrowed.
-  for (const GivenValueBox& given : description_.givenValues)
-    Named(given.name)->setFont(Narrowed(Named(given.name)->font(), kNarrowStretch));
   instructions_ = Named(description_.instructionsBox);
   scoreBox_ = qobject_cast<QLineEdit*>(Named(description_.scoreBox));
+}
+
+// What assistive tools say for each control, the instructions and the calculator's tooltip, in
+// the interface's language; the captions SetTranslated worded follow a language by themselves.
+void ExerciseWindow::WordControls() {
+  for (const ControlSpec& row : description_.controls) {
+    QWidget* control = Named(row.name);
+    if (row.accessibleName != nullptr) control->setAccessibleName(Words(row.accessibleName));
+    // A description that names given values is filled in by the load step.
+    if (row.accessibleDescription != nullptr &&
+        std::strchr(row.accessibleDescription, '{') == nullptr)
+      control->setAccessibleDescription(Words(row.accessibleDescription));
+    if (auto* label = qobject_cast<QLabel*>(control)) label->setText(SymbolShown(Words(row.text)));
+    if (auto* box = qobject_cast<QPlainTextEdit*>(control))
+      box->setPlainText(Words(row.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    if (row.action == ButtonAction::Calculator) control->setToolTip(tr("Calculator (Alt+C)"));
+  }
+}
+
+void ExerciseWindow::Retranslate() {
+  WordControls();
+  if (loaded_) {
+    for (const GivenValueBox& given : description_.givenValues) {
+      if (given.text != nullptr) continue;  // an own circuit's value as its line gives it
+      auto* box = qobject_cast<QLineEdit*>(Named(given.name));
+      box->setText(QString::fromStdString(
+          GivenText(forms_.CurrentProblem(), given.field, forms_.Settings())));
+      box->setCursorPosition(0);
+    }
+    Refit();
+    WordProblem();
+    WordCodeItem();
+  }
+  WordMenuTips();
+  // The verdicts of the last check in the new language; an edited box tells how it is read.
+  const std::optional<CheckRecord>& check = forms_.LastCheck();
+  const bool checked =
+      std::any_of(marks_.begin(), marks_.end(),
+                  [](const std::optional<bool>& mark) { return mark.has_value(); });
+  if (checked && check && check->boxes.size() == answers_.size() &&
+      (description_.own != nullptr) == !check->ownCircuit.empty() &&
+      (description_.own != nullptr || check->circuit == description_.circuit)) {
+    for (std::size_t i = 0; i < answers_.size(); ++i) {
+      if (!marks_[i]) continue;
+      if (answers_[i]->text().toStdString() == check->boxes[i].typed)
+        SetHint(answers_[i], Verdict(check->boxes[i].cause));
+      else
+        ShowTypingHint(i);
+    }
+    checkSaid_ =
+        QString::fromStdString(CheckAnnouncement(check->worked, forms_.Settings(), QtWording()));
+    scoreBox_->setText(ScoreShown(*check));
+    scoreBox_->setCursorPosition(0);
+  }
+}
+
+// A checked box's verdict in the interface's language; an own circuit's in its own words.
+std::string ExerciseWindow::Verdict(const BoxDiagnosis& cause) const {
+  return description_.own != nullptr
+             ? OwnVerdictText(cause, *description_.own, forms_.Settings(), QtWording())
+             : VerdictText(cause, description_.circuit, forms_.Settings(), QtWording());
+}
+
+// The record keeps the score's English words, as the history stores them; the box says it in
+// the interface's language. An own circuit's record keeps its score as shown.
+QString ExerciseWindow::ScoreShown(const CheckRecord& check) const {
+  return QString::fromStdString(description_.own != nullptr
+                                    ? check.score
+                                    : ScoreText(check.worked.right, check.boxCount,
+                                                description_.scorePicture, forms_.Settings(),
+                                                QtWording()));
+}
+
+// The problem's code to copy, or why a circuit has none.
+void ExerciseWindow::WordCodeItem() {
+  codeItem_->setText(!CodeText().isEmpty() ? tr("Code %1").arg(CodeText())
+                                           : tr("No code: share these values as a circuit file"));
 }
 
 QWidget* ExerciseWindow::MakeControl(const ControlSpec& row, QWidget* parent) {
   const QString text = QString::fromUtf8(row.text);
   switch (row.kind) {
     case ControlKind::Label: {
-      auto* label = new QLabel(text, parent);
+      auto* label = new QLabel(parent);
+      SetTranslated(label, kExerciseContext, row.text);
       label->setTextFormat(Qt::PlainText);
       // Narrower than its caption: the caption breaks at its spaces, symbol above unit, in the
       // face that FitCaption chooses for it at each factor.
@@ -355,18 +480,19 @@ QWidget* ExerciseWindow::MakeControl(const ControlSpec& row, QWidget* parent) {
     case ControlKind::MultiLineTextBox: {
       auto* box = new QPlainTextEdit(parent);
       box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-      box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      // A translation longer than the box was laid out for scrolls rather than lose its end.
+      box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
       box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       box->setTabChangesFocus(true);
       // Narrowed, and a narrow margin, so that a box holds the lines its height was laid out for.
       // Both come before the text, which is then laid out once instead of once for each.
       box->setFont(Narrowed(box->font(), kRunningTextStretch));
       box->document()->setDocumentMargin(1);
-      box->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
       return box;
     }
     case ControlKind::Button: {
-      auto* button = new WrappingButton(text, parent);
+      auto* button = new WrappingButton(QString(), parent);
+      SetTranslated(button, kExerciseContext, row.text);
       button->setAutoDefault(true);  // Enter presses the button that has the focus
       switch (row.action) {
         case ButtonAction::CheckAnswers:
@@ -385,7 +511,6 @@ QWidget* ExerciseWindow::MakeControl(const ControlSpec& row, QWidget* parent) {
           button->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
           // The focus stays in its box: the calculator opens at once, and the button's name and
           // description said first would only delay it.
-          button->setToolTip(QStringLiteral("Calculator (Alt+C)"));
           break;
         case ButtonAction::None:
           break;
@@ -460,8 +585,8 @@ void ExerciseWindow::Load() {
   Problem& problem = forms_.CurrentProblem();
   // An own circuit's problem was made before its window, which was made from it.
   if (description_.own == nullptr) forms_.DrawNewProblem(description_.circuit);
-  codeItem_->setText(!CodeText().isEmpty() ? QStringLiteral("Code ") + CodeText()
-                                           : tr("No code: share these values as a circuit file"));
+  loaded_ = true;
+  WordCodeItem();
   codeItem_->setEnabled(!CodeText().isEmpty());
   ShowAssignmentPlace();
   // Why Practise Next chose this problem, on the menu bar; any other problem has none.
@@ -484,10 +609,18 @@ void ExerciseWindow::Load() {
                     QString::fromUtf8(description_.controls.front().accessibleDescription));
     Named("Picture1")->setAccessibleDescription(QString());
   }
-  // Spoken descriptions with the drawn values, from the same texts as the given-value boxes.
+  Refit();
+  WordProblem();
+  AnnounceProblem();
+}
+
+// Spoken descriptions with the drawn values, from the same texts as the given-value boxes.
+void ExerciseWindow::WordProblem() {
+  if (description_.own != nullptr) return;  // said in words made with its description
+  const Problem& problem = forms_.CurrentProblem();
   for (const ControlSpec& row : description_.controls) {
     if (row.accessibleDescription == nullptr) continue;
-    QString spoken = QString::fromUtf8(row.accessibleDescription);
+    QString spoken = Words(row.accessibleDescription);
     if (!spoken.contains(QLatin1Char('{'))) continue;
     // The problem in the schematic's words, each value to four figures.
     if (row.kind == ControlKind::PictureBox) {
@@ -500,7 +633,6 @@ void ExerciseWindow::Load() {
                      QString::fromStdString(GivenText(problem, given.field, forms_.Settings())));
     Named(row.name)->setAccessibleDescription(spoken);
   }
-  AnnounceProblem();
 }
 
 void ExerciseWindow::CheckAnswers() {
@@ -511,21 +643,18 @@ void ExerciseWindow::CheckAnswers() {
   CheckRecord check =
       description_.own != nullptr
           ? MakeOwnCircuitCheck(*description_.own, typed, forms_.Settings(),
-                                description_.scorePicture)
+                                description_.scorePicture, QtWording())
           : MakeCheckRecord(description_.circuit, forms_.CurrentProblem(), typed, forms_.Settings(),
                             description_.scorePicture, QtWording());
   for (std::size_t i = 0; i < answers_.size(); ++i) {
     const CheckedBox& box = check.boxes[i];
     PaintMarked(answers_[i], box.right);
     // The verdict in words as well as in colour: the check's own diagnosis of the box.
-    SetHint(answers_[i],
-            description_.own != nullptr
-                ? OwnVerdictText(box.cause, *description_.own, forms_.Settings())
-                : VerdictText(box.cause, description_.circuit, forms_.Settings(), QtWording()));
+    SetHint(answers_[i], Verdict(box.cause));
     marks_[i] = box.right;
   }
   for (std::size_t i = 0; i < answers_.size(); ++i) check.boxes[i].hintRungs = hintRungs_[i];
-  const QString score = QString::fromStdString(check.score);
+  const QString score = ScoreShown(check);
   scoreBox_->setText(score);
   scoreBox_->setCursorPosition(0);
   scoreBox_->show();
@@ -539,7 +668,7 @@ void ExerciseWindow::CheckAnswers() {
 // A notice about the history, told without a box.
 void ExerciseWindow::ShowHistoryNotice(const QString& line) {
   // A short line in the bar; the whole notice in its tooltip and for the screen reader.
-  ShowCornerNotice(QStringLiteral("History problem: point here to read it"), line);
+  ShowCornerNotice(tr("History problem: point here to read it"), line);
 }
 
 // The tooltip follows the typing. Until the first check it tells how the text will be read.
@@ -550,8 +679,8 @@ void ExerciseWindow::ShowTypingHint(std::size_t answer) {
   const std::string typed = answers_[answer]->text().toStdString();
   const std::optional<bool> mark = marks_[answer];
   const NumberSettings& settings = forms_.Settings();
-  SetHint(answers_[answer],
-          mark ? EditedAfterCheckHint(typed, *mark, settings) : ReadAsHint(typed, settings));
+  SetHint(answers_[answer], mark ? EditedAfterCheckHint(typed, *mark, settings, QtWording())
+                                 : ReadAsHint(typed, settings, QtWording()));
 }
 
 void ExerciseWindow::AnotherProblem() {
@@ -593,7 +722,8 @@ void ExerciseWindow::OpenHelp() {
 
 namespace {
 
-constexpr char kUnavailable[] = "Unavailable until you check your answers";
+constexpr char kUnavailable[] =
+    QT_TRANSLATE_NOOP("ohmira::ExerciseWindow", "Unavailable until you check your answers");
 
 // The worked solution's entry on the menu bar as assistive tools meet it: the toolkit's own face
 // of a menu bar entry, with a description that says why it cannot be chosen yet.
@@ -617,7 +747,7 @@ class WorkedSolutionEntryFace final : public QAccessibleInterface,
       case QAccessible::Name:
         return action_->text().remove(QLatin1Char('&'));
       case QAccessible::Description:
-        return action_->isEnabled() ? QString() : QString::fromLatin1(kUnavailable);
+        return action_->isEnabled() ? QString() : ExerciseWindow::tr(kUnavailable);
       case QAccessible::Accelerator:
         return action_->shortcut().toString(QKeySequence::NativeText);
       default:
@@ -676,25 +806,22 @@ void ExerciseWindow::BuildSpeechItems() {
     std::function<void()> run;
   };
   const Item items[] = {
-      {"SayScore", "Say Score Again", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+      {"SayScore", QT_TR_NOOP("Say Score Again"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
        [this] { SayCheckAgain(); }},
-      {"NextWrong", "Next Wrong Box", QKeySequence(Qt::Key_F8), [this] { FocusWrongBox(1); }},
-      {"PreviousWrong", "Previous Wrong Box", QKeySequence(Qt::SHIFT | Qt::Key_F8),
+      {"NextWrong", QT_TR_NOOP("Next Wrong Box"), QKeySequence(Qt::Key_F8),
+       [this] { FocusWrongBox(1); }},
+      {"PreviousWrong", QT_TR_NOOP("Previous Wrong Box"), QKeySequence(Qt::SHIFT | Qt::Key_F8),
        [this] { FocusWrongBox(-1); }},
   };
   for (const Item& item : items) {
-    QAction* action = menu->addAction(QString::fromLatin1(item.caption));
+    QAction* action = menu->addAction(QString());
+    SetTranslated(action, staticMetaObject.className(), item.caption);
     action->setObjectName(QString::fromLatin1(item.name));
     action->setShortcut(item.keys);
     action->setShortcutContext(Qt::WindowShortcut);
     connect(action, &QAction::triggered, this, item.run);
   }
-  // Menu items say their keys too.
-  for (QAction* action : menu->actions())
-    if (!action->shortcut().isEmpty())
-      action->setToolTip(
-          QStringLiteral("%1 (%2)").arg(action->text().remove(QLatin1Char('&')),
-                                        action->shortcut().toString(QKeySequence::NativeText)));
+  WordMenuTips();
   menuBar()->installEventFilter(this);
   // A screen reader says the items' names alone: their keys are said after them.
   for (QMenu* title : menuBar()->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly))
@@ -709,19 +836,10 @@ void ExerciseWindow::BuildSpeechItems() {
   // is enabled.
   unavailableF2_ = new QShortcut(QKeySequence(Qt::Key_F2), this);
   connect(unavailableF2_, &QShortcut::activated, this, [this] {
-    Announcer::Of(this).Announce(QStringLiteral("Worked Solution, ") +
-                                 QString::fromLatin1(kUnavailable).toLower());
+    Announcer::Of(this).Announce(tr("Worked Solution, unavailable until you check your answers"));
   });
-  auto followItem = [this] {
-    unavailableF2_->setEnabled(!workedSolutionItem_->isEnabled());
-    workedSolutionItem_->setToolTip(workedSolutionItem_->isEnabled()
-                                        ? QStringLiteral("Worked Solution (F2)")
-                                        : QStringLiteral("Worked Solution, ") +
-                                              QString::fromLatin1(kUnavailable).toLower());
-    workedSolutionItem_->setStatusTip(workedSolutionItem_->toolTip());
-  };
-  connect(workedSolutionItem_, &QAction::changed, this, followItem);
-  followItem();
+  connect(workedSolutionItem_, &QAction::changed, this, &ExerciseWindow::WordMenuTips);
+  WordMenuTips();
 
   // Every text box: the answer boxes, the given values and the score.
   for (QWidget* control : controls_)
@@ -735,6 +853,24 @@ void ExerciseWindow::BuildSpeechItems() {
               beforeCalculatorButton_ = IsAnswerBox(old) ? qobject_cast<QLineEdit*>(old) : nullptr;
           });
   installEventFilter(this);
+}
+
+// The tooltips that say the menu items' keys, and why the worked solution cannot open yet.
+void ExerciseWindow::WordMenuTips() {
+  auto* menu = menuBar()->findChild<QMenu*>(QString::fromLatin1(description_.helpTitleName));
+  for (QAction* action : menu->actions())
+    if (!action->shortcut().isEmpty())
+      action->setToolTip(
+          QStringLiteral("%1 (%2)").arg(action->text().remove(QLatin1Char('&')),
+                                        action->shortcut().toString(QKeySequence::NativeText)));
+  if (unavailableF2_ == nullptr) return;
+  unavailableF2_->setEnabled(!workedSolutionItem_->isEnabled());
+  const QString tip = workedSolutionItem_->isEnabled()
+                          ? tr("Worked Solution (F2)")
+                          : tr("Worked Solution, unavailable until you check your answers");
+  // Set only when it changes: setting it sends the item's changed signal again.
+  if (workedSolutionItem_->toolTip() != tip) workedSolutionItem_->setToolTip(tip);
+  if (workedSolutionItem_->statusTip() != tip) workedSolutionItem_->setStatusTip(tip);
 }
 
 bool ExerciseWindow::IsAnswerBox(const QObject* object) const {
@@ -752,23 +888,22 @@ void ExerciseWindow::AnnounceCheck(const WorkedSolution& solution) {
 }
 
 void ExerciseWindow::SayCheckAgain() {
-  Announcer::Of(this).Announce(checkSaid_.isEmpty()
-                                   ? QStringLiteral("No score yet: check your answers first.")
-                                   : checkSaid_);
+  Announcer::Of(this).Announce(checkSaid_.isEmpty() ? tr("No score yet: check your answers first.")
+                                                    : checkSaid_);
 }
 
 // The next (1) or previous (-1) red box in working order after the focused one, round the end.
 void ExerciseWindow::FocusWrongBox(int direction) {
   const std::optional<CheckRecord>& check = forms_.LastCheck();
   if (!check || checkSaid_.isEmpty()) {
-    Announcer::Of(this).Announce(QStringLiteral("No boxes marked yet: check your answers first."));
+    Announcer::Of(this).Announce(tr("No boxes marked yet: check your answers first."));
     return;
   }
   std::vector<QLineEdit*> wrong;
   for (const WorkedStep& step : check->worked.steps)
     if (!step.right) wrong.push_back(answers_[step.markingIndex]);
   if (wrong.empty()) {
-    Announcer::Of(this).Announce(QStringLiteral("No wrong boxes."));
+    Announcer::Of(this).Announce(tr("No wrong boxes."));
     return;
   }
   const auto at = std::find(wrong.begin(), wrong.end(), focusWidget());
@@ -796,7 +931,7 @@ void ExerciseWindow::AnnounceProblem() {
       problem[0] = problem[0].toLower();
     const QString place = AssignmentPlaceText();
     Announcer::Of(this).Announce((place.isEmpty() ? QString() : place + QStringLiteral(". ")) +
-                                 QStringLiteral("New problem: ") + problem);
+                                 tr("New problem: %1").arg(problem));
     return;
   }
 }
@@ -837,7 +972,7 @@ bool ExerciseWindow::SpeechEvent(QObject* watched, QEvent* event) {
   // Alt+H opens help as F1 does, without the menu, which would keep the keys from the help window.
   if (watched == menuBar() && event->type() == QEvent::Shortcut &&
       static_cast<QShortcutEvent*>(event)->key() ==
-          QKeySequence::mnemonic(QString::fromUtf8(description_.helpTitleCaption))) {
+          QKeySequence::mnemonic(Words(description_.helpTitleCaption))) {
     // The menu bar saw Alt go down and would take its release for a press of Alt alone, which
     // highlights its first title: another key, passed by the application's filters, tells it
     // that Alt went with a key.

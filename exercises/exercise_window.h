@@ -10,8 +10,10 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "engine/check_record.h"
 #include "exercises/exercise_description.h"
 #include "shell/form_window.h"
 
@@ -46,11 +48,18 @@ class ExerciseWindow final : public FormWindow {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void Retranslate() override;
 
  private:
   void BuildControls();
   void UncoverLabels();
   QWidget* MakeControl(const ControlSpec& row, QWidget* parent);
+  void WordControls();
+  void WordProblem();
+  void WordMenuTips();
+  void WordCodeItem();
+  std::string Verdict(const BoxDiagnosis& cause) const;
+  QString ScoreShown(const CheckRecord& check) const;
   void BuildHelpMenu();
   void BuildWorkedSolutionItem();
   void BuildHintItem();
@@ -107,6 +116,7 @@ class ExerciseWindow final : public FormWindow {
   QPointer<QLineEdit> beforeCalculatorButton_;  // the answer box the focus left for Alt+C
   QShortcut* unavailableF2_ = nullptr;          // says why while the worked solution cannot open
   bool menuByMouse_ = false;
+  bool loaded_ = false;  // a problem has been drawn
 
   PractiseReasonLine* reasonLine_ = nullptr;  // made for a problem Practise Next chose
 };

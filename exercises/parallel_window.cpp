@@ -22,61 +22,87 @@ constexpr Rgb kCyan{0, 255, 255};
 
 constexpr ControlSpec kControls[] = {
     MakePictureBox("Picture1", 120, 120, 6495, 2895)
-        .Spoken("The circuit: press Ctrl+Shift+P to hear the problem",
-                // That they are in parallel is the window's own name, said just before.
-                "{V1}{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}."),
-    MakeTextBox("TR1", " ", 960, 720, 1095, 285, InsidePicture).Spoken("R1, given resistance"),
-    MakeTextBox("TR2", " ", 2280, 720, 1095, 285, InsidePicture).Spoken("R2, given resistance"),
-    MakeTextBox("TR3", " ", 3600, 720, 1095, 285, InsidePicture).Spoken("R3, given resistance"),
-    MakeTextBox("TR4", " ", 4920, 720, 1095, 285, InsidePicture).Spoken("R4, given resistance"),
-    MakeTextBox("TV1", " ", 960, 1680, 975, 285, InsidePicture).Spoken("V1, given source voltage"),
+        .Spoken(
+            QT_TRANSLATE_NOOP("Exercise", "The circuit: press Ctrl+Shift+P to hear the problem"),
+            // That they are in parallel is the window's own name, said just before.
+            QT_TRANSLATE_NOOP("Exercise", "{V1}{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}.")),
+    MakeTextBox("TR1", " ", 960, 720, 1095, 285, InsidePicture)
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "R1, given resistance")),
+    MakeTextBox("TR2", " ", 2280, 720, 1095, 285, InsidePicture)
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "R2, given resistance")),
+    MakeTextBox("TR3", " ", 3600, 720, 1095, 285, InsidePicture)
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "R3, given resistance")),
+    MakeTextBox("TR4", " ", 4920, 720, 1095, 285, InsidePicture)
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "R4, given resistance")),
+    MakeTextBox("TV1", " ", 960, 1680, 975, 285, InsidePicture)
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "V1, given source voltage")),
     // The answer grid: three rows of five label and box pairs.
-    MakeLabel("Label6", "RT Ohms", 120, 3120, 495, 375, Centre),
-    MakeTextBox("TRT", " ", 600, 3120, 975, 375).Spoken("R T ohms"),
-    MakeLabel("Label9", "V1 Volts", 1680, 3120, 495, 375, Centre),
-    MakeTextBox("TRV1", " ", 2160, 3120, 975, 375).Spoken("V 1 volts"),
-    MakeLabel("Label12", "V2 Volts", 3360, 3120, 495, 375, Centre),
-    MakeTextBox("TRV2", " ", 3840, 3120, 975, 375).Spoken("V 2 volts"),
-    MakeLabel("Label15", "V3 Volts", 5040, 3120, 495, 375, Centre),
-    MakeTextBox("TRV3", " ", 5520, 3120, 975, 375).Spoken("V 3 volts"),
-    MakeLabel("Label18", "V4 Volts", 6720, 3120, 495, 375, Centre),
-    MakeTextBox("TRV4", " ", 7200, 3120, 975, 375).Spoken("V 4 volts"),
-    MakeLabel("Label7", "IT Amps", 120, 3600, 495, 375, Centre),
-    MakeTextBox("tIt", " ", 600, 3600, 975, 375).Spoken("I T amps"),
-    MakeLabel("Label10", "I1 Amps", 1680, 3600, 495, 375, Centre),
-    MakeTextBox("TRi1", " ", 2160, 3600, 975, 375).Spoken("I 1 amps"),
-    MakeLabel("Label13", " I2 Amps", 3360, 3600, 495, 375, Centre),
-    MakeTextBox("TRi2", " ", 3840, 3600, 975, 375).Spoken("I 2 amps"),
-    MakeLabel("Label16", "I3 Amps", 5040, 3600, 495, 375, Centre),
-    MakeTextBox("TRi3", " ", 5520, 3600, 975, 375).Spoken("I 3 amps"),
-    MakeLabel("Label19", "I4 Amps", 6720, 3600, 495, 375, Centre),
-    MakeTextBox("TRI4", " ", 7200, 3600, 975, 375).Spoken("I 4 amps"),
-    MakeLabel("Label8", "PT Watts", 120, 4080, 495, 375, Centre),
-    MakeTextBox("TPT", " ", 600, 4080, 975, 375).Spoken("P T watts"),
-    MakeLabel("Label11", "P1 Watts", 1680, 4080, 495, 375, Centre),
-    MakeTextBox("TRP1", " ", 2160, 4080, 975, 375).Spoken("P 1 watts"),
-    MakeLabel("Label14", "P2 Watts", 3360, 4080, 495, 375, Centre),
-    MakeTextBox("TRP2", " ", 3840, 4080, 975, 375).Spoken("P 2 watts"),
-    MakeLabel("Label17", "P3 Watts", 5040, 4080, 495, 375, Centre),
-    MakeTextBox("TRp3", " ", 5520, 4080, 975, 375).Spoken("P 3 watts"),
-    MakeLabel("Label20", "P4 Watts", 6720, 4080, 495, 375, Centre),
-    MakeTextBox("TRP4", " ", 7200, 4080, 975, 375).Spoken("P 4 watts"),
-    MakeButton("Command1", "Check Answers", 6840, 120, 1215, 495, CheckAnswers)
-        .Spoken("Check Answers"),
-    MakeButton("Command2", "Another Problem", 6840, 840, 1215, 495, AnotherProblem)
-        .Spoken("Another Problem"),
-    MakeButton("Command3", " Return to    Main Menu", 6840, 1560, 1215, 495, MainMenu)
-        .Spoken("Return to Main Menu"),
-    MakeButton("Command4", "Calculator", 6840, 2280, 1215, 495, Calculator).Spoken("Calculator"),
+    MakeLabel("Label6", QT_TRANSLATE_NOOP("Exercise", "RT Ohms"), 120, 3120, 495, 375, Centre),
+    MakeTextBox("TRT", " ", 600, 3120, 975, 375).Spoken(QT_TRANSLATE_NOOP("Exercise", "R T ohms")),
+    MakeLabel("Label9", QT_TRANSLATE_NOOP("Exercise", "V1 Volts"), 1680, 3120, 495, 375, Centre),
+    MakeTextBox("TRV1", " ", 2160, 3120, 975, 375)
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "V 1 volts")),
+    MakeLabel("Label12", QT_TRANSLATE_NOOP("Exercise", "V2 Volts"), 3360, 3120, 495, 375, Centre),
+    MakeTextBox("TRV2", " ", 3840, 3120, 975, 375)
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "V 2 volts")),
+    MakeLabel("Label15", QT_TRANSLATE_NOOP("Exercise", "V3 Volts"), 5040, 3120, 495, 375, Centre),
+    MakeTextBox("TRV3", " ", 5520, 3120, 975, 375)
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "V 3 volts")),
+    MakeLabel("Label18", QT_TRANSLATE_NOOP("Exercise", "V4 Volts"), 6720, 3120, 495, 375, Centre),
+    MakeTextBox("TRV4", " ", 7200, 3120, 975, 375)
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "V 4 volts")),
+    MakeLabel("Label7", QT_TRANSLATE_NOOP("Exercise", "IT Amps"), 120, 3600, 495, 375, Centre),
+    MakeTextBox("tIt", " ", 600, 3600, 975, 375).Spoken(QT_TRANSLATE_NOOP("Exercise", "I T amps")),
+    MakeLabel("Label10", QT_TRANSLATE_NOOP("Exercise", "I1 Amps"), 1680, 3600, 495, 375, Centre),
+    MakeTextBox("TRi1", " ", 2160, 3600, 975, 375)
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "I 1 amps")),
+    MakeLabel("Label13", QT_TRANSLATE_NOOP("Exercise", " I2 Amps"), 3360, 3600, 495, 375, Centre),
+    MakeTextBox("TRi2", " ", 3840, 3600, 975, 375)
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "I 2 amps")),
+    MakeLabel("Label16", QT_TRANSLATE_NOOP("Exercise", "I3 Amps"), 5040, 3600, 495, 375, Centre),
+    MakeTextBox("TRi3", " ", 5520, 3600, 975, 375)
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "I 3 amps")),
+    MakeLabel("Label19", QT_TRANSLATE_NOOP("Exercise", "I4 Amps"), 6720, 3600, 495, 375, Centre),
+    MakeTextBox("TRI4", " ", 7200, 3600, 975, 375)
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "I 4 amps")),
+    MakeLabel("Label8", QT_TRANSLATE_NOOP("Exercise", "PT Watts"), 120, 4080, 495, 375, Centre),
+    MakeTextBox("TPT", " ", 600, 4080, 975, 375).Spoken(QT_TRANSLATE_NOOP("Exercise", "P T watts")),
+    MakeLabel("Label11", QT_TRANSLATE_NOOP("Exercise", "P1 Watts"), 1680, 4080, 495, 375, Centre),
+    MakeTextBox("TRP1", " ", 2160, 4080, 975, 375)
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "P 1 watts")),
+    MakeLabel("Label14", QT_TRANSLATE_NOOP("Exercise", "P2 Watts"), 3360, 4080, 495, 375, Centre),
+    MakeTextBox("TRP2", " ", 3840, 4080, 975, 375)
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "P 2 watts")),
+    MakeLabel("Label17", QT_TRANSLATE_NOOP("Exercise", "P3 Watts"), 5040, 4080, 495, 375, Centre),
+    MakeTextBox("TRp3", " ", 5520, 4080, 975, 375)
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "P 3 watts")),
+    MakeLabel("Label20", QT_TRANSLATE_NOOP("Exercise", "P4 Watts"), 6720, 4080, 495, 375, Centre),
+    MakeTextBox("TRP4", " ", 7200, 4080, 975, 375)
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "P 4 watts")),
+    MakeButton("Command1", QT_TRANSLATE_NOOP("Exercise", "Check Answers"), 6840, 120, 1215, 495,
+               CheckAnswers)
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "Check Answers")),
+    MakeButton("Command2", QT_TRANSLATE_NOOP("Exercise", "Another Problem"), 6840, 840, 1215, 495,
+               AnotherProblem)
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "Another Problem")),
+    MakeButton("Command3", QT_TRANSLATE_NOOP("Exercise", " Return to    Main Menu"), 6840, 1560,
+               1215, 495, MainMenu)
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "Return to Main Menu")),
+    MakeButton("Command4", QT_TRANSLATE_NOOP("Exercise", "Calculator"), 6840, 2280, 1215, 495,
+               Calculator)
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "Calculator")),
     MakeMultiLineTextBox(
         "Text1",
-        "Instructions:  Calculate the answers to the circuit and enter your response in the "
-        "appropriate box.  When you're done, click on \"Check Answers.\"  Right answers will be "
-        "highlighted in green, wrong ones in red.",
+        QT_TRANSLATE_NOOP(
+            "Exercise",
+            "Instructions:  Calculate the answers to the circuit and enter your response in the "
+            "appropriate box.  When you're done, click on \"Check Answers.\"  Right answers will "
+            "be "
+            "highlighted in green, wrong ones in red."),
         120, 4560, 4815, 975, false)
-        .Spoken("Instructions"),
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "Instructions")),
     MakeTextBox("Scorebox", " ", 5520, 4680, 2655, 495, Client, Centre, kCyan, false)
-        .Spoken("Score"),
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "Score")),
 };
 }  // namespace layout
 
@@ -137,7 +163,7 @@ constexpr SchematicPart kParts[] = {
 
 const ExerciseDescription kParallel{
     .name = window_names::kParallel,
-    .title = "Calculations for a Parallel Circuit",
+    .title = QT_TRANSLATE_NOOP("Exercise", "Calculations for a Parallel Circuit"),
     .spokenTitle = QT_TRANSLATE_NOOP("ExerciseTitle", "Parallel Circuit"),
     .restoredLeft = 195,
     .restoredTop = 1440,

@@ -22,57 +22,89 @@ constexpr Rgb kCyan{0, 255, 255};
 
 constexpr ControlSpec kControls[] = {
     MakePictureBox("Picture1", 120, 120, 4815, 3135)
-        .Spoken("The circuit: press Ctrl+Shift+P to hear the problem",
-                // That they are in series is the window's own name, said just before.
-                "{V1}{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}, R5 {R5}."),
-    MakeTextBox("R1", " ", 1080, 720, 1215, 285, InsidePicture).Spoken("R1, given resistance"),
-    MakeTextBox("TV1", " ", 960, 1320, 1095, 285, InsidePicture).Spoken("V1, given source voltage"),
-    MakeTextBox("R2", " ", 3000, 840, 1215, 285, OverPicture).Spoken("R2, given resistance"),
-    MakeTextBox("R3", " ", 2880, 1800, 1215, 285, OverPicture).Spoken("R3, given resistance"),
-    MakeTextBox("R4", " ", 3000, 2160, 1215, 285, OverPicture).Spoken("R4, given resistance"),
-    MakeTextBox("R5", " ", 1320, 2160, 1215, 285, OverPicture).Spoken("R5, given resistance"),
-    MakeButton("Command1", "Check Answers", 240, 3840, 1095, 495, CheckAnswers)
-        .Spoken("Check Answers"),
-    MakeButton("Command2", "Do Another Problem", 1440, 3840, 1095, 495, AnotherProblem)
-        .Spoken("Do Another Problem"),
-    MakeButton("Command3", "Return to Main Menu", 2640, 3840, 1095, 495, MainMenu)
-        .Spoken("Return to Main Menu"),
-    MakeButton("Command4", "Calculator", 3840, 3840, 1095, 495, Calculator).Spoken("Calculator"),
+        .Spoken(
+            QT_TRANSLATE_NOOP("Exercise", "The circuit: press Ctrl+Shift+P to hear the problem"),
+            // That they are in series is the window's own name, said just before.
+            QT_TRANSLATE_NOOP("Exercise",
+                              "{V1}{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}, R5 {R5}.")),
+    MakeTextBox("R1", " ", 1080, 720, 1215, 285, InsidePicture)
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "R1, given resistance")),
+    MakeTextBox("TV1", " ", 960, 1320, 1095, 285, InsidePicture)
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "V1, given source voltage")),
+    MakeTextBox("R2", " ", 3000, 840, 1215, 285, OverPicture)
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "R2, given resistance")),
+    MakeTextBox("R3", " ", 2880, 1800, 1215, 285, OverPicture)
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "R3, given resistance")),
+    MakeTextBox("R4", " ", 3000, 2160, 1215, 285, OverPicture)
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "R4, given resistance")),
+    MakeTextBox("R5", " ", 1320, 2160, 1215, 285, OverPicture)
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "R5, given resistance")),
+    MakeButton("Command1", QT_TRANSLATE_NOOP("Exercise", "Check Answers"), 240, 3840, 1095, 495,
+               CheckAnswers)
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "Check Answers")),
+    MakeButton("Command2", QT_TRANSLATE_NOOP("Exercise", "Do Another Problem"), 1440, 3840, 1095,
+               495, AnotherProblem)
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "Do Another Problem")),
+    MakeButton("Command3", QT_TRANSLATE_NOOP("Exercise", "Return to Main Menu"), 2640, 3840, 1095,
+               495, MainMenu)
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "Return to Main Menu")),
+    MakeButton("Command4", QT_TRANSLATE_NOOP("Exercise", "Calculator"), 3840, 3840, 1095, 495,
+               Calculator)
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "Calculator")),
     MakeMultiLineTextBox(
         "Instrs",
-        "Instructions:  Make the necessary calculations, then enter the result in the appropriate "
-        "box (For an explanation of variables, see Help.)  When you're done, click on \"Check "
-        "Answers\".  Correct answers will be highlighted in green; incorrect answers in red.\r\n",
+        QT_TRANSLATE_NOOP(
+            "Exercise",
+            "Instructions:  Make the necessary calculations, then enter the result in the "
+            "appropriate "
+            "box (For an explanation of variables, see Help.)  When you're done, click on \"Check "
+            "Answers\".  Correct answers will be highlighted in green; incorrect answers in "
+            "red.\r\n"),
         480, 4560, 3735, 1455, true)
-        .Spoken("Instructions"),
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "Instructions")),
     MakeTextBox("Scorebox", " ", 5280, 4560, 2895, 615, Client, Centre, kCyan, false)
-        .Spoken("Score"),
-    MakeLabel("Label1", "RT Ohms", 5280, 120, 615, 375, Centre),
-    MakeTextBox("Text1", " ", 6000, 120, 1215, 375).Spoken("R T ohms"),
-    MakeLabel("Label2", "   I     Amps", 5280, 600, 615, 375, Centre),
-    MakeTextBox("Text2", " ", 6000, 600, 1215, 375).Spoken("I amps"),
-    MakeLabel("Label3", "V1  Volts", 5280, 1080, 615, 375, Centre),
-    MakeTextBox("Text3", " ", 6000, 1080, 1215, 375).Spoken("V 1 volts"),
-    MakeLabel("Label4", " I1  Amps", 7320, 1080, 615, 375, Centre),
-    MakeTextBox("Text4", " ", 8040, 1080, 1215, 375).Spoken("I 1 amps"),
-    MakeLabel("Label5", "  V2   Volts", 5280, 1560, 615, 375, Centre),
-    MakeTextBox("Text5", " ", 6000, 1560, 1215, 375).Spoken("V 2 volts"),
-    MakeLabel("Label6", "  I2  Amps", 7320, 1560, 615, 375, Centre),
-    MakeTextBox("Text6", " ", 8040, 1560, 1215, 375).Spoken("I 2 amps"),
-    MakeLabel("Label7", "  V3  Volts", 5280, 2040, 615, 375, Centre),
-    MakeTextBox("Text7", " ", 6000, 2040, 1215, 375).Spoken("V 3 volts"),
-    MakeLabel("Label8", "  I3  Amps", 7320, 2040, 615, 375, Centre),
-    MakeTextBox("Text8", " ", 8040, 2040, 1215, 375).Spoken("I 3 amps"),
-    MakeLabel("Label9", "  V4  Volts", 5280, 2520, 615, 375, Centre),
-    MakeTextBox("Text9", " ", 6000, 2520, 1215, 375).Spoken("V 4 volts"),
-    MakeLabel("Label10", "I4   Amps", 7320, 2520, 615, 375, Centre),
-    MakeTextBox("Text10", " ", 8040, 2520, 1215, 375).Spoken("I 4 amps"),
-    MakeLabel("Label11", "V5  Volts", 5280, 3000, 615, 375, Centre),
-    MakeTextBox("Text11", " ", 6000, 3000, 1215, 375).Spoken("V 5 volts"),
-    MakeLabel("Label12", "I5   Amps", 7320, 3000, 615, 375, Centre),
-    MakeTextBox("Text12", " ", 8040, 3000, 1215, 375).Spoken("I 5 amps"),
-    MakeLabel("Label13", "  TP    Watts", 5280, 3480, 615, 375, Centre),
-    MakeTextBox("Text13", " ", 6000, 3480, 1215, 375).Spoken("T P watts"),
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "Score")),
+    MakeLabel("Label1", QT_TRANSLATE_NOOP("Exercise", "RT Ohms"), 5280, 120, 615, 375, Centre),
+    MakeTextBox("Text1", " ", 6000, 120, 1215, 375)
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "R T ohms")),
+    MakeLabel("Label2", QT_TRANSLATE_NOOP("Exercise", "   I     Amps"), 5280, 600, 615, 375,
+              Centre),
+    MakeTextBox("Text2", " ", 6000, 600, 1215, 375).Spoken(QT_TRANSLATE_NOOP("Exercise", "I amps")),
+    MakeLabel("Label3", QT_TRANSLATE_NOOP("Exercise", "V1  Volts"), 5280, 1080, 615, 375, Centre),
+    MakeTextBox("Text3", " ", 6000, 1080, 1215, 375)
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "V 1 volts")),
+    MakeLabel("Label4", QT_TRANSLATE_NOOP("Exercise", " I1  Amps"), 7320, 1080, 615, 375, Centre),
+    MakeTextBox("Text4", " ", 8040, 1080, 1215, 375)
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "I 1 amps")),
+    MakeLabel("Label5", QT_TRANSLATE_NOOP("Exercise", "  V2   Volts"), 5280, 1560, 615, 375,
+              Centre),
+    MakeTextBox("Text5", " ", 6000, 1560, 1215, 375)
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "V 2 volts")),
+    MakeLabel("Label6", QT_TRANSLATE_NOOP("Exercise", "  I2  Amps"), 7320, 1560, 615, 375, Centre),
+    MakeTextBox("Text6", " ", 8040, 1560, 1215, 375)
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "I 2 amps")),
+    MakeLabel("Label7", QT_TRANSLATE_NOOP("Exercise", "  V3  Volts"), 5280, 2040, 615, 375, Centre),
+    MakeTextBox("Text7", " ", 6000, 2040, 1215, 375)
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "V 3 volts")),
+    MakeLabel("Label8", QT_TRANSLATE_NOOP("Exercise", "  I3  Amps"), 7320, 2040, 615, 375, Centre),
+    MakeTextBox("Text8", " ", 8040, 2040, 1215, 375)
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "I 3 amps")),
+    MakeLabel("Label9", QT_TRANSLATE_NOOP("Exercise", "  V4  Volts"), 5280, 2520, 615, 375, Centre),
+    MakeTextBox("Text9", " ", 6000, 2520, 1215, 375)
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "V 4 volts")),
+    MakeLabel("Label10", QT_TRANSLATE_NOOP("Exercise", "I4   Amps"), 7320, 2520, 615, 375, Centre),
+    MakeTextBox("Text10", " ", 8040, 2520, 1215, 375)
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "I 4 amps")),
+    MakeLabel("Label11", QT_TRANSLATE_NOOP("Exercise", "V5  Volts"), 5280, 3000, 615, 375, Centre),
+    MakeTextBox("Text11", " ", 6000, 3000, 1215, 375)
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "V 5 volts")),
+    MakeLabel("Label12", QT_TRANSLATE_NOOP("Exercise", "I5   Amps"), 7320, 3000, 615, 375, Centre),
+    MakeTextBox("Text12", " ", 8040, 3000, 1215, 375)
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "I 5 amps")),
+    MakeLabel("Label13", QT_TRANSLATE_NOOP("Exercise", "  TP    Watts"), 5280, 3480, 615, 375,
+              Centre),
+    MakeTextBox("Text13", " ", 6000, 3480, 1215, 375)
+        .Spoken(QT_TRANSLATE_NOOP("Exercise", "T P watts")),
 };
 }  // namespace layout
 
@@ -128,7 +160,7 @@ constexpr SchematicPart kParts[] = {
 
 const ExerciseDescription kSeries{
     .name = window_names::kOhmiraSeries,
-    .title = "Calculations for a Series Circuit",
+    .title = QT_TRANSLATE_NOOP("Exercise", "Calculations for a Series Circuit"),
     .spokenTitle = QT_TRANSLATE_NOOP("ExerciseTitle", "Series Circuit"),
     .restoredLeft = 255,
     .restoredTop = 1365,

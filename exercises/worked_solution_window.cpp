@@ -6,6 +6,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QHideEvent>
@@ -31,13 +32,17 @@
 #include <optional>
 #include <string>
 
+#include "engine/cause_catalogue.h"
 #include "engine/levels.h"
+#include "engine/marking.h"
 #include "engine/speech_text.h"
 #include "engine/worked_solution.h"
+#include "exercises/exercise_description.h"
 #include "shell/announcer.h"
 #include "shell/contrast.h"
 #include "shell/forms.h"
 #include "shell/qt_wording.h"
+#include "shell/translated_text.h"
 #include "shell/window_names.h"
 
 namespace ohmira {
@@ -53,7 +58,8 @@ QString Escaped(const std::string& text) { return QString::fromStdString(text).t
 QString TypedShown(const std::string& typed) {
   // The blank a box starts with is no part of the answer.
   QString text = QString::fromStdString(typed).trimmed();
-  if (text.isEmpty()) return QStringLiteral("<i>nothing typed</i>");
+  if (text.isEmpty())
+    return QStringLiteral("<i>%1</i>").arg(WorkedSolutionWindow::tr("nothing typed"));
   for (QChar& c : text)
     if (c.category() == QChar::Other_Control) c = QChar::ReplacementCharacter;
   if (text.size() > kLongestTypedShown) text = text.left(kLongestTypedShown) + QChar(0x2026);
@@ -97,12 +103,11 @@ WorkedSolutionWindow::WorkedSolutionWindow(Forms& forms, FormWindow& exercise)
     : FormWindow(forms, QString::fromLatin1(window_names::kWorkedSolution)), exercise_(exercise) {
   // A tool window of the exercise: it stays in front of it and has no task-bar button.
   setParent(&exercise, Qt::Tool);
-  setWindowTitle(QStringLiteral("Worked Solution"));
+  SetTranslatedTitle(this, staticMetaObject.className(), QT_TR_NOOP("Worked Solution"));
 
   // One read-only page that a screen reader can walk and the learner can select and copy.
   view_ = new QTextBrowser(Client());
   view_->setObjectName(QStringLiteral("Solution"));
-  view_->setAccessibleName(QStringLiteral("Worked solution"));
   view_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   view_->setOpenLinks(false);
   view_->setFocusPolicy(Qt::StrongFocus);
@@ -123,19 +128,16 @@ WorkedSolutionWindow::WorkedSolutionWindow(Forms& forms, FormWindow& exercise)
       "p { margin-top: 0px; margin-bottom: 3px; } h3 { margin-top: 12px; margin-bottom: 4px; }"));
   steps_ = new QListWidget(Client());
   steps_->setObjectName(QStringLiteral("Steps"));
-  steps_->setAccessibleName(QStringLiteral("Steps"));
-  steps_->setAccessibleDescription(
-      QStringLiteral("Each answer box in working order: the arrow keys go from step to step, "
-                     "Escape closes"));
   steps_->setFont(font);
   steps_->setUniformItemSizes(true);
   steps_->setMaximumHeight(steps_->fontMetrics().lineSpacing() * 6 + 8);
   connect(steps_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0) view_->scrollToAnchor(QStringLiteral("step%1").arg(row));
   });
-  close_ = new QPushButton(QStringLiteral("Close"), Client());
+  close_ = new QPushButton(Client());
+  SetTranslated(close_, staticMetaObject.className(), QT_TR_NOOP("Close"));
   close_->setObjectName(QStringLiteral("Close"));
-  close_->setAccessibleDescription(QStringLiteral("Closes the worked solution; so does Escape"));
+  WordControls();
   close_->setAutoDefault(true);  // Enter presses the button that has the focus
   connect(close_, &QPushButton::clicked, this, &QWidget::close);
   auto* layout = new QVBoxLayout(Client());
@@ -153,8 +155,35 @@ WorkedSolutionWindow::WorkedSolutionWindow(Forms& forms, FormWindow& exercise)
 
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, &QWidget::close);
-  connect(&forms_, &Forms::AnswersChecked, this, &WorkedSolutionWindow::Refresh);
+  connect(&forms_, &Forms::AnswersChecked, this, [this] {
+    reworded_.reset();  // the new check's solution is in the language of its words
+    Refresh();
+  });
   connect(&forms_, &Forms::LookChanged, this, &WorkedSolutionWindow::Refresh);
+}
+
+void WorkedSolutionWindow::WordControls() {
+  view_->setAccessibleName(tr("Worked solution"));
+  steps_->setAccessibleName(tr("Steps"));
+  steps_->setAccessibleDescription(
+      tr("Each answer box in working order: the arrow keys go from step to step, Escape closes"));
+  close_->setAccessibleDescription(tr("Closes the worked solution; so does Escape"));
+}
+
+// The last check worked out again in the new language, from the answers as typed.
+void WorkedSolutionWindow::Retranslate() {
+  WordControls();
+  reworded_.reset();
+  // An own circuit's solution is worked from its own problem, which the record does not keep: it
+  // stays in the words it was checked in.
+  if (const std::optional<CheckRecord>& check = forms_.LastCheck();
+      check && check->ownCircuit.empty()) {
+    std::vector<std::string> typed;
+    for (const CheckedBox& box : check->boxes) typed.push_back(box.typed);
+    reworded_ =
+        BuildWorkedSolution(check->circuit, check->problem, typed, forms_.Settings(), QtWording());
+  }
+  Refresh();
 }
 
 void WorkedSolutionWindow::Load() {
@@ -196,7 +225,7 @@ void WorkedSolutionWindow::ScrollToStart() {
   for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
     const QRectF at = layout->blockBoundingRect(block);
     if (block.blockFormat().headingLevel() > 0 && at.top() <= value) above = at.top();
-    if (startBottom < 0 && block.text() == QLatin1String("Start here")) startBottom = at.bottom();
+    if (startBottom < 0 && block.text() == tr("Start here")) startBottom = at.bottom();
   }
   if (startBottom >= 0 && startBottom <= above + view_->viewport()->height())
     scroll->setValue(static_cast<int>(above));
@@ -303,12 +332,12 @@ void WorkedSolutionWindow::Refresh() {
 QString WorkedSolutionWindow::Html() {
   const std::optional<CheckRecord>& check = forms_.LastCheck();
   if (!check) {
-    summary_ = QStringLiteral("Check your answers first.");
+    summary_ = tr("Check your answers first.");
     ShowSteps({});
     return Paragraph(summary_);
   }
-  // Worked out once, when the answers were checked.
-  const WorkedSolution& solution = check->worked;
+  // Worked out once, when the answers were checked, and again in a language chosen since.
+  const WorkedSolution& solution = reworded_ ? *reworded_ : check->worked;
   summary_ = QString::fromStdString(SummaryLine(solution, QtWording()));
   if (!solution.startLine.empty())
     summary_ += QLatin1Char(' ') + QString::fromStdString(solution.startLine);
@@ -317,30 +346,40 @@ QString WorkedSolutionWindow::Html() {
 
   const QString right = VerdictColour(true, view_->palette()).name();
   const QString wrong = VerdictColour(false, view_->palette()).name();
-  QString html = Paragraph(QStringLiteral("<b>%1</b>").arg(Escaped(check->score))) +
+  // An own circuit's check keeps its score as its window shows it.
+  const std::string score = check->ownCircuit.empty()
+                                ? ScoreText(check->worked.right, check->boxCount,
+                                            ExerciseDescriptionOf(check->circuit).scorePicture,
+                                            forms_.Settings(), QtWording())
+                                : check->score;
+  QString html = Paragraph(QStringLiteral("<b>%1</b>").arg(Escaped(score))) +
                  Paragraph(summary_.toHtmlEscaped());
+  const QString level =
+      QCoreApplication::translate("Levels", std::string(LevelName(check->level)).c_str());
   // An own circuit by its line and its circuit code, as the check keeps them.
-  html += Paragraph(
-      check->ownCircuit.empty()
-          ? QStringLiteral("Problem code: %1 \u00b7 Level: %2")
-                .arg(Escaped(check->problemCode), Escaped(std::string(LevelName(check->level))))
-          : QStringLiteral("Circuit: %1 \u00b7 Code: %2")
-                .arg(Escaped(check->ownCircuit), Escaped(check->problemCode)));
+  html += Paragraph(check->ownCircuit.empty()
+                        ? tr("Problem code: %1 \u00b7 Level: %2")
+                              .arg(Escaped(check->problemCode), level.toHtmlEscaped())
+                        : tr("Circuit: %1 \u00b7 Code: %2")
+                              .arg(Escaped(check->ownCircuit), Escaped(check->problemCode)));
   // What the drawing gives, named as the formulas name it, before any step.
   QStringList given;
   for (const GivenLine& line : solution.given) given << Escaped(line.text);
   if (!given.isEmpty())
-    html += Paragraph(QStringLiteral("<b>Given:</b> ") + given.join(QStringLiteral("<br>")));
+    html += Paragraph(QStringLiteral("<b>%1</b> ").arg(tr("Given:")) +
+                      given.join(QStringLiteral("<br>")));
   for (const WorkedStep& step : solution.steps) {
     html += QStringLiteral("<h3><a name=\"step%1\"></a>%2: %3</h3>")
                 .arg(stepRow++)
                 .arg(Escaped(step.symbol), Escaped(step.quantityName));
-    if (step.startHere) html += Paragraph(QStringLiteral("<b>Start here</b>"));
+    if (step.startHere) html += Paragraph(QStringLiteral("<b>%1</b>").arg(tr("Start here")));
     // A right box in one line: its value and the learner's text; the working is for the wrong.
     const std::string result = step.symbol + " = " + step.exactText;
     if (step.right) {
-      html += Paragraph(QStringLiteral("%1 \u2014 your %2: <b style=\"color:%3\">Right</b>")
-                            .arg(Escaped(result), TypedShown(step.typed), right));
+      html += Paragraph(
+          tr("%1 \u2014 your %2: %3")
+              .arg(Escaped(result), TypedShown(step.typed),
+                   QStringLiteral("<b style=\"color:%1\">%2</b>").arg(right, tr("Right"))));
       html += Why(step);
       continue;
     }
@@ -354,9 +393,11 @@ QString WorkedSolutionWindow::Html() {
       // A value given, not worked out ("V1 = 98.00 V"), is said once.
       if (result != step.formulaWithValues) html += Paragraph(Escaped(result));
     }
-    html += Paragraph(QStringLiteral("Your answer: %1 <b style=\"color:%2\">%3</b>")
-                          .arg(TypedShown(step.typed), step.right ? right : wrong,
-                               step.right ? QStringLiteral("Right") : QStringLiteral("Wrong")));
+    html += Paragraph(
+        tr("Your answer: %1 %2")
+            .arg(TypedShown(step.typed),
+                 QStringLiteral("<b style=\"color:%1\">%2</b>")
+                     .arg(step.right ? right : wrong, step.right ? tr("Right") : tr("Wrong"))));
     html += Why(step);
     if (!step.typeAs.empty()) html += Paragraph(Sentence(step.typeAs));
   }
@@ -380,23 +421,22 @@ int WorkedSolutionWindow::ShowSteps(const WorkedSolution& solution) {
   steps_->clear();
   int startRow = 0;
   for (const WorkedStep& step : solution.steps) {
-    const QString verdict = step.right ? QStringLiteral("Right") : QStringLiteral("Wrong");
-    const QString shown =
-        QStringLiteral("%1: %2, %3%4")
-            .arg(QString::fromStdString(step.symbol), QString::fromStdString(step.quantityName),
-                 verdict, step.startHere ? QStringLiteral(" (start here)") : QString());
+    const QString verdict = step.right ? tr("Right") : tr("Wrong");
+    const QString symbol = QString::fromStdString(step.symbol);
+    const QString quantity = QString::fromStdString(step.quantityName);
+    const QString shown = step.startHere
+                              ? tr("%1: %2, %3 (start here)").arg(symbol, quantity, verdict)
+                              : tr("%1: %2, %3").arg(symbol, quantity, verdict);
     // The whole step, in words: a screen reader moving through the list hears everything the
     // page shows for it, the verdict and what to type first, the working after it.
-    std::string said = step.startHere ? "Start here. " : "";
-    said += step.symbol + ", " + step.quantityName + ": " + verdict.toStdString() + ". ";
-    said += "Your answer: " +
-            (QString::fromStdString(step.typed).trimmed().isEmpty() ? std::string("nothing typed")
-                                                                    : step.typed) +
-            ".";
+    std::string said = step.startHere ? tr("Start here.").toStdString() + " " : "";
+    said += tr("%1, %2: %3.").arg(symbol, quantity, verdict).toStdString() + " ";
+    const QString typed = QString::fromStdString(step.typed).trimmed().isEmpty()
+                              ? tr("nothing typed")
+                              : QString::fromStdString(step.typed);
+    said += tr("Your answer: %1.").arg(typed).toStdString();
     // One "type it as" a step: none of its own where the reason already gives one.
-    const bool reasonTypes =
-        QString::fromStdString(step.diagnosisText).contains(QStringLiteral("type it as"));
-    if (!step.right && !step.typeAs.empty() && !reasonTypes)
+    if (!step.right && !step.typeAs.empty() && !CauseTellsTypeAs(step.cause))
       said.append(" ").append(Sentence(step.typeAs).toStdString()).append(".");
     said += " " + step.formula + ". " + step.formulaWithValues + ".";
     const std::string result = step.symbol + " = " + step.exactText;
@@ -406,7 +446,7 @@ int WorkedSolutionWindow::ShowSteps(const WorkedSolution& solution) {
               step.diagnosisText + ".";
     if (!step.senseCheck.empty()) said += " " + step.senseCheck + ".";
     auto* item = new QListWidgetItem(shown, steps_);
-    item->setData(Qt::AccessibleTextRole, QString::fromStdString(SpeechText(said)));
+    item->setData(Qt::AccessibleTextRole, QString::fromStdString(SpeechText(said, QtWording())));
     if (step.startHere) startRow = steps_->count() - 1;
   }
   // Six whole rows at most, none cut at the bottom.

@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QRect>
 #include <QString>
+#include <optional>
 
 #include "engine/worked_solution.h"
 #include "shell/form_window.h"
@@ -55,6 +56,8 @@ class WorkedSolutionWindow final : public FormWindow {
   void showEvent(QShowEvent* event) override;
   // Its closing gives the exercise its room back.
   void hideEvent(QHideEvent* event) override;
+  void Retranslate() override;
+  void WordControls();
   void ScrollToStart();
   void ShareTheScreen();
   void GiveTheRoomBack();
@@ -75,6 +78,8 @@ class WorkedSolutionWindow final : public FormWindow {
   QPushButton* close_ = nullptr;
   int startRow_ = 0;
   QString summary_;
+  // The last check worked out again in a language chosen after it; none until then.
+  std::optional<WorkedSolution> reworded_;
   // The page made before the window was first shown, set into the view as it is.
   QString page_;
 };

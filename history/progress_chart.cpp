@@ -6,6 +6,7 @@
 
 #include <QChart>
 #include <QColor>
+#include <QCoreApplication>
 #include <QDateTimeAxis>
 #include <QLineSeries>
 #include <QList>
@@ -70,23 +71,35 @@ QString ChartTrendText(const ProgressFigures& figures) {
     for (const FirstTryPoint& point : figures.firstTries)
       if (point.circuit == circuit) scores.push_back(point.score);
     if (scores.empty()) continue;
-    const QString name = QString::fromLatin1(CircuitKey(circuit).data(),
-                                             static_cast<qsizetype>(CircuitKey(circuit).size()));
+    const char* key = circuit == Circuit::Series ? QT_TRANSLATE_NOOP("ProgressTexts", "series")
+                      : circuit == Circuit::Parallel
+                          ? QT_TRANSLATE_NOOP("ProgressTexts", "parallel")
+                          : QT_TRANSLATE_NOOP("ProgressTexts", "series-parallel");
+    const QString name = QCoreApplication::translate("ProgressTexts", key);
     const long first = std::lround(scores.front() * 100);
     const long last = std::lround(scores.back() * 100);
     if (scores.size() == 1) {
-      parts.append(QStringLiteral("%1 first try: %2 percent over 1 problem").arg(name).arg(first));
+      parts.append(
+          QCoreApplication::translate("ProgressTexts", "%1 first try: %2 percent over 1 problem")
+              .arg(name)
+              .arg(first));
     } else if (first == last) {
-      parts.append(QStringLiteral("%1 first tries stayed at %2 percent over %3 problems")
+      parts.append(QCoreApplication::translate(
+                       "ProgressTexts", "%1 first tries stayed at %2 percent over %3 problems")
                        .arg(name)
                        .arg(first)
                        .arg(scores.size()));
     } else {
-      parts.append(QStringLiteral("%1 first tries %2 from %3 to %4 percent over %5 problems")
-                       .arg(name, last > first ? QStringLiteral("rose") : QStringLiteral("fell"))
-                       .arg(first)
-                       .arg(last)
-                       .arg(scores.size()));
+      parts.append(
+          (last > first
+               ? QCoreApplication::translate(
+                     "ProgressTexts", "%1 first tries rose from %2 to %3 percent over %4 problems")
+               : QCoreApplication::translate(
+                     "ProgressTexts", "%1 first tries fell from %2 to %3 percent over %4 problems"))
+              .arg(name)
+              .arg(first)
+              .arg(last)
+              .arg(scores.size()));
     }
   }
   return parts.join(QStringLiteral("; "));
@@ -139,7 +152,7 @@ QChart* NewProgressChart(const ProgressFigures& figures) {
   score->setRange(0, 100);
   score->setTickCount(6);
   score->setLabelFormat(QStringLiteral("%d %%"));
-  score->setTitleText(QStringLiteral("First-try score"));
+  score->setTitleText(QCoreApplication::translate("ProgressTexts", "First-try score"));
   chart->addAxis(time, Qt::AlignBottom);
   chart->addAxis(score, Qt::AlignLeft);
 
@@ -181,7 +194,7 @@ QChart* NewProgressChart(const ProgressFigures& figures) {
   const bool withinTwoDays = last - first <= 2LL * 24 * 3600 * 1000;
   time->setFormat(withinTwoDays ? QStringLiteral("d MMM hh:mm") : QStringLiteral("d MMM yyyy"));
   time->setTickCount(5);
-  time->setTitleText(QStringLiteral("Checked"));
+  time->setTitleText(QCoreApplication::translate("ProgressTexts", "Checked"));
   return chart;
 }
 

@@ -28,6 +28,9 @@ QString WeakSpotText(const WeakSpot& spot);
 // (CauseLine) when the history has any, else the quantities (WeakSpotText), else
 // NoWeakSpotsText.
 QStringList WeakSpotLines(const ProgressFigures& figures);
+// CauseLine's words in the interface's language: "Resistances added as if in series: 3 of 4
+// parallel problems", "Voltage across R3 (series-parallel): right at the first try in 1 of 4".
+QString CauseLineText(const CauseSpot& cause);
 
 // One row of the summary per exercise: its title, then a text for each of SummaryHeadings().
 struct SummaryRow {

@@ -54,7 +54,7 @@ namespace ohmira {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Progress");
+constexpr char kTitle[] = QT_TRANSLATE_NOOP("ohmira::ProgressWindow", "Progress");
 
 // The frame the window manager draws around a window: none before it has drawn one.
 QMargins FrameOf(const QWidget& window) {
@@ -67,7 +67,7 @@ QMargins FrameOf(const QWidget& window) {
 
 ProgressWindow::ProgressWindow(Forms& forms, const QString& name, HistoryRecorder& history)
     : FormWindow(forms, name), history_(history) {
-  setWindowTitle(kTitle);
+  setWindowTitle(tr(kTitle));
   setFont(DialogFont(10));  // running text and figures, not a fixed layout
   auto* layout = new QVBoxLayout(Client());
 
@@ -76,9 +76,9 @@ ProgressWindow::ProgressWindow(Forms& forms, const QString& name, HistoryRecorde
   learner_ = new QLineEdit(Client());
   learner_->setObjectName(QStringLiteral("Learner"));
   learner_->setMaxLength(100);
-  learner_->setAccessibleName(QStringLiteral("Learner"));
-  learner_->setPlaceholderText(QStringLiteral("your name, for your teacher"));
-  auto* learnerLabel = new QLabel(QStringLiteral("&Learner:"), Client());
+  learner_->setAccessibleName(tr("Learner"));
+  learner_->setPlaceholderText(tr("your name, for your teacher"));
+  auto* learnerLabel = new QLabel(tr("&Learner:"), Client());
   learnerLabel->setBuddy(learner_);
   learnerRow->addWidget(learnerLabel);
   learnerRow->addWidget(learner_, 1);
@@ -115,13 +115,13 @@ ProgressWindow::ProgressWindow(Forms& forms, const QString& name, HistoryRecorde
   auto* buttons = new QHBoxLayout;
   for (QPushButton* button : {export_, report_, clear_}) buttons->addWidget(button);
   // The class's files, summed up by the classroom's own window.
-  auto* classReport = new QPushButton(QStringLiteral("Class Report..."), Client());
+  auto* classReport = new QPushButton(tr("Class Report..."), Client());
   classReport->setObjectName(QStringLiteral("ClassReport"));
   connect(classReport, &QPushButton::clicked, this,
           [this] { forms_.Show(QString::fromLatin1(window_names::kClassReport)); });
   buttons->addWidget(classReport);
   buttons->addStretch(1);
-  auto* close = new QPushButton(QStringLiteral("Close"), Client());
+  auto* close = new QPushButton(tr("Close"), Client());
   close->setObjectName(QStringLiteral("Close"));
   close->setAutoDefault(true);  // Enter presses the button that has the focus
   connect(close, &QPushButton::clicked, this, [this] { forms_.Unload(Name()); });
@@ -146,7 +146,7 @@ ProgressWindow::ProgressWindow(Forms& forms, const QString& name, HistoryRecorde
   status->addWidget(outcome_, 1);
   busy_ = new QProgressBar(Client());
   busy_->setObjectName(QStringLiteral("Busy"));
-  busy_->setAccessibleName(QStringLiteral("Working"));
+  busy_->setAccessibleName(tr("Working"));
   busy_->setRange(0, 0);  // moving: how long a file takes to write is not known
   busy_->setTextVisible(false);
   busy_->setMaximumWidth(160);
@@ -279,7 +279,7 @@ void ProgressWindow::BuildFigures() {
 
   summary_ = new QTableWidget(0, static_cast<int>(SummaryHeadings().size()), content_);
   summary_->setObjectName(QStringLiteral("Summary"));
-  summary_->setAccessibleName(QStringLiteral("Each exercise"));
+  summary_->setAccessibleName(tr("Each exercise"));
   summary_->setHorizontalHeaderLabels(SummaryHeadings());
   summary_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   summary_->horizontalHeader()->setDefaultAlignment(
@@ -295,25 +295,25 @@ void ProgressWindow::BuildFigures() {
   summary_->horizontalHeader()->setFixedHeight(2 * summary_->fontMetrics().lineSpacing() + 10);
   summary_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
   contentLayout->addWidget(
-      Heading(QStringLiteral("Each exercise, from the first check of each problem"), summary_));
+      Heading(tr("Each exercise, from the first check of each problem"), summary_));
   contentLayout->addWidget(summary_);
 
   weakSpots_ = new QListWidget(content_);
   weakSpots_->setObjectName(QStringLiteral("WeakSpots"));
-  weakSpots_->setAccessibleName(QStringLiteral("Weak spots"));
+  weakSpots_->setAccessibleName(tr("Weak spots"));
   weakSpots_->setWordWrap(true);
   weakSpots_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
   weakSpots_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
-  contentLayout->addWidget(Heading(QStringLiteral("Weak spots"), weakSpots_));
+  contentLayout->addWidget(Heading(tr("Weak spots"), weakSpots_));
   contentLayout->addWidget(weakSpots_);
 
   chart_ = new QChartView(content_);
   chart_->setObjectName(QStringLiteral("Chart"));
-  chart_->setAccessibleName(QStringLiteral("First-try scores over time"));
+  chart_->setAccessibleName(tr("First-try scores over time"));
   chart_->setRenderHint(QPainter::Antialiasing);
   chart_->setFocusPolicy(Qt::TabFocus);
   chart_->setMinimumHeight(220);
-  contentLayout->addWidget(Heading(QStringLiteral("First-try scores over time"), chart_));
+  contentLayout->addWidget(Heading(tr("First-try scores over time"), chart_));
   contentLayout->addWidget(chart_, 1);
   // What a point stands for, said once here, so the legend keeps short names.
   pointsNote_ = new QLabel(content_);
@@ -358,7 +358,7 @@ void ProgressWindow::BuildSkills(QLayout* layout) {
     ++row;
   }
   grid->setColumnStretch(3, 1);
-  skillsHeading_ = Heading(QStringLiteral("Skills"), firstBar);
+  skillsHeading_ = Heading(tr("Skills"), firstBar);
   skillsHeading_->setObjectName(QStringLiteral("SkillsHeading"));
   layout->addWidget(skillsHeading_);
   layout->addWidget(skills);
@@ -370,7 +370,7 @@ void ProgressWindow::BuildSkills(QLayout* layout) {
   next_->setObjectName(QStringLiteral("PractiseNext"));
   next_->setWordWrap(true);
   next_->setTextFormat(Qt::PlainText);
-  practise_ = new QPushButton(QStringLiteral("&Practise"), nextRow_);
+  practise_ = new QPushButton(tr("&Practise"), nextRow_);
   practise_->setObjectName(QStringLiteral("Practise"));
   practise_->setAutoDefault(true);
   connect(practise_, &QPushButton::clicked, this, [this] {
@@ -400,22 +400,21 @@ void ProgressWindow::ShowSkills(const HistoryRecorder::Reading& reading) {
     // The bar's percentage, said after the name, is the mastery estimate. The name comes first,
     // so that a value said as it changes is never said without it.
     row.bar->setAccessibleName(
-        QStringLiteral("%1: %2, mastery")
+        tr("%1: %2, mastery")
             .arg(QString::fromUtf8(info.name.data(), static_cast<qsizetype>(info.name.size())),
                  words));
     row.bar->setValue(ShownPercent(state));
     QString review;
     if (state.due)
-      review = QStringLiteral("Due for review");
+      review = tr("Due for review");
     else if (state.reviewDay)
-      review = QStringLiteral("Review from %1")
+      review = tr("Review from %1")
                    .arg(QDate(1970, 1, 1).addDays(*state.reviewDay).toString(Qt::ISODate));
     row.review->setText(review);
   }
   nextRow_->setVisible(suggestion_.has_value());
   if (suggestion_) {
-    next_->setText(
-        QStringLiteral("Practise next: %1").arg(QString::fromStdString(suggestion_->reason)));
+    next_->setText(tr("Practise next: %1").arg(QString::fromStdString(suggestion_->reason)));
     // The line is no Tab stop: the button it is about says it.
     practise_->setAccessibleDescription(next_->text());
   }
@@ -436,12 +435,12 @@ void ProgressWindow::BuildButtons() {
     void (ProgressWindow::*click)();
   };
   const ButtonRow rows[] = {
-      {&export_, "ExportCsv", "Export CSV...", &ProgressWindow::ExportCsv},
-      {&report_, "SaveReport", "Save Report as PDF...", &ProgressWindow::SaveReport},
-      {&clear_, "ClearHistory", "Clear History...", &ProgressWindow::ClearHistory},
+      {&export_, "ExportCsv", QT_TR_NOOP("Export CSV..."), &ProgressWindow::ExportCsv},
+      {&report_, "SaveReport", QT_TR_NOOP("Save Report as PDF..."), &ProgressWindow::SaveReport},
+      {&clear_, "ClearHistory", QT_TR_NOOP("Clear History..."), &ProgressWindow::ClearHistory},
   };
   for (const ButtonRow& row : rows) {
-    auto* button = new QPushButton(QString::fromLatin1(row.caption), Client());
+    auto* button = new QPushButton(tr(row.caption), Client());
     button->setObjectName(QString::fromLatin1(row.name));
     button->setAutoDefault(true);
     connect(button, &QPushButton::clicked, this, row.click);
@@ -455,7 +454,7 @@ void ProgressWindow::Load() {
   scroll_->setVisible(false);
   EnableButtons();
   // Said by the focus coming to it.
-  SetStatus(QStringLiteral("Reading the history..."), false);
+  SetStatus(tr("Reading the history..."), false);
   outcome_->setFocus();
   Refresh();
 }
@@ -486,8 +485,8 @@ void ProgressWindow::ShowReading(const HistoryRecorder::Reading& reading) {
   QString notice;
   if (!reading.on && !reading.readOnly)
     notice = reading.offReason.isEmpty()
-                 ? QStringLiteral("Your checks are not being kept.")
-                 : QStringLiteral("Your checks are not being kept: %1").arg(reading.offReason);
+                 ? tr("Your checks are not being kept.")
+                 : tr("Your checks are not being kept: %1").arg(reading.offReason);
   else if (figures_.Empty())
     notice = EmptyHistoryText();
   // A history moved aside in this run is named with where it went, whenever the window opens.
@@ -502,9 +501,8 @@ void ProgressWindow::ShowReading(const HistoryRecorder::Reading& reading) {
   if (!learner_->hasFocus()) learner_->setText(reading.learner);
   learner_->setEnabled(reading.on);
   if (statusOwn_)
-    SetStatus(reading.readOnly
-                  ? QStringLiteral("New checks cannot be kept just now: %1").arg(reading.offReason)
-                  : QString());
+    SetStatus(reading.readOnly ? tr("New checks cannot be kept just now: %1").arg(reading.offReason)
+                               : QString());
 
   if (first) {
     // The first thing to read has the focus, also when the figures come before the window is
@@ -549,7 +547,7 @@ void ProgressWindow::ShowFigures(const ProgressFigures& figures) {
   delete old;
   QStringList lines;
   for (const SummaryRow& row : rows)
-    lines.append(QStringLiteral("%1: %2 problems, mean first try %3, best %4")
+    lines.append(tr("%1: %2 problems, mean first try %3, best %4")
                      .arg(row.exercise, row.figures[0], row.figures[1], row.figures[3]));
   const QString trend = ChartTrendText(figures);
   if (!trend.isEmpty()) lines.prepend(trend);
@@ -613,13 +611,12 @@ void ProgressWindow::OffThread(std::function<QString()> work,
 }
 
 void ProgressWindow::ExportCsv() {
-  const QString path = forms_.Messages().SaveFileName(this, QStringLiteral("Export CSV"),
-                                                      SuggestedPath(QStringLiteral("csv")),
-                                                      QStringLiteral("CSV files (*.csv)"));
+  const QString path = forms_.Messages().SaveFileName(
+      this, tr("Export CSV"), SuggestedPath(QStringLiteral("csv")), tr("CSV files (*.csv)"));
   if (path.isEmpty()) return BackFromDialog();
   const QString shown = QDir::toNativeSeparators(path);
   BackFromDialog();
-  Tell(QStringLiteral("Exporting the history to %1...").arg(shown));
+  Tell(tr("Exporting the history to %1...").arg(shown));
   // The history is read on its own, read-only, as the command line's export reads it.
   const QString history = history_.Path();
   const int checks = figures_.checks;
@@ -628,46 +625,44 @@ void ProgressWindow::ExportCsv() {
         QString error;
         return ExportCsvFile(history, path, error)
                    ? QString()
-                   : (error.isEmpty() ? QStringLiteral("it could not be written") : error);
+                   : (error.isEmpty() ? tr("it could not be written") : error);
       },
       [this, shown, checks](const QString& error) {
         if (!error.isEmpty()) {
-          Tell(QStringLiteral("The history could not be exported to %1: %2").arg(shown, error));
+          Tell(tr("The history could not be exported to %1: %2").arg(shown, error));
           return;
         }
-        Tell(QStringLiteral("%1 exported to %2").arg(ChecksText(checks), shown));
+        Tell(tr("%1 exported to %2").arg(ChecksText(checks), shown));
       });
 }
 
 void ProgressWindow::SaveReport() {
-  const QString path = forms_.Messages().SaveFileName(this, QStringLiteral("Save Report as PDF"),
-                                                      SuggestedPath(QStringLiteral("pdf")),
-                                                      QStringLiteral("PDF files (*.pdf)"));
+  const QString path =
+      forms_.Messages().SaveFileName(this, tr("Save Report as PDF"),
+                                     SuggestedPath(QStringLiteral("pdf")), tr("PDF files (*.pdf)"));
   if (path.isEmpty()) return BackFromDialog();
   BackFromDialog();
   // Drawn here from the figures shown (at most kMostLinePoints points a line: quick at any size),
   // written to the disk on a thread of its own.
   const QByteArray pdf =
       ProgressReportPdf(figures_, forms_.Settings(), QDateTime::currentDateTimeUtc(), learnerKept_);
-  Tell(QStringLiteral("Saving the report as %1...").arg(QDir::toNativeSeparators(path)));
+  Tell(tr("Saving the report as %1...").arg(QDir::toNativeSeparators(path)));
   OffThread([path, pdf] { return SaveProgressReport(path, pdf); },
             [this, path](const QString& failure) {
               if (!failure.isEmpty()) {
-                Tell(QStringLiteral("The report could not be saved: %1").arg(failure));
+                Tell(tr("The report could not be saved: %1").arg(failure));
                 return;
               }
-              Tell(QStringLiteral("Report saved as %1").arg(QDir::toNativeSeparators(path)));
+              Tell(tr("Report saved as %1").arg(QDir::toNativeSeparators(path)));
             });
 }
 
 void ProgressWindow::ClearHistory() {
   const QString question =
-      QStringLiteral(
-          "Clear the history of %1? The file is moved aside, not deleted, and an empty history "
-          "starts.")
+      tr("Clear the history of %1? The file is moved aside, not deleted, and an empty history "
+         "starts.")
           .arg(ChecksText(figures_.checks));
-  if (!forms_.Messages().Ask(this, question, QStringLiteral("Clear History")))
-    return BackFromDialog();
+  if (!forms_.Messages().Ask(this, question, tr("Clear History"))) return BackFromDialog();
   BackFromDialog();
   clear_->setEnabled(false);
   history_.AskClear();  // ShowCleared tells the outcome; Changed reads again
@@ -675,14 +670,14 @@ void ProgressWindow::ClearHistory() {
 
 void ProgressWindow::ShowCleared(const QString& movedTo, const QString& why) {
   if (movedTo.isEmpty()) {
-    Tell(why.isEmpty() ? QStringLiteral("The history could not be cleared.")
-                       : QStringLiteral("The history could not be cleared: %1").arg(why));
+    Tell(why.isEmpty() ? tr("The history could not be cleared.")
+                       : tr("The history could not be cleared: %1").arg(why));
     EnableButtons();
     return;
   }
   // The new history is still the same learner's.
   if (!learnerKept_.isEmpty()) history_.SetLearner(learnerKept_);
-  Tell(QStringLiteral("The old history is kept as %1").arg(QDir::toNativeSeparators(movedTo)));
+  Tell(tr("The old history is kept as %1").arg(QDir::toNativeSeparators(movedTo)));
 }
 
 }  // namespace ohmira

@@ -571,6 +571,38 @@
         <source>The whole current of a parallel group put through one branch</source>
         <translation>Der ganze Strom einer Parallelgruppe durch einen Zweig geschickt</translation>
     </message>
+    <message>
+        <source>{part} worked as if in parallel: its parts are in series and their resistances simply add up, {formula}</source>
+        <translation>{part} wie bei einer Parallelschaltung gerechnet: Seine Teile sind in Reihe, ihre Widerstände werden einfach addiert, {formula}</translation>
+    </message>
+    <message>
+        <source>{part} added as if in series: its branches are in parallel, add 1/R of each and divide 1 by the sum, {formula}</source>
+        <translation>{part} wie in einer Reihenschaltung addiert: Seine Zweige sind parallel, addiere 1/R von jedem und teile 1 durch die Summe, {formula}</translation>
+    </message>
+    <message>
+        <source>{part} is left out of the sum: {formula}</source>
+        <translation>{part} fehlt in der Summe: {formula}</translation>
+    </message>
+    <message>
+        <source>Ohm&apos;s law upside down: the current is the voltage divided by the resistance, {formula}</source>
+        <translation>Ohmsches Gesetz falsch herum: Die Stromstärke ist die Spannung geteilt durch den Widerstand, {formula}</translation>
+    </message>
+    <message>
+        <source>The whole voltage {part} put across one resistor: the parts in series share it, each takes the current × its resistance, {formula}</source>
+        <translation>Die ganze Spannung {part} an einen Widerstand gelegt: Die Teile in Reihe teilen sie sich, jeder bekommt die Stromstärke × seinen Widerstand, {formula}</translation>
+    </message>
+    <message>
+        <source>The whole current {part} put through one branch: it splits between the branches, more through the one with less resistance, {formula}</source>
+        <translation>Die ganze Stromstärke {part} durch einen Zweig geschickt: Sie teilt sich auf die Zweige auf, mehr durch den mit weniger Widerstand, {formula}</translation>
+    </message>
+    <message>
+        <source>V / R gives {value}, a current, not a power: power is V × I, or V × V / R</source>
+        <translation>U / R ergibt {value}, eine Stromstärke, keine Leistung: Leistung ist U × I oder U × U / R</translation>
+    </message>
+    <message>
+        <source>I × R gives {value}, a voltage, not a power: power is V × I, or I × I × R</source>
+        <translation>I × R ergibt {value}, eine Spannung, keine Leistung: Leistung ist U × I oder I × I × R</translation>
+    </message>
 </context>
 <context>
     <name>Circuits</name>
@@ -872,20 +904,12 @@
         <translation>Quellenspannung</translation>
     </message>
     <message>
-        <source>resistance of %1</source>
-        <translation>Widerstand von %1</translation>
+        <source>{value} Ohms</source>
+        <translation>{value} Ohm</translation>
     </message>
     <message>
-        <source>voltage across %1</source>
-        <translation>Spannung an %1</translation>
-    </message>
-    <message>
-        <source>current through %1</source>
-        <translation>Stromstärke durch %1</translation>
-    </message>
-    <message>
-        <source>power in %1</source>
-        <translation>Leistung in %1</translation>
+        <source>{value} Volts</source>
+        <translation>{value} Volt</translation>
     </message>
 </context>
 <context>
@@ -1171,6 +1195,10 @@
         <source>or</source>
         <translation>oder</translation>
     </message>
+    <message>
+        <source>the source</source>
+        <translation>die Quelle</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
@@ -1273,6 +1301,98 @@
         <source>Copied.</source>
         <translation>Kopiert.</translation>
     </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sieben</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Acht</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Neun</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Clear entry</source>
+        <translation>Eingabe löschen</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Vier</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Fünf</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Sechs</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Addieren</translation>
+    </message>
+    <message>
+        <source>Subtract</source>
+        <translation>Subtrahieren</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Eins</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Zwei</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Drei</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Multiplizieren</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>Dividieren</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Null</translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <translation>Dezimaltrennzeichen</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Gleich</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>Paste Answer to Clipboard</source>
+        <translation>Antwort in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Paste answer to clipboard</source>
+        <translation>Antwort in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Taschenrechner</translation>
+    </message>
+    <message>
+        <source>Calculator readout</source>
+        <translation>Anzeige des Taschenrechners</translation>
+    </message>
 </context>
 <context>
     <name>ohmira::ExerciseWindow</name>
@@ -1303,6 +1423,82 @@
     <message>
         <source>No code: share these values as a circuit file</source>
         <translation>Kein Code: Teile diese Werte als Schaltungsdatei</translation>
+    </message>
+    <message>
+        <source>&amp;Worked Solution</source>
+        <translation>&amp;Lösungsweg</translation>
+    </message>
+    <message>
+        <source>H&amp;int</source>
+        <translation>Hin&amp;weis</translation>
+    </message>
+    <message>
+        <source>Every box has an answer. Click in a box to get a hint for it.</source>
+        <translation>Jedes Feld hat eine Antwort. Klicke in ein Feld, um einen Hinweis dazu zu bekommen.</translation>
+    </message>
+    <message>
+        <source>&amp;Problem</source>
+        <translation>&amp;Aufgabe</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Code</source>
+        <translation>&amp;Code kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Open by Code...</source>
+        <translation>Mit Code ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Calculator (Alt+C)</source>
+        <translation>Rechner (Alt+C)</translation>
+    </message>
+    <message>
+        <source>Code %1</source>
+        <translation>Code %1</translation>
+    </message>
+    <message>
+        <source>History problem: point here to read it</source>
+        <translation>Problem mit dem Verlauf: zum Lesen hier zeigen</translation>
+    </message>
+    <message>
+        <source>Unavailable until you check your answers</source>
+        <translation>Erst verfügbar, wenn du deine Antworten geprüft hast</translation>
+    </message>
+    <message>
+        <source>Say Score Again</source>
+        <translation>Ergebnis erneut sagen</translation>
+    </message>
+    <message>
+        <source>Next Wrong Box</source>
+        <translation>Nächstes falsches Feld</translation>
+    </message>
+    <message>
+        <source>Previous Wrong Box</source>
+        <translation>Vorheriges falsches Feld</translation>
+    </message>
+    <message>
+        <source>Worked Solution, unavailable until you check your answers</source>
+        <translation>Lösungsweg, erst verfügbar, wenn du deine Antworten geprüft hast</translation>
+    </message>
+    <message>
+        <source>Worked Solution (F2)</source>
+        <translation>Lösungsweg (F2)</translation>
+    </message>
+    <message>
+        <source>No score yet: check your answers first.</source>
+        <translation>Noch kein Ergebnis: Prüfe zuerst deine Antworten.</translation>
+    </message>
+    <message>
+        <source>No boxes marked yet: check your answers first.</source>
+        <translation>Noch keine Felder bewertet: Prüfe zuerst deine Antworten.</translation>
+    </message>
+    <message>
+        <source>No wrong boxes.</source>
+        <translation>Keine falschen Felder.</translation>
+    </message>
+    <message>
+        <source>New problem: %1</source>
+        <translation>Neue Aufgabe: %1</translation>
     </message>
 </context>
 <context>
@@ -1802,6 +1998,170 @@ Practice in direct-current circuit analysis</source>
         <source>Status line: nothing new</source>
         <translation>Statuszeile: nichts Neues</translation>
     </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Lernende(r)</translation>
+    </message>
+    <message>
+        <source>your name, for your teacher</source>
+        <translation>dein Name, für deine Lehrkraft</translation>
+    </message>
+    <message>
+        <source>&amp;Learner:</source>
+        <translation>&amp;Lernende(r):</translation>
+    </message>
+    <message>
+        <source>Class Report...</source>
+        <translation>Klassenbericht...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>In Arbeit</translation>
+    </message>
+    <message>
+        <source>Each exercise</source>
+        <translation>Jede Übung</translation>
+    </message>
+    <message>
+        <source>Each exercise, from the first check of each problem</source>
+        <translation>Jede Übung, nach der ersten Prüfung jeder Aufgabe</translation>
+    </message>
+    <message>
+        <source>Weak spots</source>
+        <translation>Schwachstellen</translation>
+    </message>
+    <message>
+        <source>First-try scores over time</source>
+        <translation>Ergebnisse beim ersten Versuch im Lauf der Zeit</translation>
+    </message>
+    <message>
+        <source>Skills</source>
+        <translation>Fähigkeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Practise</source>
+        <translation>Ü&amp;ben</translation>
+    </message>
+    <message>
+        <source>%1: %2, mastery</source>
+        <translation>%1: %2, Beherrschung</translation>
+    </message>
+    <message>
+        <source>Due for review</source>
+        <translation>Zur Wiederholung fällig</translation>
+    </message>
+    <message>
+        <source>Review from %1</source>
+        <translation>Wiederholen ab %1</translation>
+    </message>
+    <message>
+        <source>Practise next: %1</source>
+        <translation>Als Nächstes üben: %1</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>CSV exportieren...</translation>
+    </message>
+    <message>
+        <source>Save Report as PDF...</source>
+        <translation>Bericht als PDF speichern...</translation>
+    </message>
+    <message>
+        <source>Clear History...</source>
+        <translation>Verlauf löschen...</translation>
+    </message>
+    <message>
+        <source>Reading the history...</source>
+        <translation>Der Verlauf wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Your checks are not being kept.</source>
+        <translation>Deine Prüfungen werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Your checks are not being kept: %1</source>
+        <translation>Deine Prüfungen werden nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>New checks cannot be kept just now: %1</source>
+        <translation>Neue Prüfungen können gerade nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 problems, mean first try %3, best %4</source>
+        <translation>%1: %2 Aufgaben, im Mittel beim ersten Versuch %3, beste %4</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exporting the history to %1...</source>
+        <translation>Der Verlauf wird nach %1 exportiert...</translation>
+    </message>
+    <message>
+        <source>it could not be written</source>
+        <translation>sie konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The history could not be exported to %1: %2</source>
+        <translation>Der Verlauf konnte nicht nach %1 exportiert werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 exported to %2</source>
+        <translation>%1 nach %2 exportiert</translation>
+    </message>
+    <message>
+        <source>Save Report as PDF</source>
+        <translation>Bericht als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Saving the report as %1...</source>
+        <translation>Der Bericht wird als %1 gespeichert...</translation>
+    </message>
+    <message>
+        <source>The report could not be saved: %1</source>
+        <translation>Der Bericht konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Report saved as %1</source>
+        <translation>Bericht als %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Clear the history of %1? The file is moved aside, not deleted, and an empty history starts.</source>
+        <translation>Den Verlauf von %1 löschen? Die Datei wird beiseitegelegt, nicht gelöscht, und ein leerer Verlauf beginnt.</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Verlauf löschen</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared.</source>
+        <translation>Der Verlauf konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared: %1</source>
+        <translation>Der Verlauf konnte nicht gelöscht werden: %1</translation>
+    </message>
+    <message>
+        <source>The old history is kept as %1</source>
+        <translation>Der alte Verlauf ist als %1 aufbewahrt</translation>
+    </message>
 </context>
 <context>
     <name>ohmira::TextSizeItems</name>
@@ -1835,6 +2195,1474 @@ Practice in direct-current circuit analysis</source>
     <message>
         <source>Thank You For Using Ohmira!</source>
         <translation>Danke, dass du Ohmira benutzt hast!</translation>
+    </message>
+</context>
+<context>
+    <name>Calculator</name>
+    <message>
+        <source>Calculator</source>
+        <translation>Taschenrechner</translation>
+    </message>
+    <message>
+        <source>Can&apos;t divide by zero</source>
+        <translation>Durch null kann man nicht teilen</translation>
+    </message>
+    <message>
+        <source>Number too large</source>
+        <translation>Zahl zu groß</translation>
+    </message>
+</context>
+<context>
+    <name>Codes</name>
+    <message>
+        <source>Type an assignment code: ten letters and digits, such as {code}.</source>
+        <translation>Gib einen Hausaufgabencode ein: zehn Buchstaben und Ziffern, zum Beispiel {code}.</translation>
+    </message>
+    <message>
+        <source>This is a problem code, not an assignment code: open it with File, Open Problem by Code.</source>
+        <translation>Das ist ein Aufgabencode, kein Hausaufgabencode: Öffne ihn mit Datei, Aufgabe mit Code öffnen.</translation>
+    </message>
+    <message>
+        <source>An assignment code has 10 letters and digits, but this has {count}. Check that none is missing or extra.</source>
+        <translation>Ein Hausaufgabencode hat 10 Buchstaben und Ziffern, dieser hat aber {count}. Prüfe, dass keins fehlt oder zu viel ist.</translation>
+    </message>
+    <message>
+        <source>far more</source>
+        <translation>weit mehr</translation>
+    </message>
+    <message>
+        <source>This code is not for this version of Ohmira: it may come from a newer one.</source>
+        <translation>Dieser Code ist nicht für diese Version von Ohmira: Er stammt vielleicht aus einer neueren.</translation>
+    </message>
+    <message>
+        <source>An assignment code begins with the letter A. Check the first letter.</source>
+        <translation>Ein Hausaufgabencode beginnt mit dem Buchstaben A. Prüfe den ersten Buchstaben.</translation>
+    </message>
+    <message>
+        <source>A problem code never has the letter U in it. Check that letter.</source>
+        <translation>Ein Aufgabencode enthält nie den Buchstaben U. Prüfe diesen Buchstaben.</translation>
+    </message>
+    <message>
+        <source>&quot;{character}&quot; is never in a problem code: a code has only digits and letters.</source>
+        <translation>„{character}“ kommt in keinem Aufgabencode vor: Ein Code hat nur Ziffern und Buchstaben.</translation>
+    </message>
+    <message>
+        <source>An assignment code never has the letter U in it. Check that letter.</source>
+        <translation>Ein Hausaufgabencode enthält nie den Buchstaben U. Prüfe diesen Buchstaben.</translation>
+    </message>
+    <message>
+        <source>&quot;{character}&quot; is never in an assignment code: a code has only digits and letters.</source>
+        <translation>„{character}“ kommt in keinem Hausaufgabencode vor: Ein Code hat nur Ziffern und Buchstaben.</translation>
+    </message>
+    <message>
+        <source>A circuit code never has the letter U in it. Check that letter.</source>
+        <translation>Ein Schaltungscode enthält nie den Buchstaben U. Prüfe diesen Buchstaben.</translation>
+    </message>
+    <message>
+        <source>&quot;{character}&quot; is never in a circuit code: a code has only digits and letters.</source>
+        <translation>„{character}“ kommt in keinem Schaltungscode vor: Ein Code hat nur Ziffern und Buchstaben.</translation>
+    </message>
+    <message>
+        <source>This code has a mistake: a letter or digit is wrong, or two are swapped. Check it against the code you were given.</source>
+        <translation>Dieser Code hat einen Fehler: Ein Buchstabe oder eine Ziffer ist falsch, oder zwei sind vertauscht. Vergleiche ihn mit dem Code, den du bekommen hast.</translation>
+    </message>
+    <message>
+        <source>Type a problem code: nine letters and digits, such as {code}.</source>
+        <translation>Gib einen Aufgabencode ein: neun Buchstaben und Ziffern, zum Beispiel {code}.</translation>
+    </message>
+    <message>
+        <source>This is an assignment code, not a problem code: open it with File, Open Assignment.</source>
+        <translation>Das ist ein Hausaufgabencode, kein Aufgabencode: Öffne ihn mit Datei, Hausaufgabe öffnen.</translation>
+    </message>
+    <message>
+        <source>A problem code has 9 letters and digits, but this has {count}. Check that none is missing or extra.</source>
+        <translation>Ein Aufgabencode hat 9 Buchstaben und Ziffern, dieser hat aber {count}. Prüfe, dass keins fehlt oder zu viel ist.</translation>
+    </message>
+</context>
+<context>
+    <name>Exercise</name>
+    <message>
+        <source>The circuit: press Ctrl+Shift+P to hear the problem</source>
+        <translation>Die Schaltung: Strg+Umschalt+P liest die Aufgabe vor</translation>
+    </message>
+    <message>
+        <source>A source of {V1} drives R1 {R1} in series with the rest: R2 {R2} in parallel with the branch of R3 {R3} and R4 {R4} in series.</source>
+        <translation>Eine Quelle von {V1} treibt R1 {R1} in Reihe mit dem Rest: R2 {R2} parallel zum Zweig aus R3 {R3} und R4 {R4} in Reihe.</translation>
+    </message>
+    <message>
+        <source>R1, given resistance</source>
+        <translation>R1, gegebener Widerstand</translation>
+    </message>
+    <message>
+        <source>R2, given resistance</source>
+        <translation>R2, gegebener Widerstand</translation>
+    </message>
+    <message>
+        <source>R3, given resistance</source>
+        <translation>R3, gegebener Widerstand</translation>
+    </message>
+    <message>
+        <source>R4, given resistance</source>
+        <translation>R4, gegebener Widerstand</translation>
+    </message>
+    <message>
+        <source>V1, given source voltage</source>
+        <translation>V1, gegebene Quellenspannung</translation>
+    </message>
+    <message>
+        <source>RT Ohms</source>
+        <translation>RT in Ω</translation>
+    </message>
+    <message>
+        <source>VR1 Volts</source>
+        <translation>VR1 in V</translation>
+    </message>
+    <message>
+        <source>VR2 Volts</source>
+        <translation>VR2 in V</translation>
+    </message>
+    <message>
+        <source>VR3 Volts</source>
+        <translation>VR3 in V</translation>
+    </message>
+    <message>
+        <source>VR4 Volts</source>
+        <translation>VR4 in V</translation>
+    </message>
+    <message>
+        <source>It Amps</source>
+        <translation>It in A</translation>
+    </message>
+    <message>
+        <source>IR1 Amps</source>
+        <translation>IR1 in A</translation>
+    </message>
+    <message>
+        <source>IR2 Amps</source>
+        <translation>IR2 in A</translation>
+    </message>
+    <message>
+        <source>IR3 Amps</source>
+        <translation>IR3 in A</translation>
+    </message>
+    <message>
+        <source>IR4 Amps</source>
+        <translation>IR4 in A</translation>
+    </message>
+    <message>
+        <source>Pt Watts</source>
+        <translation>Pt in W</translation>
+    </message>
+    <message>
+        <source>PR1 Watts</source>
+        <translation>PR1 in W</translation>
+    </message>
+    <message>
+        <source>PR2 Watts</source>
+        <translation>PR2 in W</translation>
+    </message>
+    <message>
+        <source>PR3 Watts</source>
+        <translation>PR3 in W</translation>
+    </message>
+    <message>
+        <source>PR4 Watts</source>
+        <translation>PR4 in W</translation>
+    </message>
+    <message>
+        <source>Check Answers</source>
+        <translation>Antworten prüfen</translation>
+    </message>
+    <message>
+        <source>Another Problem</source>
+        <translation>Neue Aufgabe</translation>
+    </message>
+    <message>
+        <source>Main Menu</source>
+        <translation>Hauptmenü</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Instructions:  Solve the circuit above, and enter your answers in the boxes.  When you&apos;re done, click on <byte value="xd"/>
+&quot;Check Answers&quot;.  Correct answers will be highlighted in green, and incorrect answers in red.<byte value="xd"/>
+</source>
+        <translation>Anleitung: Berechne die Schaltung oben und trage deine Antworten in die Felder ein. Wenn du fertig bist, klicke auf „Antworten prüfen“. Richtige Antworten werden grün markiert, falsche rot.</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>Series-Parallel Circuit</source>
+        <translation>Gemischte Schaltung</translation>
+    </message>
+    <message>
+        <source>Marks every answer box and shows your score; key Ctrl+Return</source>
+        <translation>Bewertet jedes Antwortfeld und zeigt dein Ergebnis; Taste Strg+Eingabe</translation>
+    </message>
+    <message>
+        <source>Draws new values and clears every answer box</source>
+        <translation>Wählt neue Werte und leert jedes Antwortfeld</translation>
+    </message>
+    <message>
+        <source>Closes this exercise and opens the main menu</source>
+        <translation>Schließt diese Übung und öffnet das Hauptmenü</translation>
+    </message>
+    <message>
+        <source>Opens the calculator beside this exercise</source>
+        <translation>Öffnet den Rechner neben dieser Übung</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>V1 Volts</source>
+        <translation>V1 in V</translation>
+    </message>
+    <message>
+        <source>V2 Volts</source>
+        <translation>V2 in V</translation>
+    </message>
+    <message>
+        <source>V3 Volts</source>
+        <translation>V3 in V</translation>
+    </message>
+    <message>
+        <source>V4 Volts</source>
+        <translation>V4 in V</translation>
+    </message>
+    <message>
+        <source>IT Amps</source>
+        <translation>IT in A</translation>
+    </message>
+    <message>
+        <source>I1 Amps</source>
+        <translation>I1 in A</translation>
+    </message>
+    <message>
+        <source> I2 Amps</source>
+        <translation>I2 in A</translation>
+    </message>
+    <message>
+        <source>I3 Amps</source>
+        <translation>I3 in A</translation>
+    </message>
+    <message>
+        <source>I4 Amps</source>
+        <translation>I4 in A</translation>
+    </message>
+    <message>
+        <source>PT Watts</source>
+        <translation>PT in W</translation>
+    </message>
+    <message>
+        <source>P1 Watts</source>
+        <translation>P1 in W</translation>
+    </message>
+    <message>
+        <source>P2 Watts</source>
+        <translation>P2 in W</translation>
+    </message>
+    <message>
+        <source>P3 Watts</source>
+        <translation>P3 in W</translation>
+    </message>
+    <message>
+        <source>P4 Watts</source>
+        <translation>P4 in W</translation>
+    </message>
+    <message>
+        <source> Return to    Main Menu</source>
+        <translation>Zurück zum Hauptmenü</translation>
+    </message>
+    <message>
+        <source>Return to Main Menu</source>
+        <translation>Zurück zum Hauptmenü</translation>
+    </message>
+    <message>
+        <source>Instructions:  Calculate the answers to the circuit and enter your response in the appropriate box.  When you&apos;re done, click on &quot;Check Answers.&quot;  Right answers will be highlighted in green, wrong ones in red.</source>
+        <translation>Anleitung: Berechne die Größen der Schaltung und trage jede Antwort in das passende Feld ein. Wenn du fertig bist, klicke auf „Antworten prüfen“. Richtige Antworten werden grün markiert, falsche rot.</translation>
+    </message>
+    <message>
+        <source>Calculations for a Parallel Circuit</source>
+        <translation>Berechnungen an einer Parallelschaltung</translation>
+    </message>
+    <message>
+        <source>R5, given resistance</source>
+        <translation>R5, gegebener Widerstand</translation>
+    </message>
+    <message>
+        <source>Do Another Problem</source>
+        <translation>Eine neue Aufgabe</translation>
+    </message>
+    <message>
+        <source>Instructions:  Make the necessary calculations, then enter the result in the appropriate box (For an explanation of variables, see Help.)  When you&apos;re done, click on &quot;Check Answers&quot;.  Correct answers will be highlighted in green; incorrect answers in red.<byte value="xd"/>
+</source>
+        <translation>Anleitung: Rechne die nötigen Größen aus und trage jedes Ergebnis in das passende Feld ein (was die Symbole bedeuten, steht in der Hilfe). Wenn du fertig bist, klicke auf „Antworten prüfen“. Richtige Antworten werden grün markiert, falsche rot.</translation>
+    </message>
+    <message>
+        <source>   I     Amps</source>
+        <translation>I in A</translation>
+    </message>
+    <message>
+        <source>V1  Volts</source>
+        <translation>V1 in V</translation>
+    </message>
+    <message>
+        <source> I1  Amps</source>
+        <translation>I1 in A</translation>
+    </message>
+    <message>
+        <source>  V2   Volts</source>
+        <translation>V2 in V</translation>
+    </message>
+    <message>
+        <source>  I2  Amps</source>
+        <translation>I2 in A</translation>
+    </message>
+    <message>
+        <source>  V3  Volts</source>
+        <translation>V3 in V</translation>
+    </message>
+    <message>
+        <source>  I3  Amps</source>
+        <translation>I3 in A</translation>
+    </message>
+    <message>
+        <source>  V4  Volts</source>
+        <translation>V4 in V</translation>
+    </message>
+    <message>
+        <source>I4   Amps</source>
+        <translation>I4 in A</translation>
+    </message>
+    <message>
+        <source>V5  Volts</source>
+        <translation>V5 in V</translation>
+    </message>
+    <message>
+        <source>I5   Amps</source>
+        <translation>I5 in A</translation>
+    </message>
+    <message>
+        <source>  TP    Watts</source>
+        <translation>TP in W</translation>
+    </message>
+    <message>
+        <source>Calculations for a Series Circuit</source>
+        <translation>Berechnungen an einer Reihenschaltung</translation>
+    </message>
+    <message>
+        <source>R T ohms</source>
+        <translation>R T Ohm</translation>
+    </message>
+    <message>
+        <source>V R 1 volts</source>
+        <translation>U R 1 Volt</translation>
+    </message>
+    <message>
+        <source>V R 2 volts</source>
+        <translation>U R 2 Volt</translation>
+    </message>
+    <message>
+        <source>V R 3 volts</source>
+        <translation>U R 3 Volt</translation>
+    </message>
+    <message>
+        <source>V R 4 volts</source>
+        <translation>U R 4 Volt</translation>
+    </message>
+    <message>
+        <source>I T amps</source>
+        <translation>I T Ampere</translation>
+    </message>
+    <message>
+        <source>I R 1 amps</source>
+        <translation>I R 1 Ampere</translation>
+    </message>
+    <message>
+        <source>I R 2 amps</source>
+        <translation>I R 2 Ampere</translation>
+    </message>
+    <message>
+        <source>I R 3 amps</source>
+        <translation>I R 3 Ampere</translation>
+    </message>
+    <message>
+        <source>I R 4 amps</source>
+        <translation>I R 4 Ampere</translation>
+    </message>
+    <message>
+        <source>P T watts</source>
+        <translation>P T Watt</translation>
+    </message>
+    <message>
+        <source>P R 1 watts</source>
+        <translation>P R 1 Watt</translation>
+    </message>
+    <message>
+        <source>P R 2 watts</source>
+        <translation>P R 2 Watt</translation>
+    </message>
+    <message>
+        <source>P R 3 watts</source>
+        <translation>P R 3 Watt</translation>
+    </message>
+    <message>
+        <source>P R 4 watts</source>
+        <translation>P R 4 Watt</translation>
+    </message>
+    <message>
+        <source>{V1}{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}.</source>
+        <translation>{V1}{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}.</translation>
+    </message>
+    <message>
+        <source>V 1 volts</source>
+        <translation>U 1 Volt</translation>
+    </message>
+    <message>
+        <source>V 2 volts</source>
+        <translation>U 2 Volt</translation>
+    </message>
+    <message>
+        <source>V 3 volts</source>
+        <translation>U 3 Volt</translation>
+    </message>
+    <message>
+        <source>V 4 volts</source>
+        <translation>U 4 Volt</translation>
+    </message>
+    <message>
+        <source>I 1 amps</source>
+        <translation>I 1 Ampere</translation>
+    </message>
+    <message>
+        <source>I 2 amps</source>
+        <translation>I 2 Ampere</translation>
+    </message>
+    <message>
+        <source>I 3 amps</source>
+        <translation>I 3 Ampere</translation>
+    </message>
+    <message>
+        <source>I 4 amps</source>
+        <translation>I 4 Ampere</translation>
+    </message>
+    <message>
+        <source>P 1 watts</source>
+        <translation>P 1 Watt</translation>
+    </message>
+    <message>
+        <source>P 2 watts</source>
+        <translation>P 2 Watt</translation>
+    </message>
+    <message>
+        <source>P 3 watts</source>
+        <translation>P 3 Watt</translation>
+    </message>
+    <message>
+        <source>P 4 watts</source>
+        <translation>P 4 Watt</translation>
+    </message>
+    <message>
+        <source>{V1}{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}, R5 {R5}.</source>
+        <translation>{V1}{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}, R5 {R5}.</translation>
+    </message>
+    <message>
+        <source>I amps</source>
+        <translation>I Ampere</translation>
+    </message>
+    <message>
+        <source>V 5 volts</source>
+        <translation>U 5 Volt</translation>
+    </message>
+    <message>
+        <source>I 5 amps</source>
+        <translation>I 5 Ampere</translation>
+    </message>
+    <message>
+        <source>T P watts</source>
+        <translation>T P Watt</translation>
+    </message>
+</context>
+<context>
+    <name>Hints</name>
+    <message>
+        <source>Read as {number}</source>
+        <translation>Gelesen als {number}</translation>
+    </message>
+    <message>
+        <source>No number: this box will be marked wrong</source>
+        <translation>Keine Zahl: Dieses Feld wird als falsch bewertet</translation>
+    </message>
+    <message>
+        <source>{quoted} is read as {number}: type {plain} or {exponent}</source>
+        <translation>{quoted} wird als {number} gelesen: Gib {plain} oder {exponent} ein</translation>
+    </message>
+    <message>
+        <source>{quoted} is read as {number}: type {plain}</source>
+        <translation>{quoted} wird als {number} gelesen: Gib {plain} ein</translation>
+    </message>
+    <message>
+        <source>{quoted} is read as {number}</source>
+        <translation>{quoted} wird als {number} gelesen</translation>
+    </message>
+    <message>
+        <source>An invisible character stands in the number: delete the box&apos;s text and type it again</source>
+        <translation>In der Zahl steht ein unsichtbares Zeichen: Lösche den Text im Feld und gib ihn neu ein</translation>
+    </message>
+    <message>
+        <source>An invisible character stands before the number: delete the box&apos;s text and type it again</source>
+        <translation>Vor der Zahl steht ein unsichtbares Zeichen: Lösche den Text im Feld und gib ihn neu ein</translation>
+    </message>
+    <message>
+        <source>A no-break space stands before the number: delete it</source>
+        <translation>Vor der Zahl steht ein geschütztes Leerzeichen: Lösche es</translation>
+    </message>
+    <message>
+        <source>{readAs}: leave out the thousands separators and use a full stop{meant}</source>
+        <translation>{readAs}: Lass die Tausendertrennzeichen weg und nimm einen Punkt{meant}</translation>
+    </message>
+    <message>
+        <source>{readAs}: leave out the thousands separators{meant}</source>
+        <translation>{readAs}: Lass die Tausendertrennzeichen weg{meant}</translation>
+    </message>
+    <message>
+        <source>{readAs}: leave out the thousands separator and use a full stop{meant}</source>
+        <translation>{readAs}: Lass das Tausendertrennzeichen weg und nimm einen Punkt{meant}</translation>
+    </message>
+    <message>
+        <source>{readAs}: leave out the thousands separator{meant}</source>
+        <translation>{readAs}: Lass das Tausendertrennzeichen weg{meant}</translation>
+    </message>
+    <message>
+        <source>{readAs}: leave out the comma{grouped}, or use a full stop for a decimal point{decimal}</source>
+        <translation>{readAs}: Lass das Komma weg{grouped} oder nimm einen Punkt als Dezimaltrennzeichen{decimal}</translation>
+    </message>
+    <message>
+        <source>{readAs}; for {meant}, leave out the separator</source>
+        <translation>{readAs}; für {meant} lass das Trennzeichen weg</translation>
+    </message>
+    <message>
+        <source>{readAs}: use a full stop{meant}</source>
+        <translation>{readAs}: Nimm einen Punkt{meant}</translation>
+    </message>
+    <message>
+        <source>{quoted} is too large to read: this box will be marked wrong</source>
+        <translation>{quoted} ist zu groß zum Lesen: Dieses Feld wird als falsch bewertet</translation>
+    </message>
+    <message>
+        <source>{quoted} is read as {number}: letters after the number are ignored</source>
+        <translation>{quoted} wird als {number} gelesen: Buchstaben nach der Zahl zählen nicht</translation>
+    </message>
+    <message>
+        <source>{quoted} is read as {number}: the rest is ignored</source>
+        <translation>{quoted} wird als {number} gelesen: Der Rest zählt nicht</translation>
+    </message>
+    <message>
+        <source>Colour from the last check: Right</source>
+        <translation>Farbe der letzten Prüfung: Richtig</translation>
+    </message>
+    <message>
+        <source>Colour from the last check: Wrong</source>
+        <translation>Farbe der letzten Prüfung: Falsch</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressTexts</name>
+    <message>
+        <source>box %1</source>
+        <translation>Feld %1</translation>
+    </message>
+    <message>
+        <source>%1, %2: right at the first try in %3 of %4</source>
+        <translation>%1, %2: beim ersten Versuch richtig in %3 von %4</translation>
+    </message>
+    <message>
+        <source>Problems done</source>
+        <translation>Gelöste Aufgaben</translation>
+    </message>
+    <message>
+        <source>Mean first try</source>
+        <translation>Mittel erster Versuch</translation>
+    </message>
+    <message>
+        <source>Mean of the last ten first tries</source>
+        <translation>Mittel der letzten zehn ersten Versuche</translation>
+    </message>
+    <message>
+        <source>Best first try</source>
+        <translation>Bester erster Versuch</translation>
+    </message>
+    <message>
+        <source>1 check</source>
+        <translation>1 Prüfung</translation>
+    </message>
+    <message>
+        <source>%1 checks</source>
+        <translation>%1 Prüfungen</translation>
+    </message>
+    <message>
+        <source>Each point is the first try at one problem.</source>
+        <translation>Jeder Punkt ist der erste Versuch an einer Aufgabe.</translation>
+    </message>
+    <message>
+        <source>Each point is the mean of the first tries at %1 problems in a row.</source>
+        <translation>Jeder Punkt ist der Mittelwert der ersten Versuche an %1 Aufgaben hintereinander.</translation>
+    </message>
+    <message>
+        <source>%1 for the series circuit</source>
+        <translation>%1 für die Reihenschaltung</translation>
+    </message>
+    <message>
+        <source>%1 for the parallel circuit</source>
+        <translation>%1 für die Parallelschaltung</translation>
+    </message>
+    <message>
+        <source>%1 for the series-parallel circuit</source>
+        <translation>%1 für die gemischte Schaltung</translation>
+    </message>
+    <message>
+        <source>Each point is the mean of the first tries at several problems in a row: %1.</source>
+        <translation>Jeder Punkt ist der Mittelwert der ersten Versuche an mehreren Aufgaben hintereinander: %1.</translation>
+    </message>
+    <message>
+        <source>No checks yet. Every &quot;Check Answers&quot; in an exercise is kept here: once you have checked a problem, its score shows in the summary and on a chart.</source>
+        <translation>Noch keine Prüfungen. Jedes „Antworten prüfen“ in einer Übung wird hier gespeichert: Sobald du eine Aufgabe geprüft hast, steht ihr Ergebnis in der Übersicht und in einem Diagramm.</translation>
+    </message>
+    <message>
+        <source>No weak spots yet: a quantity is weighed here once you have answered it at the first try of three problems.</source>
+        <translation>Noch keine Schwachstellen: Eine Größe wird hier bewertet, sobald du sie beim ersten Versuch von drei Aufgaben beantwortet hast.</translation>
+    </message>
+    <message>
+        <source>%1 (series): right at the first try in %2 of %3</source>
+        <translation>%1 (Reihenschaltung): beim ersten Versuch richtig in %2 von %3</translation>
+    </message>
+    <message>
+        <source>%1 (parallel): right at the first try in %2 of %3</source>
+        <translation>%1 (Parallelschaltung): beim ersten Versuch richtig in %2 von %3</translation>
+    </message>
+    <message>
+        <source>%1 (series-parallel): right at the first try in %2 of %3</source>
+        <translation>%1 (gemischte Schaltung): beim ersten Versuch richtig in %2 von %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 series problem</source>
+        <translation>%1: %2 von %3 Aufgabe zur Reihenschaltung</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 series problems</source>
+        <translation>%1: %2 von %3 Aufgaben zur Reihenschaltung</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 parallel problem</source>
+        <translation>%1: %2 von %3 Aufgabe zur Parallelschaltung</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 parallel problems</source>
+        <translation>%1: %2 von %3 Aufgaben zur Parallelschaltung</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 series-parallel problem</source>
+        <translation>%1: %2 von %3 Aufgabe zur gemischten Schaltung</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 series-parallel problems</source>
+        <translation>%1: %2 von %3 Aufgaben zur gemischten Schaltung</translation>
+    </message>
+    <message>
+        <source>series</source>
+        <translation>Reihenschaltung</translation>
+    </message>
+    <message>
+        <source>parallel</source>
+        <translation>Parallelschaltung</translation>
+    </message>
+    <message>
+        <source>series-parallel</source>
+        <translation>Gemischte Schaltung</translation>
+    </message>
+    <message>
+        <source>%1 first try: %2 percent over 1 problem</source>
+        <translation>%1 erster Versuch: %2 Prozent in 1 Aufgabe</translation>
+    </message>
+    <message>
+        <source>%1 first tries stayed at %2 percent over %3 problems</source>
+        <translation>%1: erste Versuche blieben bei %2 Prozent in %3 Aufgaben</translation>
+    </message>
+    <message>
+        <source>%1 first tries rose from %2 to %3 percent over %4 problems</source>
+        <translation>%1: erste Versuche stiegen von %2 auf %3 Prozent in %4 Aufgaben</translation>
+    </message>
+    <message>
+        <source>%1 first tries fell from %2 to %3 percent over %4 problems</source>
+        <translation>%1: erste Versuche fielen von %2 auf %3 Prozent in %4 Aufgaben</translation>
+    </message>
+    <message>
+        <source>First-try score</source>
+        <translation>Ergebnis beim ersten Versuch</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <translation>Geprüft</translation>
+    </message>
+    <message>
+        <source>Ohmira: progress report</source>
+        <translation>Ohmira: Fortschrittsbericht</translation>
+    </message>
+    <message>
+        <source>Learner: %1</source>
+        <translation>Lernende(r): %1</translation>
+    </message>
+    <message>
+        <source>Made %1 (UTC). %2 of %3.</source>
+        <translation>Erstellt %1 (UTC). %2 von %3.</translation>
+    </message>
+    <message>
+        <source>1 problem</source>
+        <translation>1 Aufgabe</translation>
+    </message>
+    <message>
+        <source>%1 problems</source>
+        <translation>%1 Aufgaben</translation>
+    </message>
+    <message>
+        <source>Each exercise, from the first check of each problem</source>
+        <translation>Jede Übung, nach der ersten Prüfung jeder Aufgabe</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>Weak spots</source>
+        <translation>Schwachstellen</translation>
+    </message>
+    <message>
+        <source>First-try scores over time</source>
+        <translation>Ergebnisse beim ersten Versuch im Lauf der Zeit</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written as PDF</source>
+        <translation>%1 kann nicht als PDF geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Score</name>
+    <message>
+        <source>Your Final Score is {score}</source>
+        <translation>Dein Ergebnis: {score}</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::ClassReportWindow</name>
+    <message>
+        <source>Class Report</source>
+        <translation>Klassenbericht</translation>
+    </message>
+    <message>
+        <source>The learners&apos; exported CSV &amp;files (their checks, and their answers too if you have them) and hand-ins:</source>
+        <translation>Die exportierten CSV-&amp;Dateien der Lernenden (ihre Prüfungen und, falls vorhanden, auch ihre Antworten) und Abgaben:</translation>
+    </message>
+    <message>
+        <source>&amp;Add Files...</source>
+        <translation>Dateien &amp;hinzufügen...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove All</source>
+        <translation>Alle &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Save Report...</source>
+        <translation>Bericht &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Learners&apos; Files</source>
+        <translation>Dateien der Lernenden</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Add the learners&apos; files first.</source>
+        <translation>Füge zuerst die Dateien der Lernenden hinzu.</translation>
+    </message>
+    <message>
+        <source>Save Class Report</source>
+        <translation>Klassenbericht speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf);;CSV files (*.csv)</source>
+        <translation>PDF-Dateien (*.pdf);;CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>. Nothing was written.</source>
+        <translation>. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Reading %1 files...</source>
+        <translation>%1 Dateien werden gelesen...</translation>
+    </message>
+    <message>
+        <source>Saved the report on %1 learners to %2.</source>
+        <translation>Der Bericht über %1 Lernende wurde in %2 gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::OpenCodeWindow</name>
+    <message>
+        <source>Open Problem by Code</source>
+        <translation>Aufgabe mit Code öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Type the problem code you were given:</source>
+        <translation>Gib den &amp;Code der Aufgabe ein, den du bekommen hast:</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Öffnen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::WorkedSolutionWindow</name>
+    <message>
+        <source>nothing typed</source>
+        <translation>nichts eingegeben</translation>
+    </message>
+    <message>
+        <source>Worked Solution</source>
+        <translation>Lösungsweg</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Worked solution</source>
+        <translation>Lösungsweg</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Schritte</translation>
+    </message>
+    <message>
+        <source>Each answer box in working order: the arrow keys go from step to step, Escape closes</source>
+        <translation>Jedes Antwortfeld in der Reihenfolge des Rechnens: Die Pfeiltasten gehen von Schritt zu Schritt, Esc schließt</translation>
+    </message>
+    <message>
+        <source>Closes the worked solution; so does Escape</source>
+        <translation>Schließt den Lösungsweg; das tut auch Esc</translation>
+    </message>
+    <message>
+        <source>Start here</source>
+        <translation>Fang hier an</translation>
+    </message>
+    <message>
+        <source>Check your answers first.</source>
+        <translation>Prüfe zuerst deine Antworten.</translation>
+    </message>
+    <message>
+        <source>Problem code: %1 · Level: %2</source>
+        <translation>Code der Aufgabe: %1 · Stufe: %2</translation>
+    </message>
+    <message>
+        <source>Given:</source>
+        <translation>Gegeben:</translation>
+    </message>
+    <message>
+        <source>%1 — your %2: %3</source>
+        <translation>%1 — deine Antwort %2: %3</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Your answer: %1 %2</source>
+        <translation>Deine Antwort: %1 %2</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 (start here)</source>
+        <translation>%1: %2, %3 (fang hier an)</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Start here.</source>
+        <translation>Fang hier an.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3.</source>
+        <translation>%1, %2: %3.</translation>
+    </message>
+    <message>
+        <source>Your answer: %1.</source>
+        <translation>Deine Antwort: %1.</translation>
+    </message>
+    <message>
+        <source>Circuit: %1 · Code: %2</source>
+        <translation>Schaltung: %1 · Code: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::WorksheetsWindow</name>
+    <message>
+        <source>Print Worksheets</source>
+        <translation>Arbeitsblätter drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Exercise:</source>
+        <translation>Ü&amp;bung:</translation>
+    </message>
+    <message>
+        <source>&amp;Count of learners:</source>
+        <translation>&amp;Anzahl der Lernenden:</translation>
+    </message>
+    <message>
+        <source>Problems on each shee&amp;t:</source>
+        <translation>Aufgaben pro Bla&amp;tt:</translation>
+    </message>
+    <message>
+        <source>new problems each time</source>
+        <translation>jedes Mal neue Aufgaben</translation>
+    </message>
+    <message>
+        <source>Same problems &amp;again from seed:</source>
+        <translation>Dieselben Aufgaben &amp;wieder aus Startwert:</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Stufe:</translation>
+    </message>
+    <message>
+        <source>none: no names printed</source>
+        <translation>keine: es werden keine Namen gedruckt</translation>
+    </message>
+    <message>
+        <source>Class list file (one &amp;name a line):</source>
+        <translation>Klassenliste (ein &amp;Name pro Zeile):</translation>
+    </message>
+    <message>
+        <source>Pape&amp;r:</source>
+        <translation>Pap&amp;ier:</translation>
+    </message>
+    <message>
+        <source>Worksheet with the &amp;answer key</source>
+        <translation>Arbeitsblatt mit &amp;Lösungen</translation>
+    </message>
+    <message>
+        <source>&amp;Save Worksheet...</source>
+        <translation>Arbeitsblatt s&amp;peichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Save &amp;Quiz File...</source>
+        <translation>&amp;Quiz-Datei speichern...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number, such as 2026.</source>
+        <translation>Der Startwert muss eine ganze Zahl sein, zum Beispiel 2026.</translation>
+    </message>
+    <message>
+        <source>Ohmira worksheet</source>
+        <translation>Ohmira-Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>Save Quiz File</source>
+        <translation>Quiz-Datei speichern</translation>
+    </message>
+    <message>
+        <source>Save Worksheet</source>
+        <translation>Arbeitsblatt speichern</translation>
+    </message>
+    <message>
+        <source>Moodle XML files (*.xml)</source>
+        <translation>Moodle-XML-Dateien (*.xml)</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Printing to %1...</source>
+        <translation>Drucken auf %1...</translation>
+    </message>
+    <message>
+        <source>Writing %1...</source>
+        <translation>%1 wird geschrieben...</translation>
+    </message>
+    <message>
+        <source>. Nothing was written.</source>
+        <translation>. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Printing to %1 failed.</source>
+        <translation>Das Drucken auf %1 ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Printed %1 problems on %2.</source>
+        <translation>%1 Aufgaben auf %2 gedruckt.</translation>
+    </message>
+    <message>
+        <source>Saved %1 problems to %2.</source>
+        <translation>%1 Aufgaben in %2 gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>Own circuits</name>
+    <message>
+        <source>{circuit}. Given: {values}.</source>
+        <translation>{circuit}. Gegeben: {values}.</translation>
+    </message>
+    <message>
+        <source>{problem} Find {resistor}.</source>
+        <translation>{problem} Gesucht: {resistor}.</translation>
+    </message>
+    <message>
+        <source>Work from the inside out: find each group&apos;s resistance, the innermost first. In series resistances add up; in parallel add 1/R for each part, then divide 1 by the sum.</source>
+        <translation>Arbeite von innen nach außen: Finde den Widerstand jeder Gruppe, die innerste zuerst. In Reihe addieren sich die Widerstände; parallel addierst du 1/R für jeden Teil und teilst dann 1 durch die Summe.</translation>
+    </message>
+    <message>
+        <source>A resistance to find is its voltage divided by the current through it.</source>
+        <translation>Ein gesuchter Widerstand ist seine Spannung geteilt durch die Stromstärke durch ihn.</translation>
+    </message>
+    <message>
+        <source>The current from the source is the source voltage divided by the total resistance.</source>
+        <translation>Die Stromstärke aus der Quelle ist die Quellenspannung geteilt durch den Gesamtwiderstand.</translation>
+    </message>
+    <message>
+        <source>The current through a part is the voltage across it divided by its resistance; in series every part carries the same current.</source>
+        <translation>Die Stromstärke durch einen Teil ist die Spannung an ihm geteilt durch seinen Widerstand; in Reihe fließt durch jeden Teil dieselbe Stromstärke.</translation>
+    </message>
+    <message>
+        <source>The source voltage is the total current times the total resistance.</source>
+        <translation>Die Quellenspannung ist die Gesamtstromstärke mal den Gesamtwiderstand.</translation>
+    </message>
+    <message>
+        <source>The voltage across a part is the current through it times its resistance; in parallel every branch has the same voltage.</source>
+        <translation>Die Spannung an einem Teil ist die Stromstärke durch ihn mal seinen Widerstand; parallel hat jeder Zweig dieselbe Spannung.</translation>
+    </message>
+    <message>
+        <source>A power is the voltage across a part times the current through it.</source>
+        <translation>Eine Leistung ist die Spannung an einem Teil mal die Stromstärke durch ihn.</translation>
+    </message>
+    <message>
+        <source>{list} and {part}</source>
+        <translation>{list} und {part}</translation>
+    </message>
+    <message>
+        <source>{list}, {part}</source>
+        <translation>{list}, {part}</translation>
+    </message>
+    <message>
+        <source>{list}, and {part}</source>
+        <translation>{list} sowie {part}</translation>
+    </message>
+    <message>
+        <source>a parallel group of {parts}</source>
+        <translation>Parallelgruppe aus {parts}</translation>
+    </message>
+    <message>
+        <source>a branch of {parts} in series</source>
+        <translation>Zweig aus {parts} in Reihe</translation>
+    </message>
+    <message>
+        <source>{first} in series with {second}</source>
+        <translation>{first} in Reihe mit {second}</translation>
+    </message>
+    <message>
+        <source>{circuit}, then {part}</source>
+        <translation>{circuit}, dann {part}</translation>
+    </message>
+    <message>
+        <source>the whole circuit</source>
+        <translation>der ganzen Schaltung</translation>
+    </message>
+    <message>
+        <source>{resistor} added in series with {part}</source>
+        <translation>{resistor} hinzugefügt, in Reihe mit {part}</translation>
+    </message>
+    <message>
+        <source>{resistor} added in parallel with {part}</source>
+        <translation>{resistor} hinzugefügt, parallel zu {part}</translation>
+    </message>
+    <message>
+        <source>{resistor} removed</source>
+        <translation>{resistor} entfernt</translation>
+    </message>
+    <message>
+        <source>resistance of {part}</source>
+        <translation>Widerstand von {part}</translation>
+    </message>
+    <message>
+        <source>voltage across {part}</source>
+        <translation>Spannung an {part}</translation>
+    </message>
+    <message>
+        <source>current through {part}</source>
+        <translation>Stromstärke durch {part}</translation>
+    </message>
+    <message>
+        <source>power in {part}</source>
+        <translation>Leistung in {part}</translation>
+    </message>
+    <message>
+        <source>type a circuit, such as R1 + (R2 | R3)</source>
+        <translation>gib eine Schaltung ein, etwa R1 + (R2 | R3)</translation>
+    </message>
+    <message>
+        <source>&quot;{name}&quot; at character {at} is not part of a circuit: use R1 to R8, + for series, | for parallel and brackets</source>
+        <translation>„{name}“ an Stelle {at} gehört zu keiner Schaltung: nimm R1 bis R8, + für in Reihe, | für parallel und Klammern</translation>
+    </message>
+    <message>
+        <source>&quot;{name}&quot; at character {at} is not a value of a circuit: use Vs, IT, R1 to R8, V1 to V8 or I1 to I8</source>
+        <translation>„{name}“ an Stelle {at} ist kein Wert einer Schaltung: nimm Vs, IT, R1 bis R8, V1 bis V8 oder I1 bis I8</translation>
+    </message>
+    <message>
+        <source>R at character {at} needs its number: R1 to R8</source>
+        <translation>R an Stelle {at} braucht seine Nummer: R1 bis R8</translation>
+    </message>
+    <message>
+        <source>{name} at character {at} is not one of the resistors R1 to R8</source>
+        <translation>{name} an Stelle {at} ist keiner der Widerstände R1 bis R8</translation>
+    </message>
+    <message>
+        <source>a resistor is missing before {name} at character {at}</source>
+        <translation>vor {name} an Stelle {at} fehlt ein Widerstand</translation>
+    </message>
+    <message>
+        <source>a resistor is missing after {name} at character {at}</source>
+        <translation>nach {name} an Stelle {at} fehlt ein Widerstand</translation>
+    </message>
+    <message>
+        <source>+ or | is missing before {name} at character {at}</source>
+        <translation>vor {name} an Stelle {at} fehlt + oder |</translation>
+    </message>
+    <message>
+        <source>() at character {at} holds no resistor</source>
+        <translation>() an Stelle {at} enthält keinen Widerstand</translation>
+    </message>
+    <message>
+        <source>the bracket ( at character {at} is never closed</source>
+        <translation>die Klammer ( an Stelle {at} wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>) at character {at} has no ( before it</source>
+        <translation>) an Stelle {at} hat kein ( davor</translation>
+    </message>
+    <message>
+        <source>{name} is named twice, at character {first} and at character {at}</source>
+        <translation>{name} steht zweimal da, an Stelle {first} und an Stelle {at}</translation>
+    </message>
+    <message>
+        <source>only one resistance can be found: {other} and {name} are both ?</source>
+        <translation>nur ein Widerstand kann gesucht werden: {other} und {name} sind beide ?</translation>
+    </message>
+    <message>
+        <source>give one measured value, not two: {other} and {name} at character {at}</source>
+        <translation>gib einen Messwert an, nicht zwei: {other} und {name} an Stelle {at}</translation>
+    </message>
+    <message>
+        <source>{name} is named twice at character {at}</source>
+        <translation>{name} steht an Stelle {at} zum zweiten Mal da</translation>
+    </message>
+    <message>
+        <source>more than eight resistors: {name} at character {at} is the ninth</source>
+        <translation>mehr als acht Widerstände: {name} an Stelle {at} ist der neunte</translation>
+    </message>
+    <message>
+        <source>a circuit needs at least two resistors</source>
+        <translation>eine Schaltung braucht mindestens zwei Widerstände</translation>
+    </message>
+    <message>
+        <source>{name} = {typed} at character {at} is not a number: type it as 470, 4.7k or 1M</source>
+        <translation>{name} = {typed} an Stelle {at} ist keine Zahl: schreib sie wie 470, 4.7k oder 1M</translation>
+    </message>
+    <message>
+        <source>{name} = {typed} at character {at} is not a number: type it as 12 or 2.5m</source>
+        <translation>{name} = {typed} an Stelle {at} ist keine Zahl: schreib sie wie 12 oder 2.5m</translation>
+    </message>
+    <message>
+        <source>{name} = {typed} at character {at}: a value must be more than 0</source>
+        <translation>{name} = {typed} an Stelle {at}: ein Wert muss größer als 0 sein</translation>
+    </message>
+    <message>
+        <source>{name} = {typed} at character {at} is more than 100 MΩ</source>
+        <translation>{name} = {typed} an Stelle {at} ist mehr als 100 MΩ</translation>
+    </message>
+    <message>
+        <source>{name} = {typed} at character {at} is more than 1000 A</source>
+        <translation>{name} = {typed} an Stelle {at} ist mehr als 1000 A</translation>
+    </message>
+    <message>
+        <source>{name} = {typed} at character {at} is more than 1000 V</source>
+        <translation>{name} = {typed} an Stelle {at} ist mehr als 1000 V</translation>
+    </message>
+    <message>
+        <source>{name} at character {at} is not in the circuit</source>
+        <translation>{name} an Stelle {at} ist nicht in der Schaltung</translation>
+    </message>
+    <message>
+        <source>{name} at character {at} needs a value, such as {example}</source>
+        <translation>{name} an Stelle {at} braucht einen Wert, etwa {example}</translation>
+    </message>
+    <message>
+        <source>{name} needs a value, or {name}=? to have it found</source>
+        <translation>{name} braucht einen Wert, oder {name}=?, damit er gesucht wird</translation>
+    </message>
+    <message>
+        <source>give the source voltage Vs, or in its place the total current IT or one resistor&apos;s voltage or current</source>
+        <translation>gib die Quellenspannung Vs an, oder statt ihrer die Gesamtstromstärke IT oder die Spannung oder Stromstärke eines Widerstands</translation>
+    </message>
+    <message>
+        <source>type a circuit first</source>
+        <translation>gib zuerst eine Schaltung ein</translation>
+    </message>
+    <message>
+        <source>{name} is to be found, but the circuit has no {name}</source>
+        <translation>{name} soll gesucht werden, aber die Schaltung hat kein {name}</translation>
+    </message>
+    <message>
+        <source>{name} is given, but the circuit has no {other}</source>
+        <translation>{name} ist gegeben, aber die Schaltung hat kein {other}</translation>
+    </message>
+    <message>
+        <source>{name} has a value, but the circuit has no {name}</source>
+        <translation>{name} hat einen Wert, aber die Schaltung hat kein {name}</translation>
+    </message>
+    <message>
+        <source>give the source voltage Vs or {name}, not both: one of them sets all the others</source>
+        <translation>gib die Quellenspannung Vs oder {name} an, nicht beide: eins von beiden legt alle anderen fest</translation>
+    </message>
+    <message>
+        <source>to find {name}, give the source voltage Vs and one measured value: IT, or one resistor&apos;s voltage or current</source>
+        <translation>um {name} zu finden, gib die Quellenspannung Vs und einen Messwert an: IT, oder die Spannung oder Stromstärke eines Widerstands</translation>
+    </message>
+    <message>
+        <source>{name} does not change with {other}, so it cannot tell {other}</source>
+        <translation>{name} ändert sich nicht mit {other}, also verrät es {other} nicht</translation>
+    </message>
+    <message>
+        <source>from {name} the rest does not follow one formula at a time: give another value</source>
+        <translation>aus {name} folgt der Rest nicht Formel für Formel: gib einen anderen Wert an</translation>
+    </message>
+    <message>
+        <source>from {name} and Vs the rest does not follow one formula at a time: give another value</source>
+        <translation>aus {name} und Vs folgt der Rest nicht Formel für Formel: gib einen anderen Wert an</translation>
+    </message>
+    <message>
+        <source>these values give {name} = {value}, and no circuit has that: check the given values</source>
+        <translation>diese Werte ergeben {name} = {value}, und das hat keine Schaltung: prüfe die gegebenen Werte</translation>
+    </message>
+    <message>
+        <source>these values need a source of {value}, more than 1000 V</source>
+        <translation>diese Werte brauchen eine Quelle von {value}, mehr als 1000 V</translation>
+    </message>
+    <message>
+        <source>these values give {name} = {value}, more than 100 MΩ</source>
+        <translation>diese Werte ergeben {name} = {value}, mehr als 100 MΩ</translation>
+    </message>
+    <message>
+        <source>no values of this level give round answers in this circuit: turn round answers off or choose another level</source>
+        <translation>keine Werte dieser Stufe ergeben in dieser Schaltung runde Ergebnisse: schalte runde Ergebnisse aus oder wähle eine andere Stufe</translation>
+    </message>
+    <message>
+        <source>ask at least one box</source>
+        <translation>frag mindestens ein Feld ab</translation>
+    </message>
+    <message>
+        <source>This is far too long for a circuit code.</source>
+        <translation>Das ist viel zu lang für einen Schaltungscode.</translation>
+    </message>
+    <message>
+        <source>Type a circuit code: letters and digits beginning with C.</source>
+        <translation>Gib einen Schaltungscode ein: Buchstaben und Ziffern, beginnend mit C.</translation>
+    </message>
+    <message>
+        <source>This is a problem code, not a circuit code: open it with File, Open Problem by Code.</source>
+        <translation>Das ist ein Aufgabencode, kein Schaltungscode: öffne ihn mit Datei, Aufgabe mit Code öffnen.</translation>
+    </message>
+    <message>
+        <source>This is an assignment code, not a circuit code: open it with File, Open Assignment.</source>
+        <translation>Das ist ein Hausaufgabencode, kein Schaltungscode: öffne ihn mit Datei, Hausaufgabe öffnen.</translation>
+    </message>
+    <message>
+        <source>A circuit code begins with the letter C. Check the first letter.</source>
+        <translation>Ein Schaltungscode beginnt mit dem Buchstaben C. Prüfe den ersten Buchstaben.</translation>
+    </message>
+    <message>
+        <source>This code is not for this version of Ohmira: it may come from a newer one.</source>
+        <translation>Dieser Code ist nicht für diese Version von Ohmira: Er stammt vielleicht aus einer neueren.</translation>
+    </message>
+    <message>
+        <source>This file is too large for a circuit file (more than 16 KB).</source>
+        <translation>Diese Datei ist zu groß für eine Schaltungsdatei (mehr als 16 KB).</translation>
+    </message>
+    <message>
+        <source>This is not a circuit file: it holds characters that are not text.</source>
+        <translation>Das ist keine Schaltungsdatei: sie enthält Zeichen, die kein Text sind.</translation>
+    </message>
+    <message>
+        <source>Line {line}: {fault}</source>
+        <translation>Zeile {line}: {fault}</translation>
+    </message>
+    <message>
+        <source>This is not a circuit file: it does not begin with &quot;{header}&quot;.</source>
+        <translation>Das ist keine Schaltungsdatei: sie beginnt nicht mit „{header}“.</translation>
+    </message>
+    <message>
+        <source>a line holds a key, a colon and its value, such as circuit: R1 + R2</source>
+        <translation>eine Zeile enthält einen Schlüssel, einen Doppelpunkt und seinen Wert, etwa circuit: R1 + R2</translation>
+    </message>
+    <message>
+        <source>&quot;{key}&quot; is given twice</source>
+        <translation>„{key}“ steht zweimal da</translation>
+    </message>
+    <message>
+        <source>the level is Classic, Starter, Standard or Advanced</source>
+        <translation>die Stufe ist Classic, Starter, Standard oder Advanced</translation>
+    </message>
+    <message>
+        <source>the seed is a whole number from 0 to 4294967295</source>
+        <translation>der Startwert (seed) ist eine ganze Zahl von 0 bis 4294967295</translation>
+    </message>
+    <message>
+        <source>round is yes or no</source>
+        <translation>round ist yes oder no</translation>
+    </message>
+    <message>
+        <source>given is Vs, IT, or a resistor&apos;s voltage or current, such as V3</source>
+        <translation>given ist Vs, IT oder die Spannung oder Stromstärke eines Widerstands, etwa V3</translation>
+    </message>
+    <message>
+        <source>unknown is one resistor, such as R2</source>
+        <translation>unknown ist ein Widerstand, etwa R2</translation>
+    </message>
+    <message>
+        <source>&quot;{key}&quot; is not a key of a circuit file: use circuit, values, level, seed, round, given, unknown or shown</source>
+        <translation>„{key}“ ist kein Schlüssel einer Schaltungsdatei: nimm circuit, values, level, seed, round, given, unknown oder shown</translation>
+    </message>
+    <message>
+        <source>This is not a circuit file: it is empty.</source>
+        <translation>Das ist keine Schaltungsdatei: sie ist leer.</translation>
+    </message>
+    <message>
+        <source>This circuit file has no circuit line.</source>
+        <translation>Diese Schaltungsdatei hat keine Zeile circuit.</translation>
+    </message>
+    <message>
+        <source>This circuit file gives values and a level: give one or the other (put what is given and unknown in the values, such as IT=2m, R3=?).</source>
+        <translation>Diese Schaltungsdatei gibt Werte und eine Stufe an: gib das eine oder das andere an (schreib Gegebenes und Gesuchtes in die Werte, etwa IT=2m, R3=?).</translation>
+    </message>
+    <message>
+        <source>This circuit file has neither values nor a level.</source>
+        <translation>Diese Schaltungsdatei hat weder Werte noch eine Stufe.</translation>
+    </message>
+    <message>
+        <source>{symbol} is not a box of this circuit</source>
+        <translation>{symbol} ist kein Feld dieser Schaltung</translation>
+    </message>
+    <message>
+        <source>{file} is a symbolic link: open the file it points to.</source>
+        <translation>{file} ist ein symbolischer Link: öffne die Datei, auf die er zeigt.</translation>
+    </message>
+    <message>
+        <source>{file} does not exist.</source>
+        <translation>{file} gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>{file} cannot be read.</source>
+        <translation>{file} kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>{file} is not a file of its own (a folder, a FIFO or a device).</source>
+        <translation>{file} ist keine eigene Datei (ein Ordner, ein FIFO oder ein Gerät).</translation>
+    </message>
+    <message>
+        <source>{file} is too large for a circuit file (more than 16 KB).</source>
+        <translation>{file} ist zu groß für eine Schaltungsdatei (mehr als 16 KB).</translation>
+    </message>
+    <message>
+        <source>{file}: {fault}</source>
+        <translation>{file}: {fault}</translation>
+    </message>
+    <message>
+        <source>{symbol} Volts</source>
+        <translation>{symbol} Volt</translation>
+    </message>
+    <message>
+        <source>{symbol} Amps</source>
+        <translation>{symbol} Ampere</translation>
+    </message>
+    <message>
+        <source>{symbol} Watts</source>
+        <translation>{symbol} Watt</translation>
+    </message>
+    <message>
+        <source>{symbol} Ohms</source>
+        <translation>{symbol} Ohm</translation>
+    </message>
+    <message>
+        <source>{symbol} volts, {name}</source>
+        <translation>{symbol} volt, {name}</translation>
+    </message>
+    <message>
+        <source>{symbol} amps, {name}</source>
+        <translation>{symbol} ampere, {name}</translation>
+    </message>
+    <message>
+        <source>{symbol} watts, {name}</source>
+        <translation>{symbol} watt, {name}</translation>
+    </message>
+    <message>
+        <source>{symbol} ohms, {name}</source>
+        <translation>{symbol} ohm, {name}</translation>
+    </message>
+    <message>
+        <source>{symbol}, given {name}</source>
+        <translation>{symbol}, gegeben: {name}</translation>
+    </message>
+    <message>
+        <source>{box}, shown</source>
+        <translation>{box}, angezeigt</translation>
     </message>
 </context>
 </TS>

@@ -571,6 +571,38 @@
         <source>The whole current of a parallel group put through one branch</source>
         <translation>Toda la corriente de un grupo en paralelo por una sola rama</translation>
     </message>
+    <message>
+        <source>{part} worked as if in parallel: its parts are in series and their resistances simply add up, {formula}</source>
+        <translation>{part} calculado como si fuera en paralelo: sus partes están en serie y sus resistencias simplemente se suman, {formula}</translation>
+    </message>
+    <message>
+        <source>{part} added as if in series: its branches are in parallel, add 1/R of each and divide 1 by the sum, {formula}</source>
+        <translation>{part} sumado como en serie: sus ramas están en paralelo, suma 1/R de cada una y divide 1 entre la suma, {formula}</translation>
+    </message>
+    <message>
+        <source>{part} is left out of the sum: {formula}</source>
+        <translation>{part} falta en la suma: {formula}</translation>
+    </message>
+    <message>
+        <source>Ohm&apos;s law upside down: the current is the voltage divided by the resistance, {formula}</source>
+        <translation>Ley de Ohm al revés: la intensidad es el voltaje dividido entre la resistencia, {formula}</translation>
+    </message>
+    <message>
+        <source>The whole voltage {part} put across one resistor: the parts in series share it, each takes the current × its resistance, {formula}</source>
+        <translation>Todo el voltaje {part} puesto en una sola resistencia: las partes en serie se lo reparten, cada una recibe la intensidad × su resistencia, {formula}</translation>
+    </message>
+    <message>
+        <source>The whole current {part} put through one branch: it splits between the branches, more through the one with less resistance, {formula}</source>
+        <translation>Toda la intensidad {part} enviada por una sola rama: se reparte entre las ramas, más por la de menos resistencia, {formula}</translation>
+    </message>
+    <message>
+        <source>V / R gives {value}, a current, not a power: power is V × I, or V × V / R</source>
+        <translation>V / R da {value}, una intensidad, no una potencia: la potencia es V × I, o V × V / R</translation>
+    </message>
+    <message>
+        <source>I × R gives {value}, a voltage, not a power: power is V × I, or I × I × R</source>
+        <translation>I × R da {value}, un voltaje, no una potencia: la potencia es V × I, o I × I × R</translation>
+    </message>
 </context>
 <context>
     <name>Circuits</name>
@@ -872,20 +904,12 @@
         <translation>voltaje de la fuente</translation>
     </message>
     <message>
-        <source>resistance of %1</source>
-        <translation>resistencia de %1</translation>
+        <source>{value} Ohms</source>
+        <translation>{value} ohmios</translation>
     </message>
     <message>
-        <source>voltage across %1</source>
-        <translation>voltaje en %1</translation>
-    </message>
-    <message>
-        <source>current through %1</source>
-        <translation>intensidad en %1</translation>
-    </message>
-    <message>
-        <source>power in %1</source>
-        <translation>potencia en %1</translation>
+        <source>{value} Volts</source>
+        <translation>{value} voltios</translation>
     </message>
 </context>
 <context>
@@ -1171,6 +1195,10 @@
         <source>or</source>
         <translation>o</translation>
     </message>
+    <message>
+        <source>the source</source>
+        <translation>la fuente</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
@@ -1273,6 +1301,98 @@
         <source>Copied.</source>
         <translation>Copiado.</translation>
     </message>
+    <message>
+        <source>Seven</source>
+        <translation>Siete</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Ocho</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Nueve</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Clear entry</source>
+        <translation>Borrar entrada</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Cuatro</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinco</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Seis</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Sumar</translation>
+    </message>
+    <message>
+        <source>Subtract</source>
+        <translation>Restar</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Uno</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dos</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Tres</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Multiplicar</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>Dividir</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Cero</translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <translation>Separador decimal</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Igual</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Por ciento</translation>
+    </message>
+    <message>
+        <source>Paste Answer to Clipboard</source>
+        <translation>Copiar la respuesta al portapapeles</translation>
+    </message>
+    <message>
+        <source>Paste answer to clipboard</source>
+        <translation>Copiar la respuesta al portapapeles</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>Calculator readout</source>
+        <translation>Pantalla de la calculadora</translation>
+    </message>
 </context>
 <context>
     <name>ohmira::ExerciseWindow</name>
@@ -1303,6 +1423,82 @@
     <message>
         <source>No code: share these values as a circuit file</source>
         <translation>Sin código: comparte estos valores en un archivo de circuito</translation>
+    </message>
+    <message>
+        <source>&amp;Worked Solution</source>
+        <translation>&amp;Solución paso a paso</translation>
+    </message>
+    <message>
+        <source>H&amp;int</source>
+        <translation>&amp;Pista</translation>
+    </message>
+    <message>
+        <source>Every box has an answer. Click in a box to get a hint for it.</source>
+        <translation>Todas las casillas tienen respuesta. Haz clic en una casilla para obtener una pista.</translation>
+    </message>
+    <message>
+        <source>&amp;Problem</source>
+        <translation>Pro&amp;blema</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Code</source>
+        <translation>&amp;Copiar código</translation>
+    </message>
+    <message>
+        <source>&amp;Open by Code...</source>
+        <translation>&amp;Abrir por código...</translation>
+    </message>
+    <message>
+        <source>Calculator (Alt+C)</source>
+        <translation>Calculadora (Alt+C)</translation>
+    </message>
+    <message>
+        <source>Code %1</source>
+        <translation>Código %1</translation>
+    </message>
+    <message>
+        <source>History problem: point here to read it</source>
+        <translation>Problema con el historial: señala aquí para leerlo</translation>
+    </message>
+    <message>
+        <source>Unavailable until you check your answers</source>
+        <translation>No disponible hasta que compruebes tus respuestas</translation>
+    </message>
+    <message>
+        <source>Say Score Again</source>
+        <translation>Repetir la puntuación</translation>
+    </message>
+    <message>
+        <source>Next Wrong Box</source>
+        <translation>Siguiente casilla incorrecta</translation>
+    </message>
+    <message>
+        <source>Previous Wrong Box</source>
+        <translation>Casilla incorrecta anterior</translation>
+    </message>
+    <message>
+        <source>Worked Solution, unavailable until you check your answers</source>
+        <translation>Solución paso a paso, no disponible hasta que compruebes tus respuestas</translation>
+    </message>
+    <message>
+        <source>Worked Solution (F2)</source>
+        <translation>Solución paso a paso (F2)</translation>
+    </message>
+    <message>
+        <source>No score yet: check your answers first.</source>
+        <translation>Aún no hay puntuación: comprueba primero tus respuestas.</translation>
+    </message>
+    <message>
+        <source>No boxes marked yet: check your answers first.</source>
+        <translation>Aún no hay casillas corregidas: comprueba primero tus respuestas.</translation>
+    </message>
+    <message>
+        <source>No wrong boxes.</source>
+        <translation>No hay casillas incorrectas.</translation>
+    </message>
+    <message>
+        <source>New problem: %1</source>
+        <translation>Nuevo problema: %1</translation>
     </message>
 </context>
 <context>
@@ -1802,6 +1998,170 @@ Práctica de cálculo de circuitos de corriente continua</translation>
         <source>Status line: nothing new</source>
         <translation>Línea de estado: nada nuevo</translation>
     </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>your name, for your teacher</source>
+        <translation>tu nombre, para tu profesor</translation>
+    </message>
+    <message>
+        <source>&amp;Learner:</source>
+        <translation>A&amp;lumno:</translation>
+    </message>
+    <message>
+        <source>Class Report...</source>
+        <translation>Informe de la clase...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Trabajando</translation>
+    </message>
+    <message>
+        <source>Each exercise</source>
+        <translation>Cada ejercicio</translation>
+    </message>
+    <message>
+        <source>Each exercise, from the first check of each problem</source>
+        <translation>Cada ejercicio, según la primera comprobación de cada problema</translation>
+    </message>
+    <message>
+        <source>Weak spots</source>
+        <translation>Puntos débiles</translation>
+    </message>
+    <message>
+        <source>First-try scores over time</source>
+        <translation>Puntuaciones al primer intento a lo largo del tiempo</translation>
+    </message>
+    <message>
+        <source>Skills</source>
+        <translation>Habilidades</translation>
+    </message>
+    <message>
+        <source>&amp;Practise</source>
+        <translation>&amp;Practicar</translation>
+    </message>
+    <message>
+        <source>%1: %2, mastery</source>
+        <translation>%1: %2, dominio</translation>
+    </message>
+    <message>
+        <source>Due for review</source>
+        <translation>Toca repasar</translation>
+    </message>
+    <message>
+        <source>Review from %1</source>
+        <translation>Repasar desde el %1</translation>
+    </message>
+    <message>
+        <source>Practise next: %1</source>
+        <translation>Practicar a continuación: %1</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Exportar CSV...</translation>
+    </message>
+    <message>
+        <source>Save Report as PDF...</source>
+        <translation>Guardar el informe como PDF...</translation>
+    </message>
+    <message>
+        <source>Clear History...</source>
+        <translation>Borrar el historial...</translation>
+    </message>
+    <message>
+        <source>Reading the history...</source>
+        <translation>Leyendo el historial...</translation>
+    </message>
+    <message>
+        <source>Your checks are not being kept.</source>
+        <translation>Tus comprobaciones no se están guardando.</translation>
+    </message>
+    <message>
+        <source>Your checks are not being kept: %1</source>
+        <translation>Tus comprobaciones no se están guardando: %1</translation>
+    </message>
+    <message>
+        <source>New checks cannot be kept just now: %1</source>
+        <translation>Las nuevas comprobaciones no se pueden guardar ahora: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 problems, mean first try %3, best %4</source>
+        <translation>%1: %2 problemas, media al primer intento %3, mejor %4</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exporting the history to %1...</source>
+        <translation>Exportando el historial a %1...</translation>
+    </message>
+    <message>
+        <source>it could not be written</source>
+        <translation>no se ha podido escribir</translation>
+    </message>
+    <message>
+        <source>The history could not be exported to %1: %2</source>
+        <translation>No se ha podido exportar el historial a %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 exported to %2</source>
+        <translation>%1 exportadas a %2</translation>
+    </message>
+    <message>
+        <source>Save Report as PDF</source>
+        <translation>Guardar el informe como PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Saving the report as %1...</source>
+        <translation>Guardando el informe como %1...</translation>
+    </message>
+    <message>
+        <source>The report could not be saved: %1</source>
+        <translation>No se ha podido guardar el informe: %1</translation>
+    </message>
+    <message>
+        <source>Report saved as %1</source>
+        <translation>Informe guardado como %1</translation>
+    </message>
+    <message>
+        <source>Clear the history of %1? The file is moved aside, not deleted, and an empty history starts.</source>
+        <translation>¿Borrar el historial de %1? El archivo se aparta, no se elimina, y empieza un historial vacío.</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Borrar el historial</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared.</source>
+        <translation>No se ha podido borrar el historial.</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared: %1</source>
+        <translation>No se ha podido borrar el historial: %1</translation>
+    </message>
+    <message>
+        <source>The old history is kept as %1</source>
+        <translation>El historial anterior se guarda como %1</translation>
+    </message>
 </context>
 <context>
     <name>ohmira::TextSizeItems</name>
@@ -1835,6 +2195,1474 @@ Práctica de cálculo de circuitos de corriente continua</translation>
     <message>
         <source>Thank You For Using Ohmira!</source>
         <translation>¡Gracias por usar Ohmira!</translation>
+    </message>
+</context>
+<context>
+    <name>Calculator</name>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>Can&apos;t divide by zero</source>
+        <translation>No se puede dividir entre cero</translation>
+    </message>
+    <message>
+        <source>Number too large</source>
+        <translation>Número demasiado grande</translation>
+    </message>
+</context>
+<context>
+    <name>Codes</name>
+    <message>
+        <source>Type an assignment code: ten letters and digits, such as {code}.</source>
+        <translation>Escribe un código de tarea: diez letras y cifras, por ejemplo {code}.</translation>
+    </message>
+    <message>
+        <source>This is a problem code, not an assignment code: open it with File, Open Problem by Code.</source>
+        <translation>Es un código de problema, no de tarea: ábrelo con Archivo, Abrir problema por código.</translation>
+    </message>
+    <message>
+        <source>An assignment code has 10 letters and digits, but this has {count}. Check that none is missing or extra.</source>
+        <translation>Un código de tarea tiene 10 letras y cifras, pero este tiene {count}. Comprueba que no falte ni sobre ninguna.</translation>
+    </message>
+    <message>
+        <source>far more</source>
+        <translation>muchas más</translation>
+    </message>
+    <message>
+        <source>This code is not for this version of Ohmira: it may come from a newer one.</source>
+        <translation>Este código no es para esta versión de Ohmira: puede venir de una más nueva.</translation>
+    </message>
+    <message>
+        <source>An assignment code begins with the letter A. Check the first letter.</source>
+        <translation>Un código de tarea empieza por la letra A. Revisa la primera letra.</translation>
+    </message>
+    <message>
+        <source>A problem code never has the letter U in it. Check that letter.</source>
+        <translation>Un código de problema nunca lleva la letra U. Revisa esa letra.</translation>
+    </message>
+    <message>
+        <source>&quot;{character}&quot; is never in a problem code: a code has only digits and letters.</source>
+        <translation>«{character}» nunca está en un código de problema: un código solo tiene cifras y letras.</translation>
+    </message>
+    <message>
+        <source>An assignment code never has the letter U in it. Check that letter.</source>
+        <translation>Un código de tarea nunca lleva la letra U. Revisa esa letra.</translation>
+    </message>
+    <message>
+        <source>&quot;{character}&quot; is never in an assignment code: a code has only digits and letters.</source>
+        <translation>«{character}» nunca está en un código de tarea: un código solo tiene cifras y letras.</translation>
+    </message>
+    <message>
+        <source>A circuit code never has the letter U in it. Check that letter.</source>
+        <translation>Un código de circuito nunca lleva la letra U. Revisa esa letra.</translation>
+    </message>
+    <message>
+        <source>&quot;{character}&quot; is never in a circuit code: a code has only digits and letters.</source>
+        <translation>«{character}» nunca está en un código de circuito: un código solo tiene cifras y letras.</translation>
+    </message>
+    <message>
+        <source>This code has a mistake: a letter or digit is wrong, or two are swapped. Check it against the code you were given.</source>
+        <translation>Este código tiene un error: una letra o cifra está mal, o hay dos cambiadas de sitio. Compáralo con el código que te dieron.</translation>
+    </message>
+    <message>
+        <source>Type a problem code: nine letters and digits, such as {code}.</source>
+        <translation>Escribe un código de problema: nueve letras y cifras, por ejemplo {code}.</translation>
+    </message>
+    <message>
+        <source>This is an assignment code, not a problem code: open it with File, Open Assignment.</source>
+        <translation>Es un código de tarea, no de problema: ábrelo con Archivo, Abrir tarea.</translation>
+    </message>
+    <message>
+        <source>A problem code has 9 letters and digits, but this has {count}. Check that none is missing or extra.</source>
+        <translation>Un código de problema tiene 9 letras y cifras, pero este tiene {count}. Comprueba que no falte ni sobre ninguna.</translation>
+    </message>
+</context>
+<context>
+    <name>Exercise</name>
+    <message>
+        <source>The circuit: press Ctrl+Shift+P to hear the problem</source>
+        <translation>El circuito: pulsa Ctrl+Mayús+P para oír el problema</translation>
+    </message>
+    <message>
+        <source>A source of {V1} drives R1 {R1} in series with the rest: R2 {R2} in parallel with the branch of R3 {R3} and R4 {R4} in series.</source>
+        <translation>Una fuente de {V1} alimenta R1 {R1} en serie con el resto: R2 {R2} en paralelo con la rama de R3 {R3} y R4 {R4} en serie.</translation>
+    </message>
+    <message>
+        <source>R1, given resistance</source>
+        <translation>R1, resistencia dada</translation>
+    </message>
+    <message>
+        <source>R2, given resistance</source>
+        <translation>R2, resistencia dada</translation>
+    </message>
+    <message>
+        <source>R3, given resistance</source>
+        <translation>R3, resistencia dada</translation>
+    </message>
+    <message>
+        <source>R4, given resistance</source>
+        <translation>R4, resistencia dada</translation>
+    </message>
+    <message>
+        <source>V1, given source voltage</source>
+        <translation>V1, voltaje de la fuente dado</translation>
+    </message>
+    <message>
+        <source>RT Ohms</source>
+        <translation>RT en Ω</translation>
+    </message>
+    <message>
+        <source>VR1 Volts</source>
+        <translation>VR1 en V</translation>
+    </message>
+    <message>
+        <source>VR2 Volts</source>
+        <translation>VR2 en V</translation>
+    </message>
+    <message>
+        <source>VR3 Volts</source>
+        <translation>VR3 en V</translation>
+    </message>
+    <message>
+        <source>VR4 Volts</source>
+        <translation>VR4 en V</translation>
+    </message>
+    <message>
+        <source>It Amps</source>
+        <translation>It en A</translation>
+    </message>
+    <message>
+        <source>IR1 Amps</source>
+        <translation>IR1 en A</translation>
+    </message>
+    <message>
+        <source>IR2 Amps</source>
+        <translation>IR2 en A</translation>
+    </message>
+    <message>
+        <source>IR3 Amps</source>
+        <translation>IR3 en A</translation>
+    </message>
+    <message>
+        <source>IR4 Amps</source>
+        <translation>IR4 en A</translation>
+    </message>
+    <message>
+        <source>Pt Watts</source>
+        <translation>Pt en W</translation>
+    </message>
+    <message>
+        <source>PR1 Watts</source>
+        <translation>PR1 en W</translation>
+    </message>
+    <message>
+        <source>PR2 Watts</source>
+        <translation>PR2 en W</translation>
+    </message>
+    <message>
+        <source>PR3 Watts</source>
+        <translation>PR3 en W</translation>
+    </message>
+    <message>
+        <source>PR4 Watts</source>
+        <translation>PR4 en W</translation>
+    </message>
+    <message>
+        <source>Check Answers</source>
+        <translation>Comprobar respuestas</translation>
+    </message>
+    <message>
+        <source>Another Problem</source>
+        <translation>Otro problema</translation>
+    </message>
+    <message>
+        <source>Main Menu</source>
+        <translation>Menú principal</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>Instructions:  Solve the circuit above, and enter your answers in the boxes.  When you&apos;re done, click on <byte value="xd"/>
+&quot;Check Answers&quot;.  Correct answers will be highlighted in green, and incorrect answers in red.<byte value="xd"/>
+</source>
+        <translation>Instrucciones: resuelve el circuito de arriba y escribe tus respuestas en las casillas. Cuando termines, haz clic en «Comprobar respuestas». Las correctas se marcan en verde y las incorrectas en rojo.</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instrucciones</translation>
+    </message>
+    <message>
+        <source>Series-Parallel Circuit</source>
+        <translation>Circuito mixto</translation>
+    </message>
+    <message>
+        <source>Marks every answer box and shows your score; key Ctrl+Return</source>
+        <translation>Corrige cada casilla de respuesta y muestra tu puntuación; tecla Ctrl+Intro</translation>
+    </message>
+    <message>
+        <source>Draws new values and clears every answer box</source>
+        <translation>Saca valores nuevos y vacía cada casilla de respuesta</translation>
+    </message>
+    <message>
+        <source>Closes this exercise and opens the main menu</source>
+        <translation>Cierra este ejercicio y abre el menú principal</translation>
+    </message>
+    <message>
+        <source>Opens the calculator beside this exercise</source>
+        <translation>Abre la calculadora junto a este ejercicio</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>V1 Volts</source>
+        <translation>V1 en V</translation>
+    </message>
+    <message>
+        <source>V2 Volts</source>
+        <translation>V2 en V</translation>
+    </message>
+    <message>
+        <source>V3 Volts</source>
+        <translation>V3 en V</translation>
+    </message>
+    <message>
+        <source>V4 Volts</source>
+        <translation>V4 en V</translation>
+    </message>
+    <message>
+        <source>IT Amps</source>
+        <translation>IT en A</translation>
+    </message>
+    <message>
+        <source>I1 Amps</source>
+        <translation>I1 en A</translation>
+    </message>
+    <message>
+        <source> I2 Amps</source>
+        <translation>I2 en A</translation>
+    </message>
+    <message>
+        <source>I3 Amps</source>
+        <translation>I3 en A</translation>
+    </message>
+    <message>
+        <source>I4 Amps</source>
+        <translation>I4 en A</translation>
+    </message>
+    <message>
+        <source>PT Watts</source>
+        <translation>PT en W</translation>
+    </message>
+    <message>
+        <source>P1 Watts</source>
+        <translation>P1 en W</translation>
+    </message>
+    <message>
+        <source>P2 Watts</source>
+        <translation>P2 en W</translation>
+    </message>
+    <message>
+        <source>P3 Watts</source>
+        <translation>P3 en W</translation>
+    </message>
+    <message>
+        <source>P4 Watts</source>
+        <translation>P4 en W</translation>
+    </message>
+    <message>
+        <source> Return to    Main Menu</source>
+        <translation>Al menú principal</translation>
+    </message>
+    <message>
+        <source>Return to Main Menu</source>
+        <translation>Al menú principal</translation>
+    </message>
+    <message>
+        <source>Instructions:  Calculate the answers to the circuit and enter your response in the appropriate box.  When you&apos;re done, click on &quot;Check Answers.&quot;  Right answers will be highlighted in green, wrong ones in red.</source>
+        <translation>Instrucciones: calcula las magnitudes del circuito y escribe cada respuesta en la casilla que corresponda. Cuando termines, haz clic en «Comprobar respuestas». Las correctas se marcan en verde y las incorrectas en rojo.</translation>
+    </message>
+    <message>
+        <source>Calculations for a Parallel Circuit</source>
+        <translation>Cálculos de un circuito en paralelo</translation>
+    </message>
+    <message>
+        <source>R5, given resistance</source>
+        <translation>R5, resistencia dada</translation>
+    </message>
+    <message>
+        <source>Do Another Problem</source>
+        <translation>Hacer otro problema</translation>
+    </message>
+    <message>
+        <source>Instructions:  Make the necessary calculations, then enter the result in the appropriate box (For an explanation of variables, see Help.)  When you&apos;re done, click on &quot;Check Answers&quot;.  Correct answers will be highlighted in green; incorrect answers in red.<byte value="xd"/>
+</source>
+        <translation>Instrucciones: haz los cálculos necesarios y escribe cada resultado en la casilla que corresponda (lo que significa cada símbolo está en la Ayuda). Cuando termines, haz clic en «Comprobar respuestas». Las respuestas correctas se marcan en verde y las incorrectas en rojo.</translation>
+    </message>
+    <message>
+        <source>   I     Amps</source>
+        <translation>I en A</translation>
+    </message>
+    <message>
+        <source>V1  Volts</source>
+        <translation>V1 en V</translation>
+    </message>
+    <message>
+        <source> I1  Amps</source>
+        <translation>I1 en A</translation>
+    </message>
+    <message>
+        <source>  V2   Volts</source>
+        <translation>V2 en V</translation>
+    </message>
+    <message>
+        <source>  I2  Amps</source>
+        <translation>I2 en A</translation>
+    </message>
+    <message>
+        <source>  V3  Volts</source>
+        <translation>V3 en V</translation>
+    </message>
+    <message>
+        <source>  I3  Amps</source>
+        <translation>I3 en A</translation>
+    </message>
+    <message>
+        <source>  V4  Volts</source>
+        <translation>V4 en V</translation>
+    </message>
+    <message>
+        <source>I4   Amps</source>
+        <translation>I4 en A</translation>
+    </message>
+    <message>
+        <source>V5  Volts</source>
+        <translation>V5 en V</translation>
+    </message>
+    <message>
+        <source>I5   Amps</source>
+        <translation>I5 en A</translation>
+    </message>
+    <message>
+        <source>  TP    Watts</source>
+        <translation>TP en W</translation>
+    </message>
+    <message>
+        <source>Calculations for a Series Circuit</source>
+        <translation>Cálculos de un circuito en serie</translation>
+    </message>
+    <message>
+        <source>R T ohms</source>
+        <translation>R T ohmios</translation>
+    </message>
+    <message>
+        <source>V R 1 volts</source>
+        <translation>V R 1 voltios</translation>
+    </message>
+    <message>
+        <source>V R 2 volts</source>
+        <translation>V R 2 voltios</translation>
+    </message>
+    <message>
+        <source>V R 3 volts</source>
+        <translation>V R 3 voltios</translation>
+    </message>
+    <message>
+        <source>V R 4 volts</source>
+        <translation>V R 4 voltios</translation>
+    </message>
+    <message>
+        <source>I T amps</source>
+        <translation>I T amperios</translation>
+    </message>
+    <message>
+        <source>I R 1 amps</source>
+        <translation>I R 1 amperios</translation>
+    </message>
+    <message>
+        <source>I R 2 amps</source>
+        <translation>I R 2 amperios</translation>
+    </message>
+    <message>
+        <source>I R 3 amps</source>
+        <translation>I R 3 amperios</translation>
+    </message>
+    <message>
+        <source>I R 4 amps</source>
+        <translation>I R 4 amperios</translation>
+    </message>
+    <message>
+        <source>P T watts</source>
+        <translation>P T vatios</translation>
+    </message>
+    <message>
+        <source>P R 1 watts</source>
+        <translation>P R 1 vatios</translation>
+    </message>
+    <message>
+        <source>P R 2 watts</source>
+        <translation>P R 2 vatios</translation>
+    </message>
+    <message>
+        <source>P R 3 watts</source>
+        <translation>P R 3 vatios</translation>
+    </message>
+    <message>
+        <source>P R 4 watts</source>
+        <translation>P R 4 vatios</translation>
+    </message>
+    <message>
+        <source>{V1}{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}.</source>
+        <translation>{V1}{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}.</translation>
+    </message>
+    <message>
+        <source>V 1 volts</source>
+        <translation>V 1 voltios</translation>
+    </message>
+    <message>
+        <source>V 2 volts</source>
+        <translation>V 2 voltios</translation>
+    </message>
+    <message>
+        <source>V 3 volts</source>
+        <translation>V 3 voltios</translation>
+    </message>
+    <message>
+        <source>V 4 volts</source>
+        <translation>V 4 voltios</translation>
+    </message>
+    <message>
+        <source>I 1 amps</source>
+        <translation>I 1 amperios</translation>
+    </message>
+    <message>
+        <source>I 2 amps</source>
+        <translation>I 2 amperios</translation>
+    </message>
+    <message>
+        <source>I 3 amps</source>
+        <translation>I 3 amperios</translation>
+    </message>
+    <message>
+        <source>I 4 amps</source>
+        <translation>I 4 amperios</translation>
+    </message>
+    <message>
+        <source>P 1 watts</source>
+        <translation>P 1 vatios</translation>
+    </message>
+    <message>
+        <source>P 2 watts</source>
+        <translation>P 2 vatios</translation>
+    </message>
+    <message>
+        <source>P 3 watts</source>
+        <translation>P 3 vatios</translation>
+    </message>
+    <message>
+        <source>P 4 watts</source>
+        <translation>P 4 vatios</translation>
+    </message>
+    <message>
+        <source>{V1}{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}, R5 {R5}.</source>
+        <translation>{V1}{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}, R5 {R5}.</translation>
+    </message>
+    <message>
+        <source>I amps</source>
+        <translation>I amperios</translation>
+    </message>
+    <message>
+        <source>V 5 volts</source>
+        <translation>V 5 voltios</translation>
+    </message>
+    <message>
+        <source>I 5 amps</source>
+        <translation>I 5 amperios</translation>
+    </message>
+    <message>
+        <source>T P watts</source>
+        <translation>T P vatios</translation>
+    </message>
+</context>
+<context>
+    <name>Hints</name>
+    <message>
+        <source>Read as {number}</source>
+        <translation>Se lee como {number}</translation>
+    </message>
+    <message>
+        <source>No number: this box will be marked wrong</source>
+        <translation>No hay número: esta casilla se marcará como incorrecta</translation>
+    </message>
+    <message>
+        <source>{quoted} is read as {number}: type {plain} or {exponent}</source>
+        <translation>{quoted} se lee como {number}: escribe {plain} o {exponent}</translation>
+    </message>
+    <message>
+        <source>{quoted} is read as {number}: type {plain}</source>
+        <translation>{quoted} se lee como {number}: escribe {plain}</translation>
+    </message>
+    <message>
+        <source>{quoted} is read as {number}</source>
+        <translation>{quoted} se lee como {number}</translation>
+    </message>
+    <message>
+        <source>An invisible character stands in the number: delete the box&apos;s text and type it again</source>
+        <translation>Hay un carácter invisible en el número: borra el texto de la casilla y escríbelo otra vez</translation>
+    </message>
+    <message>
+        <source>An invisible character stands before the number: delete the box&apos;s text and type it again</source>
+        <translation>Hay un carácter invisible antes del número: borra el texto de la casilla y escríbelo otra vez</translation>
+    </message>
+    <message>
+        <source>A no-break space stands before the number: delete it</source>
+        <translation>Hay un espacio de no separación antes del número: bórralo</translation>
+    </message>
+    <message>
+        <source>{readAs}: leave out the thousands separators and use a full stop{meant}</source>
+        <translation>{readAs}: quita los separadores de miles y usa un punto{meant}</translation>
+    </message>
+    <message>
+        <source>{readAs}: leave out the thousands separators{meant}</source>
+        <translation>{readAs}: quita los separadores de miles{meant}</translation>
+    </message>
+    <message>
+        <source>{readAs}: leave out the thousands separator and use a full stop{meant}</source>
+        <translation>{readAs}: quita el separador de miles y usa un punto{meant}</translation>
+    </message>
+    <message>
+        <source>{readAs}: leave out the thousands separator{meant}</source>
+        <translation>{readAs}: quita el separador de miles{meant}</translation>
+    </message>
+    <message>
+        <source>{readAs}: leave out the comma{grouped}, or use a full stop for a decimal point{decimal}</source>
+        <translation>{readAs}: quita la coma{grouped}, o usa un punto como separador decimal{decimal}</translation>
+    </message>
+    <message>
+        <source>{readAs}; for {meant}, leave out the separator</source>
+        <translation>{readAs}; para {meant}, quita el separador</translation>
+    </message>
+    <message>
+        <source>{readAs}: use a full stop{meant}</source>
+        <translation>{readAs}: usa un punto{meant}</translation>
+    </message>
+    <message>
+        <source>{quoted} is too large to read: this box will be marked wrong</source>
+        <translation>{quoted} es demasiado grande para leerlo: esta casilla se marcará como incorrecta</translation>
+    </message>
+    <message>
+        <source>{quoted} is read as {number}: letters after the number are ignored</source>
+        <translation>{quoted} se lee como {number}: las letras después del número no cuentan</translation>
+    </message>
+    <message>
+        <source>{quoted} is read as {number}: the rest is ignored</source>
+        <translation>{quoted} se lee como {number}: el resto no cuenta</translation>
+    </message>
+    <message>
+        <source>Colour from the last check: Right</source>
+        <translation>Color de la última comprobación: Correcto</translation>
+    </message>
+    <message>
+        <source>Colour from the last check: Wrong</source>
+        <translation>Color de la última comprobación: Incorrecto</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressTexts</name>
+    <message>
+        <source>box %1</source>
+        <translation>casilla %1</translation>
+    </message>
+    <message>
+        <source>%1, %2: right at the first try in %3 of %4</source>
+        <translation>%1, %2: correcta al primer intento en %3 de %4</translation>
+    </message>
+    <message>
+        <source>Problems done</source>
+        <translation>Problemas hechos</translation>
+    </message>
+    <message>
+        <source>Mean first try</source>
+        <translation>Media al primer intento</translation>
+    </message>
+    <message>
+        <source>Mean of the last ten first tries</source>
+        <translation>Media de los diez últimos primeros intentos</translation>
+    </message>
+    <message>
+        <source>Best first try</source>
+        <translation>Mejor primer intento</translation>
+    </message>
+    <message>
+        <source>1 check</source>
+        <translation>1 comprobación</translation>
+    </message>
+    <message>
+        <source>%1 checks</source>
+        <translation>%1 comprobaciones</translation>
+    </message>
+    <message>
+        <source>Each point is the first try at one problem.</source>
+        <translation>Cada punto es el primer intento de un problema.</translation>
+    </message>
+    <message>
+        <source>Each point is the mean of the first tries at %1 problems in a row.</source>
+        <translation>Cada punto es la media de los primeros intentos de %1 problemas seguidos.</translation>
+    </message>
+    <message>
+        <source>%1 for the series circuit</source>
+        <translation>%1 para el circuito en serie</translation>
+    </message>
+    <message>
+        <source>%1 for the parallel circuit</source>
+        <translation>%1 para el circuito en paralelo</translation>
+    </message>
+    <message>
+        <source>%1 for the series-parallel circuit</source>
+        <translation>%1 para el circuito mixto</translation>
+    </message>
+    <message>
+        <source>Each point is the mean of the first tries at several problems in a row: %1.</source>
+        <translation>Cada punto es la media de los primeros intentos de varios problemas seguidos: %1.</translation>
+    </message>
+    <message>
+        <source>No checks yet. Every &quot;Check Answers&quot; in an exercise is kept here: once you have checked a problem, its score shows in the summary and on a chart.</source>
+        <translation>Aún no hay comprobaciones. Cada «Comprobar respuestas» de un ejercicio se guarda aquí: en cuanto compruebes un problema, su puntuación aparece en el resumen y en un gráfico.</translation>
+    </message>
+    <message>
+        <source>No weak spots yet: a quantity is weighed here once you have answered it at the first try of three problems.</source>
+        <translation>Aún no hay puntos débiles: una magnitud se valora aquí en cuanto la hayas respondido en el primer intento de tres problemas.</translation>
+    </message>
+    <message>
+        <source>%1 (series): right at the first try in %2 of %3</source>
+        <translation>%1 (en serie): correcta al primer intento en %2 de %3</translation>
+    </message>
+    <message>
+        <source>%1 (parallel): right at the first try in %2 of %3</source>
+        <translation>%1 (en paralelo): correcta al primer intento en %2 de %3</translation>
+    </message>
+    <message>
+        <source>%1 (series-parallel): right at the first try in %2 of %3</source>
+        <translation>%1 (mixto): correcta al primer intento en %2 de %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 series problem</source>
+        <translation>%1: %2 de %3 problema en serie</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 series problems</source>
+        <translation>%1: %2 de %3 problemas en serie</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 parallel problem</source>
+        <translation>%1: %2 de %3 problema en paralelo</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 parallel problems</source>
+        <translation>%1: %2 de %3 problemas en paralelo</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 series-parallel problem</source>
+        <translation>%1: %2 de %3 problema mixto</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 series-parallel problems</source>
+        <translation>%1: %2 de %3 problemas mixtos</translation>
+    </message>
+    <message>
+        <source>series</source>
+        <translation>En serie</translation>
+    </message>
+    <message>
+        <source>parallel</source>
+        <translation>En paralelo</translation>
+    </message>
+    <message>
+        <source>series-parallel</source>
+        <translation>Mixto</translation>
+    </message>
+    <message>
+        <source>%1 first try: %2 percent over 1 problem</source>
+        <translation>%1 primer intento: %2 por ciento en 1 problema</translation>
+    </message>
+    <message>
+        <source>%1 first tries stayed at %2 percent over %3 problems</source>
+        <translation>%1: los primeros intentos se mantuvieron en el %2 por ciento en %3 problemas</translation>
+    </message>
+    <message>
+        <source>%1 first tries rose from %2 to %3 percent over %4 problems</source>
+        <translation>%1: los primeros intentos subieron del %2 al %3 por ciento en %4 problemas</translation>
+    </message>
+    <message>
+        <source>%1 first tries fell from %2 to %3 percent over %4 problems</source>
+        <translation>%1: los primeros intentos bajaron del %2 al %3 por ciento en %4 problemas</translation>
+    </message>
+    <message>
+        <source>First-try score</source>
+        <translation>Puntuación al primer intento</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <translation>Comprobado</translation>
+    </message>
+    <message>
+        <source>Ohmira: progress report</source>
+        <translation>Ohmira: informe de progreso</translation>
+    </message>
+    <message>
+        <source>Learner: %1</source>
+        <translation>Alumno: %1</translation>
+    </message>
+    <message>
+        <source>Made %1 (UTC). %2 of %3.</source>
+        <translation>Hecho el %1 (UTC). %2 de %3.</translation>
+    </message>
+    <message>
+        <source>1 problem</source>
+        <translation>1 problema</translation>
+    </message>
+    <message>
+        <source>%1 problems</source>
+        <translation>%1 problemas</translation>
+    </message>
+    <message>
+        <source>Each exercise, from the first check of each problem</source>
+        <translation>Cada ejercicio, según la primera comprobación de cada problema</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Ejercicio</translation>
+    </message>
+    <message>
+        <source>Weak spots</source>
+        <translation>Puntos débiles</translation>
+    </message>
+    <message>
+        <source>First-try scores over time</source>
+        <translation>Puntuaciones al primer intento a lo largo del tiempo</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written as PDF</source>
+        <translation>%1 no se puede escribir como PDF</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 no se puede escribir: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Score</name>
+    <message>
+        <source>Your Final Score is {score}</source>
+        <translation>Tu puntuación final: {score}</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::ClassReportWindow</name>
+    <message>
+        <source>Class Report</source>
+        <translation>Informe de la clase</translation>
+    </message>
+    <message>
+        <source>The learners&apos; exported CSV &amp;files (their checks, and their answers too if you have them) and hand-ins:</source>
+        <translation>Los &amp;archivos CSV exportados por el alumnado (sus comprobaciones, y también sus respuestas si las tienes) y las entregas:</translation>
+    </message>
+    <message>
+        <source>&amp;Add Files...</source>
+        <translation>&amp;Añadir archivos...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove All</source>
+        <translation>&amp;Quitar todos</translation>
+    </message>
+    <message>
+        <source>&amp;Save Report...</source>
+        <translation>&amp;Guardar informe...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Learners&apos; Files</source>
+        <translation>Archivos del alumnado</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Add the learners&apos; files first.</source>
+        <translation>Añade primero los archivos del alumnado.</translation>
+    </message>
+    <message>
+        <source>Save Class Report</source>
+        <translation>Guardar el informe de la clase</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf);;CSV files (*.csv)</source>
+        <translation>Archivos PDF (*.pdf);;Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>. Nothing was written.</source>
+        <translation>. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>Reading %1 files...</source>
+        <translation>Leyendo %1 archivos...</translation>
+    </message>
+    <message>
+        <source>Saved the report on %1 learners to %2.</source>
+        <translation>Informe de %1 alumnos guardado en %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::OpenCodeWindow</name>
+    <message>
+        <source>Open Problem by Code</source>
+        <translation>Abrir problema por código</translation>
+    </message>
+    <message>
+        <source>&amp;Type the problem code you were given:</source>
+        <translation>&amp;Escribe el código del problema que te dieron:</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::WorkedSolutionWindow</name>
+    <message>
+        <source>nothing typed</source>
+        <translation>nada escrito</translation>
+    </message>
+    <message>
+        <source>Worked Solution</source>
+        <translation>Solución paso a paso</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Worked solution</source>
+        <translation>Solución paso a paso</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Pasos</translation>
+    </message>
+    <message>
+        <source>Each answer box in working order: the arrow keys go from step to step, Escape closes</source>
+        <translation>Cada casilla de respuesta en el orden del cálculo: las flechas pasan de un paso a otro, Esc cierra</translation>
+    </message>
+    <message>
+        <source>Closes the worked solution; so does Escape</source>
+        <translation>Cierra la solución paso a paso; también Esc</translation>
+    </message>
+    <message>
+        <source>Start here</source>
+        <translation>Empieza aquí</translation>
+    </message>
+    <message>
+        <source>Check your answers first.</source>
+        <translation>Comprueba primero tus respuestas.</translation>
+    </message>
+    <message>
+        <source>Problem code: %1 · Level: %2</source>
+        <translation>Código del problema: %1 · Nivel: %2</translation>
+    </message>
+    <message>
+        <source>Given:</source>
+        <translation>Datos:</translation>
+    </message>
+    <message>
+        <source>%1 — your %2: %3</source>
+        <translation>%1 — tu respuesta %2: %3</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>Your answer: %1 %2</source>
+        <translation>Tu respuesta: %1 %2</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Incorrecto</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 (start here)</source>
+        <translation>%1: %2, %3 (empieza aquí)</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Start here.</source>
+        <translation>Empieza aquí.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3.</source>
+        <translation>%1, %2: %3.</translation>
+    </message>
+    <message>
+        <source>Your answer: %1.</source>
+        <translation>Tu respuesta: %1.</translation>
+    </message>
+    <message>
+        <source>Circuit: %1 · Code: %2</source>
+        <translation>Circuito: %1 · Código: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::WorksheetsWindow</name>
+    <message>
+        <source>Print Worksheets</source>
+        <translation>Imprimir fichas</translation>
+    </message>
+    <message>
+        <source>&amp;Exercise:</source>
+        <translation>&amp;Ejercicio:</translation>
+    </message>
+    <message>
+        <source>&amp;Count of learners:</source>
+        <translation>&amp;Número de alumnos:</translation>
+    </message>
+    <message>
+        <source>Problems on each shee&amp;t:</source>
+        <translation>Problemas por &amp;ficha:</translation>
+    </message>
+    <message>
+        <source>new problems each time</source>
+        <translation>problemas nuevos cada vez</translation>
+    </message>
+    <message>
+        <source>Same problems &amp;again from seed:</source>
+        <translation>Mismos problemas a partir de la &amp;semilla:</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>Ni&amp;vel:</translation>
+    </message>
+    <message>
+        <source>none: no names printed</source>
+        <translation>ninguna: no se imprimen nombres</translation>
+    </message>
+    <message>
+        <source>Class list file (one &amp;name a line):</source>
+        <translation>Lista de la clase (un &amp;nombre por línea):</translation>
+    </message>
+    <message>
+        <source>Pape&amp;r:</source>
+        <translation>Pa&amp;pel:</translation>
+    </message>
+    <message>
+        <source>Worksheet with the &amp;answer key</source>
+        <translation>Ficha con las &amp;soluciones</translation>
+    </message>
+    <message>
+        <source>&amp;Save Worksheet...</source>
+        <translation>&amp;Guardar ficha...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Save &amp;Quiz File...</source>
+        <translation>Guardar &amp;cuestionario...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number, such as 2026.</source>
+        <translation>La semilla debe ser un número entero, por ejemplo 2026.</translation>
+    </message>
+    <message>
+        <source>Ohmira worksheet</source>
+        <translation>Ficha de Ohmira</translation>
+    </message>
+    <message>
+        <source>Save Quiz File</source>
+        <translation>Guardar cuestionario</translation>
+    </message>
+    <message>
+        <source>Save Worksheet</source>
+        <translation>Guardar ficha</translation>
+    </message>
+    <message>
+        <source>Moodle XML files (*.xml)</source>
+        <translation>Archivos XML de Moodle (*.xml)</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Printing to %1...</source>
+        <translation>Imprimiendo en %1...</translation>
+    </message>
+    <message>
+        <source>Writing %1...</source>
+        <translation>Escribiendo %1...</translation>
+    </message>
+    <message>
+        <source>. Nothing was written.</source>
+        <translation>. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>Printing to %1 failed.</source>
+        <translation>La impresión en %1 ha fallado.</translation>
+    </message>
+    <message>
+        <source>Printed %1 problems on %2.</source>
+        <translation>%1 problemas impresos en %2.</translation>
+    </message>
+    <message>
+        <source>Saved %1 problems to %2.</source>
+        <translation>%1 problemas guardados en %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Own circuits</name>
+    <message>
+        <source>{circuit}. Given: {values}.</source>
+        <translation>{circuit}. Datos: {values}.</translation>
+    </message>
+    <message>
+        <source>{problem} Find {resistor}.</source>
+        <translation>{problem} Halla {resistor}.</translation>
+    </message>
+    <message>
+        <source>{list} and {part}</source>
+        <translation>{list} y {part}</translation>
+    </message>
+    <message>
+        <source>{list}, {part}</source>
+        <translation>{list}, {part}</translation>
+    </message>
+    <message>
+        <source>{list}, and {part}</source>
+        <translation>{list}, así como {part}</translation>
+    </message>
+    <message>
+        <source>a parallel group of {parts}</source>
+        <translation>un grupo en paralelo de {parts}</translation>
+    </message>
+    <message>
+        <source>a branch of {parts} in series</source>
+        <translation>una rama de {parts} en serie</translation>
+    </message>
+    <message>
+        <source>{first} in series with {second}</source>
+        <translation>{first} en serie con {second}</translation>
+    </message>
+    <message>
+        <source>{circuit}, then {part}</source>
+        <translation>{circuit}, luego {part}</translation>
+    </message>
+    <message>
+        <source>the whole circuit</source>
+        <translation>todo el circuito</translation>
+    </message>
+    <message>
+        <source>{resistor} added in series with {part}</source>
+        <translation>{resistor} añadida en serie con {part}</translation>
+    </message>
+    <message>
+        <source>{resistor} added in parallel with {part}</source>
+        <translation>{resistor} añadida en paralelo con {part}</translation>
+    </message>
+    <message>
+        <source>{resistor} removed</source>
+        <translation>{resistor} quitada</translation>
+    </message>
+    <message>
+        <source>resistance of {part}</source>
+        <translation>resistencia de {part}</translation>
+    </message>
+    <message>
+        <source>voltage across {part}</source>
+        <translation>voltaje en {part}</translation>
+    </message>
+    <message>
+        <source>current through {part}</source>
+        <translation>intensidad en {part}</translation>
+    </message>
+    <message>
+        <source>power in {part}</source>
+        <translation>potencia en {part}</translation>
+    </message>
+    <message>
+        <source>type a circuit, such as R1 + (R2 | R3)</source>
+        <translation>escribe un circuito, por ejemplo R1 + (R2 | R3)</translation>
+    </message>
+    <message>
+        <source>&quot;{name}&quot; at character {at} is not part of a circuit: use R1 to R8, + for series, | for parallel and brackets</source>
+        <translation>«{name}» en el carácter {at} no forma parte de un circuito: usa R1 a R8, + para en serie, | para en paralelo y paréntesis</translation>
+    </message>
+    <message>
+        <source>&quot;{name}&quot; at character {at} is not a value of a circuit: use Vs, IT, R1 to R8, V1 to V8 or I1 to I8</source>
+        <translation>«{name}» en el carácter {at} no es un valor de un circuito: usa Vs, IT, R1 a R8, V1 a V8 o I1 a I8</translation>
+    </message>
+    <message>
+        <source>R at character {at} needs its number: R1 to R8</source>
+        <translation>R en el carácter {at} necesita su número: R1 a R8</translation>
+    </message>
+    <message>
+        <source>{name} at character {at} is not one of the resistors R1 to R8</source>
+        <translation>{name} en el carácter {at} no es una de las resistencias R1 a R8</translation>
+    </message>
+    <message>
+        <source>a resistor is missing before {name} at character {at}</source>
+        <translation>falta una resistencia antes de {name} en el carácter {at}</translation>
+    </message>
+    <message>
+        <source>a resistor is missing after {name} at character {at}</source>
+        <translation>falta una resistencia después de {name} en el carácter {at}</translation>
+    </message>
+    <message>
+        <source>+ or | is missing before {name} at character {at}</source>
+        <translation>falta + o | antes de {name} en el carácter {at}</translation>
+    </message>
+    <message>
+        <source>() at character {at} holds no resistor</source>
+        <translation>() en el carácter {at} no contiene ninguna resistencia</translation>
+    </message>
+    <message>
+        <source>the bracket ( at character {at} is never closed</source>
+        <translation>el paréntesis ( en el carácter {at} nunca se cierra</translation>
+    </message>
+    <message>
+        <source>) at character {at} has no ( before it</source>
+        <translation>) en el carácter {at} no tiene ningún ( antes</translation>
+    </message>
+    <message>
+        <source>{name} is named twice, at character {first} and at character {at}</source>
+        <translation>{name} aparece dos veces, en el carácter {first} y en el carácter {at}</translation>
+    </message>
+    <message>
+        <source>only one resistance can be found: {other} and {name} are both ?</source>
+        <translation>solo se puede buscar una resistencia: {other} y {name} son las dos ?</translation>
+    </message>
+    <message>
+        <source>give one measured value, not two: {other} and {name} at character {at}</source>
+        <translation>da un solo valor medido, no dos: {other} y {name} en el carácter {at}</translation>
+    </message>
+    <message>
+        <source>{name} is named twice at character {at}</source>
+        <translation>{name} aparece por segunda vez en el carácter {at}</translation>
+    </message>
+    <message>
+        <source>more than eight resistors: {name} at character {at} is the ninth</source>
+        <translation>más de ocho resistencias: {name} en el carácter {at} es la novena</translation>
+    </message>
+    <message>
+        <source>a circuit needs at least two resistors</source>
+        <translation>un circuito necesita al menos dos resistencias</translation>
+    </message>
+    <message>
+        <source>{name} = {typed} at character {at} is not a number: type it as 470, 4.7k or 1M</source>
+        <translation>{name} = {typed} en el carácter {at} no es un número: escríbelo como 470, 4.7k o 1M</translation>
+    </message>
+    <message>
+        <source>{name} = {typed} at character {at} is not a number: type it as 12 or 2.5m</source>
+        <translation>{name} = {typed} en el carácter {at} no es un número: escríbelo como 12 o 2.5m</translation>
+    </message>
+    <message>
+        <source>{name} = {typed} at character {at}: a value must be more than 0</source>
+        <translation>{name} = {typed} en el carácter {at}: un valor tiene que ser mayor que 0</translation>
+    </message>
+    <message>
+        <source>{name} = {typed} at character {at} is more than 100 MΩ</source>
+        <translation>{name} = {typed} en el carácter {at} es más de 100 MΩ</translation>
+    </message>
+    <message>
+        <source>{name} = {typed} at character {at} is more than 1000 A</source>
+        <translation>{name} = {typed} en el carácter {at} es más de 1000 A</translation>
+    </message>
+    <message>
+        <source>{name} = {typed} at character {at} is more than 1000 V</source>
+        <translation>{name} = {typed} en el carácter {at} es más de 1000 V</translation>
+    </message>
+    <message>
+        <source>{name} at character {at} is not in the circuit</source>
+        <translation>{name} en el carácter {at} no está en el circuito</translation>
+    </message>
+    <message>
+        <source>{name} at character {at} needs a value, such as {example}</source>
+        <translation>{name} en el carácter {at} necesita un valor, por ejemplo {example}</translation>
+    </message>
+    <message>
+        <source>{name} needs a value, or {name}=? to have it found</source>
+        <translation>{name} necesita un valor, o {name}=? para que se busque</translation>
+    </message>
+    <message>
+        <source>give the source voltage Vs, or in its place the total current IT or one resistor&apos;s voltage or current</source>
+        <translation>da el voltaje de la fuente Vs, o en su lugar la intensidad total IT o el voltaje o la intensidad de una resistencia</translation>
+    </message>
+    <message>
+        <source>type a circuit first</source>
+        <translation>escribe primero un circuito</translation>
+    </message>
+    <message>
+        <source>{name} is to be found, but the circuit has no {name}</source>
+        <translation>{name} se ha de buscar, pero el circuito no tiene {name}</translation>
+    </message>
+    <message>
+        <source>{name} is given, but the circuit has no {other}</source>
+        <translation>{name} está dado, pero el circuito no tiene {other}</translation>
+    </message>
+    <message>
+        <source>{name} has a value, but the circuit has no {name}</source>
+        <translation>{name} tiene un valor, pero el circuito no tiene {name}</translation>
+    </message>
+    <message>
+        <source>give the source voltage Vs or {name}, not both: one of them sets all the others</source>
+        <translation>da el voltaje de la fuente Vs o {name}, no los dos: uno de ellos fija todos los demás</translation>
+    </message>
+    <message>
+        <source>to find {name}, give the source voltage Vs and one measured value: IT, or one resistor&apos;s voltage or current</source>
+        <translation>para hallar {name}, da el voltaje de la fuente Vs y un valor medido: IT, o el voltaje o la intensidad de una resistencia</translation>
+    </message>
+    <message>
+        <source>{name} does not change with {other}, so it cannot tell {other}</source>
+        <translation>{name} no cambia con {other}, así que no puede dar {other}</translation>
+    </message>
+    <message>
+        <source>from {name} the rest does not follow one formula at a time: give another value</source>
+        <translation>a partir de {name} el resto no se deduce fórmula a fórmula: da otro valor</translation>
+    </message>
+    <message>
+        <source>from {name} and Vs the rest does not follow one formula at a time: give another value</source>
+        <translation>a partir de {name} y Vs el resto no se deduce fórmula a fórmula: da otro valor</translation>
+    </message>
+    <message>
+        <source>these values give {name} = {value}, and no circuit has that: check the given values</source>
+        <translation>estos valores dan {name} = {value}, y ningún circuito tiene eso: revisa los valores dados</translation>
+    </message>
+    <message>
+        <source>these values need a source of {value}, more than 1000 V</source>
+        <translation>estos valores necesitan una fuente de {value}, más de 1000 V</translation>
+    </message>
+    <message>
+        <source>these values give {name} = {value}, more than 100 MΩ</source>
+        <translation>estos valores dan {name} = {value}, más de 100 MΩ</translation>
+    </message>
+    <message>
+        <source>no values of this level give round answers in this circuit: turn round answers off or choose another level</source>
+        <translation>ningún valor de este nivel da resultados redondos en este circuito: desactiva los resultados redondos o elige otro nivel</translation>
+    </message>
+    <message>
+        <source>ask at least one box</source>
+        <translation>pregunta al menos una casilla</translation>
+    </message>
+    <message>
+        <source>This is far too long for a circuit code.</source>
+        <translation>Esto es demasiado largo para un código de circuito.</translation>
+    </message>
+    <message>
+        <source>Type a circuit code: letters and digits beginning with C.</source>
+        <translation>Escribe un código de circuito: letras y cifras que empiezan por C.</translation>
+    </message>
+    <message>
+        <source>This is a problem code, not a circuit code: open it with File, Open Problem by Code.</source>
+        <translation>Es un código de problema, no un código de circuito: ábrelo con Archivo, Abrir problema por código.</translation>
+    </message>
+    <message>
+        <source>This is an assignment code, not a circuit code: open it with File, Open Assignment.</source>
+        <translation>Es un código de tarea, no un código de circuito: ábrelo con Archivo, Abrir tarea.</translation>
+    </message>
+    <message>
+        <source>A circuit code begins with the letter C. Check the first letter.</source>
+        <translation>Un código de circuito empieza por la letra C. Revisa la primera letra.</translation>
+    </message>
+    <message>
+        <source>This code is not for this version of Ohmira: it may come from a newer one.</source>
+        <translation>Este código no es para esta versión de Ohmira: puede venir de una más nueva.</translation>
+    </message>
+    <message>
+        <source>This file is too large for a circuit file (more than 16 KB).</source>
+        <translation>Este archivo es demasiado grande para un archivo de circuito (más de 16 KB).</translation>
+    </message>
+    <message>
+        <source>This is not a circuit file: it holds characters that are not text.</source>
+        <translation>No es un archivo de circuito: contiene caracteres que no son texto.</translation>
+    </message>
+    <message>
+        <source>Line {line}: {fault}</source>
+        <translation>Línea {line}: {fault}</translation>
+    </message>
+    <message>
+        <source>This is not a circuit file: it does not begin with &quot;{header}&quot;.</source>
+        <translation>No es un archivo de circuito: no empieza por «{header}».</translation>
+    </message>
+    <message>
+        <source>a line holds a key, a colon and its value, such as circuit: R1 + R2</source>
+        <translation>una línea contiene una clave, dos puntos y su valor, por ejemplo circuit: R1 + R2</translation>
+    </message>
+    <message>
+        <source>&quot;{key}&quot; is given twice</source>
+        <translation>«{key}» aparece dos veces</translation>
+    </message>
+    <message>
+        <source>the level is Classic, Starter, Standard or Advanced</source>
+        <translation>el nivel es Classic, Starter, Standard o Advanced</translation>
+    </message>
+    <message>
+        <source>the seed is a whole number from 0 to 4294967295</source>
+        <translation>la semilla (seed) es un número entero de 0 a 4294967295</translation>
+    </message>
+    <message>
+        <source>round is yes or no</source>
+        <translation>round es yes o no</translation>
+    </message>
+    <message>
+        <source>given is Vs, IT, or a resistor&apos;s voltage or current, such as V3</source>
+        <translation>given es Vs, IT, o el voltaje o la intensidad de una resistencia, por ejemplo V3</translation>
+    </message>
+    <message>
+        <source>unknown is one resistor, such as R2</source>
+        <translation>unknown es una resistencia, por ejemplo R2</translation>
+    </message>
+    <message>
+        <source>&quot;{key}&quot; is not a key of a circuit file: use circuit, values, level, seed, round, given, unknown or shown</source>
+        <translation>«{key}» no es una clave de un archivo de circuito: usa circuit, values, level, seed, round, given, unknown o shown</translation>
+    </message>
+    <message>
+        <source>This is not a circuit file: it is empty.</source>
+        <translation>No es un archivo de circuito: está vacío.</translation>
+    </message>
+    <message>
+        <source>This circuit file has no circuit line.</source>
+        <translation>Este archivo de circuito no tiene línea circuit.</translation>
+    </message>
+    <message>
+        <source>This circuit file gives values and a level: give one or the other (put what is given and unknown in the values, such as IT=2m, R3=?).</source>
+        <translation>Este archivo de circuito da valores y un nivel: da uno u otro (pon lo dado y lo buscado en los valores, por ejemplo IT=2m, R3=?).</translation>
+    </message>
+    <message>
+        <source>This circuit file has neither values nor a level.</source>
+        <translation>Este archivo de circuito no tiene ni valores ni nivel.</translation>
+    </message>
+    <message>
+        <source>{symbol} is not a box of this circuit</source>
+        <translation>{symbol} no es una casilla de este circuito</translation>
+    </message>
+    <message>
+        <source>{file} is a symbolic link: open the file it points to.</source>
+        <translation>{file} es un enlace simbólico: abre el archivo al que apunta.</translation>
+    </message>
+    <message>
+        <source>{file} does not exist.</source>
+        <translation>{file} no existe.</translation>
+    </message>
+    <message>
+        <source>{file} cannot be read.</source>
+        <translation>{file} no se puede leer.</translation>
+    </message>
+    <message>
+        <source>{file} is not a file of its own (a folder, a FIFO or a device).</source>
+        <translation>{file} no es un archivo propiamente dicho (una carpeta, un FIFO o un dispositivo).</translation>
+    </message>
+    <message>
+        <source>{file} is too large for a circuit file (more than 16 KB).</source>
+        <translation>{file} es demasiado grande para un archivo de circuito (más de 16 KB).</translation>
+    </message>
+    <message>
+        <source>{file}: {fault}</source>
+        <translation>{file}: {fault}</translation>
+    </message>
+    <message>
+        <source>{symbol} Volts</source>
+        <translation>{symbol} Voltios</translation>
+    </message>
+    <message>
+        <source>{symbol} Amps</source>
+        <translation>{symbol} Amperios</translation>
+    </message>
+    <message>
+        <source>{symbol} Watts</source>
+        <translation>{symbol} Vatios</translation>
+    </message>
+    <message>
+        <source>{symbol} Ohms</source>
+        <translation>{symbol} Ohmios</translation>
+    </message>
+    <message>
+        <source>{symbol} volts, {name}</source>
+        <translation>{symbol} voltios, {name}</translation>
+    </message>
+    <message>
+        <source>{symbol} amps, {name}</source>
+        <translation>{symbol} amperios, {name}</translation>
+    </message>
+    <message>
+        <source>{symbol} watts, {name}</source>
+        <translation>{symbol} vatios, {name}</translation>
+    </message>
+    <message>
+        <source>{symbol} ohms, {name}</source>
+        <translation>{symbol} ohmios, {name}</translation>
+    </message>
+    <message>
+        <source>{symbol}, given {name}</source>
+        <translation>{symbol}, dato: {name}</translation>
+    </message>
+    <message>
+        <source>{box}, shown</source>
+        <translation>{box}, mostrada</translation>
+    </message>
+    <message>
+        <source>Work from the inside out: find each group&apos;s resistance, the innermost first. In series resistances add up; in parallel add 1/R for each part, then divide 1 by the sum.</source>
+        <translation>Trabaja de dentro hacia fuera: halla la resistencia de cada grupo, el más interior primero. En serie las resistencias se suman; en paralelo suma 1/R de cada parte y luego divide 1 entre la suma.</translation>
+    </message>
+    <message>
+        <source>A resistance to find is its voltage divided by the current through it.</source>
+        <translation>Una resistencia que buscar es su voltaje dividido entre la intensidad que la atraviesa.</translation>
+    </message>
+    <message>
+        <source>The current from the source is the source voltage divided by the total resistance.</source>
+        <translation>La intensidad de la fuente es el voltaje de la fuente dividido entre la resistencia total.</translation>
+    </message>
+    <message>
+        <source>The current through a part is the voltage across it divided by its resistance; in series every part carries the same current.</source>
+        <translation>La intensidad en una parte es el voltaje en ella dividido entre su resistencia; en serie cada parte lleva la misma intensidad.</translation>
+    </message>
+    <message>
+        <source>The source voltage is the total current times the total resistance.</source>
+        <translation>El voltaje de la fuente es la intensidad total por la resistencia total.</translation>
+    </message>
+    <message>
+        <source>The voltage across a part is the current through it times its resistance; in parallel every branch has the same voltage.</source>
+        <translation>El voltaje en una parte es la intensidad que la atraviesa por su resistencia; en paralelo cada rama tiene el mismo voltaje.</translation>
+    </message>
+    <message>
+        <source>A power is the voltage across a part times the current through it.</source>
+        <translation>Una potencia es el voltaje en una parte por la intensidad que la atraviesa.</translation>
     </message>
 </context>
 </TS>

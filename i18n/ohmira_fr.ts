@@ -571,6 +571,38 @@
         <source>The whole current of a parallel group put through one branch</source>
         <translation>Tout le courant d’un groupe en dérivation dans une seule branche</translation>
     </message>
+    <message>
+        <source>{part} worked as if in parallel: its parts are in series and their resistances simply add up, {formula}</source>
+        <translation>{part} calculé comme en dérivation : ses parties sont en série et leurs résistances s’additionnent simplement, {formula}</translation>
+    </message>
+    <message>
+        <source>{part} added as if in series: its branches are in parallel, add 1/R of each and divide 1 by the sum, {formula}</source>
+        <translation>{part} additionné comme en série : ses branches sont en dérivation, additionne 1/R de chacune et divise 1 par la somme, {formula}</translation>
+    </message>
+    <message>
+        <source>{part} is left out of the sum: {formula}</source>
+        <translation>{part} est oublié dans la somme : {formula}</translation>
+    </message>
+    <message>
+        <source>Ohm&apos;s law upside down: the current is the voltage divided by the resistance, {formula}</source>
+        <translation>Loi d’Ohm à l’envers : l’intensité est la tension divisée par la résistance, {formula}</translation>
+    </message>
+    <message>
+        <source>The whole voltage {part} put across one resistor: the parts in series share it, each takes the current × its resistance, {formula}</source>
+        <translation>Toute la tension {part} mise aux bornes d’une seule résistance : les parties en série se la partagent, chacune reçoit l’intensité × sa résistance, {formula}</translation>
+    </message>
+    <message>
+        <source>The whole current {part} put through one branch: it splits between the branches, more through the one with less resistance, {formula}</source>
+        <translation>Toute l’intensité {part} envoyée dans une seule branche : elle se partage entre les branches, davantage dans celle qui a le moins de résistance, {formula}</translation>
+    </message>
+    <message>
+        <source>V / R gives {value}, a current, not a power: power is V × I, or V × V / R</source>
+        <translation>U / R donne {value}, une intensité, pas une puissance : la puissance est U × I, ou U × U / R</translation>
+    </message>
+    <message>
+        <source>I × R gives {value}, a voltage, not a power: power is V × I, or I × I × R</source>
+        <translation>I × R donne {value}, une tension, pas une puissance : la puissance est U × I, ou I × I × R</translation>
+    </message>
 </context>
 <context>
     <name>Circuits</name>
@@ -872,20 +904,12 @@
         <translation>tension de la source</translation>
     </message>
     <message>
-        <source>resistance of %1</source>
-        <translation>résistance de %1</translation>
+        <source>{value} Ohms</source>
+        <translation>{value} ohms</translation>
     </message>
     <message>
-        <source>voltage across %1</source>
-        <translation>tension aux bornes de %1</translation>
-    </message>
-    <message>
-        <source>current through %1</source>
-        <translation>intensité dans %1</translation>
-    </message>
-    <message>
-        <source>power in %1</source>
-        <translation>puissance dans %1</translation>
+        <source>{value} Volts</source>
+        <translation>{value} volts</translation>
     </message>
 </context>
 <context>
@@ -1171,6 +1195,10 @@
         <source>or</source>
         <translation>ou</translation>
     </message>
+    <message>
+        <source>the source</source>
+        <translation>le générateur</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
@@ -1273,6 +1301,98 @@
         <source>Copied.</source>
         <translation>Copié.</translation>
     </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sept</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Huit</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Neuf</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Clear entry</source>
+        <translation>Effacer l’entrée</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Quatre</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinq</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Six</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Additionner</translation>
+    </message>
+    <message>
+        <source>Subtract</source>
+        <translation>Soustraire</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Un</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Deux</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Trois</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Multiplier</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>Diviser</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Zéro</translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <translation>Séparateur décimal</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Égal</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Pour cent</translation>
+    </message>
+    <message>
+        <source>Paste Answer to Clipboard</source>
+        <translation>Copier la réponse dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Paste answer to clipboard</source>
+        <translation>Copier la réponse dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculatrice</translation>
+    </message>
+    <message>
+        <source>Calculator readout</source>
+        <translation>Affichage de la calculatrice</translation>
+    </message>
 </context>
 <context>
     <name>ohmira::ExerciseWindow</name>
@@ -1302,7 +1422,83 @@
     </message>
     <message>
         <source>No code: share these values as a circuit file</source>
-        <translation>Pas de code : partage ces valeurs dans un fichier de circuit</translation>
+        <translation>Pas de code&#xa0;: partage ces valeurs dans un fichier de circuit</translation>
+    </message>
+    <message>
+        <source>&amp;Worked Solution</source>
+        <translation>&amp;Solution détaillée</translation>
+    </message>
+    <message>
+        <source>H&amp;int</source>
+        <translation>&amp;Indice</translation>
+    </message>
+    <message>
+        <source>Every box has an answer. Click in a box to get a hint for it.</source>
+        <translation>Chaque case a une réponse. Clique dans une case pour obtenir un indice.</translation>
+    </message>
+    <message>
+        <source>&amp;Problem</source>
+        <translation>&amp;Exercice</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Code</source>
+        <translation>&amp;Copier le code</translation>
+    </message>
+    <message>
+        <source>&amp;Open by Code...</source>
+        <translation>&amp;Ouvrir par un code...</translation>
+    </message>
+    <message>
+        <source>Calculator (Alt+C)</source>
+        <translation>Calculatrice (Alt+C)</translation>
+    </message>
+    <message>
+        <source>Code %1</source>
+        <translation>Code %1</translation>
+    </message>
+    <message>
+        <source>History problem: point here to read it</source>
+        <translation>Problème d’historique : pointe ici pour le lire</translation>
+    </message>
+    <message>
+        <source>Unavailable until you check your answers</source>
+        <translation>Indisponible tant que tu n’as pas vérifié tes réponses</translation>
+    </message>
+    <message>
+        <source>Say Score Again</source>
+        <translation>Redire le score</translation>
+    </message>
+    <message>
+        <source>Next Wrong Box</source>
+        <translation>Case fausse suivante</translation>
+    </message>
+    <message>
+        <source>Previous Wrong Box</source>
+        <translation>Case fausse précédente</translation>
+    </message>
+    <message>
+        <source>Worked Solution, unavailable until you check your answers</source>
+        <translation>Solution détaillée, indisponible tant que tu n’as pas vérifié tes réponses</translation>
+    </message>
+    <message>
+        <source>Worked Solution (F2)</source>
+        <translation>Solution détaillée (F2)</translation>
+    </message>
+    <message>
+        <source>No score yet: check your answers first.</source>
+        <translation>Pas encore de score : vérifie d’abord tes réponses.</translation>
+    </message>
+    <message>
+        <source>No boxes marked yet: check your answers first.</source>
+        <translation>Aucune case corrigée pour l’instant : vérifie d’abord tes réponses.</translation>
+    </message>
+    <message>
+        <source>No wrong boxes.</source>
+        <translation>Aucune case fausse.</translation>
+    </message>
+    <message>
+        <source>New problem: %1</source>
+        <translation>Nouvel exercice : %1</translation>
     </message>
 </context>
 <context>
@@ -1802,6 +1998,170 @@ Exercices de calcul des circuits en courant continu</translation>
         <source>Status line: nothing new</source>
         <translation>Ligne d’état : rien de nouveau</translation>
     </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progrès</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>your name, for your teacher</source>
+        <translation>ton nom, pour ton professeur</translation>
+    </message>
+    <message>
+        <source>&amp;Learner:</source>
+        <translation>É&amp;lève :</translation>
+    </message>
+    <message>
+        <source>Class Report...</source>
+        <translation>Bilan de la classe...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Each exercise</source>
+        <translation>Chaque exercice</translation>
+    </message>
+    <message>
+        <source>Each exercise, from the first check of each problem</source>
+        <translation>Chaque exercice, d’après la première vérification de chaque exercice</translation>
+    </message>
+    <message>
+        <source>Weak spots</source>
+        <translation>Points faibles</translation>
+    </message>
+    <message>
+        <source>First-try scores over time</source>
+        <translation>Scores au premier essai au fil du temps</translation>
+    </message>
+    <message>
+        <source>Skills</source>
+        <translation>Compétences</translation>
+    </message>
+    <message>
+        <source>&amp;Practise</source>
+        <translation>&amp;S’entraîner</translation>
+    </message>
+    <message>
+        <source>%1: %2, mastery</source>
+        <translation>%1 : %2, maîtrise</translation>
+    </message>
+    <message>
+        <source>Due for review</source>
+        <translation>À revoir</translation>
+    </message>
+    <message>
+        <source>Review from %1</source>
+        <translation>À revoir à partir du %1</translation>
+    </message>
+    <message>
+        <source>Practise next: %1</source>
+        <translation>À travailler ensuite : %1</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Exporter en CSV...</translation>
+    </message>
+    <message>
+        <source>Save Report as PDF...</source>
+        <translation>Enregistrer le bilan en PDF...</translation>
+    </message>
+    <message>
+        <source>Clear History...</source>
+        <translation>Effacer l’historique...</translation>
+    </message>
+    <message>
+        <source>Reading the history...</source>
+        <translation>Lecture de l’historique...</translation>
+    </message>
+    <message>
+        <source>Your checks are not being kept.</source>
+        <translation>Tes vérifications ne sont pas gardées.</translation>
+    </message>
+    <message>
+        <source>Your checks are not being kept: %1</source>
+        <translation>Tes vérifications ne sont pas gardées : %1</translation>
+    </message>
+    <message>
+        <source>New checks cannot be kept just now: %1</source>
+        <translation>Les nouvelles vérifications ne peuvent pas être gardées pour l’instant : %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 problems, mean first try %3, best %4</source>
+        <translation>%1 : %2 exercices, moyenne au premier essai %3, meilleur %4</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exporting the history to %1...</source>
+        <translation>Export de l’historique dans %1...</translation>
+    </message>
+    <message>
+        <source>it could not be written</source>
+        <translation>il n’a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>The history could not be exported to %1: %2</source>
+        <translation>L’historique n’a pas pu être exporté dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 exported to %2</source>
+        <translation>%1 exportées dans %2</translation>
+    </message>
+    <message>
+        <source>Save Report as PDF</source>
+        <translation>Enregistrer le bilan en PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Saving the report as %1...</source>
+        <translation>Enregistrement du bilan sous %1...</translation>
+    </message>
+    <message>
+        <source>The report could not be saved: %1</source>
+        <translation>Le bilan n’a pas pu être enregistré : %1</translation>
+    </message>
+    <message>
+        <source>Report saved as %1</source>
+        <translation>Bilan enregistré sous %1</translation>
+    </message>
+    <message>
+        <source>Clear the history of %1? The file is moved aside, not deleted, and an empty history starts.</source>
+        <translation>Effacer l’historique de %1 ? Le fichier est mis de côté, pas supprimé, et un historique vide commence.</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Effacer l’historique</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared.</source>
+        <translation>L’historique n’a pas pu être effacé.</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared: %1</source>
+        <translation>L’historique n’a pas pu être effacé : %1</translation>
+    </message>
+    <message>
+        <source>The old history is kept as %1</source>
+        <translation>L’ancien historique est gardé sous %1</translation>
+    </message>
 </context>
 <context>
     <name>ohmira::TextSizeItems</name>
@@ -1835,6 +2195,1474 @@ Exercices de calcul des circuits en courant continu</translation>
     <message>
         <source>Thank You For Using Ohmira!</source>
         <translation>Merci d’avoir utilisé Ohmira !</translation>
+    </message>
+</context>
+<context>
+    <name>Calculator</name>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculatrice</translation>
+    </message>
+    <message>
+        <source>Can&apos;t divide by zero</source>
+        <translation>Division par zéro impossible</translation>
+    </message>
+    <message>
+        <source>Number too large</source>
+        <translation>Nombre trop grand</translation>
+    </message>
+</context>
+<context>
+    <name>Codes</name>
+    <message>
+        <source>Type an assignment code: ten letters and digits, such as {code}.</source>
+        <translation>Tape un code de devoir : dix lettres et chiffres, par exemple {code}.</translation>
+    </message>
+    <message>
+        <source>This is a problem code, not an assignment code: open it with File, Open Problem by Code.</source>
+        <translation>C’est un code d’exercice, pas un code de devoir : ouvre-le avec Fichier, Ouvrir un exercice par son code.</translation>
+    </message>
+    <message>
+        <source>An assignment code has 10 letters and digits, but this has {count}. Check that none is missing or extra.</source>
+        <translation>Un code de devoir a 10 lettres et chiffres, mais celui-ci en a {count}. Vérifie qu’il n’en manque aucun et qu’il n’y en a pas de trop.</translation>
+    </message>
+    <message>
+        <source>far more</source>
+        <translation>bien plus</translation>
+    </message>
+    <message>
+        <source>This code is not for this version of Ohmira: it may come from a newer one.</source>
+        <translation>Ce code n’est pas pour cette version d’Ohmira : il vient peut-être d’une version plus récente.</translation>
+    </message>
+    <message>
+        <source>An assignment code begins with the letter A. Check the first letter.</source>
+        <translation>Un code de devoir commence par la lettre A. Vérifie la première lettre.</translation>
+    </message>
+    <message>
+        <source>A problem code never has the letter U in it. Check that letter.</source>
+        <translation>Un code d’exercice ne contient jamais la lettre U. Vérifie cette lettre.</translation>
+    </message>
+    <message>
+        <source>&quot;{character}&quot; is never in a problem code: a code has only digits and letters.</source>
+        <translation>« {character} » n’est jamais dans un code d’exercice : un code n’a que des chiffres et des lettres.</translation>
+    </message>
+    <message>
+        <source>An assignment code never has the letter U in it. Check that letter.</source>
+        <translation>Un code de devoir ne contient jamais la lettre U. Vérifie cette lettre.</translation>
+    </message>
+    <message>
+        <source>&quot;{character}&quot; is never in an assignment code: a code has only digits and letters.</source>
+        <translation>« {character} » n’est jamais dans un code de devoir : un code n’a que des chiffres et des lettres.</translation>
+    </message>
+    <message>
+        <source>A circuit code never has the letter U in it. Check that letter.</source>
+        <translation>Un code de circuit ne contient jamais la lettre U. Vérifie cette lettre.</translation>
+    </message>
+    <message>
+        <source>&quot;{character}&quot; is never in a circuit code: a code has only digits and letters.</source>
+        <translation>« {character} » n’est jamais dans un code de circuit : un code n’a que des chiffres et des lettres.</translation>
+    </message>
+    <message>
+        <source>This code has a mistake: a letter or digit is wrong, or two are swapped. Check it against the code you were given.</source>
+        <translation>Ce code contient une erreur : une lettre ou un chiffre est faux, ou deux sont inversés. Compare-le au code qu’on t’a donné.</translation>
+    </message>
+    <message>
+        <source>Type a problem code: nine letters and digits, such as {code}.</source>
+        <translation>Tape un code d’exercice : neuf lettres et chiffres, par exemple {code}.</translation>
+    </message>
+    <message>
+        <source>This is an assignment code, not a problem code: open it with File, Open Assignment.</source>
+        <translation>C’est un code de devoir, pas un code d’exercice : ouvre-le avec Fichier, Ouvrir un devoir.</translation>
+    </message>
+    <message>
+        <source>A problem code has 9 letters and digits, but this has {count}. Check that none is missing or extra.</source>
+        <translation>Un code d’exercice a 9 lettres et chiffres, mais celui-ci en a {count}. Vérifie qu’il n’en manque aucun et qu’il n’y en a pas de trop.</translation>
+    </message>
+</context>
+<context>
+    <name>Exercise</name>
+    <message>
+        <source>The circuit: press Ctrl+Shift+P to hear the problem</source>
+        <translation>Le circuit : Ctrl+Maj+P fait entendre l’exercice</translation>
+    </message>
+    <message>
+        <source>A source of {V1} drives R1 {R1} in series with the rest: R2 {R2} in parallel with the branch of R3 {R3} and R4 {R4} in series.</source>
+        <translation>Un générateur de {V1} alimente R1 {R1} en série avec le reste : R2 {R2} en dérivation avec la branche de R3 {R3} et R4 {R4} en série.</translation>
+    </message>
+    <message>
+        <source>R1, given resistance</source>
+        <translation>R1, résistance donnée</translation>
+    </message>
+    <message>
+        <source>R2, given resistance</source>
+        <translation>R2, résistance donnée</translation>
+    </message>
+    <message>
+        <source>R3, given resistance</source>
+        <translation>R3, résistance donnée</translation>
+    </message>
+    <message>
+        <source>R4, given resistance</source>
+        <translation>R4, résistance donnée</translation>
+    </message>
+    <message>
+        <source>V1, given source voltage</source>
+        <translation>V1, tension du générateur donnée</translation>
+    </message>
+    <message>
+        <source>RT Ohms</source>
+        <translation>RT en Ω</translation>
+    </message>
+    <message>
+        <source>VR1 Volts</source>
+        <translation>VR1 en V</translation>
+    </message>
+    <message>
+        <source>VR2 Volts</source>
+        <translation>VR2 en V</translation>
+    </message>
+    <message>
+        <source>VR3 Volts</source>
+        <translation>VR3 en V</translation>
+    </message>
+    <message>
+        <source>VR4 Volts</source>
+        <translation>VR4 en V</translation>
+    </message>
+    <message>
+        <source>It Amps</source>
+        <translation>It en A</translation>
+    </message>
+    <message>
+        <source>IR1 Amps</source>
+        <translation>IR1 en A</translation>
+    </message>
+    <message>
+        <source>IR2 Amps</source>
+        <translation>IR2 en A</translation>
+    </message>
+    <message>
+        <source>IR3 Amps</source>
+        <translation>IR3 en A</translation>
+    </message>
+    <message>
+        <source>IR4 Amps</source>
+        <translation>IR4 en A</translation>
+    </message>
+    <message>
+        <source>Pt Watts</source>
+        <translation>Pt en W</translation>
+    </message>
+    <message>
+        <source>PR1 Watts</source>
+        <translation>PR1 en W</translation>
+    </message>
+    <message>
+        <source>PR2 Watts</source>
+        <translation>PR2 en W</translation>
+    </message>
+    <message>
+        <source>PR3 Watts</source>
+        <translation>PR3 en W</translation>
+    </message>
+    <message>
+        <source>PR4 Watts</source>
+        <translation>PR4 en W</translation>
+    </message>
+    <message>
+        <source>Check Answers</source>
+        <translation>Vérifier les réponses</translation>
+    </message>
+    <message>
+        <source>Another Problem</source>
+        <translation>Autre exercice</translation>
+    </message>
+    <message>
+        <source>Main Menu</source>
+        <translation>Menu principal</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculatrice</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Instructions:  Solve the circuit above, and enter your answers in the boxes.  When you&apos;re done, click on <byte value="xd"/>
+&quot;Check Answers&quot;.  Correct answers will be highlighted in green, and incorrect answers in red.<byte value="xd"/>
+</source>
+        <translation>Consignes : résous le circuit ci-dessus et entre tes réponses dans les cases. Quand tu as fini, clique sur « Vérifier les réponses ». Les réponses justes sont surlignées en vert, les fausses en rouge.</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Consignes</translation>
+    </message>
+    <message>
+        <source>Series-Parallel Circuit</source>
+        <translation>Circuit mixte</translation>
+    </message>
+    <message>
+        <source>Marks every answer box and shows your score; key Ctrl+Return</source>
+        <translation>Corrige chaque case de réponse et affiche ton score ; touche Ctrl+Entrée</translation>
+    </message>
+    <message>
+        <source>Draws new values and clears every answer box</source>
+        <translation>Tire de nouvelles valeurs et vide chaque case de réponse</translation>
+    </message>
+    <message>
+        <source>Closes this exercise and opens the main menu</source>
+        <translation>Ferme cet exercice et ouvre le menu principal</translation>
+    </message>
+    <message>
+        <source>Opens the calculator beside this exercise</source>
+        <translation>Ouvre la calculatrice à côté de cet exercice</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>V1 Volts</source>
+        <translation>V1 en V</translation>
+    </message>
+    <message>
+        <source>V2 Volts</source>
+        <translation>V2 en V</translation>
+    </message>
+    <message>
+        <source>V3 Volts</source>
+        <translation>V3 en V</translation>
+    </message>
+    <message>
+        <source>V4 Volts</source>
+        <translation>V4 en V</translation>
+    </message>
+    <message>
+        <source>IT Amps</source>
+        <translation>IT en A</translation>
+    </message>
+    <message>
+        <source>I1 Amps</source>
+        <translation>I1 en A</translation>
+    </message>
+    <message>
+        <source> I2 Amps</source>
+        <translation>I2 en A</translation>
+    </message>
+    <message>
+        <source>I3 Amps</source>
+        <translation>I3 en A</translation>
+    </message>
+    <message>
+        <source>I4 Amps</source>
+        <translation>I4 en A</translation>
+    </message>
+    <message>
+        <source>PT Watts</source>
+        <translation>PT en W</translation>
+    </message>
+    <message>
+        <source>P1 Watts</source>
+        <translation>P1 en W</translation>
+    </message>
+    <message>
+        <source>P2 Watts</source>
+        <translation>P2 en W</translation>
+    </message>
+    <message>
+        <source>P3 Watts</source>
+        <translation>P3 en W</translation>
+    </message>
+    <message>
+        <source>P4 Watts</source>
+        <translation>P4 en W</translation>
+    </message>
+    <message>
+        <source> Return to    Main Menu</source>
+        <translation>Au menu principal</translation>
+    </message>
+    <message>
+        <source>Return to Main Menu</source>
+        <translation>Au menu principal</translation>
+    </message>
+    <message>
+        <source>Instructions:  Calculate the answers to the circuit and enter your response in the appropriate box.  When you&apos;re done, click on &quot;Check Answers.&quot;  Right answers will be highlighted in green, wrong ones in red.</source>
+        <translation>Consignes : calcule les grandeurs du circuit et entre chaque réponse dans la case qui convient. Quand tu as fini, clique sur « Vérifier les réponses ». Les réponses justes sont surlignées en vert, les fausses en rouge.</translation>
+    </message>
+    <message>
+        <source>Calculations for a Parallel Circuit</source>
+        <translation>Calculs sur un circuit en dérivation</translation>
+    </message>
+    <message>
+        <source>R5, given resistance</source>
+        <translation>R5, résistance donnée</translation>
+    </message>
+    <message>
+        <source>Do Another Problem</source>
+        <translation>Faire un autre exercice</translation>
+    </message>
+    <message>
+        <source>Instructions:  Make the necessary calculations, then enter the result in the appropriate box (For an explanation of variables, see Help.)  When you&apos;re done, click on &quot;Check Answers&quot;.  Correct answers will be highlighted in green; incorrect answers in red.<byte value="xd"/>
+</source>
+        <translation>Consignes : fais les calculs nécessaires, puis entre chaque résultat dans la case qui convient (le sens des symboles est dans l’Aide). Quand tu as fini, clique sur « Vérifier les réponses ». Les réponses justes sont surlignées en vert, les fausses en rouge.</translation>
+    </message>
+    <message>
+        <source>   I     Amps</source>
+        <translation>I en A</translation>
+    </message>
+    <message>
+        <source>V1  Volts</source>
+        <translation>V1 en V</translation>
+    </message>
+    <message>
+        <source> I1  Amps</source>
+        <translation>I1 en A</translation>
+    </message>
+    <message>
+        <source>  V2   Volts</source>
+        <translation>V2 en V</translation>
+    </message>
+    <message>
+        <source>  I2  Amps</source>
+        <translation>I2 en A</translation>
+    </message>
+    <message>
+        <source>  V3  Volts</source>
+        <translation>V3 en V</translation>
+    </message>
+    <message>
+        <source>  I3  Amps</source>
+        <translation>I3 en A</translation>
+    </message>
+    <message>
+        <source>  V4  Volts</source>
+        <translation>V4 en V</translation>
+    </message>
+    <message>
+        <source>I4   Amps</source>
+        <translation>I4 en A</translation>
+    </message>
+    <message>
+        <source>V5  Volts</source>
+        <translation>V5 en V</translation>
+    </message>
+    <message>
+        <source>I5   Amps</source>
+        <translation>I5 en A</translation>
+    </message>
+    <message>
+        <source>  TP    Watts</source>
+        <translation>TP en W</translation>
+    </message>
+    <message>
+        <source>Calculations for a Series Circuit</source>
+        <translation>Calculs sur un circuit en série</translation>
+    </message>
+    <message>
+        <source>R T ohms</source>
+        <translation>R T ohms</translation>
+    </message>
+    <message>
+        <source>V R 1 volts</source>
+        <translation>U R 1 volts</translation>
+    </message>
+    <message>
+        <source>V R 2 volts</source>
+        <translation>U R 2 volts</translation>
+    </message>
+    <message>
+        <source>V R 3 volts</source>
+        <translation>U R 3 volts</translation>
+    </message>
+    <message>
+        <source>V R 4 volts</source>
+        <translation>U R 4 volts</translation>
+    </message>
+    <message>
+        <source>I T amps</source>
+        <translation>I T ampères</translation>
+    </message>
+    <message>
+        <source>I R 1 amps</source>
+        <translation>I R 1 ampères</translation>
+    </message>
+    <message>
+        <source>I R 2 amps</source>
+        <translation>I R 2 ampères</translation>
+    </message>
+    <message>
+        <source>I R 3 amps</source>
+        <translation>I R 3 ampères</translation>
+    </message>
+    <message>
+        <source>I R 4 amps</source>
+        <translation>I R 4 ampères</translation>
+    </message>
+    <message>
+        <source>P T watts</source>
+        <translation>P T watts</translation>
+    </message>
+    <message>
+        <source>P R 1 watts</source>
+        <translation>P R 1 watts</translation>
+    </message>
+    <message>
+        <source>P R 2 watts</source>
+        <translation>P R 2 watts</translation>
+    </message>
+    <message>
+        <source>P R 3 watts</source>
+        <translation>P R 3 watts</translation>
+    </message>
+    <message>
+        <source>P R 4 watts</source>
+        <translation>P R 4 watts</translation>
+    </message>
+    <message>
+        <source>{V1}{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}.</source>
+        <translation>{V1}{unit} : R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}.</translation>
+    </message>
+    <message>
+        <source>V 1 volts</source>
+        <translation>U 1 volts</translation>
+    </message>
+    <message>
+        <source>V 2 volts</source>
+        <translation>U 2 volts</translation>
+    </message>
+    <message>
+        <source>V 3 volts</source>
+        <translation>U 3 volts</translation>
+    </message>
+    <message>
+        <source>V 4 volts</source>
+        <translation>U 4 volts</translation>
+    </message>
+    <message>
+        <source>I 1 amps</source>
+        <translation>I 1 ampères</translation>
+    </message>
+    <message>
+        <source>I 2 amps</source>
+        <translation>I 2 ampères</translation>
+    </message>
+    <message>
+        <source>I 3 amps</source>
+        <translation>I 3 ampères</translation>
+    </message>
+    <message>
+        <source>I 4 amps</source>
+        <translation>I 4 ampères</translation>
+    </message>
+    <message>
+        <source>P 1 watts</source>
+        <translation>P 1 watts</translation>
+    </message>
+    <message>
+        <source>P 2 watts</source>
+        <translation>P 2 watts</translation>
+    </message>
+    <message>
+        <source>P 3 watts</source>
+        <translation>P 3 watts</translation>
+    </message>
+    <message>
+        <source>P 4 watts</source>
+        <translation>P 4 watts</translation>
+    </message>
+    <message>
+        <source>{V1}{unit}: R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}, R5 {R5}.</source>
+        <translation>{V1}{unit} : R1 {R1}, R2 {R2}, R3 {R3}, R4 {R4}, R5 {R5}.</translation>
+    </message>
+    <message>
+        <source>I amps</source>
+        <translation>I ampères</translation>
+    </message>
+    <message>
+        <source>V 5 volts</source>
+        <translation>U 5 volts</translation>
+    </message>
+    <message>
+        <source>I 5 amps</source>
+        <translation>I 5 ampères</translation>
+    </message>
+    <message>
+        <source>T P watts</source>
+        <translation>T P watts</translation>
+    </message>
+</context>
+<context>
+    <name>Hints</name>
+    <message>
+        <source>Read as {number}</source>
+        <translation>Lu comme {number}</translation>
+    </message>
+    <message>
+        <source>No number: this box will be marked wrong</source>
+        <translation>Pas de nombre : cette case sera comptée fausse</translation>
+    </message>
+    <message>
+        <source>{quoted} is read as {number}: type {plain} or {exponent}</source>
+        <translation>{quoted} est lu comme {number} : tape {plain} ou {exponent}</translation>
+    </message>
+    <message>
+        <source>{quoted} is read as {number}: type {plain}</source>
+        <translation>{quoted} est lu comme {number} : tape {plain}</translation>
+    </message>
+    <message>
+        <source>{quoted} is read as {number}</source>
+        <translation>{quoted} est lu comme {number}</translation>
+    </message>
+    <message>
+        <source>An invisible character stands in the number: delete the box&apos;s text and type it again</source>
+        <translation>Un caractère invisible se trouve dans le nombre : efface le texte de la case et tape-le à nouveau</translation>
+    </message>
+    <message>
+        <source>An invisible character stands before the number: delete the box&apos;s text and type it again</source>
+        <translation>Un caractère invisible se trouve avant le nombre : efface le texte de la case et tape-le à nouveau</translation>
+    </message>
+    <message>
+        <source>A no-break space stands before the number: delete it</source>
+        <translation>Une espace insécable se trouve avant le nombre : efface-la</translation>
+    </message>
+    <message>
+        <source>{readAs}: leave out the thousands separators and use a full stop{meant}</source>
+        <translation>{readAs} : enlève les séparateurs de milliers et utilise un point{meant}</translation>
+    </message>
+    <message>
+        <source>{readAs}: leave out the thousands separators{meant}</source>
+        <translation>{readAs} : enlève les séparateurs de milliers{meant}</translation>
+    </message>
+    <message>
+        <source>{readAs}: leave out the thousands separator and use a full stop{meant}</source>
+        <translation>{readAs} : enlève le séparateur de milliers et utilise un point{meant}</translation>
+    </message>
+    <message>
+        <source>{readAs}: leave out the thousands separator{meant}</source>
+        <translation>{readAs} : enlève le séparateur de milliers{meant}</translation>
+    </message>
+    <message>
+        <source>{readAs}: leave out the comma{grouped}, or use a full stop for a decimal point{decimal}</source>
+        <translation>{readAs} : enlève la virgule{grouped}, ou utilise un point comme séparateur décimal{decimal}</translation>
+    </message>
+    <message>
+        <source>{readAs}; for {meant}, leave out the separator</source>
+        <translation>{readAs} ; pour {meant}, enlève le séparateur</translation>
+    </message>
+    <message>
+        <source>{readAs}: use a full stop{meant}</source>
+        <translation>{readAs} : utilise un point{meant}</translation>
+    </message>
+    <message>
+        <source>{quoted} is too large to read: this box will be marked wrong</source>
+        <translation>{quoted} est trop grand pour être lu : cette case sera comptée fausse</translation>
+    </message>
+    <message>
+        <source>{quoted} is read as {number}: letters after the number are ignored</source>
+        <translation>{quoted} est lu comme {number} : les lettres après le nombre ne comptent pas</translation>
+    </message>
+    <message>
+        <source>{quoted} is read as {number}: the rest is ignored</source>
+        <translation>{quoted} est lu comme {number} : le reste ne compte pas</translation>
+    </message>
+    <message>
+        <source>Colour from the last check: Right</source>
+        <translation>Couleur de la dernière vérification : Juste</translation>
+    </message>
+    <message>
+        <source>Colour from the last check: Wrong</source>
+        <translation>Couleur de la dernière vérification : Faux</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressTexts</name>
+    <message>
+        <source>box %1</source>
+        <translation>case %1</translation>
+    </message>
+    <message>
+        <source>%1, %2: right at the first try in %3 of %4</source>
+        <translation>%1, %2 : juste au premier essai dans %3 sur %4</translation>
+    </message>
+    <message>
+        <source>Problems done</source>
+        <translation>Exercices faits</translation>
+    </message>
+    <message>
+        <source>Mean first try</source>
+        <translation>Moyenne au premier essai</translation>
+    </message>
+    <message>
+        <source>Mean of the last ten first tries</source>
+        <translation>Moyenne des dix derniers premiers essais</translation>
+    </message>
+    <message>
+        <source>Best first try</source>
+        <translation>Meilleur premier essai</translation>
+    </message>
+    <message>
+        <source>1 check</source>
+        <translation>1 vérification</translation>
+    </message>
+    <message>
+        <source>%1 checks</source>
+        <translation>%1 vérifications</translation>
+    </message>
+    <message>
+        <source>Each point is the first try at one problem.</source>
+        <translation>Chaque point est le premier essai d’un exercice.</translation>
+    </message>
+    <message>
+        <source>Each point is the mean of the first tries at %1 problems in a row.</source>
+        <translation>Chaque point est la moyenne des premiers essais de %1 exercices à la suite.</translation>
+    </message>
+    <message>
+        <source>%1 for the series circuit</source>
+        <translation>%1 pour le circuit en série</translation>
+    </message>
+    <message>
+        <source>%1 for the parallel circuit</source>
+        <translation>%1 pour le circuit en dérivation</translation>
+    </message>
+    <message>
+        <source>%1 for the series-parallel circuit</source>
+        <translation>%1 pour le circuit mixte</translation>
+    </message>
+    <message>
+        <source>Each point is the mean of the first tries at several problems in a row: %1.</source>
+        <translation>Chaque point est la moyenne des premiers essais de plusieurs exercices à la suite : %1.</translation>
+    </message>
+    <message>
+        <source>No checks yet. Every &quot;Check Answers&quot; in an exercise is kept here: once you have checked a problem, its score shows in the summary and on a chart.</source>
+        <translation>Pas encore de vérification. Chaque « Vérifier les réponses » d’un exercice est gardé ici : dès que tu as vérifié un exercice, son score apparaît dans le résumé et sur un graphique.</translation>
+    </message>
+    <message>
+        <source>No weak spots yet: a quantity is weighed here once you have answered it at the first try of three problems.</source>
+        <translation>Pas encore de points faibles : une grandeur est évaluée ici dès que tu y as répondu au premier essai de trois exercices.</translation>
+    </message>
+    <message>
+        <source>%1 (series): right at the first try in %2 of %3</source>
+        <translation>%1 (en série) : juste au premier essai dans %2 sur %3</translation>
+    </message>
+    <message>
+        <source>%1 (parallel): right at the first try in %2 of %3</source>
+        <translation>%1 (en dérivation) : juste au premier essai dans %2 sur %3</translation>
+    </message>
+    <message>
+        <source>%1 (series-parallel): right at the first try in %2 of %3</source>
+        <translation>%1 (circuit mixte) : juste au premier essai dans %2 sur %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 series problem</source>
+        <translation>%1 : %2 sur %3 exercice en série</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 series problems</source>
+        <translation>%1 : %2 sur %3 exercices en série</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 parallel problem</source>
+        <translation>%1 : %2 sur %3 exercice en dérivation</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 parallel problems</source>
+        <translation>%1 : %2 sur %3 exercices en dérivation</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 series-parallel problem</source>
+        <translation>%1 : %2 sur %3 exercice mixte</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 series-parallel problems</source>
+        <translation>%1 : %2 sur %3 exercices mixtes</translation>
+    </message>
+    <message>
+        <source>series</source>
+        <translation>En série</translation>
+    </message>
+    <message>
+        <source>parallel</source>
+        <translation>En dérivation</translation>
+    </message>
+    <message>
+        <source>series-parallel</source>
+        <translation>Circuit mixte</translation>
+    </message>
+    <message>
+        <source>%1 first try: %2 percent over 1 problem</source>
+        <translation>%1 premier essai : %2 pour cent sur 1 exercice</translation>
+    </message>
+    <message>
+        <source>%1 first tries stayed at %2 percent over %3 problems</source>
+        <translation>%1 : les premiers essais sont restés à %2 pour cent sur %3 exercices</translation>
+    </message>
+    <message>
+        <source>%1 first tries rose from %2 to %3 percent over %4 problems</source>
+        <translation>%1 : les premiers essais sont montés de %2 à %3 pour cent sur %4 exercices</translation>
+    </message>
+    <message>
+        <source>%1 first tries fell from %2 to %3 percent over %4 problems</source>
+        <translation>%1 : les premiers essais sont passés de %2 à %3 pour cent sur %4 exercices</translation>
+    </message>
+    <message>
+        <source>First-try score</source>
+        <translation>Score au premier essai</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <translation>Vérifié</translation>
+    </message>
+    <message>
+        <source>Ohmira: progress report</source>
+        <translation>Ohmira : bilan des progrès</translation>
+    </message>
+    <message>
+        <source>Learner: %1</source>
+        <translation>Élève : %1</translation>
+    </message>
+    <message>
+        <source>Made %1 (UTC). %2 of %3.</source>
+        <translation>Fait le %1 (UTC). %2 sur %3.</translation>
+    </message>
+    <message>
+        <source>1 problem</source>
+        <translation>1 exercice</translation>
+    </message>
+    <message>
+        <source>%1 problems</source>
+        <translation>%1 exercices</translation>
+    </message>
+    <message>
+        <source>Each exercise, from the first check of each problem</source>
+        <translation>Chaque exercice, d’après la première vérification de chaque exercice</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>Weak spots</source>
+        <translation>Points faibles</translation>
+    </message>
+    <message>
+        <source>First-try scores over time</source>
+        <translation>Scores au premier essai au fil du temps</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written as PDF</source>
+        <translation>%1 ne peut pas être écrit en PDF</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 ne peut pas être écrit : %2</translation>
+    </message>
+</context>
+<context>
+    <name>Score</name>
+    <message>
+        <source>Your Final Score is {score}</source>
+        <translation>Ton score final : {score}</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::ClassReportWindow</name>
+    <message>
+        <source>Class Report</source>
+        <translation>Bilan de la classe</translation>
+    </message>
+    <message>
+        <source>The learners&apos; exported CSV &amp;files (their checks, and their answers too if you have them) and hand-ins:</source>
+        <translation>Les &amp;fichiers CSV exportés par les élèves (leurs vérifications, et aussi leurs réponses si tu les as) et les devoirs rendus :</translation>
+    </message>
+    <message>
+        <source>&amp;Add Files...</source>
+        <translation>&amp;Ajouter des fichiers...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove All</source>
+        <translation>&amp;Tout retirer</translation>
+    </message>
+    <message>
+        <source>&amp;Save Report...</source>
+        <translation>&amp;Enregistrer le bilan...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Learners&apos; Files</source>
+        <translation>Fichiers des élèves</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Add the learners&apos; files first.</source>
+        <translation>Ajoute d’abord les fichiers des élèves.</translation>
+    </message>
+    <message>
+        <source>Save Class Report</source>
+        <translation>Enregistrer le bilan de la classe</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf);;CSV files (*.csv)</source>
+        <translation>Fichiers PDF (*.pdf);;Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>. Nothing was written.</source>
+        <translation>. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>Reading %1 files...</source>
+        <translation>Lecture de %1 fichiers...</translation>
+    </message>
+    <message>
+        <source>Saved the report on %1 learners to %2.</source>
+        <translation>Bilan de %1 élèves enregistré dans %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::OpenCodeWindow</name>
+    <message>
+        <source>Open Problem by Code</source>
+        <translation>Ouvrir un exercice par son code</translation>
+    </message>
+    <message>
+        <source>&amp;Type the problem code you were given:</source>
+        <translation>&amp;Tape le code d’exercice qu’on t’a donné :</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::WorkedSolutionWindow</name>
+    <message>
+        <source>nothing typed</source>
+        <translation>rien de tapé</translation>
+    </message>
+    <message>
+        <source>Worked Solution</source>
+        <translation>Solution détaillée</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Worked solution</source>
+        <translation>Solution détaillée</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Étapes</translation>
+    </message>
+    <message>
+        <source>Each answer box in working order: the arrow keys go from step to step, Escape closes</source>
+        <translation>Chaque case de réponse dans l’ordre du calcul : les flèches passent d’une étape à l’autre, Échap ferme</translation>
+    </message>
+    <message>
+        <source>Closes the worked solution; so does Escape</source>
+        <translation>Ferme la solution détaillée ; Échap aussi</translation>
+    </message>
+    <message>
+        <source>Start here</source>
+        <translation>Commence ici</translation>
+    </message>
+    <message>
+        <source>Check your answers first.</source>
+        <translation>Vérifie d’abord tes réponses.</translation>
+    </message>
+    <message>
+        <source>Problem code: %1 · Level: %2</source>
+        <translation>Code de l’exercice : %1 · Niveau : %2</translation>
+    </message>
+    <message>
+        <source>Given:</source>
+        <translation>Données :</translation>
+    </message>
+    <message>
+        <source>%1 — your %2: %3</source>
+        <translation>%1 — ta réponse %2 : %3</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Juste</translation>
+    </message>
+    <message>
+        <source>Your answer: %1 %2</source>
+        <translation>Ta réponse : %1 %2</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Faux</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 (start here)</source>
+        <translation>%1 : %2, %3 (commence ici)</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1 : %2, %3</translation>
+    </message>
+    <message>
+        <source>Start here.</source>
+        <translation>Commence ici.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3.</source>
+        <translation>%1, %2 : %3.</translation>
+    </message>
+    <message>
+        <source>Your answer: %1.</source>
+        <translation>Ta réponse : %1.</translation>
+    </message>
+    <message>
+        <source>Circuit: %1 · Code: %2</source>
+        <translation>Circuit : %1 · Code : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ohmira::WorksheetsWindow</name>
+    <message>
+        <source>Print Worksheets</source>
+        <translation>Imprimer des fiches</translation>
+    </message>
+    <message>
+        <source>&amp;Exercise:</source>
+        <translation>&amp;Exercice :</translation>
+    </message>
+    <message>
+        <source>&amp;Count of learners:</source>
+        <translation>&amp;Nombre d’élèves :</translation>
+    </message>
+    <message>
+        <source>Problems on each shee&amp;t:</source>
+        <translation>Exercices par &amp;fiche :</translation>
+    </message>
+    <message>
+        <source>new problems each time</source>
+        <translation>de nouveaux exercices à chaque fois</translation>
+    </message>
+    <message>
+        <source>Same problems &amp;again from seed:</source>
+        <translation>Mêmes exercices à partir de la &amp;graine :</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>Ni&amp;veau :</translation>
+    </message>
+    <message>
+        <source>none: no names printed</source>
+        <translation>aucune : aucun nom imprimé</translation>
+    </message>
+    <message>
+        <source>Class list file (one &amp;name a line):</source>
+        <translation>Liste de la classe (un &amp;nom par ligne) :</translation>
+    </message>
+    <message>
+        <source>Pape&amp;r:</source>
+        <translation>Pa&amp;pier :</translation>
+    </message>
+    <message>
+        <source>Worksheet with the &amp;answer key</source>
+        <translation>Fiche avec le &amp;corrigé</translation>
+    </message>
+    <message>
+        <source>&amp;Save Worksheet...</source>
+        <translation>Enre&amp;gistrer la fiche...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>Save &amp;Quiz File...</source>
+        <translation>Enregistrer le &amp;quiz...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number, such as 2026.</source>
+        <translation>La graine doit être un nombre entier, par exemple 2026.</translation>
+    </message>
+    <message>
+        <source>Ohmira worksheet</source>
+        <translation>Fiche Ohmira</translation>
+    </message>
+    <message>
+        <source>Save Quiz File</source>
+        <translation>Enregistrer le quiz</translation>
+    </message>
+    <message>
+        <source>Save Worksheet</source>
+        <translation>Enregistrer la fiche</translation>
+    </message>
+    <message>
+        <source>Moodle XML files (*.xml)</source>
+        <translation>Fichiers XML Moodle (*.xml)</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Printing to %1...</source>
+        <translation>Impression sur %1...</translation>
+    </message>
+    <message>
+        <source>Writing %1...</source>
+        <translation>Écriture de %1...</translation>
+    </message>
+    <message>
+        <source>. Nothing was written.</source>
+        <translation>. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>Printing to %1 failed.</source>
+        <translation>L’impression sur %1 a échoué.</translation>
+    </message>
+    <message>
+        <source>Printed %1 problems on %2.</source>
+        <translation>%1 exercices imprimés sur %2.</translation>
+    </message>
+    <message>
+        <source>Saved %1 problems to %2.</source>
+        <translation>%1 exercices enregistrés dans %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Own circuits</name>
+    <message>
+        <source>{circuit}. Given: {values}.</source>
+        <translation>{circuit}. Données : {values}.</translation>
+    </message>
+    <message>
+        <source>{problem} Find {resistor}.</source>
+        <translation>{problem} Trouve {resistor}.</translation>
+    </message>
+    <message>
+        <source>Work from the inside out: find each group&apos;s resistance, the innermost first. In series resistances add up; in parallel add 1/R for each part, then divide 1 by the sum.</source>
+        <translation>Travaille de l’intérieur vers l’extérieur : trouve la résistance de chaque groupe, le plus intérieur d’abord. En série, les résistances s’additionnent ; en dérivation, additionne 1/R pour chaque partie, puis divise 1 par la somme.</translation>
+    </message>
+    <message>
+        <source>A resistance to find is its voltage divided by the current through it.</source>
+        <translation>Une résistance à chercher est sa tension divisée par l’intensité qui la traverse.</translation>
+    </message>
+    <message>
+        <source>The current from the source is the source voltage divided by the total resistance.</source>
+        <translation>L’intensité fournie par le générateur est la tension du générateur divisée par la résistance totale.</translation>
+    </message>
+    <message>
+        <source>The current through a part is the voltage across it divided by its resistance; in series every part carries the same current.</source>
+        <translation>L’intensité dans une partie est la tension à ses bornes divisée par sa résistance ; en série, chaque partie est traversée par la même intensité.</translation>
+    </message>
+    <message>
+        <source>The source voltage is the total current times the total resistance.</source>
+        <translation>La tension du générateur est l’intensité totale fois la résistance totale.</translation>
+    </message>
+    <message>
+        <source>The voltage across a part is the current through it times its resistance; in parallel every branch has the same voltage.</source>
+        <translation>La tension aux bornes d’une partie est l’intensité qui la traverse fois sa résistance ; en dérivation, chaque branche a la même tension.</translation>
+    </message>
+    <message>
+        <source>A power is the voltage across a part times the current through it.</source>
+        <translation>Une puissance est la tension aux bornes d’une partie fois l’intensité qui la traverse.</translation>
+    </message>
+    <message>
+        <source>{list} and {part}</source>
+        <translation>{list} et {part}</translation>
+    </message>
+    <message>
+        <source>{list}, {part}</source>
+        <translation>{list}, {part}</translation>
+    </message>
+    <message>
+        <source>{list}, and {part}</source>
+        <translation>{list}, ainsi que {part}</translation>
+    </message>
+    <message>
+        <source>a parallel group of {parts}</source>
+        <translation>un groupe en dérivation réunissant {parts}</translation>
+    </message>
+    <message>
+        <source>a branch of {parts} in series</source>
+        <translation>une branche en série réunissant {parts}</translation>
+    </message>
+    <message>
+        <source>{first} in series with {second}</source>
+        <translation>{first} en série avec {second}</translation>
+    </message>
+    <message>
+        <source>{circuit}, then {part}</source>
+        <translation>{circuit}, puis {part}</translation>
+    </message>
+    <message>
+        <source>the whole circuit</source>
+        <translation>tout le circuit</translation>
+    </message>
+    <message>
+        <source>{resistor} added in series with {part}</source>
+        <translation>{resistor} ajoutée en série avec {part}</translation>
+    </message>
+    <message>
+        <source>{resistor} added in parallel with {part}</source>
+        <translation>{resistor} ajoutée en dérivation avec {part}</translation>
+    </message>
+    <message>
+        <source>{resistor} removed</source>
+        <translation>{resistor} retirée</translation>
+    </message>
+    <message>
+        <source>resistance of {part}</source>
+        <translation>résistance de {part}</translation>
+    </message>
+    <message>
+        <source>voltage across {part}</source>
+        <translation>tension aux bornes de {part}</translation>
+    </message>
+    <message>
+        <source>current through {part}</source>
+        <translation>intensité dans {part}</translation>
+    </message>
+    <message>
+        <source>power in {part}</source>
+        <translation>puissance dans {part}</translation>
+    </message>
+    <message>
+        <source>type a circuit, such as R1 + (R2 | R3)</source>
+        <translation>tape un circuit, par exemple R1 + (R2 | R3)</translation>
+    </message>
+    <message>
+        <source>&quot;{name}&quot; at character {at} is not part of a circuit: use R1 to R8, + for series, | for parallel and brackets</source>
+        <translation>« {name} » au caractère {at} ne fait pas partie d’un circuit : utilise R1 à R8, + pour en série, | pour en dérivation et des parenthèses</translation>
+    </message>
+    <message>
+        <source>&quot;{name}&quot; at character {at} is not a value of a circuit: use Vs, IT, R1 to R8, V1 to V8 or I1 to I8</source>
+        <translation>« {name} » au caractère {at} n’est pas une valeur d’un circuit : utilise Vs, IT, R1 à R8, V1 à V8 ou I1 à I8</translation>
+    </message>
+    <message>
+        <source>R at character {at} needs its number: R1 to R8</source>
+        <translation>R au caractère {at} a besoin de son numéro : R1 à R8</translation>
+    </message>
+    <message>
+        <source>{name} at character {at} is not one of the resistors R1 to R8</source>
+        <translation>{name} au caractère {at} n’est pas une des résistances R1 à R8</translation>
+    </message>
+    <message>
+        <source>a resistor is missing before {name} at character {at}</source>
+        <translation>il manque une résistance avant {name} au caractère {at}</translation>
+    </message>
+    <message>
+        <source>a resistor is missing after {name} at character {at}</source>
+        <translation>il manque une résistance après {name} au caractère {at}</translation>
+    </message>
+    <message>
+        <source>+ or | is missing before {name} at character {at}</source>
+        <translation>il manque + ou | avant {name} au caractère {at}</translation>
+    </message>
+    <message>
+        <source>() at character {at} holds no resistor</source>
+        <translation>() au caractère {at} ne contient aucune résistance</translation>
+    </message>
+    <message>
+        <source>the bracket ( at character {at} is never closed</source>
+        <translation>la parenthèse ( au caractère {at} n’est jamais fermée</translation>
+    </message>
+    <message>
+        <source>) at character {at} has no ( before it</source>
+        <translation>) au caractère {at} n’a pas de ( avant elle</translation>
+    </message>
+    <message>
+        <source>{name} is named twice, at character {first} and at character {at}</source>
+        <translation>{name} est nommée deux fois, au caractère {first} et au caractère {at}</translation>
+    </message>
+    <message>
+        <source>only one resistance can be found: {other} and {name} are both ?</source>
+        <translation>une seule résistance peut être cherchée : {other} et {name} sont toutes deux ?</translation>
+    </message>
+    <message>
+        <source>give one measured value, not two: {other} and {name} at character {at}</source>
+        <translation>donne une seule valeur mesurée, pas deux : {other} et {name} au caractère {at}</translation>
+    </message>
+    <message>
+        <source>{name} is named twice at character {at}</source>
+        <translation>{name} est nommée une deuxième fois au caractère {at}</translation>
+    </message>
+    <message>
+        <source>more than eight resistors: {name} at character {at} is the ninth</source>
+        <translation>plus de huit résistances : {name} au caractère {at} est la neuvième</translation>
+    </message>
+    <message>
+        <source>a circuit needs at least two resistors</source>
+        <translation>un circuit a besoin d’au moins deux résistances</translation>
+    </message>
+    <message>
+        <source>{name} = {typed} at character {at} is not a number: type it as 470, 4.7k or 1M</source>
+        <translation>{name} = {typed} au caractère {at} n’est pas un nombre : écris-le comme 470, 4.7k ou 1M</translation>
+    </message>
+    <message>
+        <source>{name} = {typed} at character {at} is not a number: type it as 12 or 2.5m</source>
+        <translation>{name} = {typed} au caractère {at} n’est pas un nombre : écris-le comme 12 ou 2.5m</translation>
+    </message>
+    <message>
+        <source>{name} = {typed} at character {at}: a value must be more than 0</source>
+        <translation>{name} = {typed} au caractère {at} : une valeur doit être plus grande que 0</translation>
+    </message>
+    <message>
+        <source>{name} = {typed} at character {at} is more than 100 MΩ</source>
+        <translation>{name} = {typed} au caractère {at} dépasse 100 MΩ</translation>
+    </message>
+    <message>
+        <source>{name} = {typed} at character {at} is more than 1000 A</source>
+        <translation>{name} = {typed} au caractère {at} dépasse 1000 A</translation>
+    </message>
+    <message>
+        <source>{name} = {typed} at character {at} is more than 1000 V</source>
+        <translation>{name} = {typed} au caractère {at} dépasse 1000 V</translation>
+    </message>
+    <message>
+        <source>{name} at character {at} is not in the circuit</source>
+        <translation>{name} au caractère {at} n’est pas dans le circuit</translation>
+    </message>
+    <message>
+        <source>{name} at character {at} needs a value, such as {example}</source>
+        <translation>{name} au caractère {at} a besoin d’une valeur, par exemple {example}</translation>
+    </message>
+    <message>
+        <source>{name} needs a value, or {name}=? to have it found</source>
+        <translation>{name} a besoin d’une valeur, ou de {name}=? pour qu’elle soit cherchée</translation>
+    </message>
+    <message>
+        <source>give the source voltage Vs, or in its place the total current IT or one resistor&apos;s voltage or current</source>
+        <translation>donne la tension du générateur Vs, ou à sa place l’intensité totale IT ou la tension ou l’intensité d’une résistance</translation>
+    </message>
+    <message>
+        <source>type a circuit first</source>
+        <translation>tape d’abord un circuit</translation>
+    </message>
+    <message>
+        <source>{name} is to be found, but the circuit has no {name}</source>
+        <translation>{name} est à chercher, mais le circuit n’a pas de {name}</translation>
+    </message>
+    <message>
+        <source>{name} is given, but the circuit has no {other}</source>
+        <translation>{name} est donnée, mais le circuit n’a pas de {other}</translation>
+    </message>
+    <message>
+        <source>{name} has a value, but the circuit has no {name}</source>
+        <translation>{name} a une valeur, mais le circuit n’a pas de {name}</translation>
+    </message>
+    <message>
+        <source>give the source voltage Vs or {name}, not both: one of them sets all the others</source>
+        <translation>donne la tension du générateur Vs ou {name}, pas les deux : l’une des deux fixe toutes les autres</translation>
+    </message>
+    <message>
+        <source>to find {name}, give the source voltage Vs and one measured value: IT, or one resistor&apos;s voltage or current</source>
+        <translation>pour trouver {name}, donne la tension du générateur Vs et une valeur mesurée : IT, ou la tension ou l’intensité d’une résistance</translation>
+    </message>
+    <message>
+        <source>{name} does not change with {other}, so it cannot tell {other}</source>
+        <translation>{name} ne change pas avec {other}, elle ne peut donc pas donner {other}</translation>
+    </message>
+    <message>
+        <source>from {name} the rest does not follow one formula at a time: give another value</source>
+        <translation>à partir de {name}, le reste ne découle pas d’une formule à la fois : donne une autre valeur</translation>
+    </message>
+    <message>
+        <source>from {name} and Vs the rest does not follow one formula at a time: give another value</source>
+        <translation>à partir de {name} et de Vs, le reste ne découle pas d’une formule à la fois : donne une autre valeur</translation>
+    </message>
+    <message>
+        <source>these values give {name} = {value}, and no circuit has that: check the given values</source>
+        <translation>ces valeurs donnent {name} = {value}, et aucun circuit n’a cela : vérifie les valeurs données</translation>
+    </message>
+    <message>
+        <source>these values need a source of {value}, more than 1000 V</source>
+        <translation>ces valeurs demandent un générateur de {value}, plus de 1000 V</translation>
+    </message>
+    <message>
+        <source>these values give {name} = {value}, more than 100 MΩ</source>
+        <translation>ces valeurs donnent {name} = {value}, plus de 100 MΩ</translation>
+    </message>
+    <message>
+        <source>no values of this level give round answers in this circuit: turn round answers off or choose another level</source>
+        <translation>aucune valeur de ce niveau ne donne des résultats ronds dans ce circuit : désactive les résultats ronds ou choisis un autre niveau</translation>
+    </message>
+    <message>
+        <source>ask at least one box</source>
+        <translation>demande au moins une case</translation>
+    </message>
+    <message>
+        <source>This is far too long for a circuit code.</source>
+        <translation>C’est bien trop long pour un code de circuit.</translation>
+    </message>
+    <message>
+        <source>Type a circuit code: letters and digits beginning with C.</source>
+        <translation>Tape un code de circuit : des lettres et des chiffres, commençant par C.</translation>
+    </message>
+    <message>
+        <source>This is a problem code, not a circuit code: open it with File, Open Problem by Code.</source>
+        <translation>C’est un code d’exercice, pas un code de circuit : ouvre-le avec Fichier, Ouvrir un exercice par son code.</translation>
+    </message>
+    <message>
+        <source>This is an assignment code, not a circuit code: open it with File, Open Assignment.</source>
+        <translation>C’est un code de devoir, pas un code de circuit : ouvre-le avec Fichier, Ouvrir un devoir.</translation>
+    </message>
+    <message>
+        <source>A circuit code begins with the letter C. Check the first letter.</source>
+        <translation>Un code de circuit commence par la lettre C. Vérifie la première lettre.</translation>
+    </message>
+    <message>
+        <source>This code is not for this version of Ohmira: it may come from a newer one.</source>
+        <translation>Ce code n’est pas pour cette version d’Ohmira : il vient peut-être d’une version plus récente.</translation>
+    </message>
+    <message>
+        <source>This file is too large for a circuit file (more than 16 KB).</source>
+        <translation>Ce fichier est trop grand pour un fichier de circuit (plus de 16 Ko).</translation>
+    </message>
+    <message>
+        <source>This is not a circuit file: it holds characters that are not text.</source>
+        <translation>Ce n’est pas un fichier de circuit : il contient des caractères qui ne sont pas du texte.</translation>
+    </message>
+    <message>
+        <source>Line {line}: {fault}</source>
+        <translation>Ligne {line} : {fault}</translation>
+    </message>
+    <message>
+        <source>This is not a circuit file: it does not begin with &quot;{header}&quot;.</source>
+        <translation>Ce n’est pas un fichier de circuit : il ne commence pas par « {header} ».</translation>
+    </message>
+    <message>
+        <source>a line holds a key, a colon and its value, such as circuit: R1 + R2</source>
+        <translation>une ligne contient une clé, deux-points et sa valeur, par exemple circuit: R1 + R2</translation>
+    </message>
+    <message>
+        <source>&quot;{key}&quot; is given twice</source>
+        <translation>« {key} » est donnée deux fois</translation>
+    </message>
+    <message>
+        <source>the level is Classic, Starter, Standard or Advanced</source>
+        <translation>le niveau est Classic, Starter, Standard ou Advanced</translation>
+    </message>
+    <message>
+        <source>the seed is a whole number from 0 to 4294967295</source>
+        <translation>la graine (seed) est un nombre entier de 0 à 4294967295</translation>
+    </message>
+    <message>
+        <source>round is yes or no</source>
+        <translation>round vaut yes ou no</translation>
+    </message>
+    <message>
+        <source>given is Vs, IT, or a resistor&apos;s voltage or current, such as V3</source>
+        <translation>given vaut Vs, IT, ou la tension ou l’intensité d’une résistance, par exemple V3</translation>
+    </message>
+    <message>
+        <source>unknown is one resistor, such as R2</source>
+        <translation>unknown est une résistance, par exemple R2</translation>
+    </message>
+    <message>
+        <source>&quot;{key}&quot; is not a key of a circuit file: use circuit, values, level, seed, round, given, unknown or shown</source>
+        <translation>« {key} » n’est pas une clé d’un fichier de circuit : utilise circuit, values, level, seed, round, given, unknown ou shown</translation>
+    </message>
+    <message>
+        <source>This is not a circuit file: it is empty.</source>
+        <translation>Ce n’est pas un fichier de circuit : il est vide.</translation>
+    </message>
+    <message>
+        <source>This circuit file has no circuit line.</source>
+        <translation>Ce fichier de circuit n’a pas de ligne circuit.</translation>
+    </message>
+    <message>
+        <source>This circuit file gives values and a level: give one or the other (put what is given and unknown in the values, such as IT=2m, R3=?).</source>
+        <translation>Ce fichier de circuit donne des valeurs et un niveau : donne l’un ou l’autre (mets ce qui est donné et cherché dans les valeurs, par exemple IT=2m, R3=?).</translation>
+    </message>
+    <message>
+        <source>This circuit file has neither values nor a level.</source>
+        <translation>Ce fichier de circuit n’a ni valeurs ni niveau.</translation>
+    </message>
+    <message>
+        <source>{symbol} is not a box of this circuit</source>
+        <translation>{symbol} n’est pas une case de ce circuit</translation>
+    </message>
+    <message>
+        <source>{file} is a symbolic link: open the file it points to.</source>
+        <translation>{file} est un lien symbolique : ouvre le fichier vers lequel il pointe.</translation>
+    </message>
+    <message>
+        <source>{file} does not exist.</source>
+        <translation>{file} n’existe pas.</translation>
+    </message>
+    <message>
+        <source>{file} cannot be read.</source>
+        <translation>{file} ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>{file} is not a file of its own (a folder, a FIFO or a device).</source>
+        <translation>{file} n’est pas un fichier à part entière (un dossier, un FIFO ou un périphérique).</translation>
+    </message>
+    <message>
+        <source>{file} is too large for a circuit file (more than 16 KB).</source>
+        <translation>{file} est trop grand pour un fichier de circuit (plus de 16 Ko).</translation>
+    </message>
+    <message>
+        <source>{file}: {fault}</source>
+        <translation>{file} : {fault}</translation>
+    </message>
+    <message>
+        <source>{symbol} Volts</source>
+        <translation>{symbol} Volts</translation>
+    </message>
+    <message>
+        <source>{symbol} Amps</source>
+        <translation>{symbol} Ampères</translation>
+    </message>
+    <message>
+        <source>{symbol} Watts</source>
+        <translation>{symbol} Watts</translation>
+    </message>
+    <message>
+        <source>{symbol} Ohms</source>
+        <translation>{symbol} Ohms</translation>
+    </message>
+    <message>
+        <source>{symbol} volts, {name}</source>
+        <translation>{symbol} volts, {name}</translation>
+    </message>
+    <message>
+        <source>{symbol} amps, {name}</source>
+        <translation>{symbol} ampères, {name}</translation>
+    </message>
+    <message>
+        <source>{symbol} watts, {name}</source>
+        <translation>{symbol} watts, {name}</translation>
+    </message>
+    <message>
+        <source>{symbol} ohms, {name}</source>
+        <translation>{symbol} ohms, {name}</translation>
+    </message>
+    <message>
+        <source>{symbol}, given {name}</source>
+        <translation>{symbol}, donnée : {name}</translation>
+    </message>
+    <message>
+        <source>{box}, shown</source>
+        <translation>{box}, affichée</translation>
     </message>
 </context>
 </TS>

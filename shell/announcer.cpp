@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "shell/announcer.h"
+#include "shell/qt_wording.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -82,8 +83,8 @@ Announcer::Announcer(QWidget* shelf) : QWidget(shelf) {
 }
 
 void Announcer::Announce(const QString& text) {
-  // Said in its speech form: units, symbols and E notation in words.
-  const QString spoken = QString::fromStdString(SpeechText(text.toStdString()));
+  // Said in its speech form: units, symbols and E notation in words, of the interface's language.
+  const QString spoken = QString::fromStdString(SpeechText(text.toStdString(), QtWording()));
   if (!window()->isActiveWindow()) {
     waiting_.push_back(spoken);
     return;

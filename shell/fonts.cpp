@@ -89,6 +89,11 @@ CaptionLayout LayOutCaption(const QFont& font, const QString& caption, const QRe
 
 }  // namespace
 
+namespace {
+// The smallest a caption is drawn, in percent of its face's size.
+constexpr int kSmallestCaption = 70;
+}  // namespace
+
 QFont CaptionFace(const QFont& face, const QString& caption, const QRect& room) {
   const QFont candidates[] = {Narrowed(face, QFont::Unstretched), Narrowed(face, kNarrowStretch)};
   for (const QFont& candidate : candidates) {
@@ -98,7 +103,22 @@ QFont CaptionFace(const QFont& face, const QString& caption, const QRect& room) 
   for (const QFont& candidate : candidates) {
     if (LayOutCaption(candidate, caption, room).fits) return candidate;
   }
-  return candidates[1];
+  // A translation longer than the label was laid out for.
+  return SmallerToFit(candidates[1],
+                      [&](const QFont& font) { return LayOutCaption(font, caption, room).fits; });
+}
+
+QFont SmallerToFit(const QFont& face, const std::function<bool(const QFont&)>& fits) {
+  if (fits(face)) return face;
+  for (int percent = 95; percent >= kSmallestCaption; percent -= 5) {
+    QFont smaller = face;
+    if (face.pointSizeF() > 0)
+      smaller.setPointSizeF(face.pointSizeF() * percent / 100);
+    else
+      smaller.setPixelSize(std::max(1, face.pixelSize() * percent / 100));
+    if (fits(smaller)) return smaller;
+  }
+  return face;
 }
 
 }  // namespace ohmira

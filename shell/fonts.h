@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace ohmira {
 
@@ -34,7 +35,12 @@ QFont Narrowed(QFont font, int stretch);
 // The face for a unit label's caption, its symbol and unit apart ("RT Ohms", "   I     Amps"),
 // in a label whose text has `room`: `face` itself where the caption, wrapping, breaks there,
 // symbol above unit, and is nowhere cut off; else `face` narrowed to kNarrowStretch where that
-// does; else whichever of the two cuts nothing off, the narrowed one last.
+// does; else whichever of the two cuts nothing off, the narrowed one last; else the narrowed face
+// made smaller, down to 70 % of its size, where that cuts nothing off.
 QFont CaptionFace(const QFont& face, const QString& caption, const QRect& room);
+
+// `face` where `fits` holds for it, else `face` made smaller step by step down to 70 % of its size,
+// the first that fits, else `face`: for a translation longer than its control was laid out for.
+QFont SmallerToFit(const QFont& face, const std::function<bool(const QFont&)>& fits);
 
 }  // namespace ohmira

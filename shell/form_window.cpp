@@ -157,14 +157,14 @@ void FormWindow::OpenMaximised() {
 }
 
 void FormWindow::Place(QWidget* control, const QRect& laidOut, QPoint border, FontFit fit) {
-  placed_.push_back({control, laidOut, border, std::move(fit)});
+  placed_.push_back({control, laidOut, border, std::move(fit), control->font()});
   if (scroller_ != nullptr) {
     scroller_->FollowPlaced();
     return;
   }
   control->setGeometry(laidOut.translated(border));
   if (const FontFit& fitted = placed_.back().fit)
-    control->setFont(fitted(*control, control->font()));
+    control->setFont(fitted(*control, placed_.back().face));
 }
 
 void FormWindow::ShowCornerNotice(const QString& shown, const QString& line) {
@@ -191,10 +191,22 @@ void FormWindow::closeEvent(QCloseEvent* event) {
   forms_.Unload(name_);
 }
 
+void FormWindow::Refit() {
+  if (scroller_ != nullptr) {
+    scroller_->Refit();
+    return;
+  }
+  for (const PlacedControl& placed : placed_)
+    if (placed.control != nullptr && placed.fit)
+      placed.control->setFont(placed.fit(*placed.control, placed.face));
+}
+
 void FormWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) {
     RetranslateTexts(this);
     Retranslate();
+    // A caption in another language may need another face to fit its control.
+    Refit();
   }
   QMainWindow::changeEvent(event);
 }

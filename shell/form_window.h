@@ -38,6 +38,9 @@ struct PlacedControl {
   QRect laidOut;
   QPoint border;
   FontFit fit;
+  // Its font as placed, before any fit: each fit starts from it, so that a caption in another
+  // language is fitted afresh.
+  QFont face;
 };
 
 // How a window's controls are placed on its client area.
@@ -106,6 +109,9 @@ class FormWindow : public QMainWindow {
   // control inside its border.
   void Place(QWidget* control, const QRect& laidOut, QPoint border = {}, FontFit fit = {});
   void closeEvent(QCloseEvent* event) override;
+  // Fits every control placed with a fit again, from its face as placed: for controls whose text
+  // has changed since.
+  void Refit();
   // A notice told without a box: `shown` in the menu bar's right-hand corner (object name
   // "HistoryNotice"), where it covers no control and leaves the laid-out client area as it is,
   // the whole `line` in its tooltip and said to a screen reader.

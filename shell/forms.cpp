@@ -7,6 +7,7 @@
 #include <malloc.h>
 #include <QApplication>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QMetaObject>
@@ -116,8 +117,10 @@ Forms::Forms(NumberSettings settings, MessageBoxes& messages, std::function<void
       calculator_(settings_,
                   [this](const std::string& text, const std::string& title) {
                     FormWindow* owner = Loaded(QString::fromLatin1(window_names::kCalculator));
-                    messages_.Show(owner, QString::fromStdString(text),
-                                   QString::fromStdString(title), MessageBoxes::Icon::Exclamation);
+                    // The engine's words are marked texts, in the interface's language here.
+                    messages_.Show(owner, QCoreApplication::translate("Calculator", text.c_str()),
+                                   QCoreApplication::translate("Calculator", title.c_str()),
+                                   MessageBoxes::Icon::Exclamation);
                   }),
       levelWriter_(std::make_unique<QThreadPool>()) {
   levelWriter_->setMaxThreadCount(1);

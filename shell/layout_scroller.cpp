@@ -85,11 +85,17 @@ void LayoutScroller::ApplyScale(std::size_t index) {
   control->setGeometry(QRect(topLeft, bottomRight - QPoint(1, 1)).translated(placed.border));
   const std::optional<QFont>& laidOut = laidOutFonts_[index];
   if (!laidOut && !placed.fit) return;  // still at factor 1, and nothing to fit
-  QFont font = laidOut ? ScaledFont(*laidOut, factor_) : control->font();
+  QFont font = laidOut ? ScaledFont(*laidOut, factor_) : placed.fit ? placed.face : control->font();
   if (placed.fit) font = placed.fit(*control, font);
   // One font per control and factor: a font set again would lay its text out again.
   if (font != control->font() || font.resolveMask() != control->font().resolveMask())
     control->setFont(font);
+}
+
+void LayoutScroller::Refit() {
+  if (window_ == nullptr) return;
+  for (std::size_t i = 0; i < window_->Placed().size(); ++i)
+    if (window_->Placed()[i].fit) ApplyScale(i);
 }
 
 QSize LayoutScroller::sizeHint() const {
@@ -131,7 +137,7 @@ void LayoutScroller::Rescale() {
     const std::vector<PlacedControl>& placed = window_->Placed();
     for (std::size_t i = 0; i < placed.size(); ++i) {
       if (!laidOutFonts_[i] && placed[i].control != nullptr)
-        laidOutFonts_[i] = placed[i].control->font();
+        laidOutFonts_[i] = placed[i].fit ? placed[i].face : placed[i].control->font();
     }
     for (std::size_t i = 0; i < placed.size(); ++i) ApplyScale(i);
     Q_EMIT FactorChanged(factor_);

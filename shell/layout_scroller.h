@@ -42,6 +42,8 @@ class LayoutScroller final : public QScrollArea {
   // The room the view will have once the window is maximised, taken for the factor until the
   // window's own size is known.
   void ExpectRoom(QSize room);
+  // Fits every control placed with a fit again, from its face as placed: its text has changed.
+  void Refit();
   // The window is being torn down: nothing is scaled any more.
   void Detach();
 

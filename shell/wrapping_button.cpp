@@ -6,11 +6,37 @@
 
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <algorithm>
+
+#include "shell/fonts.h"
 
 namespace ohmira {
 
 WrappingButton::WrappingButton(const QString& caption, QWidget* parent)
     : QPushButton(caption, parent) {}
+
+namespace {
+
+constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+
+}  // namespace
+
+QRect WrappingButton::CaptionRoom() const {
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  return style()
+      ->subElementRect(QStyle::SE_PushButtonContents, &option, this)
+      .adjusted(1, 0, -1, 0);
+}
+
+QFont WrappingButton::CaptionFit(const QFont& face) const {
+  const QRect room = CaptionRoom();
+  const auto fits = [&](const QFont& font) {
+    return room.contains(QFontMetrics(font).boundingRect(room, kCaptionFlags, text()));
+  };
+  if (text().isEmpty() || room.isEmpty() || fits(face)) return face;
+  return SmallerToFit(Narrowed(face, kNarrowStretch), fits);
+}
 
 void WrappingButton::paintEvent(QPaintEvent*) {
   QStylePainter painter(this);
@@ -21,8 +47,8 @@ void WrappingButton::paintEvent(QPaintEvent*) {
   painter.drawControl(QStyle::CE_PushButton, option);
   const QRect textArea =
       style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).adjusted(1, 0, -1, 0);
-  painter.drawItemText(textArea, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
-                       palette(), isEnabled(), text(), QPalette::ButtonText);
+  painter.drawItemText(textArea, kCaptionFlags, palette(), isEnabled(), text(),
+                       QPalette::ButtonText);
 }
 
 }  // namespace ohmira

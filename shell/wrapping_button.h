@@ -4,7 +4,9 @@
 
 #pragma once
 
+#include <QFont>
 #include <QPushButton>
+#include <QRect>
 
 namespace ohmira {
 
@@ -14,6 +16,12 @@ class WrappingButton final : public QPushButton {
 
  public:
   WrappingButton(const QString& caption, QWidget* parent);
+  // The room the caption is drawn in, inside the bevel.
+  QRect CaptionRoom() const;
+  // The face for the caption in this button at its size: `face` where the caption, wrapping,
+  // fits; else narrowed; else narrowed and smaller, down to 70 % of its size, where a
+  // translation is longer than the button was laid out for.
+  QFont CaptionFit(const QFont& face) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

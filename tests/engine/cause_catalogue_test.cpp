@@ -57,5 +57,29 @@ TEST(CauseLabel, SlipsFollowersAndKeysOfNoKnownKind) {
   for (const auto& row : cases) EXPECT_EQ(CauseLabel(row.key), row.words) << row.key;
 }
 
+// A worked step gives its own "type it as" only where the cause's words give none: the cause
+// says so, and its words agree, for every kind and variant that can carry what to type.
+TEST(CauseTellsTypeAs, AgreesWithTheCausesWords) {
+  const NumberSettings settings;
+  for (int kind = 0; kind <= static_cast<int>(CauseKind::UnknownCause); ++kind) {
+    for (const bool variant : {false, true}) {
+      BoxDiagnosis d;
+      d.kind = static_cast<CauseKind>(kind);
+      d.right = false;
+      d.expected = 2.2e-6;
+      d.expressionValue = variant ? 2.2e-6 : 5;
+      d.possibleSeparator = variant;
+      d.several = variant;
+      d.separator = variant ? "," : ".";
+      d.quoted = "2,2";
+      d.readText = "2";
+      d.typeAs = "2.2E-6";
+      const std::string words = CauseText(d, Circuit::Series, settings);
+      EXPECT_EQ(CauseTellsTypeAs(d), words.find(d.typeAs) != std::string::npos)
+          << kind << " " << variant << ": " << words;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ohmira
