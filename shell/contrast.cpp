@@ -4,7 +4,6 @@
 
 #include "shell/contrast.h"
 
-
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAction>
