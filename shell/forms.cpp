@@ -235,6 +235,8 @@ void Forms::Show(const QString& name) {
 void Forms::Hide(const QString& name) {
   if (FormWindow* window = Loaded(name)) {
     window->hide();
+    window->LetSurfaceGo();
+    malloc_trim(0);
     Q_EMIT WindowsChanged();
   }
 }
