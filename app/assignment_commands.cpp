@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 
 #include "app/classroom_commands.h"
+#include "app/command_line.h"
 #include "app/program_names.h"
 #include "classroom/hand_in_writer.h"
 #include "engine/assignment_progress.h"
@@ -64,35 +65,35 @@ bool ReadWhole(std::string_view text, std::uint64_t& value) {
   return error == std::errc() && at == text.data() + text.size() && !text.empty();
 }
 
-int PrintAssignmentCode(int argc, char** argv) {
+int PrintAssignmentCode(const CommandLine& arguments) {
   std::optional<AssignmentExercises> exercises;
   Level level = Level::Classic;
   bool levelGiven = false;
   std::optional<int> count;
   std::optional<std::uint32_t> seed;
   std::vector<OwnSetting> circuits;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view option = argv[i];
-    if (option == "--assignment-code") continue;
-    if (option != "--exercise" && option != "--level" && option != "--count" && option != "--seed")
-      return Fail(Shown(option) +
+  for (const GivenOption& given : arguments.Given()) {
+    if (given.Is("--assignment-code") || (given.spec != nullptr && given.spec->use == kAnyCommand))
+      continue;
+    if (given.spec == nullptr || (given.spec->use & kCodeOption) == 0)
+      return Fail(Shown(given.text) +
                   " does not go with --assignment-code, which takes --exercise, --level, "
                   "--count and --seed");
-    if (i + 1 >= argc) return Fail(std::string(option) + " needs a value");
-    const std::string_view value = argv[++i];
-    if (option == "--exercise") {
+    if (given.Missing()) return Fail(given.NeedsLine());
+    const std::string_view value = *given.value;
+    if (given.Is("--exercise")) {
       if (const auto key = AssignmentExercisesFromKey(AsciiLower(value))) {
         exercises = key;
         continue;
       }
       // Own circuits, one --exercise each, are the assignment's problems in that order.
-      const CircuitOption circuit = ReadCircuitOption(option, value);
+      const CircuitOption circuit = ReadCircuitOption(given.text, value);
       if (!circuit.named)
         return Fail("--exercise takes series, parallel, series-parallel or mixed, not \"" +
                     Shown(value) + "\"");
       if (!circuit.setting) return Fail(circuit.error);
       circuits.push_back(*circuit.setting);
-    } else if (option == "--level") {
+    } else if (given.Is("--level")) {
       levelGiven = false;
       for (const Level each : Levels())
         if (AsciiLower(LevelName(each)) == AsciiLower(value)) {
@@ -102,7 +103,7 @@ int PrintAssignmentCode(int argc, char** argv) {
       if (!levelGiven)
         return Fail("--level takes classic, starter, standard or advanced, not \"" + Shown(value) +
                     "\"");
-    } else if (option == "--count") {
+    } else if (given.Is("--count")) {
       std::uint64_t number = 0;
       if (!ReadWhole(value, number) || number < 1 || number > kMostAssignmentProblems)
         return Fail("--count takes a whole number from 1 to " +
@@ -167,25 +168,25 @@ std::vector<std::int64_t> OpenedTimes(const std::string& code) {
   return {};
 }
 
-int HandInCommand(int argc, char** argv, const std::function<void()>& speak) {
+int HandInCommand(CommandLine& arguments, const std::function<void()>& speak) {
   const char* target = nullptr;
   std::optional<std::string_view> code;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view option = argv[i];
-    if (option != "--hand-in" && option != "--assignment")
-      return Fail(Shown(option) + " does not go with --hand-in, which takes --assignment CODE");
-    if (i + 1 >= argc)
-      return Fail(option == "--hand-in" ? "--hand-in needs a file name, or - for standard output"
-                                        : "--assignment needs a code");
-    if (option == "--hand-in") {
+  for (const GivenOption& given : arguments.Given()) {
+    if (given.spec != nullptr && given.spec->use == kAnyCommand) continue;
+    if (given.spec == nullptr || (given.spec->use & kHandInOption) == 0)
+      return Fail(Shown(given.text) + " does not go with --hand-in, which takes --assignment CODE");
+    if (given.Is("--hand-in")) {
+      if (given.Missing()) return Fail(given.NeedsLine());
       if (target != nullptr) return Fail("give --hand-in once");
-      target = argv[++i];
-      if (*target == '\0') return Fail("--hand-in needs a file name, or - for standard output");
+      target = given.value->data();
+      if (*target == '\0') return Fail(given.NeedsLine());
+    } else if (given.Missing()) {
+      return Fail("--assignment needs a code");
     } else {
-      code = argv[++i];
+      code = given.value;
     }
   }
-  QCoreApplication app(argc, argv);
+  QCoreApplication app(arguments.QtArgc(), arguments.QtArgv());
   SetProgramNames();
   speak();
   std::string assignment;
@@ -219,31 +220,28 @@ int HandInCommand(int argc, char** argv, const std::function<void()>& speak) {
 
 }  // namespace
 
-std::optional<int> RunAssignmentCommand(int argc, char** argv, const std::function<void()>& speak) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view option = argv[i];
-    if (option == "--assignment-code") return PrintAssignmentCode(argc, argv);
-    if (option == "--hand-in") return HandInCommand(argc, argv, speak);
-  }
+std::optional<int> RunAssignmentCommand(CommandLine& arguments,
+                                        const std::function<void()>& speak) {
+  if (const GivenOption* asked = arguments.FirstOf({"--assignment-code", "--hand-in"}))
+    return asked->Is("--assignment-code") ? PrintAssignmentCode(arguments)
+                                          : HandInCommand(arguments, speak);
   return std::nullopt;
 }
 
-std::optional<Assignment> AssignmentAsked(int argc, char** argv, QString& error) {
+std::optional<Assignment> AssignmentAsked(const CommandLine& arguments, QString& error) {
   error.clear();
-  for (int i = 1; i < argc; ++i) {
-    if (std::string_view(argv[i]) != "--assignment") continue;
-    if (i + 1 >= argc) {
-      error = QStringLiteral("--assignment needs a code");
-      return std::nullopt;
-    }
-    const AssignmentReading reading = ReadAssignmentCode(argv[i + 1]);
-    if (!reading.assignment)
-      error = QStringLiteral("--assignment %1: %2")
-                  .arg(QString::fromStdString(Shown(argv[i + 1])),
-                       QString::fromStdString(reading.error));
-    return reading.assignment;
+  const GivenOption* given = arguments.First("--assignment");
+  if (given == nullptr) return std::nullopt;
+  if (given->Missing()) {
+    error = QStringLiteral("--assignment needs a code");
+    return std::nullopt;
   }
-  return std::nullopt;
+  const AssignmentReading reading = ReadAssignmentCode(*given->value);
+  if (!reading.assignment)
+    error = QStringLiteral("--assignment %1: %2")
+                .arg(QString::fromStdString(Shown(*given->value)),
+                     QString::fromStdString(reading.error));
+  return reading.assignment;
 }
 
 std::vector<ClassSetProblem> AssignmentClassSet(const Assignment& assignment,

@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 
 #include "app/assignment_commands.h"
+#include "app/command_line.h"
 #include "app/program_names.h"
 #include "classroom/chosen_file.h"
 #include "classroom/class_report.h"
@@ -162,10 +163,6 @@ constexpr OutputOption kOutputs[] = {
     {"--class-report", Output::Report},
 };
 
-// The choices of a class set, which say nothing to a class report.
-constexpr std::string_view kChoiceOptions[] = {
-    "--exercise", "--count", "--seed", "--level", "--names", "--per-learner", "--no-answers"};
-
 struct Command {
   Output output = Output::None;
   std::string_view outputOption;
@@ -180,44 +177,49 @@ struct Command {
   std::optional<Assignment> assignment;
 };
 
+QByteArray Bytes(std::string_view text) {
+  return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 // Reads every classroom option; false, with the line on standard error, at the first bad one.
-bool Parse(int argc, char** argv, Command& command) {
+bool Parse(const CommandLine& arguments, Command& command) {
   bool countGiven = false;
   bool paperGiven = false;
   bool exerciseGiven = false;
   command.choices.paper = DefaultPaper();
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view option = argv[i];
-    const auto value = [&](std::string_view& into) {
-      if (i + 1 >= argc) return Fail(QStringLiteral("%1 needs a value").arg(Shown(option)));
-      into = argv[++i];
-      return true;
-    };
-    std::string_view text;
+  const bool writes =
+      arguments.FirstOf({"--worksheet", "--moodle-xml", "--class-report"}) != nullptr;
+  for (const GivenOption& given : arguments.Given()) {
+    // Qt's own options say nothing to a file; they do no harm either.
+    if (given.spec != nullptr && (given.spec->use & kQtOption) != 0) {
+      if (writes && given.Missing()) return Fail(QString::fromStdString(given.NeedsLine()));
+      continue;
+    }
+    if (given.spec == nullptr || (given.spec->use & (kClassroomOption | kAnyCommand)) == 0) {
+      if (!writes) continue;  // the window program's, told there
+      return Fail(QStringLiteral("%1 is not an option of a worksheet, quiz or report; "
+                                 "see ohmira --help")
+                      .arg(Shown(given.text)));
+    }
+    if ((given.spec->use & kClassroomOption) == 0) continue;
+    const std::string_view option = given.spec->name;
     const auto output = std::find_if(std::begin(kOutputs), std::end(kOutputs),
                                      [&](const OutputOption& each) { return each.name == option; });
-    const bool choice = std::find(std::begin(kChoiceOptions), std::end(kChoiceOptions), option) !=
-                        std::end(kChoiceOptions);
-    if (choice) command.choicesGiven.push_back(option);
+    if ((given.spec->use & kChoiceOption) != 0) command.choicesGiven.push_back(option);
+    if (output != std::end(kOutputs) && command.output != Output::None)
+      return Fail(QStringLiteral("give only one of --worksheet, --moodle-xml and --class-report"));
+    if (given.Missing()) return Fail(QString::fromStdString(given.NeedsLine()));
+    const std::string_view text = given.value.value_or(std::string_view());
     if (output != std::end(kOutputs)) {
-      if (command.output != Output::None)
-        return Fail(
-            QStringLiteral("give only one of --worksheet, --moodle-xml and --class-report"));
-      if (!value(text)) return false;
       command.output = output->output;
       command.outputOption = output->name;
-      command.target = QByteArray(text.data(), static_cast<qsizetype>(text.size()));
-      if (command.output == Output::Report)
-        while (i + 1 < argc && std::string_view(argv[i + 1]).substr(0, 2) != "--")
-          command.inputs.emplace_back(argv[++i]);
+      command.target = Bytes(text);
+      for (const std::string_view file : given.files) command.inputs.push_back(Bytes(file));
     } else if (option == "--assignment") {
-      if (!value(text)) return false;  // read whole by AssignmentAsked
-      command.assignmentGiven = true;
+      command.assignmentGiven = true;  // read whole by AssignmentAsked
     } else if (option == "--problem") {
-      if (!value(text)) return false;
       command.problem = text;
     } else if (option == "--exercise") {
-      if (!value(text)) return false;
       if (const auto exercise = ExerciseChoiceFromKey(Shown(text))) {
         command.choices.exercise = *exercise;
         exerciseGiven = true;
@@ -230,7 +232,6 @@ bool Parse(int argc, char** argv, Command& command) {
         return false;
       }
     } else if (option == "--count") {
-      if (!value(text)) return false;
       std::uint64_t count = 0;
       if (!ReadWhole(text, count) || count < 1 || count > kMaxClassSet)
         return Fail(QStringLiteral("--count takes a whole number from 1 to %1, not \"%2\"")
@@ -239,14 +240,12 @@ bool Parse(int argc, char** argv, Command& command) {
       command.choices.count = static_cast<int>(count);
       countGiven = true;
     } else if (option == "--seed") {
-      if (!value(text)) return false;
       if (!ReadWhole(text, command.choices.seed))
         return Fail(QStringLiteral("--seed takes a whole number from 0 to 18446744073709551615, "
                                    "not \"%1\"")
                         .arg(Shown(text)));
       command.seedGiven = true;
     } else if (option == "--level") {
-      if (!value(text)) return false;
       // The level's name as the menus write it, in any letter case.
       std::optional<Level> level;
       for (const Level each : Levels())
@@ -257,29 +256,22 @@ bool Parse(int argc, char** argv, Command& command) {
                         .arg(Shown(text)));
       command.choices.level = *level;
     } else if (option == "--names") {
-      if (!value(text)) return false;
-      command.namesFile = QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+      command.namesFile = Bytes(text);
     } else if (option == "--no-answers") {
       command.choices.answers = false;
     } else if (option == "--paper") {
-      if (!value(text)) return false;
       const auto paper = PaperFromKey(Shown(text));
       if (!paper)
         return Fail(QStringLiteral("--paper takes a4 or letter, not \"%1\"").arg(Shown(text)));
       command.choices.paper = *paper;
       paperGiven = true;
     } else if (option == "--per-learner") {
-      if (!value(text)) return false;
       std::uint64_t parts = 0;
       if (!ReadWhole(text, parts) || parts < 1 || parts > kMaxPerLearner)
         return Fail(QStringLiteral("--per-learner takes a whole number from 1 to %1, not \"%2\"")
                         .arg(kMaxPerLearner)
                         .arg(Shown(text)));
       command.choices.perLearner = static_cast<int>(parts);
-    } else if (command.output != Output::None) {
-      return Fail(QStringLiteral("%1 is not an option of a worksheet, quiz or report; "
-                                 "see ohmira --help")
-                      .arg(Shown(option)));
     }
   }
   if (!command.choices.circuits.empty()) {
@@ -404,23 +396,20 @@ CircuitOption ReadCircuitOption(std::string_view option, std::string_view text) 
   return circuit;
 }
 
-const char* ClassroomOutputAsked(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i)
-    for (const OutputOption& each : kOutputs)
-      if (each.name == argv[i]) return each.name.data();
+const GivenOption* ClassroomOutputAsked(const CommandLine& arguments) {
+  if (const GivenOption* output =
+          arguments.FirstOf({"--worksheet", "--moodle-xml", "--class-report"}))
+    return output;
   // The commands that open a window or write a file of their own.
-  for (int i = 1; i < argc; ++i)
-    for (const char* other : {"--problem", "--assignment", "--hand-in", "--assignment-code"})
-      if (std::string_view(argv[i]) == other) return other;
-  return nullptr;
+  return arguments.FirstOf({"--problem", "--assignment", "--hand-in", "--assignment-code"});
 }
 
-std::optional<int> RunClassroomCommand(int argc, char** argv, const std::function<void()>& speak) {
+std::optional<int> RunClassroomCommand(CommandLine& arguments, const std::function<void()>& speak) {
   Command command;
-  if (!Parse(argc, argv, command)) return 2;
+  if (!Parse(arguments, command)) return 2;
   if (command.assignmentGiven) {
     QString error;
-    command.assignment = AssignmentAsked(argc, argv, error);
+    command.assignment = AssignmentAsked(arguments, error);
     if (!command.assignment) return Fail(error), 2;
     if (command.problem) return Fail(QStringLiteral("give --problem or --assignment, not both")), 2;
   }
@@ -447,27 +436,31 @@ std::optional<int> RunClassroomCommand(int argc, char** argv, const std::functio
   // Painting needs fonts, not a screen.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   int qtArgc = 1;
-  QGuiApplication app(qtArgc, argv);
+  QGuiApplication app(qtArgc, arguments.QtArgv());
   SetProgramNames();
   speak();
   return WriteOutput(command);
 }
 
-void ShowFirstWindow(Forms& forms, int argc, char** argv) {
+void ShowFirstWindow(Forms& forms, const CommandLine& arguments) {
   QString unused;
-  if (const auto assignment = AssignmentAsked(argc, argv, unused)) {
+  if (const auto assignment = AssignmentAsked(arguments, unused)) {
     forms.OpenAssignment(*assignment);
     return;
   }
-  for (int i = 1; i + 1 < argc; ++i) {
-    if (std::string_view(argv[i]) != "--problem") continue;
+  for (const GivenOption& given : arguments.Given()) {
+    if (!given.Is("--problem") || !given.value) continue;
     QString error;
-    if (const auto code = CodeFrom(argv[i + 1], error)) {
+    if (const auto code = CodeFrom(*given.value, error)) {
       forms.OpenProblem(*code);
       return;
     }
   }
   forms.Show(QString::fromLatin1(window_names::kOhmiraIntro));
+}
+
+void ShowFirstWindow(Forms& forms, int argc, char** argv) {
+  ShowFirstWindow(forms, CommandLine(argc, argv));
 }
 
 }  // namespace ohmira

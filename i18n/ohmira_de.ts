@@ -2772,6 +2772,98 @@ Practice in direct-current circuit analysis</source>
         <source>Colour from the last check: Wrong</source>
         <translation>Farbe der letzten Prüfung: Falsch</translation>
     </message>
+    <message>
+        <source>The voltage across a resistor is the current through it times its resistance.</source>
+        <translation>Die Spannung an einem Widerstand ist die Stromstärke durch ihn mal sein Widerstand.</translation>
+    </message>
+    <message>
+        <source>Nothing branches off in a series circuit, so the current through each resistor is the circuit&apos;s one current.</source>
+        <translation>In einer Reihenschaltung zweigt nichts ab, also ist die Stromstärke durch jeden Widerstand die eine Stromstärke der Schaltung.</translation>
+    </message>
+    <message>
+        <source>In a series circuit the resistances simply add up to the total resistance.</source>
+        <translation>In einer Reihenschaltung werden die Widerstände einfach zum Gesamtwiderstand addiert.</translation>
+    </message>
+    <message>
+        <source>In a series circuit the same current flows through every resistor.</source>
+        <translation>In einer Reihenschaltung fließt durch jeden Widerstand derselbe Strom.</translation>
+    </message>
+    <message>
+        <source>The power the source gives is its voltage times the current it drives.</source>
+        <translation>Die Leistung der Quelle ist ihre Spannung mal die Stromstärke, die sie treibt.</translation>
+    </message>
+    <message>
+        <source>In a parallel circuit every branch has the whole source voltage across it.</source>
+        <translation>In einer Parallelschaltung liegt an jedem Zweig die ganze Quellenspannung.</translation>
+    </message>
+    <message>
+        <source>Each branch current is the branch&apos;s voltage divided by its resistance.</source>
+        <translation>Die Stromstärke in jedem Zweig ist die Spannung des Zweigs geteilt durch seinen Widerstand.</translation>
+    </message>
+    <message>
+        <source>A resistor&apos;s power is the current through it times the voltage across it; in parallel that voltage is the source voltage.</source>
+        <translation>Die Leistung eines Widerstands ist die Stromstärke durch ihn mal die Spannung an ihm; parallel ist diese Spannung die Quellenspannung.</translation>
+    </message>
+    <message>
+        <source>In parallel the total resistance is less than the smallest resistance: add 1/R for each resistor, then divide 1 by the sum.</source>
+        <translation>Parallel ist der Gesamtwiderstand kleiner als der kleinste Widerstand: Addiere 1/R für jeden Widerstand, dann teile 1 durch die Summe.</translation>
+    </message>
+    <message>
+        <source>The current from the source splits between the branches: the total current is all the branch currents added up.</source>
+        <translation>Der Strom aus der Quelle teilt sich auf die Zweige auf: Die Gesamtstromstärke ist die Summe aller Stromstärken der Zweige.</translation>
+    </message>
+    <message>
+        <source>The total power is the total current times the source voltage.</source>
+        <translation>Die Gesamtleistung ist die Gesamtstromstärke mal die Quellenspannung.</translation>
+    </message>
+    <message>
+        <source>A resistor&apos;s power is the voltage across it times the current through it.</source>
+        <translation>Die Leistung eines Widerstands ist die Spannung an ihm mal die Stromstärke durch ihn.</translation>
+    </message>
+    <message>
+        <source>First take R2 in parallel with the branch R3 + R4 (Rp), then add R1, which is in series with them.</source>
+        <translation>Nimm zuerst R2 parallel zum Zweig R3 + R4 (Rp), dann addiere R1, der mit ihnen in Reihe liegt.</translation>
+    </message>
+    <message>
+        <source>The source drives the total current through the total resistance: current is voltage divided by resistance.</source>
+        <translation>Die Quelle treibt die Gesamtstromstärke durch den Gesamtwiderstand: Stromstärke ist Spannung geteilt durch Widerstand.</translation>
+    </message>
+    <message>
+        <source>The total power is the source voltage times the total current.</source>
+        <translation>Die Gesamtleistung ist die Quellenspannung mal die Gesamtstromstärke.</translation>
+    </message>
+    <message>
+        <source>R1 is in series with the source: the whole current from the source flows through it.</source>
+        <translation>R1 liegt in Reihe mit der Quelle: Der ganze Strom aus der Quelle fließt durch ihn.</translation>
+    </message>
+    <message>
+        <source>R2 and the branch R3 + R4 are in parallel, so they have the same voltage: the total current times their combined resistance Rp, or what R1 leaves of the source voltage.</source>
+        <translation>R2 und der Zweig R3 + R4 liegen parallel, also haben sie dieselbe Spannung: die Gesamtstromstärke mal ihr gemeinsamer Widerstand Rp, oder was R1 von der Quellenspannung übrig lässt.</translation>
+    </message>
+    <message>
+        <source>R2&apos;s current is the voltage across it divided by its resistance.</source>
+        <translation>Die Stromstärke durch R2 ist die Spannung an ihm geteilt durch seinen Widerstand.</translation>
+    </message>
+    <message>
+        <source>The total current splits between R2 and the branch R3 + R4: the branch&apos;s current is the branch voltage divided by the branch&apos;s resistance, R3 + R4.</source>
+        <translation>Die Gesamtstromstärke teilt sich auf R2 und den Zweig R3 + R4 auf: Die Stromstärke im Zweig ist die Spannung des Zweigs geteilt durch seinen Widerstand, R3 + R4.</translation>
+    </message>
+    <message>
+        <source>R3 and R4 are in series in one branch: the same current flows through both.</source>
+        <translation>R3 und R4 liegen in einem Zweig in Reihe: Durch beide fließt derselbe Strom.</translation>
+    </message>
+    <message>
+        <source>{formula}: the voltage given for the source</source>
+        <translation>{formula}: die für die Quelle gegebene Spannung</translation>
+    </message>
+    <message>
+        <source>{formula}, where {result}</source>
+        <translation>{formula}, wobei {result}</translation>
+    </message>
+    <message>
+        <source>{formula}, or {other}</source>
+        <translation>{formula}, oder {other}</translation>
+    </message>
 </context>
 <context>
     <name>ProgressTexts</name>

@@ -2772,6 +2772,98 @@ Práctica de cálculo de circuitos de corriente continua</translation>
         <source>Colour from the last check: Wrong</source>
         <translation>Color de la última comprobación: Incorrecto</translation>
     </message>
+    <message>
+        <source>The voltage across a resistor is the current through it times its resistance.</source>
+        <translation>El voltaje en una resistencia es la intensidad que pasa por ella por su resistencia.</translation>
+    </message>
+    <message>
+        <source>Nothing branches off in a series circuit, so the current through each resistor is the circuit&apos;s one current.</source>
+        <translation>En un circuito en serie nada se desvía, así que la intensidad en cada resistencia es la única intensidad del circuito.</translation>
+    </message>
+    <message>
+        <source>In a series circuit the resistances simply add up to the total resistance.</source>
+        <translation>En un circuito en serie las resistencias simplemente se suman para dar la resistencia total.</translation>
+    </message>
+    <message>
+        <source>In a series circuit the same current flows through every resistor.</source>
+        <translation>En un circuito en serie la misma corriente pasa por cada resistencia.</translation>
+    </message>
+    <message>
+        <source>The power the source gives is its voltage times the current it drives.</source>
+        <translation>La potencia que da la fuente es su voltaje por la intensidad que hace circular.</translation>
+    </message>
+    <message>
+        <source>In a parallel circuit every branch has the whole source voltage across it.</source>
+        <translation>En un circuito en paralelo cada rama tiene todo el voltaje de la fuente.</translation>
+    </message>
+    <message>
+        <source>Each branch current is the branch&apos;s voltage divided by its resistance.</source>
+        <translation>La intensidad de cada rama es el voltaje de la rama dividido por su resistencia.</translation>
+    </message>
+    <message>
+        <source>A resistor&apos;s power is the current through it times the voltage across it; in parallel that voltage is the source voltage.</source>
+        <translation>La potencia de una resistencia es la intensidad que pasa por ella por el voltaje en ella; en paralelo ese voltaje es el voltaje de la fuente.</translation>
+    </message>
+    <message>
+        <source>In parallel the total resistance is less than the smallest resistance: add 1/R for each resistor, then divide 1 by the sum.</source>
+        <translation>En paralelo la resistencia total es menor que la resistencia más pequeña: suma 1/R por cada resistencia y luego divide 1 entre la suma.</translation>
+    </message>
+    <message>
+        <source>The current from the source splits between the branches: the total current is all the branch currents added up.</source>
+        <translation>La corriente de la fuente se reparte entre las ramas: la intensidad total es la suma de las intensidades de todas las ramas.</translation>
+    </message>
+    <message>
+        <source>The total power is the total current times the source voltage.</source>
+        <translation>La potencia total es la intensidad total por el voltaje de la fuente.</translation>
+    </message>
+    <message>
+        <source>A resistor&apos;s power is the voltage across it times the current through it.</source>
+        <translation>La potencia de una resistencia es el voltaje en ella por la intensidad que pasa por ella.</translation>
+    </message>
+    <message>
+        <source>First take R2 in parallel with the branch R3 + R4 (Rp), then add R1, which is in series with them.</source>
+        <translation>Primero toma R2 en paralelo con la rama R3 + R4 (Rp) y luego suma R1, que está en serie con ellas.</translation>
+    </message>
+    <message>
+        <source>The source drives the total current through the total resistance: current is voltage divided by resistance.</source>
+        <translation>La fuente hace pasar la intensidad total por la resistencia total: la intensidad es el voltaje dividido por la resistencia.</translation>
+    </message>
+    <message>
+        <source>The total power is the source voltage times the total current.</source>
+        <translation>La potencia total es el voltaje de la fuente por la intensidad total.</translation>
+    </message>
+    <message>
+        <source>R1 is in series with the source: the whole current from the source flows through it.</source>
+        <translation>R1 está en serie con la fuente: toda la corriente de la fuente pasa por ella.</translation>
+    </message>
+    <message>
+        <source>R2 and the branch R3 + R4 are in parallel, so they have the same voltage: the total current times their combined resistance Rp, or what R1 leaves of the source voltage.</source>
+        <translation>R2 y la rama R3 + R4 están en paralelo, así que tienen el mismo voltaje: la intensidad total por su resistencia combinada Rp, o lo que R1 deja del voltaje de la fuente.</translation>
+    </message>
+    <message>
+        <source>R2&apos;s current is the voltage across it divided by its resistance.</source>
+        <translation>La intensidad en R2 es el voltaje en ella dividido por su resistencia.</translation>
+    </message>
+    <message>
+        <source>The total current splits between R2 and the branch R3 + R4: the branch&apos;s current is the branch voltage divided by the branch&apos;s resistance, R3 + R4.</source>
+        <translation>La intensidad total se reparte entre R2 y la rama R3 + R4: la intensidad de la rama es el voltaje de la rama dividido por la resistencia de la rama, R3 + R4.</translation>
+    </message>
+    <message>
+        <source>R3 and R4 are in series in one branch: the same current flows through both.</source>
+        <translation>R3 y R4 están en serie en una rama: la misma corriente pasa por las dos.</translation>
+    </message>
+    <message>
+        <source>{formula}: the voltage given for the source</source>
+        <translation>{formula}: el voltaje dado para la fuente</translation>
+    </message>
+    <message>
+        <source>{formula}, where {result}</source>
+        <translation>{formula}, donde {result}</translation>
+    </message>
+    <message>
+        <source>{formula}, or {other}</source>
+        <translation>{formula}, o {other}</translation>
+    </message>
 </context>
 <context>
     <name>ProgressTexts</name>

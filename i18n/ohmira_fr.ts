@@ -2772,6 +2772,98 @@ Exercices de calcul des circuits en courant continu</translation>
         <source>Colour from the last check: Wrong</source>
         <translation>Couleur de la dernière vérification : Faux</translation>
     </message>
+    <message>
+        <source>The voltage across a resistor is the current through it times its resistance.</source>
+        <translation>La tension aux bornes d’une résistance est l’intensité qui la traverse multipliée par sa résistance.</translation>
+    </message>
+    <message>
+        <source>Nothing branches off in a series circuit, so the current through each resistor is the circuit&apos;s one current.</source>
+        <translation>Rien ne se divise dans un circuit en série : l’intensité dans chaque résistance est la seule intensité du circuit.</translation>
+    </message>
+    <message>
+        <source>In a series circuit the resistances simply add up to the total resistance.</source>
+        <translation>Dans un circuit en série, les résistances s’additionnent simplement pour donner la résistance totale.</translation>
+    </message>
+    <message>
+        <source>In a series circuit the same current flows through every resistor.</source>
+        <translation>Dans un circuit en série, le même courant traverse chaque résistance.</translation>
+    </message>
+    <message>
+        <source>The power the source gives is its voltage times the current it drives.</source>
+        <translation>La puissance que donne le générateur est sa tension multipliée par l’intensité qu’il fait circuler.</translation>
+    </message>
+    <message>
+        <source>In a parallel circuit every branch has the whole source voltage across it.</source>
+        <translation>Dans un circuit en dérivation, chaque branche a toute la tension du générateur à ses bornes.</translation>
+    </message>
+    <message>
+        <source>Each branch current is the branch&apos;s voltage divided by its resistance.</source>
+        <translation>L’intensité dans chaque branche est la tension de la branche divisée par sa résistance.</translation>
+    </message>
+    <message>
+        <source>A resistor&apos;s power is the current through it times the voltage across it; in parallel that voltage is the source voltage.</source>
+        <translation>La puissance d’une résistance est l’intensité qui la traverse multipliée par la tension à ses bornes ; en dérivation, cette tension est la tension du générateur.</translation>
+    </message>
+    <message>
+        <source>In parallel the total resistance is less than the smallest resistance: add 1/R for each resistor, then divide 1 by the sum.</source>
+        <translation>En dérivation, la résistance totale est plus petite que la plus petite résistance : additionne 1/R pour chaque résistance, puis divise 1 par la somme.</translation>
+    </message>
+    <message>
+        <source>The current from the source splits between the branches: the total current is all the branch currents added up.</source>
+        <translation>Le courant du générateur se partage entre les branches : l’intensité totale est la somme des intensités de toutes les branches.</translation>
+    </message>
+    <message>
+        <source>The total power is the total current times the source voltage.</source>
+        <translation>La puissance totale est l’intensité totale multipliée par la tension du générateur.</translation>
+    </message>
+    <message>
+        <source>A resistor&apos;s power is the voltage across it times the current through it.</source>
+        <translation>La puissance d’une résistance est la tension à ses bornes multipliée par l’intensité qui la traverse.</translation>
+    </message>
+    <message>
+        <source>First take R2 in parallel with the branch R3 + R4 (Rp), then add R1, which is in series with them.</source>
+        <translation>Prends d’abord R2 en dérivation avec la branche R3 + R4 (Rp), puis ajoute R1, qui est en série avec elles.</translation>
+    </message>
+    <message>
+        <source>The source drives the total current through the total resistance: current is voltage divided by resistance.</source>
+        <translation>Le générateur fait passer l’intensité totale à travers la résistance totale : l’intensité est la tension divisée par la résistance.</translation>
+    </message>
+    <message>
+        <source>The total power is the source voltage times the total current.</source>
+        <translation>La puissance totale est la tension du générateur multipliée par l’intensité totale.</translation>
+    </message>
+    <message>
+        <source>R1 is in series with the source: the whole current from the source flows through it.</source>
+        <translation>R1 est en série avec le générateur : tout le courant du générateur la traverse.</translation>
+    </message>
+    <message>
+        <source>R2 and the branch R3 + R4 are in parallel, so they have the same voltage: the total current times their combined resistance Rp, or what R1 leaves of the source voltage.</source>
+        <translation>R2 et la branche R3 + R4 sont en dérivation, elles ont donc la même tension : l’intensité totale multipliée par leur résistance commune Rp, ou ce que R1 laisse de la tension du générateur.</translation>
+    </message>
+    <message>
+        <source>R2&apos;s current is the voltage across it divided by its resistance.</source>
+        <translation>L’intensité dans R2 est la tension à ses bornes divisée par sa résistance.</translation>
+    </message>
+    <message>
+        <source>The total current splits between R2 and the branch R3 + R4: the branch&apos;s current is the branch voltage divided by the branch&apos;s resistance, R3 + R4.</source>
+        <translation>L’intensité totale se partage entre R2 et la branche R3 + R4 : l’intensité de la branche est la tension de la branche divisée par la résistance de la branche, R3 + R4.</translation>
+    </message>
+    <message>
+        <source>R3 and R4 are in series in one branch: the same current flows through both.</source>
+        <translation>R3 et R4 sont en série dans une même branche : le même courant les traverse toutes les deux.</translation>
+    </message>
+    <message>
+        <source>{formula}: the voltage given for the source</source>
+        <translation>{formula} : la tension donnée pour le générateur</translation>
+    </message>
+    <message>
+        <source>{formula}, where {result}</source>
+        <translation>{formula}, où {result}</translation>
+    </message>
+    <message>
+        <source>{formula}, or {other}</source>
+        <translation>{formula}, ou {other}</translation>
+    </message>
 </context>
 <context>
     <name>ProgressTexts</name>

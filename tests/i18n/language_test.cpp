@@ -26,6 +26,7 @@
 #include "engine/cause_catalogue.h"
 #include "engine/circuit_formulas.h"
 #include "engine/diagnosis.h"
+#include "engine/hint_rungs.h"
 #include "engine/own_check.h"
 #include "engine/own_circuit.h"
 #include "engine/own_circuit_code.h"
@@ -335,6 +336,62 @@ TEST(CoreWordsTest, TheWorkedSolutionIsWordedInEachLanguage) {
   }
 }
 
+// The hint's rungs in each language: the idea and the words that join formulas are translated,
+// the formulas and the values stay as the boxes write them.
+TEST(CoreWordsTest, TheHintsRungsAreEachLanguagesWords) {
+  const Problem combined{100, 500, 1000, 600, 400};
+  const std::vector<std::string> typed = {"", "", "", "", "", "", "50.0"};
+  OwnSetting setting;
+  setting.shape = *ReadCircuit("R1 + (R2 | R3)").shape;
+  const OwnProblemResult own = MakeOwnProblem(setting);
+  ASSERT_TRUE(own.problem);
+  ASSERT_FALSE(own.problem->boxes.empty());
+  struct Row {
+    const char* code;
+    const char* idea;
+    const char* or_;
+    const char* where;
+    const char* voltage;  // the letter of a voltage's symbol
+  };
+  for (const Row& row : {Row{"en", "R3 and R4 are in series", ", or IR4", ", where R34", "V"},
+                         Row{"de", "R3 und R4 liegen", ", oder IR4", ", wobei R34", "U"},
+                         Row{"fr", "R3 et R4 sont en s\u00e9rie", ", ou IR4", ", o\u00f9 R34", "U"},
+                         Row{"es", "R3 y R4 est\u00e1n en serie", ", o IR4", ", donde R34", "V"}}) {
+    SCOPED_TRACE(row.code);
+    InterfaceLanguage language;
+    QString notice;
+    language.Set(QString::fromLatin1(row.code), &notice);
+    const NumberSettings settings;
+    const auto ir4 =
+        BuildHintRungs(Circuit::SeriesParallel, 13, combined, typed, settings, QtWording());
+    ASSERT_TRUE(ir4);
+    EXPECT_EQ(ir4->idea.rfind(row.idea, 0), 0u) << ir4->idea;
+    EXPECT_EQ(ir4->formula, "IR4 = IR3");
+    EXPECT_EQ(ir4->withValues,
+              "IR4 = IR3" + std::string(row.or_) + " = " + row.voltage + "R4 / 400.0 \xCE\xA9");
+    const auto ir3 =
+        BuildHintRungs(Circuit::SeriesParallel, 10, combined, typed, settings, QtWording());
+    ASSERT_TRUE(ir3);
+    EXPECT_EQ(ir3->formula,
+              "IR3 = " + std::string(row.voltage) + "R2 / R34" + row.where + " = R3 + R4");
+    // The volts of a value stay as they are.
+    EXPECT_EQ(ir3->withValues, "IR3 = 50.00 V / R34" + std::string(row.where) +
+                                   " = 600.0 \xCE\xA9 + 400.0 \xCE\xA9");
+    // An own circuit's ideas are the same catalogue's.
+    for (std::size_t box = 0; box < own.problem->boxes.size(); ++box) {
+      const auto rungs = BuildOwnHintRungs(*own.problem, box, {}, settings, QtWording());
+      ASSERT_TRUE(rungs);
+      const auto english = BuildOwnHintRungs(*own.problem, box, {}, settings);
+      EXPECT_EQ(rungs->formula, ShownSymbols(english->formula, QtWording()));
+      if (std::string_view(row.code) == "en")
+        EXPECT_EQ(rungs->idea, english->idea);
+      else
+        EXPECT_NE(rungs->idea, english->idea) << english->idea;
+    }
+    language.Set(QStringLiteral("en"), &notice);
+  }
+}
+
 // The speech forms in each language: units and their prefixes as words, E notation and the
 // operators, the symbols spelled as they are.
 TEST(CoreWordsTest, TheSpeechFormsAreEachLanguagesWords) {
@@ -493,7 +550,7 @@ TEST(CoreWordsTest, EachLanguageWritesAVoltagesSymbolAsItsSchoolsDo) {
         << voltage.senseCheck;
     const WorkedSolution combined =
         BuildWorkedSolution(Circuit::SeriesParallel, problem, {}, settings, words);
-    EXPECT_EQ(step(combined, formulas::combined::V(1)).formula, row.branch);
+    EXPECT_EQ(step(combined, formulas::series_parallel::V(1)).formula, row.branch);
     // Two ways to the total current, joined by the language's "or", in the worked solution and
     // in a diagnosis that quotes the box's formula alike.
     const WorkedSolution parallel =
