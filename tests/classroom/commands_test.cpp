@@ -600,6 +600,7 @@ TEST_F(CommandsTest, EveryBadValueIsOneLineAndExitTwoWithNothingWritten) {
        {"--export-answers", Path("a.csv"), "--export-progress", Path("e.csv")},
        "another export"},
       {"a name of 81 characters", {"--worksheet", out, "--names", long81.fileName()}, "too long"},
+      {"an option where a file belongs", {"--export-progress", "--worksheet", out}, "needs"},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
@@ -777,7 +778,8 @@ TEST(CommandLineTable, EachWordIsReadOnce) {
       {{"-reverse=1", "homework.pdf", "-problem", "x"},
        {"?-reverse=1", "?homework.pdf", "?-problem", "?x"},
        {}},
-      {{"--worksheet", "--count"}, {"--worksheet=--count"}, {}},
+      // Another of the program's options is never a value.
+      {{"--worksheet", "--count"}, {"--worksheet=(missing)", "--count=(missing)"}, {}},
       {{"--count"}, {"--count=(missing)"}, {}},
       {{"-style"}, {"-style=(missing)"}, {"-style"}},
   };
