@@ -71,8 +71,9 @@ QSize PaintOwnPicture(QPainter& painter, const OwnProblem& problem,
   painter.setFont(font);
   for (std::size_t i = 0; i < drawing.valueBoxes.size() && i < problem.given.size(); ++i) {
     const OwnDrawing::ValueBox& box = drawing.valueBoxes[i];
-    PaintValueBox(painter, QRect(box.left, box.top, box.width, box.height),
-                  QString::fromStdString(OwnValueBoxText(problem, problem.given[i], settings)));
+    PaintValueBox(
+        painter, QRect(box.left, box.top, box.width, box.height),
+        QString::fromStdString(OwnValueBoxText(problem, problem.given[i], settings, QtWording())));
   }
   painter.restore();
   return size;

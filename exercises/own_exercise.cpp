@@ -139,7 +139,7 @@ OwnExercise::OwnExercise(OwnProblem problem, const NumberSettings& settings,
                 {{"{symbol}", Spelled(ShownSymbol(given.symbol, words))},
                  {"{name}", SpeechText(OwnBoxName(problem_, given.quantity, words), words)}}))));
     givens_.push_back(
-        {name, GivenField::SourceV, Keep(OwnValueBoxText(problem_, given, settings))});
+        {name, GivenField::SourceV, Keep(OwnValueBoxText(problem_, given, settings, words))});
   }
 
   // The table: every asked box and every shown one, in marking order.

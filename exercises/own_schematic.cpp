@@ -275,13 +275,13 @@ OwnDrawing LayOutCircuitShape(const CircuitShape& shape, const TextWidth& width)
 }
 
 std::string OwnValueBoxText(const OwnProblem& problem, const OwnBox& given,
-                            const NumberSettings& settings) {
+                            const NumberSettings& settings, const Wording& words) {
   const int node = NodeOfQuantity(given.quantity);
   const QuantityKind kind = KindOfQuantity(given.quantity);
   std::string value = QuantityText(given.exact, given.unit, settings);
   const bool named = kind == QuantityKind::Resistance ||
                      (node == problem.setting.shape.root && kind == QuantityKind::Voltage);
-  return named ? value : given.symbol + " = " + value;
+  return named ? value : ShownSymbol(given.symbol, words) + " = " + value;
 }
 
 OwnDrawing LayOutOwnCircuit(const OwnProblem& problem, const TextWidth& width,

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/own_circuit.h"
+#include "engine/wording.h"
 #include "exercises/schematic.h"
 #include "numtext/number_settings.h"
 
@@ -58,8 +59,9 @@ OwnDrawing LayOutOwnCircuit(const OwnProblem& problem, const TextWidth& width,
 
 // What a given value's box shows: the value alone where the label beside it names it (a
 // resistance, the source voltage: "2.200 kΩ", "12.00 V"), with its symbol where nothing does
-// ("IT = 25.00 mA", "V3 = 4.000 V").
+// ("IT = 25.00 mA", "V3 = 4.000 V"), the symbol as the language writes it ("U3" in German).
 std::string OwnValueBoxText(const OwnProblem& problem, const OwnBox& given,
-                            const NumberSettings& settings);
+                            const NumberSettings& settings,
+                            const Wording& words = EnglishWording());
 
 }  // namespace ohmira
