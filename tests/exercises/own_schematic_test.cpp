@@ -223,5 +223,35 @@ INSTANTIATE_TEST_SUITE_P(
                    "R1=100, R2=200, R3=300, R4=400, R5=?, V4=2, Vs=9", 310, 230}),
     [](const auto& tested) { return "Shape" + std::to_string(tested.index); });
 
+// A language whose schools write U for a voltage, as German and French do.
+class VoltageAsU final : public Wording {
+ public:
+  std::string Words(const char* context, const char* source) const override {
+    if (std::string_view(context) == "Symbols" && std::string_view(source) == "V") return "U";
+    return source;
+  }
+};
+
+// A measured voltage's box names it, as the language writes its symbol; a resistance's box shows
+// the value alone.
+TEST(OwnValueBoxText, NamesAMeasuredVoltageInTheLanguage) {
+  OwnSetting setting;
+  setting.shape = Shape("R1 + (R2 | R3)");
+  setting.typed = ReadCircuitValues("R1=1k, R2=2.2k, R3=4.7k, V1=4").values;
+  const OwnProblemResult made = MakeOwnProblem(setting);
+  ASSERT_TRUE(made.problem);
+  const NumberSettings plain;
+  std::vector<std::string> english, inU;
+  for (const OwnBox& given : made.problem->given) {
+    english.push_back(OwnValueBoxText(*made.problem, given, plain));
+    inU.push_back(OwnValueBoxText(*made.problem, given, plain, VoltageAsU()));
+  }
+  ASSERT_FALSE(english.empty());
+  EXPECT_EQ(english.front(), "V1 = 4.000 V");
+  EXPECT_EQ(inU.front(), "U1 = 4.000 V");
+  EXPECT_EQ(std::vector(english.begin() + 1, english.end()),
+            std::vector(inU.begin() + 1, inU.end()));
+}
+
 }  // namespace
 }  // namespace ohmira
