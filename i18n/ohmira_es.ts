@@ -3234,11 +3234,11 @@ Práctica de cálculo de circuitos de corriente continua</translation>
     <name>ClassReport</name>
     <message>
         <source>series</source>
-        <translation>serie</translation>
+        <translation>en serie</translation>
     </message>
     <message>
         <source>parallel</source>
-        <translation>paralelo</translation>
+        <translation>en paralelo</translation>
     </message>
     <message>
         <source>series-parallel</source>

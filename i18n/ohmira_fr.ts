@@ -3234,11 +3234,11 @@ Exercices de calcul des circuits en courant continu</translation>
     <name>ClassReport</name>
     <message>
         <source>series</source>
-        <translation>série</translation>
+        <translation>en série</translation>
     </message>
     <message>
         <source>parallel</source>
-        <translation>parallèle</translation>
+        <translation>en dérivation</translation>
     </message>
     <message>
         <source>series-parallel</source>
