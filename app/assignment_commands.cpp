@@ -30,6 +30,11 @@
 namespace ohmira {
 namespace {
 
+// A command's line in the interface's language, as the classroom commands word theirs.
+std::string Say(const char* source) {
+  return QCoreApplication::translate("CommandLine", source).toStdString();
+}
+
 int Fail(const std::string& line, int status = 2) {
   std::fprintf(stderr, "ohmira: %s\n", line.c_str());
   return status;
@@ -168,26 +173,37 @@ std::vector<std::int64_t> OpenedTimes(const std::string& code) {
 }
 
 int HandInCommand(int argc, char** argv, const std::function<void()>& speak) {
+  // The language is installed before the options are read, so a wrong one is told in it.
+  int qtArgc = 1;
+  QCoreApplication app(qtArgc, argv);
+  SetProgramNames();
+  speak();
   const char* target = nullptr;
   std::optional<std::string_view> code;
+  const std::string noFile = Say(
+      QT_TRANSLATE_NOOP("CommandLine", "--hand-in needs a file name, or - for standard output"));
   for (int i = 1; i < argc; ++i) {
     const std::string_view option = argv[i];
     if (option != "--hand-in" && option != "--assignment")
-      return Fail(Shown(option) + " does not go with --hand-in, which takes --assignment CODE");
+      return Fail(
+          QString::fromStdString(Say(QT_TRANSLATE_NOOP("CommandLine",
+                                                       "%1 does not go with --hand-in, which "
+                                                       "takes --assignment CODE")))
+              .arg(QString::fromStdString(Shown(option)))
+              .toStdString());
     if (i + 1 >= argc)
-      return Fail(option == "--hand-in" ? "--hand-in needs a file name, or - for standard output"
-                                        : "--assignment needs a code");
+      return Fail(option == "--hand-in"
+                      ? noFile
+                      : Say(QT_TRANSLATE_NOOP("CommandLine", "--assignment needs a code")));
     if (option == "--hand-in") {
-      if (target != nullptr) return Fail("give --hand-in once");
+      if (target != nullptr)
+        return Fail(Say(QT_TRANSLATE_NOOP("CommandLine", "give --hand-in once")));
       target = argv[++i];
-      if (*target == '\0') return Fail("--hand-in needs a file name, or - for standard output");
+      if (*target == '\0') return Fail(noFile);
     } else {
       code = argv[++i];
     }
   }
-  QCoreApplication app(argc, argv);
-  SetProgramNames();
-  speak();
   std::string assignment;
   if (code) {
     const AssignmentReading reading = ReadAssignmentCode(*code);
@@ -202,7 +218,8 @@ int HandInCommand(int argc, char** argv, const std::function<void()>& speak) {
     const std::vector<AssignmentProgress> kept =
         text ? ReadKeptAssignments(*text) : std::vector<AssignmentProgress>();
     if (kept.empty())
-      return Fail("--hand-in needs --assignment CODE: no assignment has been opened here");
+      return Fail(Say(QT_TRANSLATE_NOOP(
+          "CommandLine", "--hand-in needs --assignment CODE: no assignment has been opened here")));
     assignment = kept.back().code;
   }
   QString error;

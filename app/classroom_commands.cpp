@@ -5,6 +5,7 @@
 #include "app/classroom_commands.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -114,6 +115,10 @@ QSize PaintPicture(QPainter& painter, const ClassSetProblem& item, const NumberS
   return frame.size();
 }
 
+// A command's line in the interface's language: the translator is installed before the options
+// are read, so that a wrong option is told in the language asked. English is the text itself.
+QString Say(const char* source) { return QCoreApplication::translate("CommandLine", source); }
+
 bool Fail(const QString& line) {
   std::fprintf(stderr, "ohmira: %s\n", line.toLocal8Bit().constData());
   return false;
@@ -189,7 +194,8 @@ bool Parse(int argc, char** argv, Command& command) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view option = argv[i];
     const auto value = [&](std::string_view& into) {
-      if (i + 1 >= argc) return Fail(QStringLiteral("%1 needs a value").arg(Shown(option)));
+      if (i + 1 >= argc)
+        return Fail(Say(QT_TRANSLATE_NOOP("CommandLine", "%1 needs a value")).arg(Shown(option)));
       into = argv[++i];
       return true;
     };
@@ -201,8 +207,8 @@ bool Parse(int argc, char** argv, Command& command) {
     if (choice) command.choicesGiven.push_back(option);
     if (output != std::end(kOutputs)) {
       if (command.output != Output::None)
-        return Fail(
-            QStringLiteral("give only one of --worksheet, --moodle-xml and --class-report"));
+        return Fail(Say(QT_TRANSLATE_NOOP(
+            "CommandLine", "give only one of --worksheet, --moodle-xml and --class-report")));
       if (!value(text)) return false;
       command.output = output->output;
       command.outputOption = output->name;
@@ -223,9 +229,11 @@ bool Parse(int argc, char** argv, Command& command) {
         exerciseGiven = true;
       } else if (const std::optional<bool> read = ReadCircuitAsked(text, command.choices.circuits);
                  !read) {
-        return Fail(QStringLiteral("--exercise takes series, parallel, series-parallel or mixed, "
-                                   "not \"%1\"")
-                        .arg(Shown(text)));
+        return Fail(
+            Say(QT_TRANSLATE_NOOP("CommandLine",
+                                  "--exercise takes series, parallel, series-parallel or mixed, "
+                                  "not \"%1\""))
+                .arg(Shown(text)));
       } else if (!*read) {
         return false;
       }
@@ -233,7 +241,8 @@ bool Parse(int argc, char** argv, Command& command) {
       if (!value(text)) return false;
       std::uint64_t count = 0;
       if (!ReadWhole(text, count) || count < 1 || count > kMaxClassSet)
-        return Fail(QStringLiteral("--count takes a whole number from 1 to %1, not \"%2\"")
+        return Fail(Say(QT_TRANSLATE_NOOP("CommandLine",
+                                          "--count takes a whole number from 1 to %1, not \"%2\""))
                         .arg(kMaxClassSet)
                         .arg(Shown(text)));
       command.choices.count = static_cast<int>(count);
@@ -241,9 +250,11 @@ bool Parse(int argc, char** argv, Command& command) {
     } else if (option == "--seed") {
       if (!value(text)) return false;
       if (!ReadWhole(text, command.choices.seed))
-        return Fail(QStringLiteral("--seed takes a whole number from 0 to 18446744073709551615, "
-                                   "not \"%1\"")
-                        .arg(Shown(text)));
+        return Fail(
+            Say(QT_TRANSLATE_NOOP("CommandLine",
+                                  "--seed takes a whole number from 0 to 18446744073709551615, "
+                                  "not \"%1\""))
+                .arg(Shown(text)));
       command.seedGiven = true;
     } else if (option == "--level") {
       if (!value(text)) return false;
@@ -252,9 +263,11 @@ bool Parse(int argc, char** argv, Command& command) {
       for (const Level each : Levels())
         if (SameKeyword(LevelName(each), text)) level = each;
       if (!level)
-        return Fail(QStringLiteral("--level takes classic, starter, standard or advanced, not "
-                                   "\"%1\"")
-                        .arg(Shown(text)));
+        return Fail(
+            Say(QT_TRANSLATE_NOOP("CommandLine",
+                                  "--level takes classic, starter, standard or advanced, not "
+                                  "\"%1\""))
+                .arg(Shown(text)));
       command.choices.level = *level;
     } else if (option == "--names") {
       if (!value(text)) return false;
@@ -265,63 +278,77 @@ bool Parse(int argc, char** argv, Command& command) {
       if (!value(text)) return false;
       const auto paper = PaperFromKey(Shown(text));
       if (!paper)
-        return Fail(QStringLiteral("--paper takes a4 or letter, not \"%1\"").arg(Shown(text)));
+        return Fail(Say(QT_TRANSLATE_NOOP("CommandLine", "--paper takes a4 or letter, not \"%1\""))
+                        .arg(Shown(text)));
       command.choices.paper = *paper;
       paperGiven = true;
     } else if (option == "--per-learner") {
       if (!value(text)) return false;
       std::uint64_t parts = 0;
       if (!ReadWhole(text, parts) || parts < 1 || parts > kMaxPerLearner)
-        return Fail(QStringLiteral("--per-learner takes a whole number from 1 to %1, not \"%2\"")
-                        .arg(kMaxPerLearner)
-                        .arg(Shown(text)));
+        return Fail(
+            Say(QT_TRANSLATE_NOOP("CommandLine",
+                                  "--per-learner takes a whole number from 1 to %1, not \"%2\""))
+                .arg(kMaxPerLearner)
+                .arg(Shown(text)));
       command.choices.perLearner = static_cast<int>(parts);
     } else if (command.output != Output::None) {
-      return Fail(QStringLiteral("%1 is not an option of a worksheet, quiz or report; "
-                                 "see ohmira --help")
+      return Fail(Say(QT_TRANSLATE_NOOP("CommandLine",
+                                        "%1 is not an option of a worksheet, quiz or report; "
+                                        "see ohmira --help"))
                       .arg(Shown(option)));
     }
   }
   if (!command.choices.circuits.empty()) {
     if (exerciseGiven)
-      return Fail(
-          QStringLiteral("--exercise takes circuits or one of series, parallel, "
-                         "series-parallel and mixed, not both"));
+      return Fail(Say(QT_TRANSLATE_NOOP("CommandLine",
+                                        "--exercise takes circuits or one of series, parallel, "
+                                        "series-parallel and mixed, not both")));
     // A circuit holds its own level, seed and values; each learner's sheet holds every circuit.
     for (const std::string_view other : {"--seed", "--level", "--per-learner"})
       if (std::find(command.choicesGiven.begin(), command.choicesGiven.end(), other) !=
           command.choicesGiven.end())
-        return Fail(QStringLiteral("%1 does not go with a circuit given to --exercise, which "
-                                   "holds its own level and values")
-                        .arg(Shown(other)));
+        return Fail(
+            Say(QT_TRANSLATE_NOOP("CommandLine",
+                                  "%1 does not go with a circuit given to --exercise, which "
+                                  "holds its own level and values"))
+                .arg(Shown(other)));
     if (command.choices.circuits.size() > static_cast<std::size_t>(kMaxPerLearner))
-      return Fail(QStringLiteral("--exercise takes at most %1 circuits").arg(kMaxPerLearner));
+      return Fail(Say(QT_TRANSLATE_NOOP("CommandLine", "--exercise takes at most %1 circuits"))
+                      .arg(kMaxPerLearner));
   }
   if (command.assignmentGiven &&
       (!command.choicesGiven.empty() || command.output == Output::Report))
     return Fail(
-        QStringLiteral("--assignment gives the problems itself: it goes with --worksheet "
-                       "or --moodle-xml alone, without --exercise, --count, --seed, "
-                       "--level, --names, --per-learner or --no-answers"));
+        Say(QT_TRANSLATE_NOOP("CommandLine",
+                              "--assignment gives the problems itself: it goes with --worksheet "
+                              "or --moodle-xml alone, without --exercise, --count, --seed, "
+                              "--level, --names, --per-learner or --no-answers")));
   if (!command.choicesGiven.empty() && command.output == Output::None)
     return Fail(
-        QStringLiteral("--exercise, --count, --seed, --level, --names, --per-learner and "
-                       "--no-answers go with --worksheet or --moodle-xml"));
+        Say(QT_TRANSLATE_NOOP("CommandLine",
+                              "--exercise, --count, --seed, --level, --names, --per-learner and "
+                              "--no-answers go with --worksheet or --moodle-xml")));
   if (command.output == Output::Report && !command.choicesGiven.empty())
-    return Fail(QStringLiteral("%1 does not go with --class-report, which reads the learners' "
-                               "files as they are")
-                    .arg(Shown(command.choicesGiven.front())));
+    return Fail(
+        Say(QT_TRANSLATE_NOOP("CommandLine",
+                              "%1 does not go with --class-report, which reads the learners' "
+                              "files as they are"))
+            .arg(Shown(command.choicesGiven.front())));
   // A quiz is its answers: Moodle marks every box by them.
   if (!command.choices.answers && command.output == Output::Moodle)
     return Fail(
-        QStringLiteral("--no-answers goes with --worksheet; a quiz file needs its answers "
-                       "to mark the boxes"));
+        Say(QT_TRANSLATE_NOOP("CommandLine",
+                              "--no-answers goes with --worksheet; a quiz file needs its answers "
+                              "to mark the boxes")));
   if (paperGiven && command.output != Output::Worksheet)
-    return Fail(QStringLiteral("--paper goes with --worksheet"));
+    return Fail(Say(QT_TRANSLATE_NOOP("CommandLine", "--paper goes with --worksheet")));
   if (command.output == Output::Report && command.inputs.empty())
-    return Fail(QStringLiteral("--class-report needs the learners' CSV files after its output"));
+    return Fail(Say(QT_TRANSLATE_NOOP(
+        "CommandLine", "--class-report needs the learners' CSV files after its output")));
   if (!command.namesFile.isEmpty() && countGiven)
-    return Fail(QStringLiteral("--names gives one problem to each learner; leave out --count"));
+    return Fail(Say(QT_TRANSLATE_NOOP(
+        "CommandLine", "--names gives one problem to each learner; leave out --count")));
   return true;
 }
 
@@ -416,22 +443,40 @@ const char* ClassroomOutputAsked(int argc, char** argv) {
 }
 
 std::optional<int> RunClassroomCommand(int argc, char** argv, const std::function<void()>& speak) {
+  // A command that writes a file has the language's translator before its options are read, in
+  // an application of its own until the painting one replaces it.
+  const bool writes = std::any_of(argv + 1, argv + argc, [](const char* argument) {
+    return std::any_of(std::begin(kOutputs), std::end(kOutputs),
+                       [argument](const OutputOption& each) { return each.name == argument; });
+  });
+  int qtArgc = 1;
+  std::optional<QCoreApplication> words;
+  if (writes) {
+    words.emplace(qtArgc, argv);
+    SetProgramNames();
+    speak();
+  }
   Command command;
   if (!Parse(argc, argv, command)) return 2;
   if (command.assignmentGiven) {
     QString error;
     command.assignment = AssignmentAsked(argc, argv, error);
     if (!command.assignment) return Fail(error), 2;
-    if (command.problem) return Fail(QStringLiteral("give --problem or --assignment, not both")), 2;
+    if (command.problem)
+      return Fail(
+                 Say(QT_TRANSLATE_NOOP("CommandLine", "give --problem or --assignment, not both"))),
+             2;
   }
   if (command.problem) {
     QString error;
     if (!CodeFrom(*command.problem, error)) {
-      Fail(QStringLiteral("--problem %1: %2").arg(Shown(*command.problem), ShownText(error, 200)));
+      Fail(Say(QT_TRANSLATE_NOOP("CommandLine", "--problem %1: %2"))
+               .arg(Shown(*command.problem), ShownText(error, 200)));
       return 2;
     }
     if (command.output != Output::None)
-      return Fail(QStringLiteral("--problem opens a window; it does not go with a file to write")),
+      return Fail(Say(QT_TRANSLATE_NOOP(
+                 "CommandLine", "--problem opens a window; it does not go with a file to write"))),
              2;
   }
   if (command.output == Output::None) return std::nullopt;
@@ -444,9 +489,9 @@ std::optional<int> RunClassroomCommand(int argc, char** argv, const std::functio
   if (!command.namesFile.isEmpty() &&
       !ReadNamesFileNative(command.namesFile, command.choices.names, error))
     return Fail(error), 2;
+  words.reset();
   // Painting needs fonts, not a screen.
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  int qtArgc = 1;
   QGuiApplication app(qtArgc, argv);
   SetProgramNames();
   speak();

@@ -77,6 +77,15 @@ const char* ExportAsked(int argc, char** argv, bool* answers) {
   return nullptr;
 }
 
+// A command line's sentence in the interface's language with the argument as typed put in for
+// %1, byte for byte, whatever its encoding.
+std::string Worded(const char* marked, std::string_view argument) {
+  std::string line = QCoreApplication::translate("CommandLine", marked).toStdString();
+  if (const std::size_t at = line.find("%1"); at != std::string::npos)
+    line.replace(at, 2, argument);
+  return line;
+}
+
 // What is wrong with the arguments the window program is left with, or empty. Qt's own
 // options (-platform, -style and the like) come with one dash or two, some with a value after
 // them or after an equals sign; they are left to Qt. A word the program does not know is told at
@@ -106,7 +115,9 @@ std::string WrongArgument(int argc, char** argv) {
     return std::find(std::begin(list), std::end(list), name) != std::end(list);
   };
   const auto unknown = [](const char* argument) {
-    return std::string(argument) + " is not an option of ohmira; see ohmira --help";
+    return Worded(
+        QT_TRANSLATE_NOOP("CommandLine", "%1 is not an option of ohmira; see ohmira --help"),
+        argument);
   };
   for (int i = 1; i < argc; ++i) {
     std::string_view argument = argv[i];
@@ -122,7 +133,8 @@ std::string WrongArgument(int argc, char** argv) {
     if (equals != std::string_view::npos) {
       if (!among(argument.substr(0, equals), kQtWithValue)) return unknown(argv[i]);
     } else if (among(argument, kQtWithValue)) {
-      if (++i >= argc) return std::string(argv[i - 1]) + " needs a value";
+      if (++i >= argc)
+        return Worded(QT_TRANSLATE_NOOP("CommandLine", "%1 needs a value"), argv[i - 1]);
     } else if (!among(argument, kQtAlone)) {
       return unknown(argv[i]);
     }
@@ -233,10 +245,17 @@ int Run(int argc, char** argv, const std::function<void(Forms&)>& started) {
   // The language given, else the kept one, installed once the application object exists; the
   // catalogues are compiled in, so this reads only the small kept file.
   InterfaceLanguage language;
-  const auto speak = [&language, &languageAsked] {
+  // A command may install it in a second application, after the one that read its options; its
+  // notice is told once.
+  bool told = false;
+  const auto speak = [&language, &languageAsked, &told] {
     QString notice;
-    language.Set(languageAsked.value_or(ReadKeptLanguage()), &notice);
-    PrintNotice(notice);
+    // A new application holds none of the translators installed in the one before it.
+    const QString before = language.Choice();
+    if (told) language.Set(QStringLiteral("en"), &notice);
+    language.Set(languageAsked.value_or(told ? before : ReadKeptLanguage()), &notice);
+    if (!told) PrintNotice(notice);
+    told = true;
   };
   // Before the commands that write a file, which it does not go with.
   std::optional<CircuitAsked> circuit;
@@ -246,12 +265,19 @@ int Run(int argc, char** argv, const std::function<void(Forms&)>& started) {
     return ExportProgress(argc, argv, file, answers);
   if (const auto status = RunAssignmentCommand(argc, argv, speak)) return *status;
   if (const auto status = RunClassroomCommand(argc, argv, speak)) return *status;
-  if (const std::string wrong = WrongArgument(argc, argv); !wrong.empty()) {
-    std::fprintf(stderr, "ohmira: %s\n", wrong.c_str());
-    return 2;
-  }
-  if (NoDisplay(argc, argv)) {
-    std::fputs("ohmira: no display to show the windows on (DISPLAY is not set)\n", stderr);
+  if (!WrongArgument(argc, argv).empty() || NoDisplay(argc, argv)) {
+    // Told in the interface's language: an application of its own holds the translator, and
+    // the line is worded again with it.
+    int qtArgc = 1;
+    QCoreApplication words(qtArgc, argv);
+    SetProgramNames();
+    speak();
+    if (const std::string wrong = WrongArgument(argc, argv); !wrong.empty()) {
+      std::fprintf(stderr, "ohmira: %s\n", wrong.c_str());
+      return 2;
+    }
+    PrintNotice(QCoreApplication::translate(
+        "CommandLine", "no display to show the windows on (DISPLAY is not set)"));
     return 1;
   }
   QApplication app(argc, argv);
