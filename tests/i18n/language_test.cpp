@@ -530,6 +530,73 @@ TEST(LanguageOptionTest, AClassReportIsWrittenInTheLanguageGiven) {
   }
 }
 
+// A command's wrong option is told in the language given or the desktop's, one line and status 2,
+// with the value as typed; English exactly as ever.
+TEST(LanguageOptionTest, ACommandsWrongOptionIsToldInTheLanguage) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  struct Row {
+    const char* language;  // --language, or the desktop's LANG when it starts with "LANG="
+    QStringList arguments;
+    const char* line;
+  };
+  const QString count = QStringLiteral("--count");
+  const QString worksheet = QStringLiteral("--worksheet");
+  const QString sheet = folder.filePath(QStringLiteral("sheet.pdf"));
+  const std::vector<Row> rows = {
+      {"en",
+       {worksheet, sheet, count, QStringLiteral("0")},
+       "ohmira: --count takes a whole number from 1 to 200, not \"0\"\n"},
+      {"de",
+       {worksheet, sheet, count, QStringLiteral("0")},
+       "ohmira: --count nimmt eine ganze Zahl von 1 bis 200, nicht \u201e0\u201c\n"},
+      {"fr",
+       {worksheet, sheet, count, QStringLiteral("0")},
+       "ohmira: --count prend un nombre entier de 1 \u00e0 200, pas \u00ab 0 \u00bb\n"},
+      {"es",
+       {worksheet, sheet, count, QStringLiteral("0")},
+       "ohmira: --count admite un n\u00famero entero de 1 a 200, no \u00ab0\u00bb\n"},
+      {"en",
+       {QStringLiteral("--bogus")},
+       "ohmira: --bogus is not an option of ohmira; see ohmira --help\n"},
+      {"LANG=de_DE.UTF-8",
+       {QStringLiteral("--bogus")},
+       "ohmira: --bogus ist keine Option von ohmira; siehe ohmira --help\n"},
+      {"en",
+       {QStringLiteral("--hand-in")},
+       "ohmira: --hand-in needs a file name, or - for standard output\n"},
+      {"LANG=es_ES.UTF-8",
+       {QStringLiteral("--hand-in")},
+       "ohmira: --hand-in necesita un nombre de archivo, o - para la salida est\u00e1ndar\n"},
+      {"fr",
+       {QStringLiteral("--class-report"), folder.filePath(QStringLiteral("r.csv"))},
+       "ohmira: --class-report demande les fichiers CSV des \u00e9l\u00e8ves apr\u00e8s sa "
+       "sortie\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.language);
+    SCOPED_TRACE(row.arguments.join(QLatin1Char(' ')).toStdString());
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), folder.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path());
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+      env.remove(QString::fromLatin1(name));
+    QStringList arguments = row.arguments;
+    const QString language = QString::fromLatin1(row.language);
+    if (language.startsWith(QLatin1String("LANG=")))
+      env.insert(QStringLiteral("LANG"), language.mid(5));
+    else
+      arguments << QStringLiteral("--language") << language;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(OHMIRA_PROGRAM), arguments);
+    ASSERT_TRUE(program.waitForFinished(20000));
+    EXPECT_EQ(program.exitCode(), 2);
+    EXPECT_EQ(QString::fromUtf8(program.readAllStandardError()), QString::fromUtf8(row.line));
+    EXPECT_FALSE(QFile::exists(sheet));
+  }
+}
+
 // A --language value not in the list is one line and exit status 2, before anything is done.
 TEST(LanguageOptionTest, AWrongLanguageIsOneLineAndStatusTwo) {
   for (const QStringList& arguments :
