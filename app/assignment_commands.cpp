@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 
 #include "app/classroom_commands.h"
+#include "app/command_words.h"
 #include "app/program_names.h"
 #include "classroom/assignment_windows.h"
 #include "classroom/hand_in_writer.h"
@@ -29,11 +30,6 @@
 
 namespace ohmira {
 namespace {
-
-// A command's line in the interface's language, as the classroom commands word theirs.
-std::string Say(const char* source) {
-  return QCoreApplication::translate("CommandLine", source).toStdString();
-}
 
 int Fail(const std::string& line, int status = 2) {
   std::fprintf(stderr, "ohmira: %s\n", line.c_str());
@@ -69,7 +65,12 @@ bool ReadWhole(std::string_view text, std::uint64_t& value) {
   return error == std::errc() && at == text.data() + text.size() && !text.empty();
 }
 
-int PrintAssignmentCode(int argc, char** argv) {
+int PrintAssignmentCode(int argc, char** argv, const std::function<void()>& speak) {
+  // The language is installed before the options are read, so a wrong one is told in it.
+  int qtArgc = 1;
+  QCoreApplication app(qtArgc, argv);
+  SetProgramNames();
+  speak();
   std::optional<AssignmentExercises> exercises;
   Level level = Level::Classic;
   bool levelGiven = false;
@@ -80,10 +81,13 @@ int PrintAssignmentCode(int argc, char** argv) {
     const std::string_view option = argv[i];
     if (option == "--assignment-code") continue;
     if (option != "--exercise" && option != "--level" && option != "--count" && option != "--seed")
-      return Fail(Shown(option) +
-                  " does not go with --assignment-code, which takes --exercise, --level, "
-                  "--count and --seed");
-    if (i + 1 >= argc) return Fail(std::string(option) + " needs a value");
+      return Fail(CommandWords(
+          QT_TRANSLATE_NOOP("CommandLine",
+                            "%1 does not go with --assignment-code, which takes --exercise, "
+                            "--level, --count and --seed"),
+          {Shown(option)}));
+    if (i + 1 >= argc)
+      return Fail(CommandWords(QT_TRANSLATE_NOOP("CommandLine", "%1 needs a value"), {option}));
     const std::string_view value = argv[++i];
     if (option == "--exercise") {
       if (const auto key = AssignmentExercisesFromKey(AsciiLower(value))) {
@@ -93,8 +97,11 @@ int PrintAssignmentCode(int argc, char** argv) {
       // Own circuits, one --exercise each, are the assignment's problems in that order.
       const CircuitOption circuit = ReadCircuitOption(option, value);
       if (!circuit.named)
-        return Fail("--exercise takes series, parallel, series-parallel or mixed, not \"" +
-                    Shown(value) + "\"");
+        return Fail(CommandWords(
+            QT_TRANSLATE_NOOP("CommandLine",
+                              "--exercise takes series, parallel, series-parallel or mixed, "
+                              "not \"%1\""),
+            {Shown(value)}));
       if (!circuit.setting) return Fail(circuit.error);
       circuits.push_back(*circuit.setting);
     } else if (option == "--level") {
@@ -105,44 +112,52 @@ int PrintAssignmentCode(int argc, char** argv) {
           levelGiven = true;
         }
       if (!levelGiven)
-        return Fail("--level takes classic, starter, standard or advanced, not \"" + Shown(value) +
-                    "\"");
+        return Fail(CommandWords(
+            QT_TRANSLATE_NOOP("CommandLine",
+                              "--level takes classic, starter, standard or advanced, not \"%1\""),
+            {Shown(value)}));
     } else if (option == "--count") {
       std::uint64_t number = 0;
       if (!ReadWhole(value, number) || number < 1 || number > kMostAssignmentProblems)
-        return Fail("--count takes a whole number from 1 to " +
-                    std::to_string(kMostAssignmentProblems) + " for an assignment, not \"" +
-                    Shown(value) + "\"");
+        return Fail(CommandWords(QT_TRANSLATE_NOOP("CommandLine",
+                                                   "--count takes a whole number from 1 to %1 "
+                                                   "for an assignment, not \"%2\""),
+                                 {std::to_string(kMostAssignmentProblems), Shown(value)}));
       count = static_cast<int>(number);
     } else {
       std::uint64_t number = 0;
       if (!ReadWhole(value, number) || number > kLargestAssignmentSeed)
-        return Fail("--seed takes a whole number from 0 to " +
-                    std::to_string(kLargestAssignmentSeed) + " for an assignment, not \"" +
-                    Shown(value) + "\"");
+        return Fail(CommandWords(QT_TRANSLATE_NOOP("CommandLine",
+                                                   "--seed takes a whole number from 0 to %1 "
+                                                   "for an assignment, not \"%2\""),
+                                 {std::to_string(kLargestAssignmentSeed), Shown(value)}));
       seed = static_cast<std::uint32_t>(number);
     }
   }
   if (!circuits.empty()) {
     if (exercises || levelGiven || count || seed)
-      return Fail(
+      return Fail(CommandWords(QT_TRANSLATE_NOOP(
+          "CommandLine",
           "--assignment-code takes circuits for --exercise, or one of series, parallel, "
-          "series-parallel and mixed with --level, --count and --seed, not both");
+          "series-parallel and mixed with --level, --count and --seed, not both")));
     if (circuits.size() > static_cast<std::size_t>(kMostAssignmentProblems))
-      return Fail("--assignment-code takes at most " + std::to_string(kMostAssignmentProblems) +
-                  " circuits");
+      return Fail(CommandWords(
+          QT_TRANSLATE_NOOP("CommandLine", "--assignment-code takes at most %1 circuits"),
+          {std::to_string(kMostAssignmentProblems)}));
     Assignment assignment;
     assignment.circuits = std::move(circuits);
     const std::string text = AssignmentCodeText(assignment);
     if (text.empty())
-      return Fail(
+      return Fail(CommandWords(QT_TRANSLATE_NOOP(
+          "CommandLine",
           "a circuit with values beyond what a code holds has no code; share it as a circuit "
-          "file");
+          "file")));
     const std::string line = text + '\n';
     return std::fputs(line.c_str(), stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
   }
   if (!exercises || !levelGiven || !count)
-    return Fail("--assignment-code needs --exercise, --level and --count");
+    return Fail(CommandWords(QT_TRANSLATE_NOOP(
+        "CommandLine", "--assignment-code needs --exercise, --level and --count")));
   Assignment assignment{*exercises, level, *count,
                         seed.value_or(ClockRandomSource().Seed() & kLargestAssignmentSeed)};
   const std::string line = AssignmentCodeText(assignment) + '\n';
@@ -180,24 +195,22 @@ int HandInCommand(int argc, char** argv, const std::function<void()>& speak) {
   speak();
   const char* target = nullptr;
   std::optional<std::string_view> code;
-  const std::string noFile = Say(
+  const std::string noFile = CommandWords(
       QT_TRANSLATE_NOOP("CommandLine", "--hand-in needs a file name, or - for standard output"));
   for (int i = 1; i < argc; ++i) {
     const std::string_view option = argv[i];
     if (option != "--hand-in" && option != "--assignment")
-      return Fail(
-          QString::fromStdString(Say(QT_TRANSLATE_NOOP("CommandLine",
-                                                       "%1 does not go with --hand-in, which "
-                                                       "takes --assignment CODE")))
-              .arg(QString::fromStdString(Shown(option)))
-              .toStdString());
+      return Fail(CommandWords(QT_TRANSLATE_NOOP("CommandLine",
+                                                 "%1 does not go with --hand-in, "
+                                                 "which takes --assignment CODE"),
+                               {Shown(option)}));
     if (i + 1 >= argc)
-      return Fail(option == "--hand-in"
-                      ? noFile
-                      : Say(QT_TRANSLATE_NOOP("CommandLine", "--assignment needs a code")));
+      return Fail(option == "--hand-in" ? noFile
+                                        : CommandWords(QT_TRANSLATE_NOOP(
+                                              "CommandLine", "--assignment needs a code")));
     if (option == "--hand-in") {
       if (target != nullptr)
-        return Fail(Say(QT_TRANSLATE_NOOP("CommandLine", "give --hand-in once")));
+        return Fail(CommandWords(QT_TRANSLATE_NOOP("CommandLine", "give --hand-in once")));
       target = argv[++i];
       if (*target == '\0') return Fail(noFile);
     } else {
@@ -218,7 +231,7 @@ int HandInCommand(int argc, char** argv, const std::function<void()>& speak) {
     const std::vector<AssignmentProgress> kept =
         text ? ReadKeptAssignments(*text) : std::vector<AssignmentProgress>();
     if (kept.empty())
-      return Fail(Say(QT_TRANSLATE_NOOP(
+      return Fail(CommandWords(QT_TRANSLATE_NOOP(
           "CommandLine", "--hand-in needs --assignment CODE: no assignment has been opened here")));
     assignment = kept.back().code;
   }
@@ -241,7 +254,7 @@ int HandInCommand(int argc, char** argv, const std::function<void()>& speak) {
 std::optional<int> RunAssignmentCommand(int argc, char** argv, const std::function<void()>& speak) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view option = argv[i];
-    if (option == "--assignment-code") return PrintAssignmentCode(argc, argv);
+    if (option == "--assignment-code") return PrintAssignmentCode(argc, argv, speak);
     if (option == "--hand-in") return HandInCommand(argc, argv, speak);
   }
   return std::nullopt;

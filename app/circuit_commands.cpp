@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "app/classroom_commands.h"
+#include "app/command_words.h"
 #include "engine/own_circuit_code.h"
 #include "shell/forms.h"
 #include "shell/shown_text.h"
@@ -95,9 +96,12 @@ std::optional<int> CheckCircuitCommand(int argc, char** argv, std::optional<Circ
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument != kCircuit && argument != kCircuitFile) continue;
-    if (option != nullptr) return Fail("give one --circuit or --circuit-file, not two");
+    if (option != nullptr)
+      return Fail(CommandWords(
+          QT_TRANSLATE_NOOP("CommandLine", "give one --circuit or --circuit-file, not two")));
     option = argument == kCircuit ? kCircuit : kCircuitFile;
-    if (i + 1 >= argc) return Fail(std::string(option) + " needs a value");
+    if (i + 1 >= argc)
+      return Fail(CommandWords(QT_TRANSLATE_NOOP("CommandLine", "%1 needs a value"), {option}));
     const std::string_view value = argv[++i];
     if (option == kCircuit) {
       CircuitAsked read = ReadCircuitArgument(value);
@@ -114,11 +118,15 @@ std::optional<int> CheckCircuitCommand(int argc, char** argv, std::optional<Circ
   }
   if (option != nullptr) {
     if (const char* other = ClassroomOutputAsked(argc, argv))
-      return Fail(std::string(option) + " opens a window; it does not go with " + other);
+      return Fail(CommandWords(
+          QT_TRANSLATE_NOOP("CommandLine", "%1 opens a window; it does not go with %2"),
+          {option, other}));
     for (int i = 1; i < argc; ++i)
       if (std::strcmp(argv[i], "--export-progress") == 0 ||
           std::strcmp(argv[i], "--export-answers") == 0)
-        return Fail(std::string(option) + " opens a window; it does not go with " + argv[i]);
+        return Fail(CommandWords(
+            QT_TRANSLATE_NOOP("CommandLine", "%1 opens a window; it does not go with %2"),
+            {option, argv[i]}));
   }
   return std::nullopt;
 }

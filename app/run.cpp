@@ -24,6 +24,7 @@
 #include "app/assignment_commands.h"
 #include "app/circuit_commands.h"
 #include "app/classroom_commands.h"
+#include "app/command_words.h"
 #include "app/program_names.h"
 #include "app/window_factory.h"
 #include "classroom/chosen_file.h"
@@ -77,15 +78,6 @@ const char* ExportAsked(int argc, char** argv, bool* answers) {
   return nullptr;
 }
 
-// A command line's sentence in the interface's language with the argument as typed put in for
-// %1, byte for byte, whatever its encoding.
-std::string Worded(const char* marked, std::string_view argument) {
-  std::string line = QCoreApplication::translate("CommandLine", marked).toStdString();
-  if (const std::size_t at = line.find("%1"); at != std::string::npos)
-    line.replace(at, 2, argument);
-  return line;
-}
-
 // What is wrong with the arguments the window program is left with, or empty. Qt's own
 // options (-platform, -style and the like) come with one dash or two, some with a value after
 // them or after an equals sign; they are left to Qt. A word the program does not know is told at
@@ -115,9 +107,9 @@ std::string WrongArgument(int argc, char** argv) {
     return std::find(std::begin(list), std::end(list), name) != std::end(list);
   };
   const auto unknown = [](const char* argument) {
-    return Worded(
+    return CommandWords(
         QT_TRANSLATE_NOOP("CommandLine", "%1 is not an option of ohmira; see ohmira --help"),
-        argument);
+        {argument});
   };
   for (int i = 1; i < argc; ++i) {
     std::string_view argument = argv[i];
@@ -134,7 +126,7 @@ std::string WrongArgument(int argc, char** argv) {
       if (!among(argument.substr(0, equals), kQtWithValue)) return unknown(argv[i]);
     } else if (among(argument, kQtWithValue)) {
       if (++i >= argc)
-        return Worded(QT_TRANSLATE_NOOP("CommandLine", "%1 needs a value"), argv[i - 1]);
+        return CommandWords(QT_TRANSLATE_NOOP("CommandLine", "%1 needs a value"), {argv[i - 1]});
     } else if (!among(argument, kQtAlone)) {
       return unknown(argv[i]);
     }
@@ -259,7 +251,17 @@ int Run(int argc, char** argv, const std::function<void(Forms&)>& started) {
   };
   // Before the commands that write a file, which it does not go with.
   std::optional<CircuitAsked> circuit;
-  if (const auto status = CheckCircuitCommand(argc, argv, circuit)) return *status;
+  if (std::any_of(argv + 1, argv + argc, [](const char* argument) {
+        return std::string_view(argument) == "--circuit" ||
+               std::string_view(argument) == "--circuit-file";
+      })) {
+    // Read with the language's translator, in an application of its own until the windows'.
+    int qtArgc = 1;
+    QCoreApplication words(qtArgc, argv);
+    SetProgramNames();
+    speak();
+    if (const auto status = CheckCircuitCommand(argc, argv, circuit)) return *status;
+  }
   bool answers = false;
   if (const char* file = ExportAsked(argc, argv, &answers))
     return ExportProgress(argc, argv, file, answers);

@@ -3587,5 +3587,41 @@ Practice in direct-current circuit analysis</source>
         <source>no display to show the windows on (DISPLAY is not set)</source>
         <translation>kein Bildschirm, um die Fenster zu zeigen (DISPLAY ist nicht gesetzt)</translation>
     </message>
+    <message>
+        <source>%1 does not go with --assignment-code, which takes --exercise, --level, --count and --seed</source>
+        <translation>%1 passt nicht zu --assignment-code, das --exercise, --level, --count und --seed nimmt</translation>
+    </message>
+    <message>
+        <source>--count takes a whole number from 1 to %1 for an assignment, not &quot;%2&quot;</source>
+        <translation>--count nimmt für eine Hausaufgabe eine ganze Zahl von 1 bis %1, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>--seed takes a whole number from 0 to %1 for an assignment, not &quot;%2&quot;</source>
+        <translation>--seed nimmt für eine Hausaufgabe eine ganze Zahl von 0 bis %1, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>--assignment-code takes circuits for --exercise, or one of series, parallel, series-parallel and mixed with --level, --count and --seed, not both</source>
+        <translation>--assignment-code nimmt Schaltungen bei --exercise oder eines von series, parallel, series-parallel und mixed mit --level, --count und --seed, nicht beides</translation>
+    </message>
+    <message>
+        <source>--assignment-code takes at most %1 circuits</source>
+        <translation>--assignment-code nimmt höchstens %1 Schaltungen</translation>
+    </message>
+    <message>
+        <source>a circuit with values beyond what a code holds has no code; share it as a circuit file</source>
+        <translation>eine Schaltung mit Werten, die ein Code nicht fassen kann, hat keinen Code; teile sie als Schaltungsdatei</translation>
+    </message>
+    <message>
+        <source>--assignment-code needs --exercise, --level and --count</source>
+        <translation>--assignment-code braucht --exercise, --level und --count</translation>
+    </message>
+    <message>
+        <source>give one --circuit or --circuit-file, not two</source>
+        <translation>gib ein --circuit oder --circuit-file an, nicht zwei</translation>
+    </message>
+    <message>
+        <source>%1 opens a window; it does not go with %2</source>
+        <translation>%1 öffnet ein Fenster; es passt nicht zu %2</translation>
+    </message>
 </context>
 </TS>

@@ -3587,5 +3587,41 @@ Práctica de cálculo de circuitos de corriente continua</translation>
         <source>no display to show the windows on (DISPLAY is not set)</source>
         <translation>no hay pantalla donde mostrar las ventanas (DISPLAY no está definida)</translation>
     </message>
+    <message>
+        <source>%1 does not go with --assignment-code, which takes --exercise, --level, --count and --seed</source>
+        <translation>%1 no va con --assignment-code, que admite --exercise, --level, --count y --seed</translation>
+    </message>
+    <message>
+        <source>--count takes a whole number from 1 to %1 for an assignment, not &quot;%2&quot;</source>
+        <translation>--count admite para una tarea un número entero de 1 a %1, no «%2»</translation>
+    </message>
+    <message>
+        <source>--seed takes a whole number from 0 to %1 for an assignment, not &quot;%2&quot;</source>
+        <translation>--seed admite para una tarea un número entero de 0 a %1, no «%2»</translation>
+    </message>
+    <message>
+        <source>--assignment-code takes circuits for --exercise, or one of series, parallel, series-parallel and mixed with --level, --count and --seed, not both</source>
+        <translation>--assignment-code admite circuitos para --exercise, o uno de series, parallel, series-parallel y mixed con --level, --count y --seed, no ambos</translation>
+    </message>
+    <message>
+        <source>--assignment-code takes at most %1 circuits</source>
+        <translation>--assignment-code admite como mucho %1 circuitos</translation>
+    </message>
+    <message>
+        <source>a circuit with values beyond what a code holds has no code; share it as a circuit file</source>
+        <translation>un circuito con valores que un código no puede guardar no tiene código; compártelo como archivo de circuito</translation>
+    </message>
+    <message>
+        <source>--assignment-code needs --exercise, --level and --count</source>
+        <translation>--assignment-code necesita --exercise, --level y --count</translation>
+    </message>
+    <message>
+        <source>give one --circuit or --circuit-file, not two</source>
+        <translation>indica un solo --circuit o --circuit-file, no dos</translation>
+    </message>
+    <message>
+        <source>%1 opens a window; it does not go with %2</source>
+        <translation>%1 abre una ventana; no va con %2</translation>
+    </message>
 </context>
 </TS>

@@ -3587,5 +3587,41 @@ Exercices de calcul des circuits en courant continu</translation>
         <source>no display to show the windows on (DISPLAY is not set)</source>
         <translation>aucun écran où montrer les fenêtres (DISPLAY n’est pas défini)</translation>
     </message>
+    <message>
+        <source>%1 does not go with --assignment-code, which takes --exercise, --level, --count and --seed</source>
+        <translation>%1 ne va pas avec --assignment-code, qui prend --exercise, --level, --count et --seed</translation>
+    </message>
+    <message>
+        <source>--count takes a whole number from 1 to %1 for an assignment, not &quot;%2&quot;</source>
+        <translation>--count prend pour un devoir un nombre entier de 1 à %1, pas « %2 »</translation>
+    </message>
+    <message>
+        <source>--seed takes a whole number from 0 to %1 for an assignment, not &quot;%2&quot;</source>
+        <translation>--seed prend pour un devoir un nombre entier de 0 à %1, pas « %2 »</translation>
+    </message>
+    <message>
+        <source>--assignment-code takes circuits for --exercise, or one of series, parallel, series-parallel and mixed with --level, --count and --seed, not both</source>
+        <translation>--assignment-code prend des circuits pour --exercise, ou l’un de series, parallel, series-parallel et mixed avec --level, --count et --seed, pas les deux</translation>
+    </message>
+    <message>
+        <source>--assignment-code takes at most %1 circuits</source>
+        <translation>--assignment-code prend au plus %1 circuits</translation>
+    </message>
+    <message>
+        <source>a circuit with values beyond what a code holds has no code; share it as a circuit file</source>
+        <translation>un circuit dont les valeurs dépassent ce qu’un code contient n’a pas de code ; partage-le comme fichier de circuit</translation>
+    </message>
+    <message>
+        <source>--assignment-code needs --exercise, --level and --count</source>
+        <translation>--assignment-code demande --exercise, --level et --count</translation>
+    </message>
+    <message>
+        <source>give one --circuit or --circuit-file, not two</source>
+        <translation>donne un seul --circuit ou --circuit-file, pas deux</translation>
+    </message>
+    <message>
+        <source>%1 opens a window; it does not go with %2</source>
+        <translation>%1 ouvre une fenêtre ; il ne va pas avec %2</translation>
+    </message>
 </context>
 </TS>
