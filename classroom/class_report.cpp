@@ -1112,6 +1112,14 @@ namespace {
 // Small enough for a row of every skill across the page; grey, so that the words stand out.
 PageWriter::TableStyle TableStyle() { return {.points = 8, .lines = Qt::gray}; }
 
+// The levels as the menus of the language name them; a name of no level as the files give it.
+QString LevelsWords(const QStringList& levels) {
+  QStringList words;
+  for (const QString& level : levels)
+    words << QCoreApplication::translate("Levels", level.toUtf8().constData());
+  return words.join(QStringLiteral(", "));
+}
+
 QString MeansText(const std::map<QString, double>& map) {
   QStringList parts;
   for (const auto& [exercise, mean] : map)
@@ -1267,7 +1275,7 @@ QByteArray ClassReportPdf(const ClassSummary& summary) {
                   .arg(learner.firstDate, learner.lastDate,
                        learner.levels.isEmpty()
                            ? Say(QT_TRANSLATE_NOOP("ClassReport", "not in the files"))
-                           : learner.levels.join(QStringLiteral(", "))),
+                           : LevelsWords(learner.levels)),
               9, false, 4);
           pages.Paragraph(Say(QT_TRANSLATE_NOOP("ClassReport", "Right at the first try: ")) +
                               MeansText(learner.firstTryMean),

@@ -491,13 +491,14 @@ TEST(LanguageOptionTest, AClassReportIsWrittenInTheLanguageGiven) {
   };
   const std::vector<Row> rows = {
       {"en",
-       {"Class report", "Needs help", "The whole class", "Each learner", "Right at the first try:",
-        "series 69.2%", "Most common causes:", "Series resistances worked as if in parallel"},
+       {"Class report", "Needs help", "The whole class", "Each learner",
+        "Right at the first try:", "series 69.2%",
+        "Most common causes:", "Series resistances worked as if in parallel", "levels: Classic"},
        {"(whole class)", "in 2 problems", "(2 problems)"}},
       {"de",
        {"Klassenbericht", "Braucht Hilfe", "Die ganze Klasse", "Alle Lernenden einzeln",
         "Beim ersten Versuch richtig:", "Reihenschaltung 69.2%",
-        "Häufigste Ursachen:", "Widerstände in Reihe wie parallel gerechnet"},
+        "Häufigste Ursachen:", "Widerstände in Reihe wie parallel gerechnet", "Stufen: Klassisch"},
        {"(ganze Klasse)", "in 2 Aufgaben", "(2 Aufgaben)"}},
       {"fr",
        {"Rapport de classe", "A besoin d’aide", "Toute la classe", "Chaque élève",
