@@ -5,16 +5,19 @@
 #include "app/circuit_commands.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QString>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <utility>
 
 #include "app/classroom_commands.h"
 #include "app/command_words.h"
 #include "engine/own_circuit_code.h"
 #include "shell/forms.h"
+#include "shell/qt_wording.h"
 #include "shell/shown_text.h"
 
 namespace ohmira {
@@ -26,11 +29,6 @@ constexpr char kCircuitFile[] = "--circuit-file";
 // A value from the command line as a line shows it: never a control character of its own.
 std::string Shown(std::string_view text) {
   return ShownText(QByteArray(text.data(), static_cast<qsizetype>(text.size())), 80).toStdString();
-}
-
-int Fail(const std::string& line) {
-  std::fprintf(stderr, "ohmira: %s\n", line.c_str());
-  return 2;
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -47,7 +45,7 @@ CircuitAsked ReadCircuitArgument(std::string_view text) {
   // A circuit line starts with a resistor or a bracket; anything else is read as a code, which
   // tells a problem or assignment code given here as such.
   if (!whole.empty() && whole.front() != 'R' && whole.front() != 'r' && whole.front() != '(') {
-    OwnSettingReading code = ReadCircuitCode(whole);
+    OwnSettingReading code = ReadCircuitCode(whole, QtWording());
     if (!code.setting) {
       asked.error = code.error;
       return asked;
@@ -61,7 +59,7 @@ CircuitAsked ReadCircuitArgument(std::string_view text) {
   const std::string_view line = text.substr(0, semicolon);
   ShapeReading shape = ReadCircuit(line);
   if (!shape.shape) {
-    asked.error = shape.error.message;
+    asked.error = shape.error.Words(QtWording());
     return asked;
   }
   OwnSetting setting;
@@ -73,7 +71,7 @@ CircuitAsked ReadCircuitArgument(std::string_view text) {
         std::string(semicolon + 1, ' ') + std::string(text.substr(semicolon + 1));
     ValuesReading values = ReadCircuitValues(valuesText);
     if (!values.values) {
-      asked.error = values.error.message;
+      asked.error = values.error.Words(QtWording());
       return asked;
     }
     setting.typed = std::move(values.values);
@@ -83,14 +81,22 @@ CircuitAsked ReadCircuitArgument(std::string_view text) {
   // Made once now, so that a setting which makes no problem is told before any window opens.
   const OwnProblemResult made = MakeOwnProblem(setting);
   if (!made.problem) {
-    asked.error = made.refusal.message;
+    asked.error = made.refusal.Words(QtWording());
     return asked;
   }
   asked.setting = std::move(setting);
   return asked;
 }
 
-std::optional<int> CheckCircuitCommand(int argc, char** argv, std::optional<CircuitAsked>& asked) {
+namespace {
+
+// The check itself; a bad value's line goes to `failed`.
+std::optional<int> CheckCircuit(int argc, char** argv, std::optional<CircuitAsked>& asked,
+                                std::string& failed) {
+  const auto Fail = [&failed](const std::string& line) {
+    failed = line;
+    return 2;
+  };
   asked.reset();
   const char* option = nullptr;
   for (int i = 1; i < argc; ++i) {
@@ -108,11 +114,11 @@ std::optional<int> CheckCircuitCommand(int argc, char** argv, std::optional<Circ
       if (!read.setting) return Fail("--circuit \"" + Shown(value) + "\": " + read.error);
       asked = std::move(read);
     } else {
-      OwnSettingReading file = LoadCircuitFile(std::string(value));
+      OwnSettingReading file = LoadCircuitFile(std::string(value), QtWording());
       if (!file.setting) return Fail("--circuit-file: " + file.error);
       const OwnProblemResult made = MakeOwnProblem(*file.setting);
       if (!made.problem)
-        return Fail("--circuit-file " + Shown(value) + ": " + made.refusal.message);
+        return Fail("--circuit-file " + Shown(value) + ": " + made.refusal.Words(QtWording()));
       asked = CircuitAsked{std::move(file.setting), false, {}};
     }
   }
@@ -131,6 +137,25 @@ std::optional<int> CheckCircuitCommand(int argc, char** argv, std::optional<Circ
   return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<int> CheckCircuitCommand(int argc, char** argv, std::optional<CircuitAsked>& asked,
+                                       const std::function<void()>& speak) {
+  std::string failed;
+  std::optional<int> status = CheckCircuit(argc, argv, asked, failed);
+  // Checked without an application, which a good circuit does not wait for; a bad one is told
+  // again in the interface's language, which needs one, before the program ends.
+  if (status && speak && QCoreApplication::instance() == nullptr) {
+    int qtArgc = 1;
+    const QCoreApplication app(qtArgc, argv);
+    speak();
+    failed.clear();
+    status = CheckCircuit(argc, argv, asked, failed);
+  }
+  if (!failed.empty()) std::fprintf(stderr, "ohmira: %s\n", failed.c_str());
+  return status;
+}
+
 bool OpenCircuitAsked(Forms& forms, const CircuitAsked& asked) {
   if (!asked.setting) return false;
   OwnSetting setting = *asked.setting;
@@ -140,7 +165,7 @@ bool OpenCircuitAsked(Forms& forms, const CircuitAsked& asked) {
   }
   const OwnRefusal refusal = forms.OpenOwnCircuit(setting);
   if (refusal.kind == OwnRefusal::Kind::None) return true;
-  std::fprintf(stderr, "ohmira: --circuit: %s\n", refusal.message.c_str());
+  std::fprintf(stderr, "ohmira: --circuit: %s\n", refusal.Words(QtWording()).c_str());
   return false;
 }
 

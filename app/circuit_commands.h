@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,8 +29,10 @@ CircuitAsked ReadCircuitArgument(std::string_view text);
 
 // --circuit TEXT or --circuit-file FILE, read and made into a problem before any window opens:
 // the exit status 2, with one line on standard error, for a bad one or for either beside another
-// command; nullopt to start, `asked` then holding the circuit to open, if any.
-std::optional<int> CheckCircuitCommand(int argc, char** argv, std::optional<CircuitAsked>& asked);
+// command; nullopt to start, `asked` then holding the circuit to open, if any. A bad one's line is
+// in the interface's language, which `speak` installs.
+std::optional<int> CheckCircuitCommand(int argc, char** argv, std::optional<CircuitAsked>& asked,
+                                       const std::function<void()>& speak = {});
 
 // Opens the circuit asked for as the first window; values still to be drawn are drawn at the
 // kept level from a new seed. False, with nothing opened, when it makes no problem.

@@ -31,6 +31,7 @@
 #include "history/progress_store.h"
 #include "shell/fonts.h"
 #include "shell/forms.h"
+#include "shell/qt_wording.h"
 #include "shell/shown_text.h"
 #include "shell/system_number_settings.h"
 #include "shell/twips.h"
@@ -412,7 +413,7 @@ CircuitOption ReadCircuitOption(std::string_view option, std::string_view text) 
   circuit.named = file || code;
   if (!circuit.named) return circuit;
   const OwnSettingReading reading =
-      file ? LoadCircuitFile(std::string(text)) : ReadCircuitCode(text);
+      file ? LoadCircuitFile(std::string(text), QtWording()) : ReadCircuitCode(text, QtWording());
   const auto said = [&](const std::string& why) {
     return QStringLiteral("%1 %2: %3")
         .arg(Shown(option), Shown(text), ShownText(QString::fromStdString(why), 200))
@@ -424,7 +425,7 @@ CircuitOption ReadCircuitOption(std::string_view option, std::string_view text) 
   }
   const OwnProblemResult made = MakeOwnProblem(*reading.setting);
   if (!made.problem) {
-    circuit.error = said(made.refusal.message);
+    circuit.error = said(made.refusal.Words(QtWording()));
     return circuit;
   }
   circuit.setting = reading.setting;

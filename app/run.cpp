@@ -241,6 +241,7 @@ int Run(int argc, char** argv, const std::function<void(Forms&)>& started) {
   // notice is told once.
   bool told = false;
   const auto speak = [&language, &languageAsked, &told] {
+    SetProgramNames();  // the kept language lies beside the history
     QString notice;
     // A new application holds none of the translators installed in the one before it.
     const QString before = language.Choice();
@@ -251,17 +252,7 @@ int Run(int argc, char** argv, const std::function<void(Forms&)>& started) {
   };
   // Before the commands that write a file, which it does not go with.
   std::optional<CircuitAsked> circuit;
-  if (std::any_of(argv + 1, argv + argc, [](const char* argument) {
-        return std::string_view(argument) == "--circuit" ||
-               std::string_view(argument) == "--circuit-file";
-      })) {
-    // Read with the language's translator, in an application of its own until the windows'.
-    int qtArgc = 1;
-    QCoreApplication words(qtArgc, argv);
-    SetProgramNames();
-    speak();
-    if (const auto status = CheckCircuitCommand(argc, argv, circuit)) return *status;
-  }
+  if (const auto status = CheckCircuitCommand(argc, argv, circuit, speak)) return *status;
   bool answers = false;
   if (const char* file = ExportAsked(argc, argv, &answers))
     return ExportProgress(argc, argv, file, answers);

@@ -26,6 +26,7 @@
 #include "numtext/number_text.h"
 #include "numtext/picture_format.h"
 #include "numtext/quantity_text.h"
+#include "shell/qt_wording.h"
 #include "shell/shown_text.h"
 
 namespace ohmira {
@@ -161,33 +162,15 @@ std::vector<KeyAnswer> AnswerKey(Circuit exercise, const Problem& problem,
   return key;
 }
 
-// An own circuit's quantity named from its kind and part, so that each language words it whole:
-// "Spannung an R34".
-QString OwnQuantityTitle(const CircuitShape& shape, int quantity) {
-  const int node = NodeOfQuantity(quantity);
-  const auto kind = static_cast<std::size_t>(KindOfQuantity(quantity));
-  if (node == shape.root) {
-    static constexpr const char* kTotals[] = {QT_TRANSLATE_NOOP("Quantities", "total resistance"),
-                                              QT_TRANSLATE_NOOP("Quantities", "source voltage"),
-                                              QT_TRANSLATE_NOOP("Quantities", "total current"),
-                                              QT_TRANSLATE_NOOP("Quantities", "total power")};
-    return QCoreApplication::translate("Quantities", kTotals[kind]);
-  }
-  static constexpr const char* kNames[] = {QT_TRANSLATE_NOOP("Quantities", "resistance of %1"),
-                                           QT_TRANSLATE_NOOP("Quantities", "voltage across %1"),
-                                           QT_TRANSLATE_NOOP("Quantities", "current through %1"),
-                                           QT_TRANSLATE_NOOP("Quantities", "power in %1")};
-  return QCoreApplication::translate("Quantities", kNames[kind])
-      .arg(QString::fromStdString(NodeSymbol(shape, node)));
-}
-
+// An own circuit's boxes are titled by the core's words, so that each language words them whole:
+// "Spannung an R3".
 std::vector<KeyAnswer> AnswerKey(const OwnProblem& problem, const NumberSettings& settings) {
   std::vector<KeyAnswer> key;
   for (const OwnBox& box : problem.boxes) {
     KeyAnswer& answer = key.emplace_back();
     answer.symbol = box.symbol;
     answer.name = box.name;
-    answer.title = OwnQuantityTitle(problem.setting.shape, box.quantity);
+    answer.title = QString::fromStdString(OwnBoxName(problem, box.quantity, QtWording()));
     answer.unit = std::string(box.unit);
     answer.value = box.exact;
     answer.valueText = QuantityText(box.exact, box.unit, settings);

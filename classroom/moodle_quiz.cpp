@@ -126,7 +126,7 @@ QString QuestionHtml(const ClassSetProblem& item, const QString& pictureName,
   // An own circuit's picture is told in the words a screen reader hears in its window.
   const QString alt = item.own
                           ? Say(QT_TRANSLATE_NOOP("Quiz", "Schematic: %1, with its given values"))
-                                .arg(Text(DescribeCircuit(item.own->setting.shape)))
+                                .arg(Text(DescribeCircuit(item.own->setting.shape, QtWording())))
                           : SchematicAlt(item.code.exercise);
   html += QStringLiteral(
               "<p><img src=\"@@PLUGINFILE@@/%1\" alt=\"%2\" width=\"%3\" height=\"%4\" "

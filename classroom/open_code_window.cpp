@@ -40,7 +40,7 @@ void OpenCodeWindow::OpenClicked() {
   // A circuit code, always C first, opens its own circuit; what it cannot make stays told here.
   const std::size_t first = typed.find_first_not_of(" \t");
   if (first != std::string::npos && (typed[first] == 'C' || typed[first] == 'c')) {
-    const OwnSettingReading circuit = ReadCircuitCode(typed);
+    const OwnSettingReading circuit = ReadCircuitCode(typed, QtWording());
     if (!circuit.setting) {
       TellCodeFault(entry_, QString::fromStdString(circuit.error));
       return;
@@ -49,7 +49,7 @@ void OpenCodeWindow::OpenClicked() {
     const QString name = Name();
     const OwnRefusal refusal = forms.OpenOwnCircuit(*circuit.setting);
     if (refusal.kind != OwnRefusal::Kind::None) {
-      TellCodeFault(entry_, QString::fromStdString(refusal.message));
+      TellCodeFault(entry_, QString::fromStdString(refusal.Words(QtWording())));
       return;
     }
     forms.Unload(name);

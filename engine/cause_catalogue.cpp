@@ -615,27 +615,36 @@ namespace {
 // An own circuit's misconceptions, worded for any group. {part} is the group, part or total the
 // misconception names ("R34", "V234", "IT"), {formula} the right formula it breaks (the group's
 // own for its shape, else the box's), {value} the value the wrong formula gives.
-constexpr std::pair<std::string_view, std::string_view> kOwnMisconceptionWords[] = {
+constexpr std::pair<std::string_view, const char*> kOwnMisconceptionWords[] = {
     {"worked-as-if-in-parallel",
-     "{part} worked as if in parallel: its parts are in series and their resistances simply add "
-     "up, {formula}"},
+     QT_TRANSLATE_NOOP("Causes",
+                       "{part} worked as if in parallel: its parts are in series and their "
+                       "resistances simply add up, {formula}")},
     {"resistances-added-as-if-in-series",
-     "{part} added as if in series: its branches are in parallel, add 1/R of each and divide 1 "
-     "by the sum, {formula}"},
-    {"left-out-of-sum", "{part} is left out of the sum: {formula}"},
+     QT_TRANSLATE_NOOP("Causes",
+                       "{part} added as if in series: its branches are in parallel, add 1/R of "
+                       "each and divide 1 by the sum, {formula}")},
+    {"left-out-of-sum", QT_TRANSLATE_NOOP("Causes", "{part} is left out of the sum: {formula}")},
     {"ohm-s-law-upside-down",
-     "Ohm's law upside down: the current is the voltage divided by the resistance, {formula}"},
+     QT_TRANSLATE_NOOP("Causes",
+                       "Ohm's law upside down: the current is the voltage divided by the "
+                       "resistance, {formula}")},
     {"the-whole-voltage-put-across-one-resistor",
-     "The whole voltage {part} put across one resistor: the parts in series share it, each "
-     "takes the current \xC3\x97 its resistance, {formula}"},
+     QT_TRANSLATE_NOOP("Causes",
+                       "The whole voltage {part} put across one resistor: the parts in series "
+                       "share it, each takes the current \xC3\x97 its resistance, {formula}")},
     {"the-whole-current-through-one-branch",
-     "The whole current {part} put through one branch: it splits between the branches, more "
-     "through the one with less resistance, {formula}"},
+     QT_TRANSLATE_NOOP("Causes",
+                       "The whole current {part} put through one branch: it splits between the "
+                       "branches, more through the one with less resistance, {formula}")},
     {"power-as-current",
-     "V / R gives {value}, a current, not a power: power is V \xC3\x97 I, or V \xC3\x97 V / R"},
+     QT_TRANSLATE_NOOP("Causes",
+                       "V / R gives {value}, a current, not a power: power is V \xC3\x97 I, or "
+                       "V \xC3\x97 V / R")},
     {"power-as-voltage",
-     "I \xC3\x97 R gives {value}, a voltage, not a power: power is V \xC3\x97 I, or I \xC3\x97 I "
-     "\xC3\x97 R"},
+     QT_TRANSLATE_NOOP("Causes",
+                       "I \xC3\x97 R gives {value}, a voltage, not a power: power is V \xC3\x97 "
+                       "I, or I \xC3\x97 I \xC3\x97 R")},
 };
 
 // What a misconception of an own circuit names by its part: the group or part itself, or for the
@@ -666,80 +675,99 @@ std::string_view OwnBrokenFormula(const BoxDiagnosis& d, const OwnProblem& probl
 }
 
 std::string OwnMisconceptionText(const BoxDiagnosis& d, const OwnProblem& problem,
-                                 const NumberSettings& settings) {
+                                 const NumberSettings& settings, const Wording& words) {
   std::string text;
-  for (const auto& [id, words] : kOwnMisconceptionWords)
-    if (id == d.misconception) text = words;
+  for (const auto& [id, marked] : kOwnMisconceptionWords)
+    if (id == d.misconception) text = Say(words, marked);
   if (text.empty()) return {};
-  text = Filled(text, {{"{part}", OwnPartName(d, problem)}});
-  text = Filled(text, {{"{formula}", OwnBrokenFormula(d, problem)}});
+  text = Filled(text, {{"{part}", ShownSymbol(OwnPartName(d, problem), words)}});
+  text = Filled(text, {{"{formula}", ShownSymbols(OwnBrokenFormula(d, problem), words)}});
   if (text.find("{value}") != std::string::npos) {
     const std::string_view unit = d.misconception == "power-as-current" ? "A" : "V";
     text = Filled(text, {{"{value}", QuantityText(d.causeValue, unit, settings)}});
   }
   if (d.alsoKind == CauseKind::ExponentSign) {
-    text += " (or, less likely, the power of ten's minus sign)";
+    text += Say(words,
+                QT_TRANSLATE_NOOP("Causes", " (or, less likely, the power of ten's minus sign)"));
   } else if (d.alsoKind != CauseKind::None) {
-    const std::string also = FactorWords(d.alsoKind, d.alsoPowerOfTen, EnglishWording());
-    if (!also.empty()) text += " (or, less likely, " + Lowered(also) + ")";
+    const std::string also = FactorWords(d.alsoKind, d.alsoPowerOfTen, words);
+    if (!also.empty())
+      text += Filled(Say(words, QT_TRANSLATE_NOOP("Causes", " (or, less likely, {factor})")),
+                     {{"{factor}", Lowered(also)}});
   }
   return text;
 }
 
-std::string OwnSymbolInWords(const OwnBox& box) {
-  if (box.symbol == "IT") return "total current IT";
-  return box.symbol;
+std::string OwnSymbolInWords(const OwnBox& box, const Wording& words) {
+  if (box.symbol == "IT")
+    return words.Words("Quantities", QT_TRANSLATE_NOOP("Quantities", "total current")) + " IT";
+  return ShownSymbol(box.symbol, words);
 }
 
 }  // namespace
 
+// The own circuit's causes in the exercises' words where they name no group: the same rows of
+// the catalogue, with the problem's own boxes.
 std::string OwnCauseText(const BoxDiagnosis& d, const OwnProblem& problem,
-                         const NumberSettings& settings) {
+                         const NumberSettings& settings, const Wording& words) {
   switch (d.kind) {
     case CauseKind::Misconception:
-      return OwnMisconceptionText(d, problem, settings);
+      return OwnMisconceptionText(d, problem, settings, words);
     case CauseKind::FollowsFrom: {
-      std::string text = "Right method: follows from your ";
+      std::string values;
       for (std::size_t i = 0; i < d.followsFrom.size(); ++i) {
         const std::size_t box = d.followsFrom[i];
         if (box >= problem.boxes.size()) continue;
-        if (i > 0) text += " and ";
-        text += OwnSymbolInWords(problem.boxes[box]);
-        text += " = ";
-        text += QuantityText(i < d.followsValues.size() ? d.followsValues[i] : 0,
-                             problem.boxes[box].unit, settings);
+        if (i > 0) values += Say(words, QT_TRANSLATE_NOOP("Causes", " and "));
+        values += OwnSymbolInWords(problem.boxes[box], words);
+        values += " = ";
+        values += QuantityText(i < d.followsValues.size() ? d.followsValues[i] : 0,
+                               problem.boxes[box].unit, settings);
       }
-      return text;
+      return Filled(
+          Say(words, QT_TRANSLATE_NOOP("Causes", "Right method: follows from your {values}")),
+          {{"{values}", values}});
     }
     case CauseKind::RoundedEarly: {
       if (d.box >= problem.boxes.size()) return {};
       const OwnBox& box = problem.boxes[d.box];
-      return "You rounded " + box.symbol + " to " + QuantityText(d.read, box.unit, settings) +
-             ": keep four figures until the end";
+      return Filled(Say(words, QT_TRANSLATE_NOOP("Causes",
+                                                 "You rounded {symbol} to {value}: keep "
+                                                 "four figures until the end")),
+                    {{"{symbol}", ShownSymbol(box.symbol, words)},
+                     {"{value}", QuantityText(d.read, box.unit, settings)}});
     }
     default:
       break;
   }
   // The slips name no box: their words are the exercises' own.
-  return CauseText(d, Circuit::Series, settings);
+  return CauseText(d, Circuit::Series, settings, words);
 }
 
 std::string OwnSenseText(const BoxDiagnosis& d, const OwnProblem& problem,
-                         const NumberSettings& settings) {
+                         const NumberSettings& settings, const Wording& words) {
   if (d.sense == SenseKind::Negative && d.box < problem.boxes.size()) {
     const std::string_view unit = problem.boxes[d.box].unit;
-    const std::string_view what = unit == "A" ? "current" : unit == "V" ? "voltage" : "power";
-    return "This cannot be: a " + std::string(what) + " in this circuit is never below 0";
+    return Say(words, unit == "A"   ? QT_TRANSLATE_NOOP("Causes",
+                                                        "This cannot be: a current in "
+                                                          "this circuit is never below 0")
+                      : unit == "V" ? QT_TRANSLATE_NOOP("Causes",
+                                                        "This cannot be: a voltage in "
+                                                        "this circuit is never below 0")
+                                    : QT_TRANSLATE_NOOP("Causes",
+                                                        "This cannot be: a power in "
+                                                        "this circuit is never below 0"));
   }
-  return SenseText(d, Circuit::Series, settings);
+  return SenseText(d, Circuit::Series, settings, words);
 }
 
 std::string OwnVerdictText(const BoxDiagnosis& d, const OwnProblem& problem,
-                           const NumberSettings& settings) {
-  std::string text = d.right ? "Right" : "Wrong";
-  if (const std::string cause = OwnCauseText(d, problem, settings); !cause.empty())
+                           const NumberSettings& settings, const Wording& words) {
+  std::string text = Say(
+      words, d.right ? QT_TRANSLATE_NOOP("Causes", "Right") : QT_TRANSLATE_NOOP("Causes", "Wrong"));
+  if (const std::string cause = OwnCauseText(d, problem, settings, words); !cause.empty())
     text += "\n" + cause;
-  if (const std::string sense = OwnSenseText(d, problem, settings); !sense.empty())
+  if (const std::string sense = OwnSenseText(d, problem, settings, words); !sense.empty())
     text += "\n" + sense;
   return text;
 }

@@ -63,10 +63,10 @@ std::span<const CatalogueEntry> CatalogueEntries();
 // The same for a box of an own circuit (engine/own_circuit.h): its symbols, units and formulas
 // are the problem's own, its misconceptions worded for any group.
 std::string OwnCauseText(const BoxDiagnosis& diagnosis, const OwnProblem& problem,
-                         const NumberSettings& settings);
+                         const NumberSettings& settings, const Wording& words = EnglishWording());
 std::string OwnSenseText(const BoxDiagnosis& diagnosis, const OwnProblem& problem,
-                         const NumberSettings& settings);
+                         const NumberSettings& settings, const Wording& words = EnglishWording());
 std::string OwnVerdictText(const BoxDiagnosis& diagnosis, const OwnProblem& problem,
-                           const NumberSettings& settings);
+                           const NumberSettings& settings, const Wording& words = EnglishWording());
 
 }  // namespace ohmira

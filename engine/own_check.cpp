@@ -250,11 +250,13 @@ class OwnDiagnoser {
 class OwnSolutionBuilder {
  public:
   OwnSolutionBuilder(const OwnProblem& problem, std::span<const std::string> typed,
-                     std::span<const BoxDiagnosis> diagnoses, const NumberSettings& settings)
+                     std::span<const BoxDiagnosis> diagnoses, const NumberSettings& settings,
+                     const Wording& words)
       : problem_(problem),
         typed_(typed),
         diagnoses_(diagnoses),
         settings_(settings),
+        words_(words),
         texts_(problem.exact.size()) {}
 
   WorkedSolution Build() {
@@ -264,19 +266,22 @@ class OwnSolutionBuilder {
                                                     [](const BoxDiagnosis& d) { return d.right; }));
     for (const OwnBox& given : problem_.given) {
       GivenLine& line = solution.given.emplace_back();
-      line.symbol = given.symbol;
+      line.symbol = ShownSymbol(given.symbol, words_);
       line.value = given.exact;
       line.valueText = Text(given.quantity);
-      if (given.symbol == "Vs") line.note = "the source";
+      if (given.symbol == "Vs")
+        line.note =
+            words_.Words("Worked solution", QT_TRANSLATE_NOOP("Worked solution", "the source"));
       line.text = line.symbol + " = " + line.valueText;
       if (!line.note.empty()) line.text += ", " + line.note;
     }
     std::vector<SubResult> onTheWay;
     solution.steps.reserve(problem_.boxes.size());
     for (const OwnStep& step : problem_.steps) {
-      SubResult result{
-          problem_.SymbolOf(step.formula.target), step.formula.symbols, WithValues(step.formula),
-          problem_.exact[static_cast<std::size_t>(step.formula.target)], Text(step.formula.target)};
+      SubResult result{ShownSymbol(problem_.SymbolOf(step.formula.target), words_),
+                       ShownSymbols(step.formula.symbols, words_), WithValues(step.formula),
+                       problem_.exact[static_cast<std::size_t>(step.formula.target)],
+                       Text(step.formula.target)};
       if (step.box < 0) {
         onTheWay.push_back(std::move(result));
         continue;
@@ -290,11 +295,18 @@ class OwnSolutionBuilder {
       }
       if (worked.diagnosis == Diagnosis::FollowsFromYourAnswers) ++solution.followsFromOwn;
       if (!worked.right) {
-        worked.typeAs = "type it as " + TypeAsText(worked.exact);
+        worked.typeAs =
+            Filled(words_.Words("Worked solution",
+                                QT_TRANSLATE_NOOP("Worked solution", "type it as {value}")),
+                   {{"{value}", TypeAsText(worked.exact)}});
         if (!startFound_ && worked.diagnosis != Diagnosis::FollowsFromYourAnswers) {
           worked.startHere = true;
           startFound_ = true;
-          solution.startLine = "Start here: " + worked.symbol + " (" + worked.quantityName + ").";
+          solution.startLine = Filled(
+              words_.Words(
+                  "Worked solution",
+                  QT_TRANSLATE_NOOP("Worked solution", "Start here: {symbol} ({quantity}).")),
+              {{"{symbol}", worked.symbol}, {"{quantity}", worked.quantityName}});
         }
       }
     }
@@ -311,16 +323,17 @@ class OwnSolutionBuilder {
   }
 
   std::string WithValues(const OwnFormula& formula) {
-    return FormulaText(formula, problem_.SymbolOf(formula.target),
-                       [this](int quantity) { return Text(quantity); });
+    return ShownSymbols(FormulaText(formula, problem_.SymbolOf(formula.target),
+                                    [this](int quantity) { return Text(quantity); }),
+                        words_);
   }
 
   void Write(std::size_t box, const OwnStep& step, WorkedStep& worked) {
     const OwnBox& info = problem_.boxes[box];
     worked.markingIndex = box;
-    worked.symbol = info.symbol;
-    worked.quantityName = info.name;
-    worked.formula = step.formula.symbols;
+    worked.symbol = ShownSymbol(info.symbol, words_);
+    worked.quantityName = OwnBoxName(problem_, info.quantity, words_);
+    worked.formula = ShownSymbols(step.formula.symbols, words_);
     worked.formulaWithValues = WithValues(step.formula);
     worked.exact = info.exact;
     worked.exactText = Text(info.quantity);
@@ -333,9 +346,11 @@ class OwnSolutionBuilder {
       const BoxDiagnosis& found = diagnoses_[box];
       worked.cause = found;
       worked.diagnosis = DiagnosisOf(found);
-      worked.diagnosisText = OwnCauseText(found, problem_, settings_);
-      if (!worked.diagnosisText.empty()) worked.diagnosisLead = "Why:";
-      worked.senseCheck = OwnSenseText(found, problem_, settings_);
+      worked.diagnosisText = OwnCauseText(found, problem_, settings_, words_);
+      if (!worked.diagnosisText.empty())
+        worked.diagnosisLead =
+            words_.Words("Worked solution", QT_TRANSLATE_NOOP("Worked solution", "Why:"));
+      worked.senseCheck = OwnSenseText(found, problem_, settings_, words_);
     }
   }
 
@@ -343,6 +358,7 @@ class OwnSolutionBuilder {
   const std::span<const std::string> typed_;
   const std::span<const BoxDiagnosis> diagnoses_;
   const NumberSettings& settings_;
+  const Wording& words_;
   std::vector<std::string> texts_;
   bool startFound_ = false;
 };
@@ -364,8 +380,8 @@ std::vector<BoxDiagnosis> DiagnoseOwnCheck(const OwnProblem& problem,
 
 WorkedSolution BuildOwnWorkedSolution(const OwnProblem& problem, std::span<const std::string> typed,
                                       std::span<const BoxDiagnosis> diagnoses,
-                                      const NumberSettings& settings) {
-  return OwnSolutionBuilder(problem, typed, diagnoses, settings).Build();
+                                      const NumberSettings& settings, const Wording& words) {
+  return OwnSolutionBuilder(problem, typed, diagnoses, settings, words).Build();
 }
 
 std::string OwnCauseKey(const BoxDiagnosis& diagnosis, const OwnProblem& problem) {
@@ -376,10 +392,11 @@ std::string OwnCauseKey(const BoxDiagnosis& diagnosis, const OwnProblem& problem
 }
 
 OwnCheckRecord MakeOwnCheckRecord(const OwnProblem& problem, std::span<const std::string> typed,
-                                  const NumberSettings& settings, std::string_view scorePicture) {
+                                  const NumberSettings& settings, std::string_view scorePicture,
+                                  const Wording& words) {
   OwnCheckRecord record;
   std::vector<BoxDiagnosis> diagnoses = DiagnoseOwnCheck(problem, typed, settings);
-  record.worked = BuildOwnWorkedSolution(problem, typed, diagnoses, settings);
+  record.worked = BuildOwnWorkedSolution(problem, typed, diagnoses, settings, words);
   record.boxes.reserve(diagnoses.size());
   for (std::size_t i = 0; i < diagnoses.size(); ++i) {
     CheckedBox box;
@@ -436,8 +453,9 @@ std::vector<std::optional<Skill>> OwnBoxSkills(const OwnProblem& problem) {
 }
 
 CheckRecord MakeOwnCircuitCheck(const OwnProblem& problem, std::span<const std::string> typed,
-                                const NumberSettings& settings, std::string_view scorePicture) {
-  OwnCheckRecord own = MakeOwnCheckRecord(problem, typed, settings, scorePicture);
+                                const NumberSettings& settings, std::string_view scorePicture,
+                                const Wording& words) {
+  OwnCheckRecord own = MakeOwnCheckRecord(problem, typed, settings, scorePicture, words);
   CheckRecord check;
   check.circuit = Circuit::SeriesParallel;
   check.ownCircuit = CircuitText(problem.setting.shape);
@@ -454,17 +472,25 @@ CheckRecord MakeOwnCircuitCheck(const OwnProblem& problem, std::span<const std::
   return check;
 }
 
-std::string DescribeOwnProblem(const OwnProblem& problem, const NumberSettings& settings) {
-  std::string text = DescribeCircuit(problem.setting.shape);
-  if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-  text += ". Given: ";
+std::string DescribeOwnProblem(const OwnProblem& problem, const NumberSettings& settings,
+                               const Wording& words) {
+  std::string circuit = DescribeCircuit(problem.setting.shape, words);
+  if (!circuit.empty())
+    circuit[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(circuit[0])));
+  std::string given;
   for (std::size_t i = 0; i < problem.given.size(); ++i) {
-    if (i > 0) text += ", ";
-    const OwnBox& given = problem.given[i];
-    text += given.symbol + " = " + QuantityText(given.exact, given.unit, settings);
+    if (i > 0) given += ", ";
+    const OwnBox& one = problem.given[i];
+    given += ShownSymbol(one.symbol, words) + " = " + QuantityText(one.exact, one.unit, settings);
   }
-  text += ".";
-  if (problem.values.unknown != 0) text += " Find R" + std::to_string(problem.values.unknown) + ".";
+  std::string text = Filled(
+      words.Words("Own circuits", QT_TRANSLATE_NOOP("Own circuits", "{circuit}. Given: {values}.")),
+      {{"{circuit}", circuit}, {"{values}", given}});
+  if (problem.values.unknown != 0)
+    text =
+        Filled(words.Words("Own circuits",
+                           QT_TRANSLATE_NOOP("Own circuits", "{problem} Find {resistor}.")),
+               {{"{problem}", text}, {"{resistor}", "R" + std::to_string(problem.values.unknown)}});
   return text;
 }
 
@@ -492,47 +518,57 @@ std::vector<MisconceptionAnswer> OwnMisconceptionAnswers(const OwnProblem& probl
 namespace {
 
 // What a box's kind of quantity is worked out by, in words a learner knows.
-std::string_view OwnHintIdea(const OwnProblem& problem, int quantity) {
+const char* OwnHintIdea(const OwnProblem& problem, int quantity) {
   const CircuitShape& shape = problem.setting.shape;
   const int node = NodeOfQuantity(quantity);
   switch (KindOfQuantity(quantity)) {
     case QuantityKind::Resistance:
       if (node == shape.root)
-        return "Work from the inside out: find each group's resistance, the innermost first. In "
-               "series resistances add up; in parallel add 1/R for each part, then divide 1 by "
-               "the sum.";
-      return "A resistance to find is its voltage divided by the current through it.";
+        return QT_TRANSLATE_NOOP("Own circuits",
+                                 "Work from the inside out: find each group's resistance, the "
+                                 "innermost first. In series resistances add up; in parallel add "
+                                 "1/R for each part, then divide 1 by the sum.");
+      return QT_TRANSLATE_NOOP(
+          "Own circuits", "A resistance to find is its voltage divided by the current through it.");
     case QuantityKind::Current:
       return node == shape.root
-                 ? "The current from the source is the source voltage divided by the total "
-                   "resistance."
-                 : "The current through a part is the voltage across it divided by its "
-                   "resistance; in series every part carries the same current.";
+                 ? QT_TRANSLATE_NOOP("Own circuits",
+                                     "The current from the source is the source voltage divided "
+                                     "by the total resistance.")
+                 : QT_TRANSLATE_NOOP("Own circuits",
+                                     "The current through a part is the voltage across it divided "
+                                     "by its resistance; in series every part carries the same "
+                                     "current.");
     case QuantityKind::Voltage:
       return node == shape.root
-                 ? "The source voltage is the total current times the total resistance."
-                 : "The voltage across a part is the current through it times its resistance; in "
-                   "parallel every branch has the same voltage.";
+                 ? QT_TRANSLATE_NOOP("Own circuits",
+                                     "The source voltage is the total current times the total "
+                                     "resistance.")
+                 : QT_TRANSLATE_NOOP("Own circuits",
+                                     "The voltage across a part is the current through it times "
+                                     "its resistance; in parallel every branch has the same "
+                                     "voltage.");
     case QuantityKind::Power:
       break;
   }
-  return "A power is the voltage across a part times the current through it.";
+  return QT_TRANSLATE_NOOP("Own circuits",
+                           "A power is the voltage across a part times the current through it.");
 }
 
 }  // namespace
 
 std::optional<HintRungs> BuildOwnHintRungs(const OwnProblem& problem, std::size_t box,
                                            std::span<const std::string> typed,
-                                           const NumberSettings& settings) {
+                                           const NumberSettings& settings, const Wording& words) {
   if (box >= problem.boxes.size() || box >= problem.formulas.size() ||
       problem.formulas[box].empty())
     return std::nullopt;
   const OwnFormula& formula = problem.formulas[box].front();
   const int quantity = problem.boxes[box].quantity;
   HintRungs rungs;
-  rungs.idea = OwnHintIdea(problem, quantity);
+  rungs.idea = words.Words("Own circuits", OwnHintIdea(problem, quantity));
   const auto symbol = [&](int id) { return problem.SymbolOf(id); };
-  rungs.formula = FormulaText(formula, problem.SymbolOf(quantity), symbol);
+  rungs.formula = ShownSymbols(FormulaText(formula, problem.SymbolOf(quantity), symbol), words);
   // A given or shown value with its number; another asked box with the learner's own number.
   const auto value = [&](int id) -> std::string {
     const int asked = problem.BoxOf(id);
@@ -547,13 +583,14 @@ std::optional<HintRungs> BuildOwnHintRungs(const OwnProblem& problem, std::size_
         if (known.quantity == id) return QuantityText(known.exact, known.unit, settings);
     return problem.SymbolOf(id);
   };
-  rungs.withValues = FormulaText(formula, problem.SymbolOf(quantity), value);
+  rungs.withValues = ShownSymbols(FormulaText(formula, problem.SymbolOf(quantity), value), words);
   return rungs;
 }
 
 std::string OwnHintRung(const OwnProblem& problem, std::size_t box, int rung,
-                        std::span<const std::string> typed, const NumberSettings& settings) {
-  const std::optional<HintRungs> rungs = BuildOwnHintRungs(problem, box, typed, settings);
+                        std::span<const std::string> typed, const NumberSettings& settings,
+                        const Wording& words) {
+  const std::optional<HintRungs> rungs = BuildOwnHintRungs(problem, box, typed, settings, words);
   if (!rungs) return {};
   switch (rung) {
     case 1:

@@ -46,7 +46,8 @@ std::vector<BoxDiagnosis> DiagnoseOwnCheck(const OwnProblem& problem,
 // voltage across it, a shown box) as its sub-results, its own result last.
 WorkedSolution BuildOwnWorkedSolution(const OwnProblem& problem, std::span<const std::string> typed,
                                       std::span<const BoxDiagnosis> diagnoses,
-                                      const NumberSettings& settings);
+                                      const NumberSettings& settings,
+                                      const Wording& words = EnglishWording());
 
 // The cause's key as the history keeps it: the exercises' keys ("misconception:left-out-of-sum",
 // "slip:comma", "follows:V3").
@@ -61,7 +62,8 @@ struct OwnCheckRecord {
   WorkedSolution worked;
 };
 OwnCheckRecord MakeOwnCheckRecord(const OwnProblem& problem, std::span<const std::string> typed,
-                                  const NumberSettings& settings, std::string_view scorePicture);
+                                  const NumberSettings& settings, std::string_view scorePicture,
+                                  const Wording& words = EnglishWording());
 
 // The skill each asked box shows, in marking order: the whole circuit's resistance by its kind,
 // the total current and power, and each resistor's voltage and current by the group it sits in
@@ -72,12 +74,14 @@ std::vector<std::optional<Skill>> OwnBoxSkills(const OwnProblem& problem);
 // The same as the record every check is kept, shown and stored as: the circuit as typed in
 // CheckRecord::ownCircuit, the three exercises' problem left empty.
 CheckRecord MakeOwnCircuitCheck(const OwnProblem& problem, std::span<const std::string> typed,
-                                const NumberSettings& settings, std::string_view scorePicture);
+                                const NumberSettings& settings, std::string_view scorePicture,
+                                const Wording& words = EnglishWording());
 
 // What a screen reader is told on opening: the circuit in words, then its given values and what
 // is to be found: "R1 in series with a parallel group of R2 and R3. Given: Vs = 12.00 V, R1 =
 // 470.0 Ω, R2 = 1.000 kΩ, R3 = 2.200 kΩ." (SpeechText says it in words.)
-std::string DescribeOwnProblem(const OwnProblem& problem, const NumberSettings& settings);
+std::string DescribeOwnProblem(const OwnProblem& problem, const NumberSettings& settings,
+                               const Wording& words = EnglishWording());
 
 // The known wrong answers of each box from the exact values, with their words: what a quiz
 // offers as wrong answers. Those that give the right value are left out.
@@ -89,10 +93,12 @@ std::vector<MisconceptionAnswer> OwnMisconceptionAnswers(const OwnProblem& probl
 // None for a box the problem does not ask.
 std::optional<HintRungs> BuildOwnHintRungs(const OwnProblem& problem, std::size_t box,
                                            std::span<const std::string> typed,
-                                           const NumberSettings& settings);
+                                           const NumberSettings& settings,
+                                           const Wording& words = EnglishWording());
 // One rung, 1 to 3, of the same; empty for a rung or box that does not exist.
 std::string OwnHintRung(const OwnProblem& problem, std::size_t box, int rung,
-                        std::span<const std::string> typed, const NumberSettings& settings);
+                        std::span<const std::string> typed, const NumberSettings& settings,
+                        const Wording& words = EnglishWording());
 // The box a hint is for when no answer box has the focus: the first in working order that holds
 // no number or, where `right` gives the last check's verdicts, is wrong.
 std::optional<std::size_t> OwnBoxToHint(const OwnProblem& problem,

@@ -40,11 +40,23 @@ std::size_t SequenceLength(unsigned char lead) {
   return 1;
 }
 
-CircuitError Error(CircuitError::Kind kind, int at, std::string name, std::string message) {
-  return {kind, at, std::move(name), std::move(message)};
+CircuitError Error(CircuitError::Kind kind, int at, std::string name) {
+  CircuitError error;
+  error.kind = kind;
+  error.at = at;
+  error.name = std::move(name);
+  return error;
 }
 
-std::string AtCharacter(int at) { return " at character " + Number(at); }
+// The same in the values line, for a value of `value`'s kind.
+CircuitError ValueError(CircuitError::Kind kind, int at, std::string name,
+                        CircuitError::Value value, std::string typed = {}) {
+  CircuitError error = Error(kind, at, std::move(name));
+  error.line = CircuitError::Line::Values;
+  error.value = value;
+  error.typed = std::move(typed);
+  return error;
+}
 
 // Splits the line into tokens; an unknown character or a bad name is an error.
 std::optional<CircuitError> Tokenize(std::string_view text, std::vector<Token>& tokens) {
@@ -63,12 +75,9 @@ std::optional<CircuitError> Tokenize(std::string_view text, std::vector<Token>& 
       const std::string name = "R" + std::string(text.substr(i + 1, end - i - 1));
       const int at = character;
       character += static_cast<int>(end - i - 1);
-      if (end == i + 1)
-        return Error(CircuitError::Kind::BadName, at, "R",
-                     "R" + AtCharacter(at) + " needs its number: R1 to R8");
+      if (end == i + 1) return Error(CircuitError::Kind::BadName, at, "R");
       if (end - i != 2 || text[i + 1] == '0' || text[i + 1] == '9')
-        return Error(CircuitError::Kind::BadName, at, name,
-                     name + AtCharacter(at) + " is not one of the resistors R1 to R8");
+        return Error(CircuitError::Kind::BadName, at, name);
       tokens.push_back({Token::Resistor, text[i + 1] - '0', at, name});
       i = end;
       continue;
@@ -89,10 +98,7 @@ std::optional<CircuitError> Tokenize(std::string_view text, std::vector<Token>& 
         break;
       default: {
         const std::string shown(text.substr(i, length));
-        return Error(CircuitError::Kind::UnknownCharacter, character, shown,
-                     "\"" + shown + "\"" + AtCharacter(character) +
-                         " is not part of a circuit: use R1 to R8, + for series, | for parallel "
-                         "and brackets");
+        return Error(CircuitError::Kind::UnknownCharacter, character, shown);
       }
     }
     tokens.push_back({kind, 0, character, std::string(1, c)});
@@ -119,8 +125,7 @@ class LineParser {
     if (!whole) return std::nullopt;
     const Token& next = tokens_[at_];
     if (next.kind == Token::Close) {
-      error_ = Error(CircuitError::Kind::UnopenedBracket, next.at, ")",
-                     ")" + AtCharacter(next.at) + " has no ( before it");
+      error_ = Error(CircuitError::Kind::UnopenedBracket, next.at, ")");
       return std::nullopt;
     }
     if (next.kind != Token::End) {
@@ -169,15 +174,13 @@ class LineParser {
     if (token.kind == Token::Open) {
       ++at_;
       if (tokens_[at_].kind == Token::Close) {
-        error_ = Error(CircuitError::Kind::EmptyBrackets, token.at, "()",
-                       "()" + AtCharacter(token.at) + " holds no resistor");
+        error_ = Error(CircuitError::Kind::EmptyBrackets, token.at, "()");
         return std::nullopt;
       }
       std::optional<Parsed> inner = Expression();
       if (!inner) return std::nullopt;
       if (tokens_[at_].kind == Token::End) {
-        error_ = Error(CircuitError::Kind::UnclosedBracket, token.at, "(",
-                       "the bracket (" + AtCharacter(token.at) + " is never closed");
+        error_ = Error(CircuitError::Kind::UnclosedBracket, token.at, "(");
         return std::nullopt;
       }
       if (tokens_[at_].kind != Token::Close) {
@@ -194,19 +197,17 @@ class LineParser {
 
   CircuitError MissingResistor(const Token& token) const {
     if (at_ == 0) {
-      if (token.kind == Token::End)
-        return Error(CircuitError::Kind::Empty, 1, "", "type a circuit, such as R1 + (R2 | R3)");
-      return Error(CircuitError::Kind::MissingResistor, token.at, token.text,
-                   "a resistor is missing before " + token.text + AtCharacter(token.at));
+      if (token.kind == Token::End) return Error(CircuitError::Kind::Empty, 1, "");
+      CircuitError error = Error(CircuitError::Kind::MissingResistor, token.at, token.text);
+      error.before = true;
+      return error;
     }
     const Token& before = tokens_[at_ - 1];
-    return Error(CircuitError::Kind::MissingResistor, before.at, before.text,
-                 "a resistor is missing after " + before.text + AtCharacter(before.at));
+    return Error(CircuitError::Kind::MissingResistor, before.at, before.text);
   }
 
   static CircuitError MissingOperator(const Token& token) {
-    return Error(CircuitError::Kind::MissingOperator, token.at, token.text,
-                 "+ or | is missing before " + token.text + AtCharacter(token.at));
+    return Error(CircuitError::Kind::MissingOperator, token.at, token.text);
   }
 
   const std::vector<Token>& tokens_;
@@ -269,22 +270,20 @@ ShapeReading ReadCircuit(std::string_view text) {
   for (const Token& token : tokens) {
     if (token.kind != Token::Resistor) continue;
     if (++count > kMostOwnResistors)
-      return {std::nullopt, Error(CircuitError::Kind::TooMany, token.at, token.text,
-                                  "more than eight resistors: " + token.text +
-                                      AtCharacter(token.at) + " is the ninth")};
+      return {std::nullopt, Error(CircuitError::Kind::TooMany, token.at, token.text)};
     int& first = firstAt[static_cast<std::size_t>(token.resistor)];
-    if (first != 0)
-      return {std::nullopt, Error(CircuitError::Kind::NamedTwice, token.at, token.text,
-                                  token.text + " is named twice, at character " + Number(first) +
-                                      " and at character " + Number(token.at))};
+    if (first != 0) {
+      CircuitError twice = Error(CircuitError::Kind::NamedTwice, token.at, token.text);
+      twice.firstAt = first;
+      return {std::nullopt, twice};
+    }
     first = token.at;
   }
   LineParser parser(tokens);
   std::optional<Parsed> parsed = parser.Parse();
   if (!parsed) return {std::nullopt, parser.error()};
   if (parsed->kind == CircuitNode::Kind::Resistor)
-    return {std::nullopt, Error(CircuitError::Kind::TooFew, parsed->at, "",
-                                "a circuit needs at least two resistors")};
+    return {std::nullopt, Error(CircuitError::Kind::TooFew, parsed->at, "")};
   CircuitShape shape;
   shape.nodeOf.fill(-1);
   shape.root = Emit(*parsed, shape);
@@ -328,34 +327,52 @@ std::string NodeSymbol(const CircuitShape& shape, int node) {
 
 namespace {
 
-std::string ListInWords(const std::vector<std::string>& parts) {
-  std::string text;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
+// The own circuit's sentences, in `words`' language.
+std::string Said(const Wording& words, const char* text,
+                 std::initializer_list<FilledValue> values) {
+  return Filled(words.Words("Own circuits", text), values);
+}
+
+std::string ListInWords(const std::vector<std::string>& parts, const Wording& words) {
+  if (parts.size() == 2)
+    return Said(words, QT_TRANSLATE_NOOP("Own circuits", "{list} and {part}"),
+                {{"{list}", parts[0]}, {"{part}", parts[1]}});
+  std::string text = parts[0];
+  for (std::size_t i = 1; i < parts.size(); ++i)
     // A comma before the last "and" of three or more, so that a branch's own "and" is not
     // heard as the list's.
-    if (i > 0) text += i + 1 < parts.size() ? ", " : parts.size() > 2 ? ", and " : " and ";
-    text += parts[i];
-  }
+    text = Said(words,
+                i + 1 < parts.size() ? QT_TRANSLATE_NOOP("Own circuits", "{list}, {part}")
+                                     : QT_TRANSLATE_NOOP("Own circuits", "{list}, and {part}"),
+                {{"{list}", text}, {"{part}", parts[i]}});
   return text;
 }
 
-std::string DescribeNode(const CircuitShape& shape, int node) {
+std::string DescribeNode(const CircuitShape& shape, int node, const Wording& words) {
   const CircuitNode& here = NodeAt(shape, node);
   if (!IsGroup(here)) return "R" + Number(here.resistor);
   std::vector<std::string> parts;
-  for (const int child : here.children) parts.push_back(DescribeNode(shape, child));
-  if (here.kind == CircuitNode::Kind::Parallel) return "a parallel group of " + ListInWords(parts);
-  if (node != shape.root) return "a branch of " + ListInWords(parts) + " in series";
-  std::string text = parts[0] + " in series with " + parts[1];
-  for (std::size_t i = 2; i < parts.size(); ++i) text += ", then " + parts[i];
+  for (const int child : here.children) parts.push_back(DescribeNode(shape, child, words));
+  if (here.kind == CircuitNode::Kind::Parallel)
+    return Said(words, QT_TRANSLATE_NOOP("Own circuits", "a parallel group of {parts}"),
+                {{"{parts}", ListInWords(parts, words)}});
+  if (node != shape.root)
+    return Said(words, QT_TRANSLATE_NOOP("Own circuits", "a branch of {parts} in series"),
+                {{"{parts}", ListInWords(parts, words)}});
+  std::string text =
+      Said(words, QT_TRANSLATE_NOOP("Own circuits", "{first} in series with {second}"),
+           {{"{first}", parts[0]}, {"{second}", parts[1]}});
+  for (std::size_t i = 2; i < parts.size(); ++i)
+    text = Said(words, QT_TRANSLATE_NOOP("Own circuits", "{circuit}, then {part}"),
+                {{"{circuit}", text}, {"{part}", parts[i]}});
   return text;
 }
 
 }  // namespace
 
-std::string DescribeCircuit(const CircuitShape& shape) {
+std::string DescribeCircuit(const CircuitShape& shape, const Wording& words) {
   if (shape.root < 0) return {};
-  return DescribeNode(shape, shape.root);
+  return DescribeNode(shape, shape.root, words);
 }
 
 // --- Editing --------------------------------------------------------------------------------
@@ -386,12 +403,13 @@ void WriteEdited(const CircuitShape& shape, int node, int target, char sign, int
   if (node == target) text += std::string(" ") + sign + " R" + Number(added) + ")";
 }
 
-std::string PartInWords(const CircuitShape& shape, int node) {
-  if (node == shape.root) return "the whole circuit";
-  return DescribeNode(shape, node);
+std::string PartInWords(const CircuitShape& shape, int node, const Wording& words) {
+  if (node == shape.root)
+    return words.Words("Own circuits", QT_TRANSLATE_NOOP("Own circuits", "the whole circuit"));
+  return DescribeNode(shape, node, words);
 }
 
-ShapeEdit Add(const CircuitShape& shape, int node, int resistor, char sign) {
+ShapeEdit Add(const CircuitShape& shape, int node, int resistor, char sign, const Wording& words) {
   if (shape.root < 0 || node < 0 || static_cast<std::size_t>(node) >= shape.nodes.size() ||
       resistor < 1 || resistor > kMostOwnResistors || shape.Has(resistor))
     return {};
@@ -399,28 +417,34 @@ ShapeEdit Add(const CircuitShape& shape, int node, int resistor, char sign) {
   WriteEdited(shape, shape.root, node, sign, resistor, 0, text);
   ShapeReading reading = ReadCircuit(text);
   if (!reading.shape) return {};
-  return {std::move(reading.shape), "R" + Number(resistor) + " added in " +
-                                        (sign == '+' ? "series" : "parallel") + " with " +
-                                        PartInWords(shape, node)};
+  return {
+      std::move(reading.shape),
+      Said(words,
+           sign == '+'
+               ? QT_TRANSLATE_NOOP("Own circuits", "{resistor} added in series with {part}")
+               : QT_TRANSLATE_NOOP("Own circuits", "{resistor} added in parallel with {part}"),
+           {{"{resistor}", "R" + Number(resistor)}, {"{part}", PartInWords(shape, node, words)}})};
 }
 
 }  // namespace
 
-ShapeEdit AddInSeries(const CircuitShape& shape, int node, int resistor) {
-  return Add(shape, node, resistor, '+');
+ShapeEdit AddInSeries(const CircuitShape& shape, int node, int resistor, const Wording& words) {
+  return Add(shape, node, resistor, '+', words);
 }
 
-ShapeEdit AddInParallel(const CircuitShape& shape, int node, int resistor) {
-  return Add(shape, node, resistor, '|');
+ShapeEdit AddInParallel(const CircuitShape& shape, int node, int resistor, const Wording& words) {
+  return Add(shape, node, resistor, '|', words);
 }
 
-ShapeEdit RemoveResistor(const CircuitShape& shape, int resistor) {
+ShapeEdit RemoveResistor(const CircuitShape& shape, int resistor, const Wording& words) {
   if (!shape.Has(resistor) || shape.ResistorCount() <= 2) return {};
   std::string text;
   WriteEdited(shape, shape.root, -1, '+', 0, resistor, text);
   ShapeReading reading = ReadCircuit(text);
   if (!reading.shape) return {};
-  return {std::move(reading.shape), "R" + Number(resistor) + " removed"};
+  return {std::move(reading.shape),
+          Said(words, QT_TRANSLATE_NOOP("Own circuits", "{resistor} removed"),
+               {{"{resistor}", "R" + Number(resistor)}})};
 }
 
 int FreeResistor(const CircuitShape& shape) {
@@ -536,37 +560,35 @@ ValuesReading ReadCircuitValues(std::string_view text) {
         Trimmed(trimmed.substr(0, equals == std::string_view::npos ? trimmed.size() : equals));
     const std::optional<ValueName> name = ReadValueName(nameText);
     if (!name)
-      return {std::nullopt,
-              Error(CircuitError::Kind::BadName, itemAt, std::string(nameText),
-                    "\"" + std::string(nameText) + "\"" + AtCharacter(itemAt) +
-                        " is not a value of a circuit: use Vs, IT, R1 to R8, V1 to V8 or I1 to "
-                        "I8")};
+      return {std::nullopt, ValueError(CircuitError::Kind::BadName, itemAt, std::string(nameText),
+                                       CircuitError::Value::None)};
     std::string shownName;
+    CircuitError::Value valueKind = CircuitError::Value::None;
     switch (name->kind) {
       case ValueName::Source:
         shownName = "Vs";
+        valueKind = CircuitError::Value::Source;
         break;
       case ValueName::Total:
         shownName = "IT";
+        valueKind = CircuitError::Value::Total;
         break;
       case ValueName::Resistance:
         shownName = "R" + Number(name->resistor);
+        valueKind = CircuitError::Value::Resistance;
         break;
       case ValueName::Voltage:
         shownName = "V" + Number(name->resistor);
+        valueKind = CircuitError::Value::Voltage;
         break;
       case ValueName::Current:
         shownName = "I" + Number(name->resistor);
+        valueKind = CircuitError::Value::Current;
         break;
     }
     if (equals == std::string_view::npos)
       return {std::nullopt,
-              Error(CircuitError::Kind::MissingValue, itemAt, shownName,
-                    shownName + AtCharacter(itemAt) + " needs a value, such as " + shownName +
-                        (name->kind == ValueName::Resistance ? "=470"
-                         : name->kind == ValueName::Source   ? "=12"
-                         : name->kind == ValueName::Voltage  ? "=4.5"
-                                                             : "=2m"))};
+              ValueError(CircuitError::Kind::MissingValue, itemAt, shownName, valueKind)};
     const std::string_view valueText = Trimmed(trimmed.substr(equals + 1));
     const bool isResistance = name->kind == ValueName::Resistance;
     const bool measured = name->kind == ValueName::Total || name->kind == ValueName::Voltage ||
@@ -574,42 +596,37 @@ ValuesReading ReadCircuitValues(std::string_view text) {
     const std::size_t slot =
         isResistance ? static_cast<std::size_t>(name->resistor) : kMostOwnResistors + 1;
     if ((isResistance && named[slot]) || (name->kind == ValueName::Source && sourceNamed))
-      return {std::nullopt, Error(CircuitError::Kind::NamedTwice, itemAt, shownName,
-                                  shownName + " is named twice" + AtCharacter(itemAt))};
-    if (measured && !measuredName.empty())
-      return {std::nullopt, Error(CircuitError::Kind::NamedTwice, itemAt, shownName,
-                                  "give one measured value, not two: " + measuredName + " and " +
-                                      shownName + AtCharacter(itemAt))};
+      return {std::nullopt,
+              ValueError(CircuitError::Kind::NamedTwice, itemAt, shownName, valueKind)};
+    if (measured && !measuredName.empty()) {
+      CircuitError twice = ValueError(CircuitError::Kind::NamedTwice, itemAt, shownName, valueKind);
+      twice.other = measuredName;
+      return {std::nullopt, twice};
+    }
     if (isResistance && valueText == "?") {
-      if (values.unknown != 0)
-        return {std::nullopt, Error(CircuitError::Kind::NamedTwice, itemAt, shownName,
-                                    "only one resistance can be found: R" + Number(values.unknown) +
-                                        " and " + shownName + " are both ?")};
+      if (values.unknown != 0) {
+        CircuitError twice =
+            ValueError(CircuitError::Kind::NamedTwice, itemAt, shownName, valueKind, "?");
+        twice.other = "R" + Number(values.unknown);
+        return {std::nullopt, twice};
+      }
       values.unknown = name->resistor;
       named[slot] = true;
       continue;
     }
     const std::optional<double> value = ReadQuantity(valueText, isResistance);
-    const std::string quoted = shownName + " = " + std::string(valueText);
-    if (!value || !std::isfinite(*value))
-      return {std::nullopt, Error(CircuitError::Kind::NotANumber, itemAt, shownName,
-                                  quoted + AtCharacter(itemAt) + " is not a number" +
-                                      (isResistance ? ": type it as 470, 4.7k or 1M"
-                                                    : ": type it as 12 or 2.5m"))};
-    if (*value <= 0)
-      return {std::nullopt, Error(CircuitError::Kind::NotPositive, itemAt, shownName,
-                                  quoted + AtCharacter(itemAt) + ": a value must be more than 0")};
-    if (isResistance && *value > kLargestOwnResistance)
-      return {std::nullopt,
-              Error(CircuitError::Kind::TooLarge, itemAt, shownName,
-                    quoted + AtCharacter(itemAt) + " is more than 100 M" + std::string(kOhm))};
+    auto bad = [&](CircuitError::Kind kind) {
+      return ValuesReading{std::nullopt,
+                           ValueError(kind, itemAt, shownName, valueKind, std::string(valueText))};
+    };
+    if (!value || !std::isfinite(*value)) return bad(CircuitError::Kind::NotANumber);
+    if (*value <= 0) return bad(CircuitError::Kind::NotPositive);
+    if (isResistance && *value > kLargestOwnResistance) return bad(CircuitError::Kind::TooLarge);
     if (!isResistance && name->kind != ValueName::Current && name->kind != ValueName::Total &&
         *value > kLargestOwnVoltage)
-      return {std::nullopt, Error(CircuitError::Kind::TooLarge, itemAt, shownName,
-                                  quoted + AtCharacter(itemAt) + " is more than 1000 V")};
+      return bad(CircuitError::Kind::TooLarge);
     if ((name->kind == ValueName::Current || name->kind == ValueName::Total) && *value > 1000)
-      return {std::nullopt, Error(CircuitError::Kind::TooLarge, itemAt, shownName,
-                                  quoted + AtCharacter(itemAt) + " is more than 1000 A")};
+      return bad(CircuitError::Kind::TooLarge);
     switch (name->kind) {
       case ValueName::Source:
         values.vs = *value;
@@ -744,18 +761,22 @@ std::string QuantitySymbol(const CircuitShape& shape, int quantity) {
   return symbol;
 }
 
-std::string QuantityName(const CircuitShape& shape, int quantity) {
+std::string QuantityName(const CircuitShape& shape, int quantity, const Wording& words) {
   const int node = NodeOfQuantity(quantity);
   const QuantityKind kind = KindOfQuantity(quantity);
   if (node == shape.root) {
-    static constexpr std::string_view kTotals[] = {"total resistance", "source voltage",
-                                                   "total current", "total power"};
-    return std::string(kTotals[static_cast<int>(kind)]);
+    static constexpr const char* kTotals[] = {QT_TRANSLATE_NOOP("Quantities", "total resistance"),
+                                              QT_TRANSLATE_NOOP("Quantities", "source voltage"),
+                                              QT_TRANSLATE_NOOP("Quantities", "total current"),
+                                              QT_TRANSLATE_NOOP("Quantities", "total power")};
+    return words.Words("Quantities", kTotals[static_cast<int>(kind)]);
   }
-  const std::string subject = NodeSymbol(shape, node);
-  static constexpr std::string_view kNames[] = {"resistance of ", "voltage across ",
-                                                "current through ", "power in "};
-  return std::string(kNames[static_cast<int>(kind)]) + subject;
+  static constexpr const char* kNames[] = {
+      QT_TRANSLATE_NOOP("Own circuits", "resistance of {part}"),
+      QT_TRANSLATE_NOOP("Own circuits", "voltage across {part}"),
+      QT_TRANSLATE_NOOP("Own circuits", "current through {part}"),
+      QT_TRANSLATE_NOOP("Own circuits", "power in {part}")};
+  return Said(words, kNames[static_cast<int>(kind)], {{"{part}", NodeSymbol(shape, node)}});
 }
 
 namespace {
@@ -1030,8 +1051,22 @@ Solved Solve(const CircuitShape& shape, const CircuitValues& given) {
   return solved;
 }
 
-OwnRefusal Refuse(OwnRefusal::Kind kind, std::string name, std::string message) {
-  return {kind, std::move(name), std::move(message)};
+OwnRefusal Refuse(OwnRefusal::Kind kind, std::string name,
+                  OwnRefusal::About about = OwnRefusal::About::Circuit, std::string other = {}) {
+  OwnRefusal refusal;
+  refusal.kind = kind;
+  refusal.name = std::move(name);
+  refusal.about = about;
+  refusal.other = std::move(other);
+  return refusal;
+}
+
+OwnRefusal RefuseValue(OwnRefusal::Kind kind, std::string name, double value, std::string_view unit,
+                       OwnRefusal::About about) {
+  OwnRefusal refusal = Refuse(kind, std::move(name), about);
+  refusal.value = value;
+  refusal.unit = unit;
+  return refusal;
 }
 
 // Draws the values of every resistor and the source at the level, as the exercises draw theirs.
@@ -1293,18 +1328,25 @@ void AddMisconceptions(OwnProblem& problem) {
   }
 }
 
+// A box's name by the problem's own symbols: "voltage across R3".
+std::string BoxName(const CircuitShape& shape, const Symbols& symbols, int quantity,
+                    const Wording& words) {
+  const int node = NodeOfQuantity(quantity);
+  if (node == shape.root) return QuantityName(shape, quantity, words);
+  static constexpr const char* kNames[] = {
+      QT_TRANSLATE_NOOP("Own circuits", "resistance of {part}"),
+      QT_TRANSLATE_NOOP("Own circuits", "voltage across {part}"),
+      QT_TRANSLATE_NOOP("Own circuits", "current through {part}"),
+      QT_TRANSLATE_NOOP("Own circuits", "power in {part}")};
+  return Said(
+      words, kNames[static_cast<int>(KindOfQuantity(quantity))],
+      {{"{part}", symbols[static_cast<std::size_t>(QuantityId(node, QuantityKind::Resistance))]}});
+}
+
 OwnBox MakeBox(const CircuitShape& shape, const Symbols& symbols, int quantity,
                const std::vector<double>& values) {
-  static constexpr std::string_view kNames[] = {"resistance of ", "voltage across ",
-                                                "current through ", "power in "};
-  const int node = NodeOfQuantity(quantity);
-  const std::string name =
-      node == shape.root
-          ? QuantityName(shape, quantity)
-          : std::string(kNames[static_cast<int>(KindOfQuantity(quantity))])
-                .append(
-                    symbols[static_cast<std::size_t>(QuantityId(node, QuantityKind::Resistance))]);
-  return {quantity, symbols[static_cast<std::size_t>(quantity)], name, QuantityUnit(quantity),
+  return {quantity, symbols[static_cast<std::size_t>(quantity)],
+          BoxName(shape, symbols, quantity, EnglishWording()), QuantityUnit(quantity),
           values[static_cast<std::size_t>(quantity)]};
 }
 
@@ -1317,11 +1359,9 @@ std::optional<OwnRefusal> ValuesOf(const OwnSetting& setting, std::uint32_t seed
     for (int k = 1; k <= kMostOwnResistors; ++k) {
       const bool typed = values.r[static_cast<std::size_t>(k)] > 0;
       if (typed && !shape.Has(k))
-        return Refuse(OwnRefusal::Kind::NotInCircuit, "R" + Number(k),
-                      "R" + Number(k) + " has a value, but the circuit has no R" + Number(k));
+        return Refuse(OwnRefusal::Kind::NotInCircuit, "R" + Number(k), OwnRefusal::About::Value);
       if (!typed && shape.Has(k) && k != values.unknown)
-        return Refuse(OwnRefusal::Kind::NoValues, "R" + Number(k),
-                      "R" + Number(k) + " needs a value, or R" + Number(k) + "=? to have it found");
+        return Refuse(OwnRefusal::Kind::NoValues, "R" + Number(k), OwnRefusal::About::Value);
     }
   } else {
     values = DrawValues(shape, setting.level, seed);
@@ -1331,20 +1371,16 @@ std::optional<OwnRefusal> ValuesOf(const OwnSetting& setting, std::uint32_t seed
   }
   if (values.unknown != 0 && !shape.Has(values.unknown))
     return Refuse(OwnRefusal::Kind::NotInCircuit, "R" + Number(values.unknown),
-                  "R" + Number(values.unknown) + " is to be found, but the circuit has no R" +
-                      Number(values.unknown));
+                  OwnRefusal::About::Unknown);
   const std::string measuredName = MeasuredName(values.measured, values.measuredResistor);
   if (values.measured != GivenKind::SourceVoltage && values.measured != GivenKind::TotalCurrent &&
       !shape.Has(values.measuredResistor))
-    return Refuse(
-        OwnRefusal::Kind::NotInCircuit, measuredName,
-        measuredName + " is given, but the circuit has no R" + Number(values.measuredResistor));
+    return Refuse(OwnRefusal::Kind::NotInCircuit, measuredName, OwnRefusal::About::Measured,
+                  "R" + Number(values.measuredResistor));
   const bool measured = values.measured != GivenKind::SourceVoltage;
   if (values.unknown != 0 && (!measured || (setting.typed && values.vs <= 0)))
     return Refuse(OwnRefusal::Kind::UnknownNeedsBoth, "R" + Number(values.unknown),
-                  "to find R" + Number(values.unknown) +
-                      ", give the source voltage Vs and one measured value: IT, or one "
-                      "resistor's voltage or current");
+                  OwnRefusal::About::Unknown);
   if (!setting.typed) {
     if (measured) {
       // The measured value is the one the drawn circuit has.
@@ -1360,13 +1396,9 @@ std::optional<OwnRefusal> ValuesOf(const OwnSetting& setting, std::uint32_t seed
     return std::nullopt;
   }
   if (values.unknown == 0 && measured && values.vs > 0)
-    return Refuse(OwnRefusal::Kind::TwoSizes, measuredName,
-                  "give the source voltage Vs or " + measuredName +
-                      ", not both: one of them sets all the others");
+    return Refuse(OwnRefusal::Kind::TwoSizes, measuredName, OwnRefusal::About::Measured);
   if (values.unknown == 0 && !measured && values.vs <= 0)
-    return Refuse(OwnRefusal::Kind::NoValues, "Vs",
-                  "give the source voltage Vs, or in its place the total current IT or one "
-                  "resistor's voltage or current");
+    return Refuse(OwnRefusal::Kind::NoValues, "Vs", OwnRefusal::About::Source);
   return std::nullopt;
 }
 
@@ -1393,15 +1425,13 @@ OwnProblemResult MakeOnce(const OwnSetting& setting, std::uint32_t seed) {
       const double large = Solve(shape, trial).values[static_cast<std::size_t>(measuredQuantity)];
       if (std::fabs(small - large) <= 1e-12 * std::fabs(small)) {
         result.refusal = Refuse(OwnRefusal::Kind::MeasuredOfUnknown, measuredName,
-                                measuredName + " does not change with R" + Number(values.unknown) +
-                                    ", so it cannot tell R" + Number(values.unknown));
+                                OwnRefusal::About::Measured, "R" + Number(values.unknown));
         return result;
       }
     }
     result.refusal =
-        Refuse(OwnRefusal::Kind::NotStepByStep, measuredName,
-               "from " + measuredName + (values.unknown != 0 ? " and Vs" : "") +
-                   " the rest does not follow one formula at a time: give another value");
+        Refuse(OwnRefusal::Kind::NotStepByStep, measuredName, OwnRefusal::About::Measured,
+               values.unknown != 0 ? "R" + Number(values.unknown) : "");
     return result;
   }
   for (std::size_t q = 0; q < solved.values.size(); ++q) {
@@ -1412,10 +1442,8 @@ OwnProblemResult MakeOnce(const OwnSetting& setting, std::uint32_t seed) {
       continue;
     if (!(value > 0) || !std::isfinite(value)) {
       const std::string name = QuantitySymbol(shape, static_cast<int>(q));
-      result.refusal = Refuse(OwnRefusal::Kind::ImpossibleValues, name,
-                              "these values give " + name + " = " +
-                                  ValueWords(value, QuantityUnit(static_cast<int>(q))) +
-                                  ", and no circuit has that: check the given values");
+      result.refusal = RefuseValue(OwnRefusal::Kind::ImpossibleValues, name, value,
+                                   QuantityUnit(static_cast<int>(q)), OwnRefusal::About::Circuit);
       return result;
     }
   }
@@ -1423,8 +1451,7 @@ OwnProblemResult MakeOnce(const OwnSetting& setting, std::uint32_t seed) {
       solved.values[static_cast<std::size_t>(QuantityId(shape.root, QuantityKind::Voltage))];
   if (vs > kLargestOwnVoltage) {
     result.refusal =
-        Refuse(OwnRefusal::Kind::OutOfRange, "Vs",
-               "these values need a source of " + ValueWords(vs, "V") + ", more than 1000 V");
+        RefuseValue(OwnRefusal::Kind::OutOfRange, "Vs", vs, "V", OwnRefusal::About::Source);
     return result;
   }
   if (values.unknown != 0) {
@@ -1432,9 +1459,8 @@ OwnProblemResult MakeOnce(const OwnSetting& setting, std::uint32_t seed) {
                               QuantityKind::Resistance);
     const double r = solved.values[static_cast<std::size_t>(rx)];
     if (r > kLargestOwnResistance) {
-      result.refusal = Refuse(OwnRefusal::Kind::OutOfRange, "R" + Number(values.unknown),
-                              "these values give R" + Number(values.unknown) + " = " +
-                                  ValueWords(r, kOhm) + ", more than 100 M" + std::string(kOhm));
+      result.refusal = RefuseValue(OwnRefusal::Kind::OutOfRange, "R" + Number(values.unknown), r,
+                                   kOhm, OwnRefusal::About::Unknown);
       return result;
     }
   }
@@ -1458,7 +1484,7 @@ OwnProblemResult MakeOnce(const OwnSetting& setting, std::uint32_t seed) {
     problem.boxOfQuantity[static_cast<std::size_t>(problem.boxes[i].quantity)] =
         static_cast<int>(i);
   if (problem.boxes.empty()) {
-    result.refusal = Refuse(OwnRefusal::Kind::NothingAsked, "", "ask at least one box");
+    result.refusal = Refuse(OwnRefusal::Kind::NothingAsked, "");
     return result;
   }
   if (values.vs > 0 || values.measured == GivenKind::SourceVoltage)
@@ -1528,7 +1554,7 @@ bool RoundValues(const CircuitShape& shape, const CircuitValues& drawn) {
 OwnProblemResult MakeOwnProblem(const OwnSetting& setting) {
   if (setting.shape.root < 0) {
     OwnProblemResult result;
-    result.refusal = Refuse(OwnRefusal::Kind::NoValues, "", "type a circuit first");
+    result.refusal = Refuse(OwnRefusal::Kind::NoValues, "");
     return result;
   }
   if (!setting.roundAnswers || setting.typed) return MakeOnce(setting, setting.seed);
@@ -1547,9 +1573,7 @@ OwnProblemResult MakeOwnProblem(const OwnSetting& setting) {
     if (AllRound(*result.problem)) return result;
   }
   OwnProblemResult result;
-  result.refusal = Refuse(OwnRefusal::Kind::NoRoundDraw, "",
-                          "no values of this level give round answers in this circuit: turn "
-                          "round answers off or choose another level");
+  result.refusal = Refuse(OwnRefusal::Kind::NoRoundDraw, "");
   return result;
 }
 
@@ -1562,6 +1586,178 @@ std::optional<std::uint32_t> RoundSeed(Circuit exercise, Level level, std::uint3
     if (std::all_of(expected.begin(), expected.end(), HasAtMostThreeFigures)) return candidate;
   }
   return std::nullopt;
+}
+
+std::string OwnBoxName(const OwnProblem& problem, int quantity, const Wording& words) {
+  return BoxName(problem.setting.shape, problem.symbols, quantity, words);
+}
+
+// --- The words of an error and a refusal ----------------------------------------------------
+
+std::string CircuitError::Words(const Wording& words) const {
+  using enum Kind;
+  const std::string place = Number(at);
+  const std::initializer_list<FilledValue> filled = {
+      {"{name}", name}, {"{at}", place}, {"{other}", other}, {"{typed}", typed}};
+  auto say = [&](const char* text) { return Said(words, text, filled); };
+  switch (kind) {
+    case None:
+      return {};
+    case Empty:
+      return say(QT_TRANSLATE_NOOP("Own circuits", "type a circuit, such as R1 + (R2 | R3)"));
+    case UnknownCharacter:
+      return say(QT_TRANSLATE_NOOP("Own circuits",
+                                   "\"{name}\" at character {at} is not part of a circuit: use "
+                                   "R1 to R8, + for series, | for parallel and brackets"));
+    case BadName:
+      if (line == Line::Values)
+        return say(QT_TRANSLATE_NOOP("Own circuits",
+                                     "\"{name}\" at character {at} is not a value of a circuit: "
+                                     "use Vs, IT, R1 to R8, V1 to V8 or I1 to I8"));
+      if (name == "R")
+        return say(
+            QT_TRANSLATE_NOOP("Own circuits", "R at character {at} needs its number: R1 to R8"));
+      return say(QT_TRANSLATE_NOOP(
+          "Own circuits", "{name} at character {at} is not one of the resistors R1 to R8"));
+    case MissingResistor:
+      return before ? say(QT_TRANSLATE_NOOP(
+                          "Own circuits", "a resistor is missing before {name} at character {at}"))
+                    : say(QT_TRANSLATE_NOOP(
+                          "Own circuits", "a resistor is missing after {name} at character {at}"));
+    case MissingOperator:
+      return say(
+          QT_TRANSLATE_NOOP("Own circuits", "+ or | is missing before {name} at character {at}"));
+    case EmptyBrackets:
+      return say(QT_TRANSLATE_NOOP("Own circuits", "() at character {at} holds no resistor"));
+    case UnclosedBracket:
+      return say(
+          QT_TRANSLATE_NOOP("Own circuits", "the bracket ( at character {at} is never closed"));
+    case UnopenedBracket:
+      return say(QT_TRANSLATE_NOOP("Own circuits", ") at character {at} has no ( before it"));
+    case NamedTwice:
+      if (line == Line::Circuit)
+        return Said(
+            words,
+            QT_TRANSLATE_NOOP("Own circuits",
+                              "{name} is named twice, at character {first} and at character {at}"),
+            {{"{name}", name}, {"{first}", Number(firstAt)}, {"{at}", place}});
+      if (typed == "?")
+        return say(QT_TRANSLATE_NOOP(
+            "Own circuits", "only one resistance can be found: {other} and {name} are both ?"));
+      if (!other.empty())
+        return say(QT_TRANSLATE_NOOP(
+            "Own circuits",
+            "give one measured value, not two: {other} and {name} at character {at}"));
+      return say(QT_TRANSLATE_NOOP("Own circuits", "{name} is named twice at character {at}"));
+    case TooMany:
+      return say(QT_TRANSLATE_NOOP(
+          "Own circuits", "more than eight resistors: {name} at character {at} is the ninth"));
+    case TooFew:
+      return say(QT_TRANSLATE_NOOP("Own circuits", "a circuit needs at least two resistors"));
+    case NotANumber:
+      return value == Value::Resistance
+                 ? say(QT_TRANSLATE_NOOP("Own circuits",
+                                         "{name} = {typed} at character {at} is not a number: type "
+                                         "it as 470, 4.7k or 1M"))
+                 : say(QT_TRANSLATE_NOOP("Own circuits",
+                                         "{name} = {typed} at character {at} is not a number: type "
+                                         "it as 12 or 2.5m"));
+    case NotPositive:
+      return say(QT_TRANSLATE_NOOP(
+          "Own circuits", "{name} = {typed} at character {at}: a value must be more than 0"));
+    case TooLarge:
+      if (value == Value::Resistance)
+        return say(QT_TRANSLATE_NOOP(
+            "Own circuits", "{name} = {typed} at character {at} is more than 100 M\xCE\xA9"));
+      if (value == Value::Total || value == Value::Current)
+        return say(QT_TRANSLATE_NOOP("Own circuits",
+                                     "{name} = {typed} at character {at} is more than 1000 A"));
+      return say(QT_TRANSLATE_NOOP("Own circuits",
+                                   "{name} = {typed} at character {at} is more than 1000 V"));
+    case NotInCircuit:
+      return say(
+          QT_TRANSLATE_NOOP("Own circuits", "{name} at character {at} is not in the circuit"));
+    case MissingValue: {
+      // The example is typed as the values line reads it, in any language.
+      const std::string example = name + (value == Value::Resistance ? "=470"
+                                          : value == Value::Source   ? "=12"
+                                          : value == Value::Voltage  ? "=4.5"
+                                                                     : "=2m");
+      return Said(words,
+                  QT_TRANSLATE_NOOP("Own circuits",
+                                    "{name} at character {at} needs a value, such as {example}"),
+                  {{"{name}", name}, {"{at}", place}, {"{example}", example}});
+    }
+  }
+  return {};
+}
+
+std::string OwnRefusal::Words(const Wording& words) const {
+  using enum Kind;
+  const std::string valueText = unit.empty() ? std::string() : ValueWords(value, unit);
+  const std::initializer_list<FilledValue> filled = {
+      {"{name}", name}, {"{other}", other}, {"{value}", valueText}};
+  auto say = [&](const char* text) { return Said(words, text, filled); };
+  switch (kind) {
+    case None:
+      return {};
+    case NoValues:
+      if (about == About::Value)
+        return say(QT_TRANSLATE_NOOP("Own circuits",
+                                     "{name} needs a value, or {name}=? to have it found"));
+      if (about == About::Source)
+        return say(
+            QT_TRANSLATE_NOOP("Own circuits",
+                              "give the source voltage Vs, or in its place the total current "
+                              "IT or one resistor's voltage or current"));
+      return say(QT_TRANSLATE_NOOP("Own circuits", "type a circuit first"));
+    case NotInCircuit:
+      if (about == About::Unknown)
+        return say(QT_TRANSLATE_NOOP("Own circuits",
+                                     "{name} is to be found, but the circuit has no {name}"));
+      if (about == About::Measured)
+        return say(
+            QT_TRANSLATE_NOOP("Own circuits", "{name} is given, but the circuit has no {other}"));
+      return say(
+          QT_TRANSLATE_NOOP("Own circuits", "{name} has a value, but the circuit has no {name}"));
+    case TwoSizes:
+      return say(QT_TRANSLATE_NOOP(
+          "Own circuits",
+          "give the source voltage Vs or {name}, not both: one of them sets all the others"));
+    case UnknownNeedsBoth:
+      return say(QT_TRANSLATE_NOOP("Own circuits",
+                                   "to find {name}, give the source voltage Vs and one measured "
+                                   "value: IT, or one resistor's voltage or current"));
+    case MeasuredOfUnknown:
+      return say(QT_TRANSLATE_NOOP(
+          "Own circuits", "{name} does not change with {other}, so it cannot tell {other}"));
+    case NotStepByStep:
+      return other.empty()
+                 ? say(QT_TRANSLATE_NOOP("Own circuits",
+                                         "from {name} the rest does not follow one formula at a "
+                                         "time: give another value"))
+                 : say(QT_TRANSLATE_NOOP("Own circuits",
+                                         "from {name} and Vs the rest does not follow one formula "
+                                         "at a time: give another value"));
+    case ImpossibleValues:
+      return say(QT_TRANSLATE_NOOP(
+          "Own circuits",
+          "these values give {name} = {value}, and no circuit has that: check the given values"));
+    case OutOfRange:
+      return about == About::Source
+                 ? say(QT_TRANSLATE_NOOP("Own circuits",
+                                         "these values need a source of {value}, more than 1000 V"))
+                 : say(QT_TRANSLATE_NOOP(
+                       "Own circuits",
+                       "these values give {name} = {value}, more than 100 M\xCE\xA9"));
+    case NoRoundDraw:
+      return say(QT_TRANSLATE_NOOP("Own circuits",
+                                   "no values of this level give round answers in this circuit: "
+                                   "turn round answers off or choose another level"));
+    case NothingAsked:
+      return say(QT_TRANSLATE_NOOP("Own circuits", "ask at least one box"));
+  }
+  return {};
 }
 
 }  // namespace ohmira

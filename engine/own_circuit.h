@@ -28,6 +28,7 @@
 
 #include "engine/circuit.h"
 #include "engine/problem.h"
+#include "engine/wording.h"
 
 namespace ohmira {
 
@@ -72,7 +73,7 @@ struct CircuitShape {
 };
 
 // What is wrong with a typed line, as data: the kind, where (a character from 1, counted in
-// characters, not bytes), the names it quotes, and the words for the learner.
+// characters, not bytes), the names and text it quotes. Its words are made from these by Words().
 struct CircuitError {
   enum class Kind : std::uint8_t {
     None,
@@ -93,10 +94,21 @@ struct CircuitError {
     NotInCircuit,      // a value for a resistor the circuit does not have
     MissingValue,      // a resistor or the source left without a value
   };
+  // Which line it is in, and for the values line what the named value is.
+  enum class Line : std::uint8_t { Circuit, Values };
+  enum class Value : std::uint8_t { None, Source, Total, Resistance, Voltage, Current };
   Kind kind = Kind::None;
   int at = 0;
-  std::string name;     // what it names: "R3", "+", "x"
-  std::string message;  // "a resistor is missing after + at character 6"
+  std::string name;  // what it names: "R3", "+", "x"
+  Line line = Line::Circuit;
+  Value value = Value::None;
+  bool before = false;  // a resistor missing before the sign that starts the line
+  int firstAt = 0;      // a resistor named twice in the circuit: where it was named first
+  std::string other;    // the name met first: the first measured value, the first unknown
+  std::string typed;    // the value as typed: "abc", "-5", "?"
+
+  // "a resistor is missing after + at character 6", in `words`' language.
+  std::string Words(const Wording& words = EnglishWording()) const;
 };
 
 struct ShapeReading {
@@ -116,24 +128,28 @@ std::string NodeSymbol(const CircuitShape& shape, int node);
 // A quantity's symbol and name: "RT", "Vs", "V34", "P3"; "total resistance", "voltage across
 // R3".
 std::string QuantitySymbol(const CircuitShape& shape, int quantity);
-std::string QuantityName(const CircuitShape& shape, int quantity);
+std::string QuantityName(const CircuitShape& shape, int quantity,
+                         const Wording& words = EnglishWording());
 
 // The circuit in words for a screen reader: "R1 in series with a parallel group of R2 and R3,
 // then R4".
-std::string DescribeCircuit(const CircuitShape& shape);
+std::string DescribeCircuit(const CircuitShape& shape, const Wording& words = EnglishWording());
 
 // Editing, as an editor's buttons do, on the part selected (`node`): a new resistor in series or
 // in parallel with it, or a resistor taken out (a group left with one part becomes that part).
 // None when the edit cannot be made: a ninth resistor, a resistor already there, fewer than two
 // left. What to say: "R3 added in parallel with R2", "R5 added in series with a parallel group of
-// R2 and R3", "R3 removed".
+// R2 and R3", "R3 removed", in `words`' language.
 struct ShapeEdit {
   std::optional<CircuitShape> shape;
   std::string said;
 };
-ShapeEdit AddInSeries(const CircuitShape& shape, int node, int resistor);
-ShapeEdit AddInParallel(const CircuitShape& shape, int node, int resistor);
-ShapeEdit RemoveResistor(const CircuitShape& shape, int resistor);
+ShapeEdit AddInSeries(const CircuitShape& shape, int node, int resistor,
+                      const Wording& words = EnglishWording());
+ShapeEdit AddInParallel(const CircuitShape& shape, int node, int resistor,
+                        const Wording& words = EnglishWording());
+ShapeEdit RemoveResistor(const CircuitShape& shape, int resistor,
+                         const Wording& words = EnglishWording());
 // The lowest resistor number the circuit does not use, 0 when it has eight.
 int FreeResistor(const CircuitShape& shape);
 
@@ -204,7 +220,8 @@ struct OwnSetting {
   friend bool operator==(const OwnSetting&, const OwnSetting&) = default;
 };
 
-// Why a setting makes no problem, as data, with the words for the teacher.
+// Why a setting makes no problem, as data: the kind, what it names and what it is about. Its
+// words for the teacher are made from these by Words().
 struct OwnRefusal {
   enum class Kind : std::uint8_t {
     None,
@@ -219,9 +236,17 @@ struct OwnRefusal {
     NoRoundDraw,        // no draw with round answers found
     NothingAsked,       // every box shown
   };
+  // What the named quantity is to the setting: the circuit itself, a typed resistance, the
+  // resistance to be found, the measured value, or the source.
+  enum class About : std::uint8_t { Circuit, Value, Unknown, Measured, Source };
   Kind kind = Kind::None;
-  std::string name;     // what it names: "I2", "R3"
-  std::string message;  // "I2 does not change with R3, so it cannot tell R3"
+  std::string name;  // what it names: "I2", "R3"
+  About about = About::Circuit;
+  std::string other;      // the resistance to be found, or the measured value's resistor
+  double value = 0;       // the value a result would have
+  std::string_view unit;  // its unit
+  // "I2 does not change with R3, so it cannot tell R3", in `words`' language.
+  std::string Words(const Wording& words = EnglishWording()) const;
 };
 
 // One answer box or shown value.
@@ -315,6 +340,10 @@ struct OwnProblem {
   std::string_view UnitOf(int quantity) const;
   int BoxOf(int quantity) const;  // marking order, -1 when not asked
 };
+
+// A box's name by the problem's own symbols, in `words`' language: "voltage across R3".
+std::string OwnBoxName(const OwnProblem& problem, int quantity,
+                       const Wording& words = EnglishWording());
 
 // The formula written out, each input by `input` (its symbol, or its value with its unit), the
 // target by `target`: "R34 = R3 + R4", "R34 = 1.000 kΩ + 2.200 kΩ".

@@ -150,8 +150,6 @@ double GetValue(BitReader& in) {
   return UnpackValue(m, e);
 }
 
-const std::string kMistake(kCodeMistake);
-
 }  // namespace
 
 std::string CircuitCodeText(const OwnSetting& setting) {
@@ -204,42 +202,52 @@ std::string CircuitCodeText(const OwnSetting& setting) {
   return text;
 }
 
-OwnSettingReading ReadCircuitCode(std::string_view text) {
+OwnSettingReading ReadCircuitCode(std::string_view text, const Wording& words) {
+  const auto fault = [&](const char* message) {
+    return OwnSettingReading{std::nullopt, words.Words("Own circuits", message)};
+  };
+  const auto mistake = [&] {
+    return OwnSettingReading{std::nullopt, words.Words("Codes", kCodeMistake)};
+  };
   constexpr std::size_t kLongest = 200;
-  const CodeDigits read = ReadCodeDigits(text, kLongest + 1, CodeKind::Circuit);
+  const CodeDigits read = ReadCodeDigits(text, kLongest + 1, CodeKind::Circuit, words);
   if (!read.error.empty()) return {std::nullopt, read.error};
-  if (read.typed > kLongest) return {std::nullopt, "This is far too long for a circuit code."};
+  if (read.typed > kLongest)
+    return fault(QT_TRANSLATE_NOOP("Own circuits", "This is far too long for a circuit code."));
   const std::vector<std::uint8_t>& digits = read.digits;
   if (digits.empty())
-    return {std::nullopt, "Type a circuit code: letters and digits beginning with C."};
+    return fault(QT_TRANSLATE_NOOP("Own circuits",
+                                   "Type a circuit code: letters and digits beginning with C."));
   // The other kinds of code, put in the wrong box.
   if (digits.size() == 9 && ReadProblemCode(text).code)
-    return {std::nullopt,
-            "This is a problem code, not a circuit code: open it with File, Open Problem by "
-            "Code."};
+    return fault(QT_TRANSLATE_NOOP("Own circuits",
+                                   "This is a problem code, not a circuit code: open it with "
+                                   "File, Open Problem by Code."));
   if (digits.size() == 10 && ReadAssignmentCode(text).assignment)
-    return {std::nullopt,
-            "This is an assignment code, not a circuit code: open it with File, Open "
-            "Assignment."};
-  if (CodeCheckSum(digits) != 0) return {std::nullopt, kMistake};
+    return fault(QT_TRANSLATE_NOOP("Own circuits",
+                                   "This is an assignment code, not a circuit code: open it with "
+                                   "File, Open Assignment."));
+  if (CodeCheckSum(digits) != 0) return mistake();
   if (digits.front() != kMarker)
-    return {std::nullopt, "A circuit code begins with the letter C. Check the first letter."};
+    return fault(QT_TRANSLATE_NOOP(
+        "Own circuits", "A circuit code begins with the letter C. Check the first letter."));
   BitReader in(std::span<const std::uint8_t>(digits).subspan(1, digits.size() - 2));
   const auto version = static_cast<unsigned>(in.Get(kVersionBits));
-  if (in.failed()) return {std::nullopt, kMistake};
+  if (in.failed()) return mistake();
   if (version != kVersion)
-    return {std::nullopt,
-            "This code is not for this version of Ohmira: it may come from a newer one."};
+    return fault(QT_TRANSLATE_NOOP(
+        "Own circuits",
+        "This code is not for this version of Ohmira: it may come from a newer one."));
   std::string shapeText;
-  if (!GetShape(in, shapeText, 0)) return {std::nullopt, kMistake};
+  if (!GetShape(in, shapeText, 0)) return mistake();
   ShapeReading shape = ReadCircuit(shapeText);
-  if (!shape.shape) return {std::nullopt, kMistake};
+  if (!shape.shape) return mistake();
   OwnSetting setting;
   setting.shape = std::move(*shape.shape);
   if (in.Get(1) != 0) {
     CircuitValues values;
     values.unknown = static_cast<int>(in.Get(4));
-    if (values.unknown != 0 && !setting.shape.Has(values.unknown)) return {std::nullopt, kMistake};
+    if (values.unknown != 0 && !setting.shape.Has(values.unknown)) return mistake();
     for (const int k : setting.shape.Resistors())
       if (k != values.unknown) values.r[static_cast<std::size_t>(k)] = GetValue(in);
     if (in.Get(1) != 0) values.vs = GetValue(in);
@@ -267,7 +275,7 @@ OwnSettingReading ReadCircuitCode(std::string_view text) {
     for (const int quantity : PossibleBoxes(setting))
       if (in.Get(1) != 0) setting.shownBoxes.push_back(quantity);
   }
-  if (in.failed() || !in.CleanEnd()) return {std::nullopt, kMistake};
+  if (in.failed() || !in.CleanEnd()) return mistake();
   return {std::move(setting), {}};
 }
 
@@ -362,14 +370,23 @@ std::string CircuitFileText(const OwnSetting& setting) {
   return text;
 }
 
-OwnSettingReading ReadCircuitFile(std::string_view text) {
+OwnSettingReading ReadCircuitFile(std::string_view text, const Wording& words) {
+  const auto fault = [&](const char* message, std::initializer_list<FilledValue> values = {}) {
+    return OwnSettingReading{std::nullopt, Filled(words.Words("Own circuits", message), values)};
+  };
   if (text.size() > kLargestCircuitFile)
-    return {std::nullopt, "This file is too large for a circuit file (more than 16 KB)."};
+    return fault(QT_TRANSLATE_NOOP("Own circuits",
+                                   "This file is too large for a circuit file (more than 16 KB)."));
   if (!IsText(text))
-    return {std::nullopt, "This is not a circuit file: it holds characters that are not text."};
+    return fault(QT_TRANSLATE_NOOP(
+        "Own circuits", "This is not a circuit file: it holds characters that are not text."));
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-  const auto onLine = [](int line, const std::string& message) {
-    return OwnSettingReading{std::nullopt, "Line " + std::to_string(line) + ": " + message};
+  const auto onLine = [&](int line, const std::string& message) {
+    return fault(QT_TRANSLATE_NOOP("Own circuits", "Line {line}: {fault}"),
+                 {{"{line}", std::to_string(line)}, {"{fault}", message}});
+  };
+  const auto said = [&](const char* message, std::initializer_list<FilledValue> values = {}) {
+    return Filled(words.Words("Own circuits", message), values);
   };
   OwnSetting setting;
   bool header = false, haveShape = false, haveSeed = false, haveLevel = false;
@@ -387,45 +404,57 @@ OwnSettingReading ReadCircuitFile(std::string_view text) {
     if (content.empty() || content.front() == '#') continue;
     if (!header) {
       if (content != kFileHeader)
-        return {std::nullopt, "This is not a circuit file: it does not begin with \"" +
-                                  std::string(kFileHeader) + "\"."};
+        return fault(QT_TRANSLATE_NOOP("Own circuits",
+                                       "This is not a circuit file: it does not begin with "
+                                       "\"{header}\"."),
+                     {{"{header}", kFileHeader}});
       header = true;
       continue;
     }
     const std::size_t colon = content.find(':');
     if (colon == std::string_view::npos)
-      return onLine(line, "a line holds a key, a colon and its value, such as circuit: R1 + R2");
+      return onLine(line,
+                    said(QT_TRANSLATE_NOOP(
+                        "Own circuits",
+                        "a line holds a key, a colon and its value, such as circuit: R1 + R2")));
     const std::string key = Lower(Trim(content.substr(0, colon)));
     const std::string_view value = Trim(content.substr(colon + 1));
     if (std::find(seen.begin(), seen.end(), key) != seen.end())
-      return onLine(line, "\"" + key + "\" is given twice");
+      return onLine(line, said(QT_TRANSLATE_NOOP("Own circuits", "\"{key}\" is given twice"),
+                               {{"{key}", key}}));
     seen.push_back(key);
     if (key == "circuit") {
       ShapeReading shape = ReadCircuit(value);
-      if (!shape.shape) return onLine(line, shape.error.message);
+      if (!shape.shape) return onLine(line, shape.error.Words(words));
       setting.shape = std::move(*shape.shape);
       haveShape = true;
     } else if (key == "values") {
       ValuesReading values = ReadCircuitValues(value);
-      if (!values.values) return onLine(line, values.error.message);
+      if (!values.values) return onLine(line, values.error.Words(words));
       setting.typed = *values.values;
     } else if (key == "level") {
       std::optional<Level> level;
       for (const Level each : Levels())
         if (Lower(LevelName(each)) == Lower(value)) level = each;
-      if (!level) return onLine(line, "the level is Classic, Starter, Standard or Advanced");
+      if (!level)
+        return onLine(
+            line, said(QT_TRANSLATE_NOOP("Own circuits",
+                                         "the level is Classic, Starter, Standard or Advanced")));
       setting.level = *level;
       haveLevel = true;
     } else if (key == "seed") {
       std::uint32_t seed = 0;
       const auto [ptr, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
       if (error != std::errc() || ptr != value.data() + value.size())
-        return onLine(line, "the seed is a whole number from 0 to 4294967295");
+        return onLine(line,
+                      said(QT_TRANSLATE_NOOP("Own circuits",
+                                             "the seed is a whole number from 0 to 4294967295")));
       setting.seed = seed;
       haveSeed = true;
     } else if (key == "round") {
       const std::string word = Lower(value);
-      if (word != "yes" && word != "no") return onLine(line, "round is yes or no");
+      if (word != "yes" && word != "no")
+        return onLine(line, said(QT_TRANSLATE_NOOP("Own circuits", "round is yes or no")));
       setting.roundAnswers = word == "yes";
     } else if (key == "given") {
       const std::string word(value);
@@ -440,30 +469,41 @@ OwnSettingReading ReadCircuitFile(std::string_view text) {
                                                          : GivenKind::ResistorCurrent;
         setting.givenResistor = word[1] - '0';
       } else {
-        return onLine(line, "given is Vs, IT, or a resistor's voltage or current, such as V3");
+        return onLine(line,
+                      said(QT_TRANSLATE_NOOP(
+                          "Own circuits",
+                          "given is Vs, IT, or a resistor's voltage or current, such as V3")));
       }
     } else if (key == "unknown") {
       const std::optional<int> resistor = ResistorName(value);
-      if (!resistor) return onLine(line, "unknown is one resistor, such as R2");
+      if (!resistor)
+        return onLine(
+            line, said(QT_TRANSLATE_NOOP("Own circuits", "unknown is one resistor, such as R2")));
       setting.unknown = *resistor;
     } else if (key == "shown") {
       shownText = value;
       shownLine = line;
     } else {
-      return onLine(line, "\"" + key +
-                              "\" is not a key of a circuit file: use circuit, values, level, "
-                              "seed, round, given, unknown or shown");
+      return onLine(line, said(QT_TRANSLATE_NOOP("Own circuits",
+                                                 "\"{key}\" is not a key of a circuit file: use "
+                                                 "circuit, values, level, seed, round, given, "
+                                                 "unknown or shown"),
+                               {{"{key}", key}}));
     }
   }
-  if (!header) return {std::nullopt, "This is not a circuit file: it is empty."};
-  if (!haveShape) return {std::nullopt, "This circuit file has no circuit line."};
+  if (!header)
+    return fault(QT_TRANSLATE_NOOP("Own circuits", "This is not a circuit file: it is empty."));
+  if (!haveShape)
+    return fault(QT_TRANSLATE_NOOP("Own circuits", "This circuit file has no circuit line."));
   if (setting.typed &&
       (haveLevel || haveSeed || setting.given != GivenKind::SourceVoltage || setting.unknown != 0))
-    return {std::nullopt,
-            "This circuit file gives values and a level: give one or the other (put what is "
-            "given and unknown in the values, such as IT=2m, R3=?)."};
+    return fault(QT_TRANSLATE_NOOP("Own circuits",
+                                   "This circuit file gives values and a level: give one or the "
+                                   "other (put what is given and unknown in the values, such as "
+                                   "IT=2m, R3=?)."));
   if (!setting.typed && !haveLevel)
-    return {std::nullopt, "This circuit file has neither values nor a level."};
+    return fault(
+        QT_TRANSLATE_NOOP("Own circuits", "This circuit file has neither values nor a level."));
   if (!shownText.empty()) {
     const std::vector<int> possible = PossibleBoxes(setting);
     std::size_t from = 0;
@@ -477,7 +517,9 @@ OwnSettingReading ReadCircuitFile(std::string_view text) {
         return QuantitySymbol(setting.shape, quantity) == symbol;
       });
       if (found == possible.end())
-        return onLine(shownLine, symbol + " is not a box of this circuit");
+        return onLine(shownLine, said(QT_TRANSLATE_NOOP("Own circuits",
+                                                        "{symbol} is not a box of this circuit"),
+                                      {{"{symbol}", symbol}}));
       if (std::find(setting.shownBoxes.begin(), setting.shownBoxes.end(), *found) ==
           setting.shownBoxes.end())
         setting.shownBoxes.push_back(*found);
@@ -486,23 +528,30 @@ OwnSettingReading ReadCircuitFile(std::string_view text) {
   return {std::move(setting), {}};
 }
 
-OwnSettingReading LoadCircuitFile(const std::string& path) {
+OwnSettingReading LoadCircuitFile(const std::string& path, const Wording& words) {
   const std::string named = "\"" + path + "\"";
+  const auto fault = [&](const char* message) {
+    return OwnSettingReading{std::nullopt,
+                             Filled(words.Words("Own circuits", message), {{"{file}", named}})};
+  };
   const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     if (errno == ELOOP)
-      return {std::nullopt, named + " is a symbolic link: open the file it points to."};
-    if (errno == ENOENT) return {std::nullopt, named + " does not exist."};
-    return {std::nullopt, named + " cannot be read."};
+      return fault(QT_TRANSLATE_NOOP("Own circuits",
+                                     "{file} is a symbolic link: open the file it points to."));
+    if (errno == ENOENT) return fault(QT_TRANSLATE_NOOP("Own circuits", "{file} does not exist."));
+    return fault(QT_TRANSLATE_NOOP("Own circuits", "{file} cannot be read."));
   }
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
-    return {std::nullopt, named + " is not a file of its own (a folder, a FIFO or a device)."};
+    return fault(QT_TRANSLATE_NOOP(
+        "Own circuits", "{file} is not a file of its own (a folder, a FIFO or a device)."));
   }
   if (static_cast<std::size_t>(info.st_size) > kLargestCircuitFile) {
     ::close(fd);
-    return {std::nullopt, named + " is too large for a circuit file (more than 16 KB)."};
+    return fault(QT_TRANSLATE_NOOP("Own circuits",
+                                   "{file} is too large for a circuit file (more than 16 KB)."));
   }
   std::string text;
   std::array<char, 4096> buffer{};
@@ -511,18 +560,22 @@ OwnSettingReading LoadCircuitFile(const std::string& path) {
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       ::close(fd);
-      return {std::nullopt, named + " cannot be read."};
+      return fault(QT_TRANSLATE_NOOP("Own circuits", "{file} cannot be read."));
     }
     if (got == 0) break;
     text.append(buffer.data(), static_cast<std::size_t>(got));
     if (text.size() > kLargestCircuitFile) {
       ::close(fd);
-      return {std::nullopt, named + " is too large for a circuit file (more than 16 KB)."};
+      return fault(QT_TRANSLATE_NOOP("Own circuits",
+                                     "{file} is too large for a circuit file (more than 16 KB)."));
     }
   }
   ::close(fd);
-  OwnSettingReading reading = ReadCircuitFile(text);
-  if (!reading.setting) reading.error = named + ": " + reading.error;
+  OwnSettingReading reading = ReadCircuitFile(text, words);
+  if (!reading.setting)
+    reading.error =
+        Filled(words.Words("Own circuits", QT_TRANSLATE_NOOP("Own circuits", "{file}: {fault}")),
+               {{"{file}", named}, {"{fault}", reading.error}});
   return reading;
 }
 

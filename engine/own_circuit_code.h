@@ -30,12 +30,12 @@ namespace ohmira {
 std::string CircuitCodeText(const OwnSetting& setting);
 
 // A code as typed: letter case, spaces and hyphens do not matter, O reads as 0 and I or L as 1.
-// A problem code or an assignment code put here is told as such.
+// A problem code or an assignment code put here is told as such, in `words`' language.
 struct OwnSettingReading {
   std::optional<OwnSetting> setting;
   std::string error;  // one line in plain words; empty when read
 };
-OwnSettingReading ReadCircuitCode(std::string_view text);
+OwnSettingReading ReadCircuitCode(std::string_view text, const Wording& words = EnglishWording());
 
 // The circuit file: UTF-8 text, one "key: value" a line, # for a comment line, the first line
 // "Ohmira circuit 1":
@@ -52,12 +52,13 @@ std::string CircuitFileText(const OwnSetting& setting);
 inline constexpr std::size_t kLargestCircuitFile = 16 * 1024;
 
 // Reads a circuit file's text: larger than kLargestCircuitFile, or holding a NUL, a control
-// character or bytes that are not UTF-8, it is no circuit file.
-OwnSettingReading ReadCircuitFile(std::string_view text);
+// character or bytes that are not UTF-8, it is no circuit file. A line's circuit or values are
+// told in `words`' language.
+OwnSettingReading ReadCircuitFile(std::string_view text, const Wording& words = EnglishWording());
 
 // Opens and reads a circuit file: a regular file only, never through a symbolic link, never a
 // FIFO or a device (opened without blocking, checked before it is read), at most
 // kLargestCircuitFile bytes. The error names the file.
-OwnSettingReading LoadCircuitFile(const std::string& path);
+OwnSettingReading LoadCircuitFile(const std::string& path, const Wording& words = EnglishWording());
 
 }  // namespace ohmira

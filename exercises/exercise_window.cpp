@@ -273,7 +273,7 @@ void ExerciseWindow::ShowHintRung() {
   rung = std::min(rung + 1, kHintRungCount);
   const QString text = QString::fromStdString(
       description_.own != nullptr
-          ? OwnHintRung(*description_.own, *answer, rung, typed, forms_.Settings())
+          ? OwnHintRung(*description_.own, *answer, rung, typed, forms_.Settings(), QtWording())
           : HintRung(description_.circuit, *answer, rung, forms_.CurrentProblem(), typed,
                      forms_.Settings()));
   QLineEdit* box = answers_[*answer];
@@ -437,7 +437,7 @@ void ExerciseWindow::Retranslate() {
 // A checked box's verdict in the interface's language; an own circuit's in its own words.
 std::string ExerciseWindow::Verdict(const BoxDiagnosis& cause) const {
   return description_.own != nullptr
-             ? OwnVerdictText(cause, *description_.own, forms_.Settings())
+             ? OwnVerdictText(cause, *description_.own, forms_.Settings(), QtWording())
              : VerdictText(cause, description_.circuit, forms_.Settings(), QtWording());
 }
 
@@ -643,7 +643,7 @@ void ExerciseWindow::CheckAnswers() {
   CheckRecord check =
       description_.own != nullptr
           ? MakeOwnCircuitCheck(*description_.own, typed, forms_.Settings(),
-                                description_.scorePicture)
+                                description_.scorePicture, QtWording())
           : MakeCheckRecord(description_.circuit, forms_.CurrentProblem(), typed, forms_.Settings(),
                             description_.scorePicture, QtWording());
   for (std::size_t i = 0; i < answers_.size(); ++i) {

@@ -40,6 +40,7 @@
 #include "shell/announcer.h"
 #include "shell/export_file.h"
 #include "shell/forms.h"
+#include "shell/qt_wording.h"
 #include "shell/translated_text.h"
 #include "shell/window_names.h"
 
@@ -353,7 +354,7 @@ OwnCircuitEditor::BoxKey OwnCircuitEditor::KeyOf(int quantity) const {
 
 std::optional<OwnSetting> OwnCircuitEditor::Setting(QString* why) const {
   if (!shape_) {
-    if (why != nullptr) *why = FromCore(lineError_.message);
+    if (why != nullptr) *why = FromCore(lineError_.Words(QtWording()));
     return std::nullopt;
   }
   OwnSetting setting;
@@ -361,7 +362,7 @@ std::optional<OwnSetting> OwnCircuitEditor::Setting(QString* why) const {
   if (typed_->isChecked()) {
     const ValuesReading reading = ReadCircuitValues(values_->text().toStdString());
     if (!reading.values) {
-      if (why != nullptr) *why = FromCore(reading.error.message);
+      if (why != nullptr) *why = FromCore(reading.error.Words(QtWording()));
       return std::nullopt;
     }
     setting.typed = reading.values;
@@ -384,9 +385,9 @@ void OwnCircuitEditor::Refresh() {
   ShapeReading reading = ReadCircuit(line_->text().toStdString());
   shape_ = std::move(reading.shape);
   lineError_ = reading.error;
-  const QString error = shape_ ? QString() : FromCore(lineError_.message);
+  const QString error = shape_ ? QString() : FromCore(lineError_.Words(QtWording()));
   lineWhy_->setText(error);
-  described_->setText(shape_ ? FromCore(DescribeCircuit(*shape_)) : QString());
+  described_->setText(shape_ ? FromCore(DescribeCircuit(*shape_, QtWording())) : QString());
   // What the line holds in words, or what is wrong with it, as the focus comes to it.
   line_->setAccessibleDescription(shape_ ? described_->text() : error);
   picture_->setAccessibleName(described_->text());
@@ -483,9 +484,10 @@ void OwnCircuitEditor::FillBoxes() {
     setting.shape = *shape_;
     if (std::optional<OwnSetting> whole = Setting()) setting = *whole;
     for (const int quantity : PossibleBoxes(setting)) {
-      auto* item = new QListWidgetItem(
-          FromCore(QuantitySymbol(*shape_, quantity) + ", " + QuantityName(*shape_, quantity)),
-          boxes_);
+      auto* item =
+          new QListWidgetItem(FromCore(ShownSymbol(QuantitySymbol(*shape_, quantity), QtWording()) +
+                                       ", " + QuantityName(*shape_, quantity, QtWording())),
+                              boxes_);
       item->setData(kChoiceRole, quantity);
       item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
       const bool shown =
@@ -502,7 +504,7 @@ void OwnCircuitEditor::TellWhy() {
   QString why;
   if (const std::optional<OwnSetting> setting = Setting(&why)) {
     const OwnProblemResult made = MakeOwnProblem(*setting);
-    why = made.problem ? QString() : FromCore(made.refusal.message);
+    why = made.problem ? QString() : FromCore(made.refusal.Words(QtWording()));
   } else if (!shape_) {
     why.clear();  // the line's own fault is told beside the line
   }
@@ -526,8 +528,8 @@ void OwnCircuitEditor::AddClicked(bool inParallel) {
   const int resistor = FreeResistor(*shape_);
   const int node = SelectedNode() >= 0 ? SelectedNode() : shape_->root;
   const ShapeEdit edit = resistor == 0 ? ShapeEdit{}
-                         : inParallel  ? AddInParallel(*shape_, node, resistor)
-                                       : AddInSeries(*shape_, node, resistor);
+                         : inParallel  ? AddInParallel(*shape_, node, resistor, QtWording())
+                                       : AddInSeries(*shape_, node, resistor, QtWording());
   if (!edit.shape) return Say(tr("The circuit has eight resistors, the most it can hold."));
   filling_ = true;
   line_->setText(FromCore(CircuitText(*edit.shape)));
@@ -544,7 +546,7 @@ void OwnCircuitEditor::RemoveClicked() {
   const CircuitNode* part = node >= 0 ? &shape_->nodes[static_cast<std::size_t>(node)] : nullptr;
   if (part == nullptr || part->kind != CircuitNode::Kind::Resistor)
     return Say(tr("Choose a resistor in the parts list to remove."));
-  const ShapeEdit edit = RemoveResistor(*shape_, part->resistor);
+  const ShapeEdit edit = RemoveResistor(*shape_, part->resistor, QtWording());
   if (!edit.shape) return Say(tr("A circuit needs at least two resistors."));
   filling_ = true;
   line_->setText(FromCore(CircuitText(*edit.shape)));
@@ -568,7 +570,7 @@ void OwnCircuitEditor::SetValueClicked() {
       part.kind == CircuitNode::Kind::Resistor ? "R" + std::to_string(part.resistor) : "Vs";
   const ValuesReading one = ReadCircuitValues(name + "=" + value_->text().toStdString());
   if (!one.values) {
-    const QString why = FromCore(one.error.message);
+    const QString why = FromCore(one.error.Words(QtWording()));
     value_->setAccessibleDescription(why);
     return Say(why);
   }
@@ -597,8 +599,8 @@ void OwnCircuitEditor::PractiseClicked() {
   if (!setting) return Say(why);
   const OwnRefusal refusal = forms_.OpenOwnCircuit(*setting);
   if (refusal.kind != OwnRefusal::Kind::None) {
-    why_->setText(FromCore(refusal.message));
-    Say(FromCore(refusal.message));
+    why_->setText(FromCore(refusal.Words(QtWording())));
+    Say(why_->text());
   }
 }
 
@@ -655,7 +657,8 @@ void OwnCircuitEditor::OpenClicked() {
   const std::string path = QFile::encodeName(file).toStdString();
   auto reading = std::make_shared<OwnSettingReading>();
   SetBusy(true);
-  QThread* worker = QThread::create([path, reading] { *reading = LoadCircuitFile(path); });
+  QThread* worker =
+      QThread::create([path, reading] { *reading = LoadCircuitFile(path, QtWording()); });
   connect(worker, &QThread::finished, worker, &QObject::deleteLater);
   connect(worker, &QThread::finished, this, [this, reading] {
     SetBusy(false);

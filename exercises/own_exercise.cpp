@@ -16,6 +16,7 @@
 #include "engine/speech_text.h"
 #include "numtext/quantity_text.h"
 #include "shell/fonts.h"
+#include "shell/qt_wording.h"
 #include "shell/window_names.h"
 
 namespace ohmira {
@@ -41,18 +42,20 @@ constexpr int kWidestClient = 14700;
 
 constexpr Rgb kCyan{0, 255, 255};
 
-const char* UnitWord(std::string_view unit) {
-  if (unit == "V") return "Volts";
-  if (unit == "A") return "Amps";
-  if (unit == "W") return "Watts";
-  return "Ohms";
+// A box's caption, its symbol and unit word: "V3 Volts".
+const char* Captioned(std::string_view unit) {
+  if (unit == "V") return QT_TRANSLATE_NOOP("Own circuits", "{symbol} Volts");
+  if (unit == "A") return QT_TRANSLATE_NOOP("Own circuits", "{symbol} Amps");
+  if (unit == "W") return QT_TRANSLATE_NOOP("Own circuits", "{symbol} Watts");
+  return QT_TRANSLATE_NOOP("Own circuits", "{symbol} Ohms");
 }
 
-const char* UnitSpoken(std::string_view unit) {
-  if (unit == "V") return "volts";
-  if (unit == "A") return "amps";
-  if (unit == "W") return "watts";
-  return "ohms";
+// A box's spoken name: its symbol spelled out, its unit, and what it holds.
+const char* SpokenName(std::string_view unit) {
+  if (unit == "V") return QT_TRANSLATE_NOOP("Own circuits", "{symbol} volts, {name}");
+  if (unit == "A") return QT_TRANSLATE_NOOP("Own circuits", "{symbol} amps, {name}");
+  if (unit == "W") return QT_TRANSLATE_NOOP("Own circuits", "{symbol} watts, {name}");
+  return QT_TRANSLATE_NOOP("Own circuits", "{symbol} ohms, {name}");
 }
 
 // A symbol letter by letter, as the three exercises' boxes are named: "V3" as "V 3".
@@ -104,7 +107,8 @@ const char* OwnExercise::Keep(std::string text) {
 }
 
 OwnExercise::OwnExercise(OwnProblem problem, const NumberSettings& settings,
-                         const TextWidth& labelWidth, const TextWidth& boxTextWidth)
+                         const TextWidth& labelWidth, const TextWidth& boxTextWidth,
+                         const Wording& words)
     : problem_(std::move(problem)), drawing_(LayOutOwnCircuit(problem_, labelWidth, boxTextWidth)) {
   using enum Placement;
   using enum Alignment;
@@ -120,7 +124,7 @@ OwnExercise::OwnExercise(OwnProblem problem, const NumberSettings& settings,
 
   controls_.push_back(MakePictureBox("Picture1", kMargin, kMargin, pictureWidth, pictureHeight)
                           .Spoken("The circuit: press Ctrl+Shift+P to hear the problem",
-                                  Keep(DescribeOwnProblem(problem_, settings))));
+                                  Keep(DescribeOwnProblem(problem_, settings, words))));
   // The given values, in their boxes inside the picture where the layout put them.
   for (std::size_t i = 0; i < drawing_.valueBoxes.size() && i < problem_.given.size(); ++i) {
     const OwnDrawing::ValueBox& place = drawing_.valueBoxes[i];
@@ -129,7 +133,11 @@ OwnExercise::OwnExercise(OwnProblem problem, const NumberSettings& settings,
     controls_.push_back(
         MakeTextBox(name, " ", place.left * kTwipsPerPixel, place.top * kTwipsPerPixel,
                     place.width * kTwipsPerPixel, place.height * kTwipsPerPixel, InsidePicture)
-            .Spoken(Keep(Spelled(given.symbol) + ", given " + SpeechText(given.name))));
+            .Spoken(Keep(Filled(
+                words.Words("Own circuits",
+                            QT_TRANSLATE_NOOP("Own circuits", "{symbol}, given {name}")),
+                {{"{symbol}", Spelled(ShownSymbol(given.symbol, words))},
+                 {"{name}", SpeechText(OwnBoxName(problem_, given.quantity, words), words)}}))));
     givens_.push_back(
         {name, GivenField::SourceV, Keep(OwnValueBoxText(problem_, given, settings))});
   }
@@ -163,15 +171,23 @@ OwnExercise::OwnExercise(OwnProblem problem, const NumberSettings& settings,
     tableBottom = std::max(tableBottom, top + kRowHeight);
     const std::string number = std::to_string(entry.asked ? ++asked : ++shown);
     controls_.push_back(MakeLabel(Keep((entry.asked ? "Label" : "ShownLabel") + number),
-                                  Keep(box.symbol + " " + UnitWord(box.unit)), left, top,
-                                  kLabelWidth, kRowHeight, Centre));
+                                  Keep(Filled(words.Words("Own circuits", Captioned(box.unit)),
+                                              {{"{symbol}", ShownSymbol(box.symbol, words)}})),
+                                  left, top, kLabelWidth, kRowHeight, Centre));
     const char* name = Keep((entry.asked ? "Text" : "Shown") + number);
     // Symbol and unit without a pause, as the three exercises' boxes are said ("V 3 volts"),
     // then what it is, which no fixed layout tells here.
     const std::string spoken =
-        Spelled(box.symbol) + " " + UnitSpoken(box.unit) + ", " + SpeechText(box.name);
-    controls_.push_back(MakeTextBox(name, " ", left + kLabelWidth + 105, top, kBoxWidth, kRowHeight)
-                            .Spoken(Keep(entry.asked ? spoken : spoken + ", shown")));
+        Filled(words.Words("Own circuits", SpokenName(box.unit)),
+               {{"{symbol}", Spelled(ShownSymbol(box.symbol, words))},
+                {"{name}", SpeechText(OwnBoxName(problem_, box.quantity, words), words)}});
+    controls_.push_back(
+        MakeTextBox(name, " ", left + kLabelWidth + 105, top, kBoxWidth, kRowHeight)
+            .Spoken(Keep(
+                entry.asked ? spoken
+                            : Filled(words.Words("Own circuits",
+                                                 QT_TRANSLATE_NOOP("Own circuits", "{box}, shown")),
+                                     {{"{box}", spoken}}))));
     if (entry.asked) {
       markingOrder_.push_back(name);
       inTable.push_back({{cell.row, cell.column}, name});
@@ -276,7 +292,7 @@ std::unique_ptr<OwnExercise> OwnExerciseOnScreen(const OwnProblem& problem,
   };
   return std::make_unique<OwnExercise>(
       problem, settings, [&](std::string_view text) { return measure(labels, text); },
-      [&](std::string_view text) { return measure(boxes, text) + kBoxRoom; });
+      [&](std::string_view text) { return measure(boxes, text) + kBoxRoom; }, QtWording());
 }
 
 }  // namespace ohmira

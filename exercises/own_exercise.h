@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/own_circuit.h"
+#include "engine/wording.h"
 #include "exercises/exercise_description.h"
 #include "exercises/own_schematic.h"
 #include "numtext/number_settings.h"
@@ -23,8 +24,9 @@ namespace ohmira {
 class OwnExercise {
  public:
   // `labelWidth` measures a schematic label, `boxTextWidth` a given-value box's text.
+  // Its captions and spoken names are in `words`' language.
   OwnExercise(OwnProblem problem, const NumberSettings& settings, const TextWidth& labelWidth,
-              const TextWidth& boxTextWidth);
+              const TextWidth& boxTextWidth, const Wording& words = EnglishWording());
   OwnExercise(const OwnExercise&) = delete;
   OwnExercise& operator=(const OwnExercise&) = delete;
 

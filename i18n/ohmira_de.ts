@@ -571,6 +571,38 @@
         <source>The whole current of a parallel group put through one branch</source>
         <translation>Der ganze Strom einer Parallelgruppe durch einen Zweig geschickt</translation>
     </message>
+    <message>
+        <source>{part} worked as if in parallel: its parts are in series and their resistances simply add up, {formula}</source>
+        <translation>{part} wie bei einer Parallelschaltung gerechnet: Seine Teile sind in Reihe, ihre Widerstände werden einfach addiert, {formula}</translation>
+    </message>
+    <message>
+        <source>{part} added as if in series: its branches are in parallel, add 1/R of each and divide 1 by the sum, {formula}</source>
+        <translation>{part} wie in einer Reihenschaltung addiert: Seine Zweige sind parallel, addiere 1/R von jedem und teile 1 durch die Summe, {formula}</translation>
+    </message>
+    <message>
+        <source>{part} is left out of the sum: {formula}</source>
+        <translation>{part} fehlt in der Summe: {formula}</translation>
+    </message>
+    <message>
+        <source>Ohm&apos;s law upside down: the current is the voltage divided by the resistance, {formula}</source>
+        <translation>Ohmsches Gesetz falsch herum: Die Stromstärke ist die Spannung geteilt durch den Widerstand, {formula}</translation>
+    </message>
+    <message>
+        <source>The whole voltage {part} put across one resistor: the parts in series share it, each takes the current × its resistance, {formula}</source>
+        <translation>Die ganze Spannung {part} an einen Widerstand gelegt: Die Teile in Reihe teilen sie sich, jeder bekommt die Stromstärke × seinen Widerstand, {formula}</translation>
+    </message>
+    <message>
+        <source>The whole current {part} put through one branch: it splits between the branches, more through the one with less resistance, {formula}</source>
+        <translation>Die ganze Stromstärke {part} durch einen Zweig geschickt: Sie teilt sich auf die Zweige auf, mehr durch den mit weniger Widerstand, {formula}</translation>
+    </message>
+    <message>
+        <source>V / R gives {value}, a current, not a power: power is V × I, or V × V / R</source>
+        <translation>U / R ergibt {value}, eine Stromstärke, keine Leistung: Leistung ist U × I oder U × U / R</translation>
+    </message>
+    <message>
+        <source>I × R gives {value}, a voltage, not a power: power is V × I, or I × I × R</source>
+        <translation>I × R ergibt {value}, eine Spannung, keine Leistung: Leistung ist U × I oder I × I × R</translation>
+    </message>
 </context>
 <context>
     <name>Circuits</name>
@@ -872,22 +904,6 @@
         <translation>Quellenspannung</translation>
     </message>
     <message>
-        <source>resistance of %1</source>
-        <translation>Widerstand von %1</translation>
-    </message>
-    <message>
-        <source>voltage across %1</source>
-        <translation>Spannung an %1</translation>
-    </message>
-    <message>
-        <source>current through %1</source>
-        <translation>Stromstärke durch %1</translation>
-    </message>
-    <message>
-        <source>power in %1</source>
-        <translation>Leistung in %1</translation>
-    </message>
-    <message>
         <source>{value} Ohms</source>
         <translation>{value} Ohm</translation>
     </message>
@@ -1182,6 +1198,10 @@
     <message>
         <source>or</source>
         <translation>oder</translation>
+    </message>
+    <message>
+        <source>the source</source>
+        <translation>die Quelle</translation>
     </message>
 </context>
 <context>
@@ -3228,6 +3248,425 @@ Practice in direct-current circuit analysis</source>
     <message>
         <source>Saved %1 problems to %2.</source>
         <translation>%1 Aufgaben in %2 gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>Own circuits</name>
+    <message>
+        <source>{circuit}. Given: {values}.</source>
+        <translation>{circuit}. Gegeben: {values}.</translation>
+    </message>
+    <message>
+        <source>{problem} Find {resistor}.</source>
+        <translation>{problem} Gesucht: {resistor}.</translation>
+    </message>
+    <message>
+        <source>Work from the inside out: find each group&apos;s resistance, the innermost first. In series resistances add up; in parallel add 1/R for each part, then divide 1 by the sum.</source>
+        <translation>Arbeite von innen nach außen: Finde den Widerstand jeder Gruppe, die innerste zuerst. In Reihe addieren sich die Widerstände; parallel addierst du 1/R für jeden Teil und teilst dann 1 durch die Summe.</translation>
+    </message>
+    <message>
+        <source>A resistance to find is its voltage divided by the current through it.</source>
+        <translation>Ein gesuchter Widerstand ist seine Spannung geteilt durch die Stromstärke durch ihn.</translation>
+    </message>
+    <message>
+        <source>The current from the source is the source voltage divided by the total resistance.</source>
+        <translation>Die Stromstärke aus der Quelle ist die Quellenspannung geteilt durch den Gesamtwiderstand.</translation>
+    </message>
+    <message>
+        <source>The current through a part is the voltage across it divided by its resistance; in series every part carries the same current.</source>
+        <translation>Die Stromstärke durch einen Teil ist die Spannung an ihm geteilt durch seinen Widerstand; in Reihe fließt durch jeden Teil dieselbe Stromstärke.</translation>
+    </message>
+    <message>
+        <source>The source voltage is the total current times the total resistance.</source>
+        <translation>Die Quellenspannung ist die Gesamtstromstärke mal den Gesamtwiderstand.</translation>
+    </message>
+    <message>
+        <source>The voltage across a part is the current through it times its resistance; in parallel every branch has the same voltage.</source>
+        <translation>Die Spannung an einem Teil ist die Stromstärke durch ihn mal seinen Widerstand; parallel hat jeder Zweig dieselbe Spannung.</translation>
+    </message>
+    <message>
+        <source>A power is the voltage across a part times the current through it.</source>
+        <translation>Eine Leistung ist die Spannung an einem Teil mal die Stromstärke durch ihn.</translation>
+    </message>
+    <message>
+        <source>{list} and {part}</source>
+        <translation>{list} und {part}</translation>
+    </message>
+    <message>
+        <source>{list}, {part}</source>
+        <translation>{list}, {part}</translation>
+    </message>
+    <message>
+        <source>{list}, and {part}</source>
+        <translation>{list} sowie {part}</translation>
+    </message>
+    <message>
+        <source>a parallel group of {parts}</source>
+        <translation>Parallelgruppe aus {parts}</translation>
+    </message>
+    <message>
+        <source>a branch of {parts} in series</source>
+        <translation>Zweig aus {parts} in Reihe</translation>
+    </message>
+    <message>
+        <source>{first} in series with {second}</source>
+        <translation>{first} in Reihe mit {second}</translation>
+    </message>
+    <message>
+        <source>{circuit}, then {part}</source>
+        <translation>{circuit}, dann {part}</translation>
+    </message>
+    <message>
+        <source>the whole circuit</source>
+        <translation>der ganzen Schaltung</translation>
+    </message>
+    <message>
+        <source>{resistor} added in series with {part}</source>
+        <translation>{resistor} hinzugefügt, in Reihe mit {part}</translation>
+    </message>
+    <message>
+        <source>{resistor} added in parallel with {part}</source>
+        <translation>{resistor} hinzugefügt, parallel zu {part}</translation>
+    </message>
+    <message>
+        <source>{resistor} removed</source>
+        <translation>{resistor} entfernt</translation>
+    </message>
+    <message>
+        <source>resistance of {part}</source>
+        <translation>Widerstand von {part}</translation>
+    </message>
+    <message>
+        <source>voltage across {part}</source>
+        <translation>Spannung an {part}</translation>
+    </message>
+    <message>
+        <source>current through {part}</source>
+        <translation>Stromstärke durch {part}</translation>
+    </message>
+    <message>
+        <source>power in {part}</source>
+        <translation>Leistung in {part}</translation>
+    </message>
+    <message>
+        <source>type a circuit, such as R1 + (R2 | R3)</source>
+        <translation>gib eine Schaltung ein, etwa R1 + (R2 | R3)</translation>
+    </message>
+    <message>
+        <source>&quot;{name}&quot; at character {at} is not part of a circuit: use R1 to R8, + for series, | for parallel and brackets</source>
+        <translation>„{name}“ an Stelle {at} gehört zu keiner Schaltung: nimm R1 bis R8, + für in Reihe, | für parallel und Klammern</translation>
+    </message>
+    <message>
+        <source>&quot;{name}&quot; at character {at} is not a value of a circuit: use Vs, IT, R1 to R8, V1 to V8 or I1 to I8</source>
+        <translation>„{name}“ an Stelle {at} ist kein Wert einer Schaltung: nimm Vs, IT, R1 bis R8, V1 bis V8 oder I1 bis I8</translation>
+    </message>
+    <message>
+        <source>R at character {at} needs its number: R1 to R8</source>
+        <translation>R an Stelle {at} braucht seine Nummer: R1 bis R8</translation>
+    </message>
+    <message>
+        <source>{name} at character {at} is not one of the resistors R1 to R8</source>
+        <translation>{name} an Stelle {at} ist keiner der Widerstände R1 bis R8</translation>
+    </message>
+    <message>
+        <source>a resistor is missing before {name} at character {at}</source>
+        <translation>vor {name} an Stelle {at} fehlt ein Widerstand</translation>
+    </message>
+    <message>
+        <source>a resistor is missing after {name} at character {at}</source>
+        <translation>nach {name} an Stelle {at} fehlt ein Widerstand</translation>
+    </message>
+    <message>
+        <source>+ or | is missing before {name} at character {at}</source>
+        <translation>vor {name} an Stelle {at} fehlt + oder |</translation>
+    </message>
+    <message>
+        <source>() at character {at} holds no resistor</source>
+        <translation>() an Stelle {at} enthält keinen Widerstand</translation>
+    </message>
+    <message>
+        <source>the bracket ( at character {at} is never closed</source>
+        <translation>die Klammer ( an Stelle {at} wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>) at character {at} has no ( before it</source>
+        <translation>) an Stelle {at} hat kein ( davor</translation>
+    </message>
+    <message>
+        <source>{name} is named twice, at character {first} and at character {at}</source>
+        <translation>{name} steht zweimal da, an Stelle {first} und an Stelle {at}</translation>
+    </message>
+    <message>
+        <source>only one resistance can be found: {other} and {name} are both ?</source>
+        <translation>nur ein Widerstand kann gesucht werden: {other} und {name} sind beide ?</translation>
+    </message>
+    <message>
+        <source>give one measured value, not two: {other} and {name} at character {at}</source>
+        <translation>gib einen Messwert an, nicht zwei: {other} und {name} an Stelle {at}</translation>
+    </message>
+    <message>
+        <source>{name} is named twice at character {at}</source>
+        <translation>{name} steht an Stelle {at} zum zweiten Mal da</translation>
+    </message>
+    <message>
+        <source>more than eight resistors: {name} at character {at} is the ninth</source>
+        <translation>mehr als acht Widerstände: {name} an Stelle {at} ist der neunte</translation>
+    </message>
+    <message>
+        <source>a circuit needs at least two resistors</source>
+        <translation>eine Schaltung braucht mindestens zwei Widerstände</translation>
+    </message>
+    <message>
+        <source>{name} = {typed} at character {at} is not a number: type it as 470, 4.7k or 1M</source>
+        <translation>{name} = {typed} an Stelle {at} ist keine Zahl: schreib sie wie 470, 4.7k oder 1M</translation>
+    </message>
+    <message>
+        <source>{name} = {typed} at character {at} is not a number: type it as 12 or 2.5m</source>
+        <translation>{name} = {typed} an Stelle {at} ist keine Zahl: schreib sie wie 12 oder 2.5m</translation>
+    </message>
+    <message>
+        <source>{name} = {typed} at character {at}: a value must be more than 0</source>
+        <translation>{name} = {typed} an Stelle {at}: ein Wert muss größer als 0 sein</translation>
+    </message>
+    <message>
+        <source>{name} = {typed} at character {at} is more than 100 MΩ</source>
+        <translation>{name} = {typed} an Stelle {at} ist mehr als 100 MΩ</translation>
+    </message>
+    <message>
+        <source>{name} = {typed} at character {at} is more than 1000 A</source>
+        <translation>{name} = {typed} an Stelle {at} ist mehr als 1000 A</translation>
+    </message>
+    <message>
+        <source>{name} = {typed} at character {at} is more than 1000 V</source>
+        <translation>{name} = {typed} an Stelle {at} ist mehr als 1000 V</translation>
+    </message>
+    <message>
+        <source>{name} at character {at} is not in the circuit</source>
+        <translation>{name} an Stelle {at} ist nicht in der Schaltung</translation>
+    </message>
+    <message>
+        <source>{name} at character {at} needs a value, such as {example}</source>
+        <translation>{name} an Stelle {at} braucht einen Wert, etwa {example}</translation>
+    </message>
+    <message>
+        <source>{name} needs a value, or {name}=? to have it found</source>
+        <translation>{name} braucht einen Wert, oder {name}=?, damit er gesucht wird</translation>
+    </message>
+    <message>
+        <source>give the source voltage Vs, or in its place the total current IT or one resistor&apos;s voltage or current</source>
+        <translation>gib die Quellenspannung Vs an, oder statt ihrer die Gesamtstromstärke IT oder die Spannung oder Stromstärke eines Widerstands</translation>
+    </message>
+    <message>
+        <source>type a circuit first</source>
+        <translation>gib zuerst eine Schaltung ein</translation>
+    </message>
+    <message>
+        <source>{name} is to be found, but the circuit has no {name}</source>
+        <translation>{name} soll gesucht werden, aber die Schaltung hat kein {name}</translation>
+    </message>
+    <message>
+        <source>{name} is given, but the circuit has no {other}</source>
+        <translation>{name} ist gegeben, aber die Schaltung hat kein {other}</translation>
+    </message>
+    <message>
+        <source>{name} has a value, but the circuit has no {name}</source>
+        <translation>{name} hat einen Wert, aber die Schaltung hat kein {name}</translation>
+    </message>
+    <message>
+        <source>give the source voltage Vs or {name}, not both: one of them sets all the others</source>
+        <translation>gib die Quellenspannung Vs oder {name} an, nicht beide: eins von beiden legt alle anderen fest</translation>
+    </message>
+    <message>
+        <source>to find {name}, give the source voltage Vs and one measured value: IT, or one resistor&apos;s voltage or current</source>
+        <translation>um {name} zu finden, gib die Quellenspannung Vs und einen Messwert an: IT, oder die Spannung oder Stromstärke eines Widerstands</translation>
+    </message>
+    <message>
+        <source>{name} does not change with {other}, so it cannot tell {other}</source>
+        <translation>{name} ändert sich nicht mit {other}, also verrät es {other} nicht</translation>
+    </message>
+    <message>
+        <source>from {name} the rest does not follow one formula at a time: give another value</source>
+        <translation>aus {name} folgt der Rest nicht Formel für Formel: gib einen anderen Wert an</translation>
+    </message>
+    <message>
+        <source>from {name} and Vs the rest does not follow one formula at a time: give another value</source>
+        <translation>aus {name} und Vs folgt der Rest nicht Formel für Formel: gib einen anderen Wert an</translation>
+    </message>
+    <message>
+        <source>these values give {name} = {value}, and no circuit has that: check the given values</source>
+        <translation>diese Werte ergeben {name} = {value}, und das hat keine Schaltung: prüfe die gegebenen Werte</translation>
+    </message>
+    <message>
+        <source>these values need a source of {value}, more than 1000 V</source>
+        <translation>diese Werte brauchen eine Quelle von {value}, mehr als 1000 V</translation>
+    </message>
+    <message>
+        <source>these values give {name} = {value}, more than 100 MΩ</source>
+        <translation>diese Werte ergeben {name} = {value}, mehr als 100 MΩ</translation>
+    </message>
+    <message>
+        <source>no values of this level give round answers in this circuit: turn round answers off or choose another level</source>
+        <translation>keine Werte dieser Stufe ergeben in dieser Schaltung runde Ergebnisse: schalte runde Ergebnisse aus oder wähle eine andere Stufe</translation>
+    </message>
+    <message>
+        <source>ask at least one box</source>
+        <translation>frag mindestens ein Feld ab</translation>
+    </message>
+    <message>
+        <source>This is far too long for a circuit code.</source>
+        <translation>Das ist viel zu lang für einen Schaltungscode.</translation>
+    </message>
+    <message>
+        <source>Type a circuit code: letters and digits beginning with C.</source>
+        <translation>Gib einen Schaltungscode ein: Buchstaben und Ziffern, beginnend mit C.</translation>
+    </message>
+    <message>
+        <source>This is a problem code, not a circuit code: open it with File, Open Problem by Code.</source>
+        <translation>Das ist ein Aufgabencode, kein Schaltungscode: öffne ihn mit Datei, Aufgabe mit Code öffnen.</translation>
+    </message>
+    <message>
+        <source>This is an assignment code, not a circuit code: open it with File, Open Assignment.</source>
+        <translation>Das ist ein Hausaufgabencode, kein Schaltungscode: öffne ihn mit Datei, Hausaufgabe öffnen.</translation>
+    </message>
+    <message>
+        <source>A circuit code begins with the letter C. Check the first letter.</source>
+        <translation>Ein Schaltungscode beginnt mit dem Buchstaben C. Prüfe den ersten Buchstaben.</translation>
+    </message>
+    <message>
+        <source>This code is not for this version of Ohmira: it may come from a newer one.</source>
+        <translation>Dieser Code ist nicht für diese Version von Ohmira: Er stammt vielleicht aus einer neueren.</translation>
+    </message>
+    <message>
+        <source>This file is too large for a circuit file (more than 16 KB).</source>
+        <translation>Diese Datei ist zu groß für eine Schaltungsdatei (mehr als 16 KB).</translation>
+    </message>
+    <message>
+        <source>This is not a circuit file: it holds characters that are not text.</source>
+        <translation>Das ist keine Schaltungsdatei: sie enthält Zeichen, die kein Text sind.</translation>
+    </message>
+    <message>
+        <source>Line {line}: {fault}</source>
+        <translation>Zeile {line}: {fault}</translation>
+    </message>
+    <message>
+        <source>This is not a circuit file: it does not begin with &quot;{header}&quot;.</source>
+        <translation>Das ist keine Schaltungsdatei: sie beginnt nicht mit „{header}“.</translation>
+    </message>
+    <message>
+        <source>a line holds a key, a colon and its value, such as circuit: R1 + R2</source>
+        <translation>eine Zeile enthält einen Schlüssel, einen Doppelpunkt und seinen Wert, etwa circuit: R1 + R2</translation>
+    </message>
+    <message>
+        <source>&quot;{key}&quot; is given twice</source>
+        <translation>„{key}“ steht zweimal da</translation>
+    </message>
+    <message>
+        <source>the level is Classic, Starter, Standard or Advanced</source>
+        <translation>die Stufe ist Classic, Starter, Standard oder Advanced</translation>
+    </message>
+    <message>
+        <source>the seed is a whole number from 0 to 4294967295</source>
+        <translation>der Startwert (seed) ist eine ganze Zahl von 0 bis 4294967295</translation>
+    </message>
+    <message>
+        <source>round is yes or no</source>
+        <translation>round ist yes oder no</translation>
+    </message>
+    <message>
+        <source>given is Vs, IT, or a resistor&apos;s voltage or current, such as V3</source>
+        <translation>given ist Vs, IT oder die Spannung oder Stromstärke eines Widerstands, etwa V3</translation>
+    </message>
+    <message>
+        <source>unknown is one resistor, such as R2</source>
+        <translation>unknown ist ein Widerstand, etwa R2</translation>
+    </message>
+    <message>
+        <source>&quot;{key}&quot; is not a key of a circuit file: use circuit, values, level, seed, round, given, unknown or shown</source>
+        <translation>„{key}“ ist kein Schlüssel einer Schaltungsdatei: nimm circuit, values, level, seed, round, given, unknown oder shown</translation>
+    </message>
+    <message>
+        <source>This is not a circuit file: it is empty.</source>
+        <translation>Das ist keine Schaltungsdatei: sie ist leer.</translation>
+    </message>
+    <message>
+        <source>This circuit file has no circuit line.</source>
+        <translation>Diese Schaltungsdatei hat keine Zeile circuit.</translation>
+    </message>
+    <message>
+        <source>This circuit file gives values and a level: give one or the other (put what is given and unknown in the values, such as IT=2m, R3=?).</source>
+        <translation>Diese Schaltungsdatei gibt Werte und eine Stufe an: gib das eine oder das andere an (schreib Gegebenes und Gesuchtes in die Werte, etwa IT=2m, R3=?).</translation>
+    </message>
+    <message>
+        <source>This circuit file has neither values nor a level.</source>
+        <translation>Diese Schaltungsdatei hat weder Werte noch eine Stufe.</translation>
+    </message>
+    <message>
+        <source>{symbol} is not a box of this circuit</source>
+        <translation>{symbol} ist kein Feld dieser Schaltung</translation>
+    </message>
+    <message>
+        <source>{file} is a symbolic link: open the file it points to.</source>
+        <translation>{file} ist ein symbolischer Link: öffne die Datei, auf die er zeigt.</translation>
+    </message>
+    <message>
+        <source>{file} does not exist.</source>
+        <translation>{file} gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>{file} cannot be read.</source>
+        <translation>{file} kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>{file} is not a file of its own (a folder, a FIFO or a device).</source>
+        <translation>{file} ist keine eigene Datei (ein Ordner, ein FIFO oder ein Gerät).</translation>
+    </message>
+    <message>
+        <source>{file} is too large for a circuit file (more than 16 KB).</source>
+        <translation>{file} ist zu groß für eine Schaltungsdatei (mehr als 16 KB).</translation>
+    </message>
+    <message>
+        <source>{file}: {fault}</source>
+        <translation>{file}: {fault}</translation>
+    </message>
+    <message>
+        <source>{symbol} Volts</source>
+        <translation>{symbol} Volt</translation>
+    </message>
+    <message>
+        <source>{symbol} Amps</source>
+        <translation>{symbol} Ampere</translation>
+    </message>
+    <message>
+        <source>{symbol} Watts</source>
+        <translation>{symbol} Watt</translation>
+    </message>
+    <message>
+        <source>{symbol} Ohms</source>
+        <translation>{symbol} Ohm</translation>
+    </message>
+    <message>
+        <source>{symbol} volts, {name}</source>
+        <translation>{symbol} volt, {name}</translation>
+    </message>
+    <message>
+        <source>{symbol} amps, {name}</source>
+        <translation>{symbol} ampere, {name}</translation>
+    </message>
+    <message>
+        <source>{symbol} watts, {name}</source>
+        <translation>{symbol} watt, {name}</translation>
+    </message>
+    <message>
+        <source>{symbol} ohms, {name}</source>
+        <translation>{symbol} ohm, {name}</translation>
+    </message>
+    <message>
+        <source>{symbol}, given {name}</source>
+        <translation>{symbol}, gegeben: {name}</translation>
+    </message>
+    <message>
+        <source>{box}, shown</source>
+        <translation>{box}, angezeigt</translation>
     </message>
 </context>
 <context>

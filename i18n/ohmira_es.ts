@@ -571,6 +571,38 @@
         <source>The whole current of a parallel group put through one branch</source>
         <translation>Toda la corriente de un grupo en paralelo por una sola rama</translation>
     </message>
+    <message>
+        <source>{part} worked as if in parallel: its parts are in series and their resistances simply add up, {formula}</source>
+        <translation>{part} calculado como si fuera en paralelo: sus partes están en serie y sus resistencias simplemente se suman, {formula}</translation>
+    </message>
+    <message>
+        <source>{part} added as if in series: its branches are in parallel, add 1/R of each and divide 1 by the sum, {formula}</source>
+        <translation>{part} sumado como en serie: sus ramas están en paralelo, suma 1/R de cada una y divide 1 entre la suma, {formula}</translation>
+    </message>
+    <message>
+        <source>{part} is left out of the sum: {formula}</source>
+        <translation>{part} falta en la suma: {formula}</translation>
+    </message>
+    <message>
+        <source>Ohm&apos;s law upside down: the current is the voltage divided by the resistance, {formula}</source>
+        <translation>Ley de Ohm al revés: la intensidad es el voltaje dividido entre la resistencia, {formula}</translation>
+    </message>
+    <message>
+        <source>The whole voltage {part} put across one resistor: the parts in series share it, each takes the current × its resistance, {formula}</source>
+        <translation>Todo el voltaje {part} puesto en una sola resistencia: las partes en serie se lo reparten, cada una recibe la intensidad × su resistencia, {formula}</translation>
+    </message>
+    <message>
+        <source>The whole current {part} put through one branch: it splits between the branches, more through the one with less resistance, {formula}</source>
+        <translation>Toda la intensidad {part} enviada por una sola rama: se reparte entre las ramas, más por la de menos resistencia, {formula}</translation>
+    </message>
+    <message>
+        <source>V / R gives {value}, a current, not a power: power is V × I, or V × V / R</source>
+        <translation>V / R da {value}, una intensidad, no una potencia: la potencia es V × I, o V × V / R</translation>
+    </message>
+    <message>
+        <source>I × R gives {value}, a voltage, not a power: power is V × I, or I × I × R</source>
+        <translation>I × R da {value}, un voltaje, no una potencia: la potencia es V × I, o I × I × R</translation>
+    </message>
 </context>
 <context>
     <name>Circuits</name>
@@ -872,22 +904,6 @@
         <translation>voltaje de la fuente</translation>
     </message>
     <message>
-        <source>resistance of %1</source>
-        <translation>resistencia de %1</translation>
-    </message>
-    <message>
-        <source>voltage across %1</source>
-        <translation>voltaje en %1</translation>
-    </message>
-    <message>
-        <source>current through %1</source>
-        <translation>intensidad en %1</translation>
-    </message>
-    <message>
-        <source>power in %1</source>
-        <translation>potencia en %1</translation>
-    </message>
-    <message>
         <source>{value} Ohms</source>
         <translation>{value} ohmios</translation>
     </message>
@@ -1182,6 +1198,10 @@
     <message>
         <source>or</source>
         <translation>o</translation>
+    </message>
+    <message>
+        <source>the source</source>
+        <translation>la fuente</translation>
     </message>
 </context>
 <context>
@@ -3228,6 +3248,425 @@ Práctica de cálculo de circuitos de corriente continua</translation>
     <message>
         <source>Saved %1 problems to %2.</source>
         <translation>%1 problemas guardados en %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Own circuits</name>
+    <message>
+        <source>{circuit}. Given: {values}.</source>
+        <translation>{circuit}. Datos: {values}.</translation>
+    </message>
+    <message>
+        <source>{problem} Find {resistor}.</source>
+        <translation>{problem} Halla {resistor}.</translation>
+    </message>
+    <message>
+        <source>{list} and {part}</source>
+        <translation>{list} y {part}</translation>
+    </message>
+    <message>
+        <source>{list}, {part}</source>
+        <translation>{list}, {part}</translation>
+    </message>
+    <message>
+        <source>{list}, and {part}</source>
+        <translation>{list}, así como {part}</translation>
+    </message>
+    <message>
+        <source>a parallel group of {parts}</source>
+        <translation>un grupo en paralelo de {parts}</translation>
+    </message>
+    <message>
+        <source>a branch of {parts} in series</source>
+        <translation>una rama de {parts} en serie</translation>
+    </message>
+    <message>
+        <source>{first} in series with {second}</source>
+        <translation>{first} en serie con {second}</translation>
+    </message>
+    <message>
+        <source>{circuit}, then {part}</source>
+        <translation>{circuit}, luego {part}</translation>
+    </message>
+    <message>
+        <source>the whole circuit</source>
+        <translation>todo el circuito</translation>
+    </message>
+    <message>
+        <source>{resistor} added in series with {part}</source>
+        <translation>{resistor} añadida en serie con {part}</translation>
+    </message>
+    <message>
+        <source>{resistor} added in parallel with {part}</source>
+        <translation>{resistor} añadida en paralelo con {part}</translation>
+    </message>
+    <message>
+        <source>{resistor} removed</source>
+        <translation>{resistor} quitada</translation>
+    </message>
+    <message>
+        <source>resistance of {part}</source>
+        <translation>resistencia de {part}</translation>
+    </message>
+    <message>
+        <source>voltage across {part}</source>
+        <translation>voltaje en {part}</translation>
+    </message>
+    <message>
+        <source>current through {part}</source>
+        <translation>intensidad en {part}</translation>
+    </message>
+    <message>
+        <source>power in {part}</source>
+        <translation>potencia en {part}</translation>
+    </message>
+    <message>
+        <source>type a circuit, such as R1 + (R2 | R3)</source>
+        <translation>escribe un circuito, por ejemplo R1 + (R2 | R3)</translation>
+    </message>
+    <message>
+        <source>&quot;{name}&quot; at character {at} is not part of a circuit: use R1 to R8, + for series, | for parallel and brackets</source>
+        <translation>«{name}» en el carácter {at} no forma parte de un circuito: usa R1 a R8, + para en serie, | para en paralelo y paréntesis</translation>
+    </message>
+    <message>
+        <source>&quot;{name}&quot; at character {at} is not a value of a circuit: use Vs, IT, R1 to R8, V1 to V8 or I1 to I8</source>
+        <translation>«{name}» en el carácter {at} no es un valor de un circuito: usa Vs, IT, R1 a R8, V1 a V8 o I1 a I8</translation>
+    </message>
+    <message>
+        <source>R at character {at} needs its number: R1 to R8</source>
+        <translation>R en el carácter {at} necesita su número: R1 a R8</translation>
+    </message>
+    <message>
+        <source>{name} at character {at} is not one of the resistors R1 to R8</source>
+        <translation>{name} en el carácter {at} no es una de las resistencias R1 a R8</translation>
+    </message>
+    <message>
+        <source>a resistor is missing before {name} at character {at}</source>
+        <translation>falta una resistencia antes de {name} en el carácter {at}</translation>
+    </message>
+    <message>
+        <source>a resistor is missing after {name} at character {at}</source>
+        <translation>falta una resistencia después de {name} en el carácter {at}</translation>
+    </message>
+    <message>
+        <source>+ or | is missing before {name} at character {at}</source>
+        <translation>falta + o | antes de {name} en el carácter {at}</translation>
+    </message>
+    <message>
+        <source>() at character {at} holds no resistor</source>
+        <translation>() en el carácter {at} no contiene ninguna resistencia</translation>
+    </message>
+    <message>
+        <source>the bracket ( at character {at} is never closed</source>
+        <translation>el paréntesis ( en el carácter {at} nunca se cierra</translation>
+    </message>
+    <message>
+        <source>) at character {at} has no ( before it</source>
+        <translation>) en el carácter {at} no tiene ningún ( antes</translation>
+    </message>
+    <message>
+        <source>{name} is named twice, at character {first} and at character {at}</source>
+        <translation>{name} aparece dos veces, en el carácter {first} y en el carácter {at}</translation>
+    </message>
+    <message>
+        <source>only one resistance can be found: {other} and {name} are both ?</source>
+        <translation>solo se puede buscar una resistencia: {other} y {name} son las dos ?</translation>
+    </message>
+    <message>
+        <source>give one measured value, not two: {other} and {name} at character {at}</source>
+        <translation>da un solo valor medido, no dos: {other} y {name} en el carácter {at}</translation>
+    </message>
+    <message>
+        <source>{name} is named twice at character {at}</source>
+        <translation>{name} aparece por segunda vez en el carácter {at}</translation>
+    </message>
+    <message>
+        <source>more than eight resistors: {name} at character {at} is the ninth</source>
+        <translation>más de ocho resistencias: {name} en el carácter {at} es la novena</translation>
+    </message>
+    <message>
+        <source>a circuit needs at least two resistors</source>
+        <translation>un circuito necesita al menos dos resistencias</translation>
+    </message>
+    <message>
+        <source>{name} = {typed} at character {at} is not a number: type it as 470, 4.7k or 1M</source>
+        <translation>{name} = {typed} en el carácter {at} no es un número: escríbelo como 470, 4.7k o 1M</translation>
+    </message>
+    <message>
+        <source>{name} = {typed} at character {at} is not a number: type it as 12 or 2.5m</source>
+        <translation>{name} = {typed} en el carácter {at} no es un número: escríbelo como 12 o 2.5m</translation>
+    </message>
+    <message>
+        <source>{name} = {typed} at character {at}: a value must be more than 0</source>
+        <translation>{name} = {typed} en el carácter {at}: un valor tiene que ser mayor que 0</translation>
+    </message>
+    <message>
+        <source>{name} = {typed} at character {at} is more than 100 MΩ</source>
+        <translation>{name} = {typed} en el carácter {at} es más de 100 MΩ</translation>
+    </message>
+    <message>
+        <source>{name} = {typed} at character {at} is more than 1000 A</source>
+        <translation>{name} = {typed} en el carácter {at} es más de 1000 A</translation>
+    </message>
+    <message>
+        <source>{name} = {typed} at character {at} is more than 1000 V</source>
+        <translation>{name} = {typed} en el carácter {at} es más de 1000 V</translation>
+    </message>
+    <message>
+        <source>{name} at character {at} is not in the circuit</source>
+        <translation>{name} en el carácter {at} no está en el circuito</translation>
+    </message>
+    <message>
+        <source>{name} at character {at} needs a value, such as {example}</source>
+        <translation>{name} en el carácter {at} necesita un valor, por ejemplo {example}</translation>
+    </message>
+    <message>
+        <source>{name} needs a value, or {name}=? to have it found</source>
+        <translation>{name} necesita un valor, o {name}=? para que se busque</translation>
+    </message>
+    <message>
+        <source>give the source voltage Vs, or in its place the total current IT or one resistor&apos;s voltage or current</source>
+        <translation>da el voltaje de la fuente Vs, o en su lugar la intensidad total IT o el voltaje o la intensidad de una resistencia</translation>
+    </message>
+    <message>
+        <source>type a circuit first</source>
+        <translation>escribe primero un circuito</translation>
+    </message>
+    <message>
+        <source>{name} is to be found, but the circuit has no {name}</source>
+        <translation>{name} se ha de buscar, pero el circuito no tiene {name}</translation>
+    </message>
+    <message>
+        <source>{name} is given, but the circuit has no {other}</source>
+        <translation>{name} está dado, pero el circuito no tiene {other}</translation>
+    </message>
+    <message>
+        <source>{name} has a value, but the circuit has no {name}</source>
+        <translation>{name} tiene un valor, pero el circuito no tiene {name}</translation>
+    </message>
+    <message>
+        <source>give the source voltage Vs or {name}, not both: one of them sets all the others</source>
+        <translation>da el voltaje de la fuente Vs o {name}, no los dos: uno de ellos fija todos los demás</translation>
+    </message>
+    <message>
+        <source>to find {name}, give the source voltage Vs and one measured value: IT, or one resistor&apos;s voltage or current</source>
+        <translation>para hallar {name}, da el voltaje de la fuente Vs y un valor medido: IT, o el voltaje o la intensidad de una resistencia</translation>
+    </message>
+    <message>
+        <source>{name} does not change with {other}, so it cannot tell {other}</source>
+        <translation>{name} no cambia con {other}, así que no puede dar {other}</translation>
+    </message>
+    <message>
+        <source>from {name} the rest does not follow one formula at a time: give another value</source>
+        <translation>a partir de {name} el resto no se deduce fórmula a fórmula: da otro valor</translation>
+    </message>
+    <message>
+        <source>from {name} and Vs the rest does not follow one formula at a time: give another value</source>
+        <translation>a partir de {name} y Vs el resto no se deduce fórmula a fórmula: da otro valor</translation>
+    </message>
+    <message>
+        <source>these values give {name} = {value}, and no circuit has that: check the given values</source>
+        <translation>estos valores dan {name} = {value}, y ningún circuito tiene eso: revisa los valores dados</translation>
+    </message>
+    <message>
+        <source>these values need a source of {value}, more than 1000 V</source>
+        <translation>estos valores necesitan una fuente de {value}, más de 1000 V</translation>
+    </message>
+    <message>
+        <source>these values give {name} = {value}, more than 100 MΩ</source>
+        <translation>estos valores dan {name} = {value}, más de 100 MΩ</translation>
+    </message>
+    <message>
+        <source>no values of this level give round answers in this circuit: turn round answers off or choose another level</source>
+        <translation>ningún valor de este nivel da resultados redondos en este circuito: desactiva los resultados redondos o elige otro nivel</translation>
+    </message>
+    <message>
+        <source>ask at least one box</source>
+        <translation>pregunta al menos una casilla</translation>
+    </message>
+    <message>
+        <source>This is far too long for a circuit code.</source>
+        <translation>Esto es demasiado largo para un código de circuito.</translation>
+    </message>
+    <message>
+        <source>Type a circuit code: letters and digits beginning with C.</source>
+        <translation>Escribe un código de circuito: letras y cifras que empiezan por C.</translation>
+    </message>
+    <message>
+        <source>This is a problem code, not a circuit code: open it with File, Open Problem by Code.</source>
+        <translation>Es un código de problema, no un código de circuito: ábrelo con Archivo, Abrir problema por código.</translation>
+    </message>
+    <message>
+        <source>This is an assignment code, not a circuit code: open it with File, Open Assignment.</source>
+        <translation>Es un código de tarea, no un código de circuito: ábrelo con Archivo, Abrir tarea.</translation>
+    </message>
+    <message>
+        <source>A circuit code begins with the letter C. Check the first letter.</source>
+        <translation>Un código de circuito empieza por la letra C. Revisa la primera letra.</translation>
+    </message>
+    <message>
+        <source>This code is not for this version of Ohmira: it may come from a newer one.</source>
+        <translation>Este código no es para esta versión de Ohmira: puede venir de una más nueva.</translation>
+    </message>
+    <message>
+        <source>This file is too large for a circuit file (more than 16 KB).</source>
+        <translation>Este archivo es demasiado grande para un archivo de circuito (más de 16 KB).</translation>
+    </message>
+    <message>
+        <source>This is not a circuit file: it holds characters that are not text.</source>
+        <translation>No es un archivo de circuito: contiene caracteres que no son texto.</translation>
+    </message>
+    <message>
+        <source>Line {line}: {fault}</source>
+        <translation>Línea {line}: {fault}</translation>
+    </message>
+    <message>
+        <source>This is not a circuit file: it does not begin with &quot;{header}&quot;.</source>
+        <translation>No es un archivo de circuito: no empieza por «{header}».</translation>
+    </message>
+    <message>
+        <source>a line holds a key, a colon and its value, such as circuit: R1 + R2</source>
+        <translation>una línea contiene una clave, dos puntos y su valor, por ejemplo circuit: R1 + R2</translation>
+    </message>
+    <message>
+        <source>&quot;{key}&quot; is given twice</source>
+        <translation>«{key}» aparece dos veces</translation>
+    </message>
+    <message>
+        <source>the level is Classic, Starter, Standard or Advanced</source>
+        <translation>el nivel es Classic, Starter, Standard o Advanced</translation>
+    </message>
+    <message>
+        <source>the seed is a whole number from 0 to 4294967295</source>
+        <translation>la semilla (seed) es un número entero de 0 a 4294967295</translation>
+    </message>
+    <message>
+        <source>round is yes or no</source>
+        <translation>round es yes o no</translation>
+    </message>
+    <message>
+        <source>given is Vs, IT, or a resistor&apos;s voltage or current, such as V3</source>
+        <translation>given es Vs, IT, o el voltaje o la intensidad de una resistencia, por ejemplo V3</translation>
+    </message>
+    <message>
+        <source>unknown is one resistor, such as R2</source>
+        <translation>unknown es una resistencia, por ejemplo R2</translation>
+    </message>
+    <message>
+        <source>&quot;{key}&quot; is not a key of a circuit file: use circuit, values, level, seed, round, given, unknown or shown</source>
+        <translation>«{key}» no es una clave de un archivo de circuito: usa circuit, values, level, seed, round, given, unknown o shown</translation>
+    </message>
+    <message>
+        <source>This is not a circuit file: it is empty.</source>
+        <translation>No es un archivo de circuito: está vacío.</translation>
+    </message>
+    <message>
+        <source>This circuit file has no circuit line.</source>
+        <translation>Este archivo de circuito no tiene línea circuit.</translation>
+    </message>
+    <message>
+        <source>This circuit file gives values and a level: give one or the other (put what is given and unknown in the values, such as IT=2m, R3=?).</source>
+        <translation>Este archivo de circuito da valores y un nivel: da uno u otro (pon lo dado y lo buscado en los valores, por ejemplo IT=2m, R3=?).</translation>
+    </message>
+    <message>
+        <source>This circuit file has neither values nor a level.</source>
+        <translation>Este archivo de circuito no tiene ni valores ni nivel.</translation>
+    </message>
+    <message>
+        <source>{symbol} is not a box of this circuit</source>
+        <translation>{symbol} no es una casilla de este circuito</translation>
+    </message>
+    <message>
+        <source>{file} is a symbolic link: open the file it points to.</source>
+        <translation>{file} es un enlace simbólico: abre el archivo al que apunta.</translation>
+    </message>
+    <message>
+        <source>{file} does not exist.</source>
+        <translation>{file} no existe.</translation>
+    </message>
+    <message>
+        <source>{file} cannot be read.</source>
+        <translation>{file} no se puede leer.</translation>
+    </message>
+    <message>
+        <source>{file} is not a file of its own (a folder, a FIFO or a device).</source>
+        <translation>{file} no es un archivo propiamente dicho (una carpeta, un FIFO o un dispositivo).</translation>
+    </message>
+    <message>
+        <source>{file} is too large for a circuit file (more than 16 KB).</source>
+        <translation>{file} es demasiado grande para un archivo de circuito (más de 16 KB).</translation>
+    </message>
+    <message>
+        <source>{file}: {fault}</source>
+        <translation>{file}: {fault}</translation>
+    </message>
+    <message>
+        <source>{symbol} Volts</source>
+        <translation>{symbol} Voltios</translation>
+    </message>
+    <message>
+        <source>{symbol} Amps</source>
+        <translation>{symbol} Amperios</translation>
+    </message>
+    <message>
+        <source>{symbol} Watts</source>
+        <translation>{symbol} Vatios</translation>
+    </message>
+    <message>
+        <source>{symbol} Ohms</source>
+        <translation>{symbol} Ohmios</translation>
+    </message>
+    <message>
+        <source>{symbol} volts, {name}</source>
+        <translation>{symbol} voltios, {name}</translation>
+    </message>
+    <message>
+        <source>{symbol} amps, {name}</source>
+        <translation>{symbol} amperios, {name}</translation>
+    </message>
+    <message>
+        <source>{symbol} watts, {name}</source>
+        <translation>{symbol} vatios, {name}</translation>
+    </message>
+    <message>
+        <source>{symbol} ohms, {name}</source>
+        <translation>{symbol} ohmios, {name}</translation>
+    </message>
+    <message>
+        <source>{symbol}, given {name}</source>
+        <translation>{symbol}, dato: {name}</translation>
+    </message>
+    <message>
+        <source>{box}, shown</source>
+        <translation>{box}, mostrada</translation>
+    </message>
+    <message>
+        <source>Work from the inside out: find each group&apos;s resistance, the innermost first. In series resistances add up; in parallel add 1/R for each part, then divide 1 by the sum.</source>
+        <translation>Trabaja de dentro hacia fuera: halla la resistencia de cada grupo, el más interior primero. En serie las resistencias se suman; en paralelo suma 1/R de cada parte y luego divide 1 entre la suma.</translation>
+    </message>
+    <message>
+        <source>A resistance to find is its voltage divided by the current through it.</source>
+        <translation>Una resistencia que buscar es su voltaje dividido entre la intensidad que la atraviesa.</translation>
+    </message>
+    <message>
+        <source>The current from the source is the source voltage divided by the total resistance.</source>
+        <translation>La intensidad de la fuente es el voltaje de la fuente dividido entre la resistencia total.</translation>
+    </message>
+    <message>
+        <source>The current through a part is the voltage across it divided by its resistance; in series every part carries the same current.</source>
+        <translation>La intensidad en una parte es el voltaje en ella dividido entre su resistencia; en serie cada parte lleva la misma intensidad.</translation>
+    </message>
+    <message>
+        <source>The source voltage is the total current times the total resistance.</source>
+        <translation>El voltaje de la fuente es la intensidad total por la resistencia total.</translation>
+    </message>
+    <message>
+        <source>The voltage across a part is the current through it times its resistance; in parallel every branch has the same voltage.</source>
+        <translation>El voltaje en una parte es la intensidad que la atraviesa por su resistencia; en paralelo cada rama tiene el mismo voltaje.</translation>
+    </message>
+    <message>
+        <source>A power is the voltage across a part times the current through it.</source>
+        <translation>Una potencia es el voltaje en una parte por la intensidad que la atraviesa.</translation>
     </message>
 </context>
 <context>

@@ -571,6 +571,38 @@
         <source>The whole current of a parallel group put through one branch</source>
         <translation>Tout le courant d’un groupe en dérivation dans une seule branche</translation>
     </message>
+    <message>
+        <source>{part} worked as if in parallel: its parts are in series and their resistances simply add up, {formula}</source>
+        <translation>{part} calculé comme en dérivation : ses parties sont en série et leurs résistances s’additionnent simplement, {formula}</translation>
+    </message>
+    <message>
+        <source>{part} added as if in series: its branches are in parallel, add 1/R of each and divide 1 by the sum, {formula}</source>
+        <translation>{part} additionné comme en série : ses branches sont en dérivation, additionne 1/R de chacune et divise 1 par la somme, {formula}</translation>
+    </message>
+    <message>
+        <source>{part} is left out of the sum: {formula}</source>
+        <translation>{part} est oublié dans la somme : {formula}</translation>
+    </message>
+    <message>
+        <source>Ohm&apos;s law upside down: the current is the voltage divided by the resistance, {formula}</source>
+        <translation>Loi d’Ohm à l’envers : l’intensité est la tension divisée par la résistance, {formula}</translation>
+    </message>
+    <message>
+        <source>The whole voltage {part} put across one resistor: the parts in series share it, each takes the current × its resistance, {formula}</source>
+        <translation>Toute la tension {part} mise aux bornes d’une seule résistance : les parties en série se la partagent, chacune reçoit l’intensité × sa résistance, {formula}</translation>
+    </message>
+    <message>
+        <source>The whole current {part} put through one branch: it splits between the branches, more through the one with less resistance, {formula}</source>
+        <translation>Toute l’intensité {part} envoyée dans une seule branche : elle se partage entre les branches, davantage dans celle qui a le moins de résistance, {formula}</translation>
+    </message>
+    <message>
+        <source>V / R gives {value}, a current, not a power: power is V × I, or V × V / R</source>
+        <translation>U / R donne {value}, une intensité, pas une puissance : la puissance est U × I, ou U × U / R</translation>
+    </message>
+    <message>
+        <source>I × R gives {value}, a voltage, not a power: power is V × I, or I × I × R</source>
+        <translation>I × R donne {value}, une tension, pas une puissance : la puissance est U × I, ou I × I × R</translation>
+    </message>
 </context>
 <context>
     <name>Circuits</name>
@@ -872,22 +904,6 @@
         <translation>tension de la source</translation>
     </message>
     <message>
-        <source>resistance of %1</source>
-        <translation>résistance de %1</translation>
-    </message>
-    <message>
-        <source>voltage across %1</source>
-        <translation>tension aux bornes de %1</translation>
-    </message>
-    <message>
-        <source>current through %1</source>
-        <translation>intensité dans %1</translation>
-    </message>
-    <message>
-        <source>power in %1</source>
-        <translation>puissance dans %1</translation>
-    </message>
-    <message>
         <source>{value} Ohms</source>
         <translation>{value} ohms</translation>
     </message>
@@ -1182,6 +1198,10 @@
     <message>
         <source>or</source>
         <translation>ou</translation>
+    </message>
+    <message>
+        <source>the source</source>
+        <translation>le générateur</translation>
     </message>
 </context>
 <context>
@@ -3228,6 +3248,425 @@ Exercices de calcul des circuits en courant continu</translation>
     <message>
         <source>Saved %1 problems to %2.</source>
         <translation>%1 exercices enregistrés dans %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Own circuits</name>
+    <message>
+        <source>{circuit}. Given: {values}.</source>
+        <translation>{circuit}. Données : {values}.</translation>
+    </message>
+    <message>
+        <source>{problem} Find {resistor}.</source>
+        <translation>{problem} Trouve {resistor}.</translation>
+    </message>
+    <message>
+        <source>Work from the inside out: find each group&apos;s resistance, the innermost first. In series resistances add up; in parallel add 1/R for each part, then divide 1 by the sum.</source>
+        <translation>Travaille de l’intérieur vers l’extérieur : trouve la résistance de chaque groupe, le plus intérieur d’abord. En série, les résistances s’additionnent ; en dérivation, additionne 1/R pour chaque partie, puis divise 1 par la somme.</translation>
+    </message>
+    <message>
+        <source>A resistance to find is its voltage divided by the current through it.</source>
+        <translation>Une résistance à chercher est sa tension divisée par l’intensité qui la traverse.</translation>
+    </message>
+    <message>
+        <source>The current from the source is the source voltage divided by the total resistance.</source>
+        <translation>L’intensité fournie par le générateur est la tension du générateur divisée par la résistance totale.</translation>
+    </message>
+    <message>
+        <source>The current through a part is the voltage across it divided by its resistance; in series every part carries the same current.</source>
+        <translation>L’intensité dans une partie est la tension à ses bornes divisée par sa résistance ; en série, chaque partie est traversée par la même intensité.</translation>
+    </message>
+    <message>
+        <source>The source voltage is the total current times the total resistance.</source>
+        <translation>La tension du générateur est l’intensité totale fois la résistance totale.</translation>
+    </message>
+    <message>
+        <source>The voltage across a part is the current through it times its resistance; in parallel every branch has the same voltage.</source>
+        <translation>La tension aux bornes d’une partie est l’intensité qui la traverse fois sa résistance ; en dérivation, chaque branche a la même tension.</translation>
+    </message>
+    <message>
+        <source>A power is the voltage across a part times the current through it.</source>
+        <translation>Une puissance est la tension aux bornes d’une partie fois l’intensité qui la traverse.</translation>
+    </message>
+    <message>
+        <source>{list} and {part}</source>
+        <translation>{list} et {part}</translation>
+    </message>
+    <message>
+        <source>{list}, {part}</source>
+        <translation>{list}, {part}</translation>
+    </message>
+    <message>
+        <source>{list}, and {part}</source>
+        <translation>{list}, ainsi que {part}</translation>
+    </message>
+    <message>
+        <source>a parallel group of {parts}</source>
+        <translation>un groupe en dérivation réunissant {parts}</translation>
+    </message>
+    <message>
+        <source>a branch of {parts} in series</source>
+        <translation>une branche en série réunissant {parts}</translation>
+    </message>
+    <message>
+        <source>{first} in series with {second}</source>
+        <translation>{first} en série avec {second}</translation>
+    </message>
+    <message>
+        <source>{circuit}, then {part}</source>
+        <translation>{circuit}, puis {part}</translation>
+    </message>
+    <message>
+        <source>the whole circuit</source>
+        <translation>tout le circuit</translation>
+    </message>
+    <message>
+        <source>{resistor} added in series with {part}</source>
+        <translation>{resistor} ajoutée en série avec {part}</translation>
+    </message>
+    <message>
+        <source>{resistor} added in parallel with {part}</source>
+        <translation>{resistor} ajoutée en dérivation avec {part}</translation>
+    </message>
+    <message>
+        <source>{resistor} removed</source>
+        <translation>{resistor} retirée</translation>
+    </message>
+    <message>
+        <source>resistance of {part}</source>
+        <translation>résistance de {part}</translation>
+    </message>
+    <message>
+        <source>voltage across {part}</source>
+        <translation>tension aux bornes de {part}</translation>
+    </message>
+    <message>
+        <source>current through {part}</source>
+        <translation>intensité dans {part}</translation>
+    </message>
+    <message>
+        <source>power in {part}</source>
+        <translation>puissance dans {part}</translation>
+    </message>
+    <message>
+        <source>type a circuit, such as R1 + (R2 | R3)</source>
+        <translation>tape un circuit, par exemple R1 + (R2 | R3)</translation>
+    </message>
+    <message>
+        <source>&quot;{name}&quot; at character {at} is not part of a circuit: use R1 to R8, + for series, | for parallel and brackets</source>
+        <translation>« {name} » au caractère {at} ne fait pas partie d’un circuit : utilise R1 à R8, + pour en série, | pour en dérivation et des parenthèses</translation>
+    </message>
+    <message>
+        <source>&quot;{name}&quot; at character {at} is not a value of a circuit: use Vs, IT, R1 to R8, V1 to V8 or I1 to I8</source>
+        <translation>« {name} » au caractère {at} n’est pas une valeur d’un circuit : utilise Vs, IT, R1 à R8, V1 à V8 ou I1 à I8</translation>
+    </message>
+    <message>
+        <source>R at character {at} needs its number: R1 to R8</source>
+        <translation>R au caractère {at} a besoin de son numéro : R1 à R8</translation>
+    </message>
+    <message>
+        <source>{name} at character {at} is not one of the resistors R1 to R8</source>
+        <translation>{name} au caractère {at} n’est pas une des résistances R1 à R8</translation>
+    </message>
+    <message>
+        <source>a resistor is missing before {name} at character {at}</source>
+        <translation>il manque une résistance avant {name} au caractère {at}</translation>
+    </message>
+    <message>
+        <source>a resistor is missing after {name} at character {at}</source>
+        <translation>il manque une résistance après {name} au caractère {at}</translation>
+    </message>
+    <message>
+        <source>+ or | is missing before {name} at character {at}</source>
+        <translation>il manque + ou | avant {name} au caractère {at}</translation>
+    </message>
+    <message>
+        <source>() at character {at} holds no resistor</source>
+        <translation>() au caractère {at} ne contient aucune résistance</translation>
+    </message>
+    <message>
+        <source>the bracket ( at character {at} is never closed</source>
+        <translation>la parenthèse ( au caractère {at} n’est jamais fermée</translation>
+    </message>
+    <message>
+        <source>) at character {at} has no ( before it</source>
+        <translation>) au caractère {at} n’a pas de ( avant elle</translation>
+    </message>
+    <message>
+        <source>{name} is named twice, at character {first} and at character {at}</source>
+        <translation>{name} est nommée deux fois, au caractère {first} et au caractère {at}</translation>
+    </message>
+    <message>
+        <source>only one resistance can be found: {other} and {name} are both ?</source>
+        <translation>une seule résistance peut être cherchée : {other} et {name} sont toutes deux ?</translation>
+    </message>
+    <message>
+        <source>give one measured value, not two: {other} and {name} at character {at}</source>
+        <translation>donne une seule valeur mesurée, pas deux : {other} et {name} au caractère {at}</translation>
+    </message>
+    <message>
+        <source>{name} is named twice at character {at}</source>
+        <translation>{name} est nommée une deuxième fois au caractère {at}</translation>
+    </message>
+    <message>
+        <source>more than eight resistors: {name} at character {at} is the ninth</source>
+        <translation>plus de huit résistances : {name} au caractère {at} est la neuvième</translation>
+    </message>
+    <message>
+        <source>a circuit needs at least two resistors</source>
+        <translation>un circuit a besoin d’au moins deux résistances</translation>
+    </message>
+    <message>
+        <source>{name} = {typed} at character {at} is not a number: type it as 470, 4.7k or 1M</source>
+        <translation>{name} = {typed} au caractère {at} n’est pas un nombre : écris-le comme 470, 4.7k ou 1M</translation>
+    </message>
+    <message>
+        <source>{name} = {typed} at character {at} is not a number: type it as 12 or 2.5m</source>
+        <translation>{name} = {typed} au caractère {at} n’est pas un nombre : écris-le comme 12 ou 2.5m</translation>
+    </message>
+    <message>
+        <source>{name} = {typed} at character {at}: a value must be more than 0</source>
+        <translation>{name} = {typed} au caractère {at} : une valeur doit être plus grande que 0</translation>
+    </message>
+    <message>
+        <source>{name} = {typed} at character {at} is more than 100 MΩ</source>
+        <translation>{name} = {typed} au caractère {at} dépasse 100 MΩ</translation>
+    </message>
+    <message>
+        <source>{name} = {typed} at character {at} is more than 1000 A</source>
+        <translation>{name} = {typed} au caractère {at} dépasse 1000 A</translation>
+    </message>
+    <message>
+        <source>{name} = {typed} at character {at} is more than 1000 V</source>
+        <translation>{name} = {typed} au caractère {at} dépasse 1000 V</translation>
+    </message>
+    <message>
+        <source>{name} at character {at} is not in the circuit</source>
+        <translation>{name} au caractère {at} n’est pas dans le circuit</translation>
+    </message>
+    <message>
+        <source>{name} at character {at} needs a value, such as {example}</source>
+        <translation>{name} au caractère {at} a besoin d’une valeur, par exemple {example}</translation>
+    </message>
+    <message>
+        <source>{name} needs a value, or {name}=? to have it found</source>
+        <translation>{name} a besoin d’une valeur, ou de {name}=? pour qu’elle soit cherchée</translation>
+    </message>
+    <message>
+        <source>give the source voltage Vs, or in its place the total current IT or one resistor&apos;s voltage or current</source>
+        <translation>donne la tension du générateur Vs, ou à sa place l’intensité totale IT ou la tension ou l’intensité d’une résistance</translation>
+    </message>
+    <message>
+        <source>type a circuit first</source>
+        <translation>tape d’abord un circuit</translation>
+    </message>
+    <message>
+        <source>{name} is to be found, but the circuit has no {name}</source>
+        <translation>{name} est à chercher, mais le circuit n’a pas de {name}</translation>
+    </message>
+    <message>
+        <source>{name} is given, but the circuit has no {other}</source>
+        <translation>{name} est donnée, mais le circuit n’a pas de {other}</translation>
+    </message>
+    <message>
+        <source>{name} has a value, but the circuit has no {name}</source>
+        <translation>{name} a une valeur, mais le circuit n’a pas de {name}</translation>
+    </message>
+    <message>
+        <source>give the source voltage Vs or {name}, not both: one of them sets all the others</source>
+        <translation>donne la tension du générateur Vs ou {name}, pas les deux : l’une des deux fixe toutes les autres</translation>
+    </message>
+    <message>
+        <source>to find {name}, give the source voltage Vs and one measured value: IT, or one resistor&apos;s voltage or current</source>
+        <translation>pour trouver {name}, donne la tension du générateur Vs et une valeur mesurée : IT, ou la tension ou l’intensité d’une résistance</translation>
+    </message>
+    <message>
+        <source>{name} does not change with {other}, so it cannot tell {other}</source>
+        <translation>{name} ne change pas avec {other}, elle ne peut donc pas donner {other}</translation>
+    </message>
+    <message>
+        <source>from {name} the rest does not follow one formula at a time: give another value</source>
+        <translation>à partir de {name}, le reste ne découle pas d’une formule à la fois : donne une autre valeur</translation>
+    </message>
+    <message>
+        <source>from {name} and Vs the rest does not follow one formula at a time: give another value</source>
+        <translation>à partir de {name} et de Vs, le reste ne découle pas d’une formule à la fois : donne une autre valeur</translation>
+    </message>
+    <message>
+        <source>these values give {name} = {value}, and no circuit has that: check the given values</source>
+        <translation>ces valeurs donnent {name} = {value}, et aucun circuit n’a cela : vérifie les valeurs données</translation>
+    </message>
+    <message>
+        <source>these values need a source of {value}, more than 1000 V</source>
+        <translation>ces valeurs demandent un générateur de {value}, plus de 1000 V</translation>
+    </message>
+    <message>
+        <source>these values give {name} = {value}, more than 100 MΩ</source>
+        <translation>ces valeurs donnent {name} = {value}, plus de 100 MΩ</translation>
+    </message>
+    <message>
+        <source>no values of this level give round answers in this circuit: turn round answers off or choose another level</source>
+        <translation>aucune valeur de ce niveau ne donne des résultats ronds dans ce circuit : désactive les résultats ronds ou choisis un autre niveau</translation>
+    </message>
+    <message>
+        <source>ask at least one box</source>
+        <translation>demande au moins une case</translation>
+    </message>
+    <message>
+        <source>This is far too long for a circuit code.</source>
+        <translation>C’est bien trop long pour un code de circuit.</translation>
+    </message>
+    <message>
+        <source>Type a circuit code: letters and digits beginning with C.</source>
+        <translation>Tape un code de circuit : des lettres et des chiffres, commençant par C.</translation>
+    </message>
+    <message>
+        <source>This is a problem code, not a circuit code: open it with File, Open Problem by Code.</source>
+        <translation>C’est un code d’exercice, pas un code de circuit : ouvre-le avec Fichier, Ouvrir un exercice par son code.</translation>
+    </message>
+    <message>
+        <source>This is an assignment code, not a circuit code: open it with File, Open Assignment.</source>
+        <translation>C’est un code de devoir, pas un code de circuit : ouvre-le avec Fichier, Ouvrir un devoir.</translation>
+    </message>
+    <message>
+        <source>A circuit code begins with the letter C. Check the first letter.</source>
+        <translation>Un code de circuit commence par la lettre C. Vérifie la première lettre.</translation>
+    </message>
+    <message>
+        <source>This code is not for this version of Ohmira: it may come from a newer one.</source>
+        <translation>Ce code n’est pas pour cette version d’Ohmira : il vient peut-être d’une version plus récente.</translation>
+    </message>
+    <message>
+        <source>This file is too large for a circuit file (more than 16 KB).</source>
+        <translation>Ce fichier est trop grand pour un fichier de circuit (plus de 16 Ko).</translation>
+    </message>
+    <message>
+        <source>This is not a circuit file: it holds characters that are not text.</source>
+        <translation>Ce n’est pas un fichier de circuit : il contient des caractères qui ne sont pas du texte.</translation>
+    </message>
+    <message>
+        <source>Line {line}: {fault}</source>
+        <translation>Ligne {line} : {fault}</translation>
+    </message>
+    <message>
+        <source>This is not a circuit file: it does not begin with &quot;{header}&quot;.</source>
+        <translation>Ce n’est pas un fichier de circuit : il ne commence pas par « {header} ».</translation>
+    </message>
+    <message>
+        <source>a line holds a key, a colon and its value, such as circuit: R1 + R2</source>
+        <translation>une ligne contient une clé, deux-points et sa valeur, par exemple circuit: R1 + R2</translation>
+    </message>
+    <message>
+        <source>&quot;{key}&quot; is given twice</source>
+        <translation>« {key} » est donnée deux fois</translation>
+    </message>
+    <message>
+        <source>the level is Classic, Starter, Standard or Advanced</source>
+        <translation>le niveau est Classic, Starter, Standard ou Advanced</translation>
+    </message>
+    <message>
+        <source>the seed is a whole number from 0 to 4294967295</source>
+        <translation>la graine (seed) est un nombre entier de 0 à 4294967295</translation>
+    </message>
+    <message>
+        <source>round is yes or no</source>
+        <translation>round vaut yes ou no</translation>
+    </message>
+    <message>
+        <source>given is Vs, IT, or a resistor&apos;s voltage or current, such as V3</source>
+        <translation>given vaut Vs, IT, ou la tension ou l’intensité d’une résistance, par exemple V3</translation>
+    </message>
+    <message>
+        <source>unknown is one resistor, such as R2</source>
+        <translation>unknown est une résistance, par exemple R2</translation>
+    </message>
+    <message>
+        <source>&quot;{key}&quot; is not a key of a circuit file: use circuit, values, level, seed, round, given, unknown or shown</source>
+        <translation>« {key} » n’est pas une clé d’un fichier de circuit : utilise circuit, values, level, seed, round, given, unknown ou shown</translation>
+    </message>
+    <message>
+        <source>This is not a circuit file: it is empty.</source>
+        <translation>Ce n’est pas un fichier de circuit : il est vide.</translation>
+    </message>
+    <message>
+        <source>This circuit file has no circuit line.</source>
+        <translation>Ce fichier de circuit n’a pas de ligne circuit.</translation>
+    </message>
+    <message>
+        <source>This circuit file gives values and a level: give one or the other (put what is given and unknown in the values, such as IT=2m, R3=?).</source>
+        <translation>Ce fichier de circuit donne des valeurs et un niveau : donne l’un ou l’autre (mets ce qui est donné et cherché dans les valeurs, par exemple IT=2m, R3=?).</translation>
+    </message>
+    <message>
+        <source>This circuit file has neither values nor a level.</source>
+        <translation>Ce fichier de circuit n’a ni valeurs ni niveau.</translation>
+    </message>
+    <message>
+        <source>{symbol} is not a box of this circuit</source>
+        <translation>{symbol} n’est pas une case de ce circuit</translation>
+    </message>
+    <message>
+        <source>{file} is a symbolic link: open the file it points to.</source>
+        <translation>{file} est un lien symbolique : ouvre le fichier vers lequel il pointe.</translation>
+    </message>
+    <message>
+        <source>{file} does not exist.</source>
+        <translation>{file} n’existe pas.</translation>
+    </message>
+    <message>
+        <source>{file} cannot be read.</source>
+        <translation>{file} ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>{file} is not a file of its own (a folder, a FIFO or a device).</source>
+        <translation>{file} n’est pas un fichier à part entière (un dossier, un FIFO ou un périphérique).</translation>
+    </message>
+    <message>
+        <source>{file} is too large for a circuit file (more than 16 KB).</source>
+        <translation>{file} est trop grand pour un fichier de circuit (plus de 16 Ko).</translation>
+    </message>
+    <message>
+        <source>{file}: {fault}</source>
+        <translation>{file} : {fault}</translation>
+    </message>
+    <message>
+        <source>{symbol} Volts</source>
+        <translation>{symbol} Volts</translation>
+    </message>
+    <message>
+        <source>{symbol} Amps</source>
+        <translation>{symbol} Ampères</translation>
+    </message>
+    <message>
+        <source>{symbol} Watts</source>
+        <translation>{symbol} Watts</translation>
+    </message>
+    <message>
+        <source>{symbol} Ohms</source>
+        <translation>{symbol} Ohms</translation>
+    </message>
+    <message>
+        <source>{symbol} volts, {name}</source>
+        <translation>{symbol} volts, {name}</translation>
+    </message>
+    <message>
+        <source>{symbol} amps, {name}</source>
+        <translation>{symbol} ampères, {name}</translation>
+    </message>
+    <message>
+        <source>{symbol} watts, {name}</source>
+        <translation>{symbol} watts, {name}</translation>
+    </message>
+    <message>
+        <source>{symbol} ohms, {name}</source>
+        <translation>{symbol} ohms, {name}</translation>
+    </message>
+    <message>
+        <source>{symbol}, given {name}</source>
+        <translation>{symbol}, donnée : {name}</translation>
+    </message>
+    <message>
+        <source>{box}, shown</source>
+        <translation>{box}, affichée</translation>
     </message>
 </context>
 <context>

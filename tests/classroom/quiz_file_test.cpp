@@ -450,7 +450,7 @@ TEST_F(QuizFileTest, AnOwnCircuitsQuestionMarksAndExplainsAsTheExercisesDo) {
     setting.level = Level::Standard;
     setting.seed = 77;
     const OwnProblemResult made = MakeOwnProblem(setting);
-    ASSERT_TRUE(made.problem) << row.line << ": " << made.refusal.message;
+    ASSERT_TRUE(made.problem) << row.line << ": " << made.refusal.Words();
     problems.push_back(*made.problem);
     arguments << QStringLiteral("--exercise") << QString::fromStdString(CircuitCodeText(setting));
   }

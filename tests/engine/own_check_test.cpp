@@ -33,7 +33,7 @@ OwnProblem Problem(const std::string& circuit, const std::string& values) {
   setting.shape = Shape(circuit);
   setting.typed = Values(values);
   OwnProblemResult result = MakeOwnProblem(setting);
-  EXPECT_TRUE(result.problem) << result.refusal.message;
+  EXPECT_TRUE(result.problem) << result.refusal.Words();
   return std::move(result.problem).value_or(OwnProblem{});
 }
 
@@ -217,7 +217,7 @@ TEST(OwnDiagnosis, ShownBoxesAreNotMarkedAndInverseBoxesAre) {
   setting.typed = Values("R1=100, R2=?, Vs=10, IT=0.04");
   setting.shownBoxes = {QuantityId(setting.shape.root, QuantityKind::Resistance)};
   const OwnProblemResult result = MakeOwnProblem(setting);
-  ASSERT_TRUE(result.problem) << result.refusal.message;
+  ASSERT_TRUE(result.problem) << result.refusal.Words();
   const OwnProblem& problem = *result.problem;
   EXPECT_EQ(problem.boxes.front().symbol, "R2");
   EXPECT_EQ(problem.boxes.front().exact, 150);

@@ -142,9 +142,9 @@ TEST(CircuitCode, ReadersTakeAnyText) {
     const int length = static_cast<int>(random() % 12);
     for (int i = 0; i < length; ++i) text += pieces[random() % std::size(pieces)];
     const ShapeReading shape = ReadCircuit(text);
-    EXPECT_NE(shape.shape.has_value(), !shape.error.message.empty()) << text;
+    EXPECT_NE(shape.shape.has_value(), !shape.error.Words().empty()) << text;
     const ValuesReading values = ReadCircuitValues(text);
-    EXPECT_NE(values.values.has_value(), !values.error.message.empty()) << text;
+    EXPECT_NE(values.values.has_value(), !values.error.Words().empty()) << text;
     const OwnSettingReading code = ReadCircuitCode(text);
     EXPECT_NE(code.setting.has_value(), !code.error.empty()) << text;
     const OwnSettingReading file = ReadCircuitFile(text);
@@ -177,7 +177,7 @@ TEST(CircuitCode, ChangedBitsBehindARightCheckCharacter) {
     OwnSetting setting = *reading.setting;
     setting.roundAnswers = false;
     const OwnProblemResult result = MakeOwnProblem(setting);
-    EXPECT_NE(result.problem.has_value(), !result.refusal.message.empty()) << text;
+    EXPECT_NE(result.problem.has_value(), !result.refusal.Words().empty()) << text;
   }
   EXPECT_GT(read, 100);
 }

@@ -20,13 +20,13 @@ namespace ohmira {
 
 inline CircuitShape Shape(const std::string& text) {
   const ShapeReading reading = ReadCircuit(text);
-  EXPECT_TRUE(reading.shape) << text << ": " << reading.error.message;
+  EXPECT_TRUE(reading.shape) << text << ": " << reading.error.Words();
   return reading.shape.value_or(CircuitShape{});
 }
 
 inline CircuitValues Values(const std::string& text) {
   const ValuesReading reading = ReadCircuitValues(text);
-  EXPECT_TRUE(reading.values) << text << ": " << reading.error.message;
+  EXPECT_TRUE(reading.values) << text << ": " << reading.error.Words();
   return reading.values.value_or(CircuitValues{});
 }
 

@@ -48,7 +48,7 @@ TEST(OwnCircuitGrammar, ReadsEveryFormAndWritesItBack) {
   };
   for (const GoodLine& line : lines) {
     const ShapeReading reading = ReadCircuit(line.typed);
-    ASSERT_TRUE(reading.shape) << line.typed << ": " << reading.error.message;
+    ASSERT_TRUE(reading.shape) << line.typed << ": " << reading.error.Words();
     EXPECT_EQ(CircuitText(*reading.shape), line.written) << line.typed;
     const ShapeReading again = ReadCircuit(CircuitText(*reading.shape));
     ASSERT_TRUE(again.shape);
@@ -99,7 +99,7 @@ TEST(OwnCircuitGrammar, TellsEachMistakeWithItsCharacter) {
     ASSERT_FALSE(reading.shape) << line.typed;
     EXPECT_EQ(reading.error.kind, line.kind) << line.typed;
     EXPECT_EQ(reading.error.at, line.at) << line.typed;
-    EXPECT_EQ(reading.error.message, line.message) << line.typed;
+    EXPECT_EQ(reading.error.Words(), line.message) << line.typed;
   }
 }
 
@@ -156,7 +156,7 @@ struct BadValues {
 
 TEST(OwnCircuitValues, ReadsPrefixesUnitsAndTheUnknown) {
   const ValuesReading reading = ReadCircuitValues(" R1=470, R2 = 1k ;R3=2.2kΩ, Vs=12 V, R4=1.5M");
-  ASSERT_TRUE(reading.values) << reading.error.message;
+  ASSERT_TRUE(reading.values) << reading.error.Words();
   EXPECT_EQ(reading.values->r[1], 470);
   EXPECT_EQ(reading.values->r[2], 1000);
   EXPECT_EQ(reading.values->r[3], 2200);  // exactly: the prefix is read as an exponent
@@ -194,7 +194,7 @@ TEST(OwnCircuitValues, ReadsPrefixesUnitsAndTheUnknown) {
     ASSERT_FALSE(bad.values) << values.typed;
     EXPECT_EQ(bad.error.kind, values.kind) << values.typed;
     EXPECT_EQ(bad.error.at, values.at) << values.typed;
-    EXPECT_EQ(bad.error.message, values.message) << values.typed;
+    EXPECT_EQ(bad.error.Words(), values.message) << values.typed;
   }
 }
 
@@ -264,7 +264,7 @@ TEST(OwnCircuitSolution, RandomCircuitsObeyOhmAndKirchhoff) {
     setting.level = Levels()[static_cast<std::size_t>(trial % 4)];
     setting.seed = static_cast<std::uint32_t>(random());
     const OwnProblemResult result = MakeOwnProblem(setting);
-    ASSERT_TRUE(result.problem) << text << ": " << result.refusal.message;
+    ASSERT_TRUE(result.problem) << text << ": " << result.refusal.Words();
     ExpectKirchhoff(*result.problem, text);
     // Every quantity once, each step from quantities worked out before it.
     std::vector<bool> known(result.problem->exact.size(), false);
@@ -326,7 +326,7 @@ TEST(OwnCircuitSolution, GivesTheExercisesValuesOnTheirCircuits) {
         if (exercise.circuit != Circuit::Series) values.r[5] = 0;
         setting.typed = values;
         const OwnProblemResult own = MakeOwnProblem(setting);
-        ASSERT_TRUE(own.problem) << own.refusal.message;
+        ASSERT_TRUE(own.problem) << own.refusal.Words();
         const std::vector<double> expected = ExpectedValues(exercise.circuit, problem);
         ASSERT_EQ(expected.size(), exercise.boxes.size());
         for (std::size_t b = 0; b < expected.size(); ++b) {
@@ -420,15 +420,15 @@ TEST(OwnCircuitInverse, SolvesWhatFollowsAndRefusesWhatDoesNot) {
     setting.typed = Values(c.values);
     const OwnProblemResult result = MakeOwnProblem(setting);
     EXPECT_EQ(result.refusal.kind, c.refusal)
-        << c.circuit << " / " << c.values << ": " << result.refusal.message;
+        << c.circuit << " / " << c.values << ": " << result.refusal.Words();
     if (c.refusal != R::None) {
       EXPECT_FALSE(result.problem);
       if (c.message) {
-        EXPECT_EQ(result.refusal.message, c.message);
+        EXPECT_EQ(result.refusal.Words(), c.message);
       }
       continue;
     }
-    ASSERT_TRUE(result.problem) << c.values << ": " << result.refusal.message;
+    ASSERT_TRUE(result.problem) << c.values << ": " << result.refusal.Words();
     ExpectKirchhoff(*result.problem, c.values);
     if (c.unknownValue) {
       const int unknown = setting.typed->unknown;
@@ -466,7 +466,7 @@ TEST(OwnCircuitInverse, DrawnInverseProblemsGiveBackTheDrawnCircuit) {
       // Only a choice from which the rest does not follow is refused.
       EXPECT_TRUE(result.refusal.kind == OwnRefusal::Kind::MeasuredOfUnknown ||
                   result.refusal.kind == OwnRefusal::Kind::NotStepByStep)
-          << text << ": " << result.refusal.message;
+          << text << ": " << result.refusal.Words();
       continue;
     }
     ++found;
@@ -497,7 +497,7 @@ TEST(OwnCircuitRound, RoundDrawsHaveOnlyRoundAnswers) {
       setting.roundAnswers = true;
       setting.seed = seed * 1000;
       const OwnProblemResult result = MakeOwnProblem(setting);
-      ASSERT_TRUE(result.problem) << text << ": " << result.refusal.message;
+      ASSERT_TRUE(result.problem) << text << ": " << result.refusal.Words();
       for (const OwnBox& box : result.problem->boxes)
         EXPECT_TRUE(HasAtMostThreeFigures(box.exact))
             << text << " " << box.symbol << " " << box.exact;

@@ -136,8 +136,8 @@ TEST_F(OwnCircuitEditorTest, ABadLineIsToldWithItsPlaceBesideItAsItsDescriptionA
     const CircuitError error = ReadCircuit(row.line).error;
     ASSERT_EQ(error.kind, row.kind);
     EXPECT_EQ(error.at, row.at);
-    const QString message = QString::fromStdString(error.message);
-    EXPECT_TRUE(message.contains(QStringLiteral("at character %1").arg(row.at))) << error.message;
+    const QString message = QString::fromStdString(error.Words());
+    EXPECT_TRUE(message.contains(QStringLiteral("at character %1").arg(row.at))) << error.Words();
     EXPECT_EQ(Text("CircuitWhy"), message);
     EXPECT_EQ(Spoken(line_, QAccessible::Description), message);
     EXPECT_TRUE(Said().endsWith(Speech(message))) << Said().toStdString();
@@ -146,7 +146,7 @@ TEST_F(OwnCircuitEditorTest, ABadLineIsToldWithItsPlaceBesideItAsItsDescriptionA
               0);
     EXPECT_EQ(Control<QTreeWidget>(editor_, QStringLiteral("Parts"))->topLevelItemCount(), 0);
   }
-  EXPECT_EQ(QString::fromStdString(ReadCircuit("R1 + + R2").error.message),
+  EXPECT_EQ(QString::fromStdString(ReadCircuit("R1 + + R2").error.Words()),
             QStringLiteral("a resistor is missing after + at character 4"));
 
   // Put right, the fault goes and the circuit is said in words, and is the line's description.
@@ -235,7 +235,7 @@ TEST_F(OwnCircuitEditorTest, ValuesSetByKeysMakeTheProblemThatPractiseOpens) {
   Press('u');
   QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("-5"));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-  const std::string refused = ReadCircuitValues("R1=-5").error.message;
+  const std::string refused = ReadCircuitValues("R1=-5").error.Words();
   ASSERT_FALSE(refused.empty());
   EXPECT_TRUE(Said().endsWith(Speech(QString::fromStdString(refused))));
   EXPECT_EQ(Control<QLineEdit>(editor_, QStringLiteral("ValuesLine"))->text(),
@@ -294,7 +294,7 @@ TEST_F(OwnCircuitEditorTest, ARefusedInverseChoiceSaysWhyAndPractiseOpensNothing
   const OwnProblemResult made = MakeOwnProblem(*setting);
   ASSERT_FALSE(made.problem);
   EXPECT_EQ(made.refusal.kind, OwnRefusal::Kind::MeasuredOfUnknown);
-  const QString why = QString::fromStdString(made.refusal.message);
+  const QString why = QString::fromStdString(made.refusal.Words());
   EXPECT_EQ(Text("SettingWhy"), why);
   // Said as the choice that makes it is made.
   EXPECT_TRUE(Said().endsWith(Speech(why))) << Said().toStdString();
@@ -321,7 +321,7 @@ TEST_F(OwnCircuitEditorTest, ARefusedInverseChoiceSaysWhyAndPractiseOpensNothing
   }
   EXPECT_EQ(MakeOwnProblem(*editor_->Setting()).refusal.kind, OwnRefusal::Kind::NothingAsked);
   const QString nothing =
-      QString::fromStdString(MakeOwnProblem(*editor_->Setting()).refusal.message);
+      QString::fromStdString(MakeOwnProblem(*editor_->Setting()).refusal.Words());
   EXPECT_EQ(Text("SettingWhy"), nothing);
   EXPECT_TRUE(Said().endsWith(Speech(nothing))) << Said().toStdString();
 }

@@ -76,7 +76,7 @@ class OwnExerciseTest : public ::testing::Test {
     program_.Show(window_names::kOhmiraIntro);
     const OwnRefusal refusal = program_.forms->OpenOwnCircuit(setting);
     Settle();
-    ASSERT_EQ(refusal.kind, OwnRefusal::Kind::None) << refusal.message;
+    ASSERT_EQ(refusal.kind, OwnRefusal::Kind::None) << refusal.Words();
     ASSERT_NE(Window(), nullptr);
   }
   FormWindow* Window() const { return program_.Window(window_names::kOwnCircuit); }
@@ -262,7 +262,7 @@ TEST_F(OwnExerciseTest, ASettingThatMakesNoProblemOpensNothing) {
   const OwnRefusal refusal = program_.forms->OpenOwnCircuit(setting);
   Settle();
   EXPECT_EQ(refusal.kind, OwnRefusal::Kind::NothingAsked);
-  EXPECT_FALSE(refusal.message.empty());
+  EXPECT_FALSE(refusal.Words().empty());
   EXPECT_EQ(Window(), nullptr);
   EXPECT_NE(program_.Window(window_names::kOhmiraIntro), nullptr);
 }

@@ -117,7 +117,7 @@ std::string RandomLine(std::vector<int> resistors, std::mt19937& random) {
 
 CircuitShape Shape(const std::string& line) {
   const ShapeReading reading = ReadCircuit(line);
-  EXPECT_TRUE(reading.shape) << line << ": " << reading.error.message;
+  EXPECT_TRUE(reading.shape) << line << ": " << reading.error.Words();
   return reading.shape.value_or(CircuitShape{});
 }
 
@@ -179,7 +179,7 @@ TEST_P(OwnSchematicShapes, LaysOutClearAndPaints) {
   setting.typed = ReadCircuitValues(GetParam().values).values;
   ASSERT_TRUE(setting.typed);
   const OwnProblemResult made = MakeOwnProblem(setting);
-  ASSERT_TRUE(made.problem) << made.refusal.message;
+  ASSERT_TRUE(made.problem) << made.refusal.Words();
   const TextWidth width = RealFont();
   const OwnDrawing drawing = LayOutOwnCircuit(*made.problem, width, width);
   EXPECT_EQ(Faults(drawing, width, setting.shape.ResistorCount()), "");

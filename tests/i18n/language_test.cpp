@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -17,12 +19,16 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include "engine/cause_catalogue.h"
 #include "engine/circuit_formulas.h"
 #include "engine/diagnosis.h"
+#include "engine/own_check.h"
+#include "engine/own_circuit.h"
+#include "engine/own_circuit_code.h"
 #include "engine/practice_plan.h"
 #include "engine/skills.h"
 #include "engine/speech_text.h"
@@ -355,6 +361,76 @@ TEST(CoreWordsTest, TheSpeechFormsAreEachLanguagesWords) {
   }
 }
 
+// An own circuit's words in each language, made from the same data: a line's fault with its
+// place, a values fault quoting what was typed, a refusal naming its quantities, the circuit
+// described with a nested list, an edit, and a circuit file's fault around a line's.
+TEST(CoreWordsTest, AnOwnCircuitsWordsAreEachLanguages) {
+  OwnSetting refused;
+  refused.shape = *ReadCircuit("R1 | R2").shape;
+  refused.typed = ReadCircuitValues("R1=?, R2=100, Vs=10, I2=0.1").values;
+  const OwnRefusal refusal = MakeOwnProblem(refused).refusal;
+  ASSERT_EQ(refusal.kind, OwnRefusal::Kind::MeasuredOfUnknown);
+  const CircuitShape chain = *ReadCircuit("R1 + R2").shape;
+  const auto said = [&](const Wording& words) {
+    return std::vector<std::string>{
+        ReadCircuit("R1+R2+").error.Words(words),
+        ReadCircuitValues("R1=470, R2=abc").error.Words(words),
+        refusal.Words(words),
+        DescribeCircuit(*ReadCircuit("R1 | (R2 + R3) | R4").shape, words),
+        AddInParallel(chain, chain.nodeOf[2], 3, words).said,
+        ReadCircuitFile("Ohmira circuit 1\ncircuit: R1 +\n", words).error,
+    };
+  };
+  struct Row {
+    const char* code;
+    std::vector<std::string> said;
+  };
+  const Row rows[] = {
+      {"en",
+       {"a resistor is missing after + at character 6",
+        "R2 = abc at character 9 is not a number: type it as 470, 4.7k or 1M",
+        "I2 does not change with R1, so it cannot tell R1",
+        "a parallel group of R1, a branch of R2 and R3 in series, and R4",
+        "R3 added in parallel with R2", "Line 2: a resistor is missing after + at character 4"}},
+      {"de",
+       {"nach + an Stelle 6 fehlt ein Widerstand",
+        "R2 = abc an Stelle 9 ist keine Zahl: schreib sie wie 470, 4.7k oder 1M",
+        "I2 \u00e4ndert sich nicht mit R1, also verr\u00e4t es R1 nicht",
+        "Parallelgruppe aus R1, Zweig aus R2 und R3 in Reihe sowie R4",
+        "R3 hinzugef\u00fcgt, parallel zu R2", "Zeile 2: nach + an Stelle 4 fehlt ein Widerstand"}},
+      {"fr",
+       {"il manque une r\u00e9sistance apr\u00e8s + au caract\u00e8re 6",
+        "R2 = abc au caract\u00e8re 9 n\u2019est pas un nombre : \u00e9cris-le comme 470, 4.7k "
+        "ou 1M",
+        "I2 ne change pas avec R1, elle ne peut donc pas donner R1",
+        "un groupe en d\u00e9rivation r\u00e9unissant R1, une branche en s\u00e9rie "
+        "r\u00e9unissant "
+        "R2 et R3, ainsi que R4",
+        "R3 ajout\u00e9e en d\u00e9rivation avec R2",
+        "Ligne 2 : il manque une r\u00e9sistance apr\u00e8s + au caract\u00e8re 4"}},
+      {"es",
+       {"falta una resistencia despu\u00e9s de + en el car\u00e1cter 6",
+        "R2 = abc en el car\u00e1cter 9 no es un n\u00famero: escr\u00edbelo como 470, 4.7k o 1M",
+        "I2 no cambia con R1, as\u00ed que no puede dar R1",
+        "un grupo en paralelo de R1, una rama de R2 y R3 en serie, as\u00ed como R4",
+        "R3 a\u00f1adida en paralelo con R2",
+        "L\u00ednea 2: falta una resistencia despu\u00e9s de + en el car\u00e1cter 4"}},
+  };
+  const std::vector<std::string> english = said(EnglishWording());
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.code);
+    InterfaceLanguage language;
+    QString notice;
+    language.Set(QString::fromLatin1(row.code), &notice);
+    const std::vector<std::string> words = said(QtWording());
+    EXPECT_EQ(words, row.said);
+    // None left in English but under English.
+    for (std::size_t i = 0; i < words.size(); ++i)
+      EXPECT_EQ(words[i] == english[i], std::string_view(row.code) == "en") << words[i];
+    language.Set(QStringLiteral("en"), &notice);
+  }
+}
+
 // A voltage's symbol as each language's schools write it, U in German and French, V in English
 // and Spanish, alike in the drawing's labels, the formulas, the worked solution's given values,
 // the diagnoses and the speech; the unit stays V.
@@ -603,6 +679,134 @@ TEST(LanguageOptionTest, ACommandsWrongOptionIsToldInTheLanguage) {
     EXPECT_EQ(program.exitCode(), 2);
     EXPECT_EQ(QString::fromUtf8(program.readAllStandardError()), QString::fromUtf8(row.line));
     EXPECT_FALSE(QFile::exists(sheet));
+  }
+}
+
+// An own circuit's check in each language: the worked solution's start line and lead words,
+// each box's name, the source's symbol as the language writes it, a box's verdict and its hint.
+TEST(CoreWordsTest, AnOwnCircuitsWorkedSolutionIsWordedInEachLanguage) {
+  OwnSetting setting;
+  setting.shape = *ReadCircuit("R1 + R2").shape;
+  setting.typed = ReadCircuitValues("R1=100, R2=200, Vs=9").values;
+  const OwnProblem problem = *MakeOwnProblem(setting).problem;
+  ASSERT_EQ(problem.boxes[1].symbol, "IT");
+  // RT right, IT a thousand times too large: a cause, a start and what to type.
+  const std::vector<std::string> typed = {"300", "30"};
+  struct Row {
+    const char* code;
+    const char* start;
+    const char* why;
+    const char* typeAs;
+    const char* given;     // the source's given line
+    const char* wrong;     // the verdict's first line
+    const char* idea;      // IT's first hint rung, its start
+    const char* formula;   // IT's second
+    const char* parallel;  // RT worked as if in parallel, its start
+  };
+  for (const Row& row : {
+           Row{"en", "Start here: IT (total current).", "Why:", "type it as",
+               "Vs = 9.000 V, the source", "Wrong", "The current from the source", "IT = Vs / RT",
+               "RT worked as if in parallel: its parts are in series"},
+           Row{"de", "Fang hier an: IT (Gesamtstromst\u00e4rke).", "Warum:", "gib es als",
+               "Us = 9.000 V, die Quelle", "Falsch", "Die Stromst\u00e4rke aus der Quelle",
+               "IT = Us / RT",
+               "RT wie bei einer Parallelschaltung gerechnet: Seine Teile sind in Reihe"},
+           Row{"fr", "Commence ici : IT (intensit\u00e9 totale).", "Pourquoi :", "tape-le ainsi",
+               "Us = 9.000 V, le g\u00e9n\u00e9rateur", "Faux",
+               "L\u2019intensit\u00e9 fournie par le g\u00e9n\u00e9rateur", "IT = Us / RT",
+               "RT calcul\u00e9 comme en d\u00e9rivation : ses parties sont en s\u00e9rie"},
+           Row{"es", "Empieza aqu\u00ed: IT (intensidad total).",
+               "Por qu\u00e9:", "escr\u00edbelo as\u00ed", "Vs = 9.000 V, la fuente", "Incorrecto",
+               "La intensidad de la fuente", "IT = Vs / RT",
+               "RT calculado como si fuera en paralelo: sus partes est\u00e1n en serie"},
+       }) {
+    SCOPED_TRACE(row.code);
+    InterfaceLanguage language;
+    QString notice;
+    language.Set(QString::fromLatin1(row.code), &notice);
+    const NumberSettings settings;
+    const OwnCheckRecord record = MakeOwnCheckRecord(problem, typed, settings, "##", QtWording());
+    const WorkedSolution& solution = record.worked;
+    EXPECT_EQ(solution.startLine, row.start);
+    ASSERT_FALSE(solution.given.empty());
+    EXPECT_EQ(solution.given.front().text, row.given);
+    const auto current =
+        std::find_if(solution.steps.begin(), solution.steps.end(),
+                     [](const WorkedStep& step) { return step.markingIndex == 1; });
+    ASSERT_NE(current, solution.steps.end());
+    EXPECT_EQ(current->diagnosisLead, row.why);
+    EXPECT_EQ(current->typeAs.rfind(row.typeAs, 0), 0u) << current->typeAs;
+    EXPECT_EQ(current->diagnosisText,
+              OwnCauseText(record.boxes[1].cause, problem, settings, QtWording()));
+    EXPECT_NE(current->diagnosisText.find("1000"), std::string::npos) << current->diagnosisText;
+    const std::string verdict =
+        OwnVerdictText(record.boxes[1].cause, problem, settings, QtWording());
+    EXPECT_EQ(verdict.substr(0, verdict.find('\n')), row.wrong);
+    EXPECT_EQ(OwnHintRung(problem, 1, 1, typed, settings, QtWording()).rfind(row.idea, 0), 0u);
+    EXPECT_EQ(OwnHintRung(problem, 1, 2, typed, settings, QtWording()), row.formula);
+    // A misconception named by its group: RT = R1 × R2 / (R1 + R2), as if in parallel.
+    const std::vector<std::string> parallel = {"66.67"};
+    const BoxDiagnosis asIfParallel = DiagnoseOwnCheck(problem, parallel, settings).front();
+    ASSERT_EQ(asIfParallel.kind, CauseKind::Misconception);
+    const std::string why = OwnCauseText(asIfParallel, problem, settings, QtWording());
+    EXPECT_EQ(why.rfind(row.parallel, 0), 0u) << why;
+    language.Set(QStringLiteral("en"), &notice);
+  }
+}
+
+// The own circuit editor under German: a line's fault beside it and the circuit in words are
+// German, the place and the names as typed.
+TEST_F(LanguageTest, TheOwnCircuitEditorTellsItsFaultInTheInterfacesLanguage) {
+  InterfaceLanguage language;
+  TestProgram program;
+  program.forms->SetInterfaceLanguage(&language);
+  program.forms->SetLanguageChoice(QStringLiteral("de"));
+  program.Show(window_names::kOhmiraIntro);
+  FormWindow* menu = program.Window(window_names::kOhmiraIntro);
+  ASSERT_NE(menu, nullptr);
+  QAction* item = menu->findChild<QAction*>(QStringLiteral("OwnCircuit"));
+  ASSERT_NE(item, nullptr);
+  item->trigger();
+  Settle();
+  FormWindow* editor = program.Window(window_names::kOwnCircuitEditor);
+  ASSERT_NE(editor, nullptr);
+  auto* line = Control<QLineEdit>(editor, QStringLiteral("CircuitLine"));
+  ASSERT_NE(line, nullptr);
+  const auto type = [&](const char* text) {
+    line->selectAll();
+    QTest::keyClick(line, Qt::Key_Delete);
+    QTest::keyClicks(line, QString::fromLatin1(text));
+    QTest::keyClick(line, Qt::Key_Return);
+    Settle();
+  };
+  type("R1+R2+");
+  EXPECT_EQ(Control<QLabel>(editor, QStringLiteral("CircuitWhy"))->text(),
+            QStringLiteral("nach + an Stelle 6 fehlt ein Widerstand"));
+  EXPECT_EQ(line->accessibleDescription(),
+            QStringLiteral("nach + an Stelle 6 fehlt ein Widerstand"));
+  type("R1 + (R2 | R3)");
+  EXPECT_EQ(Control<QLabel>(editor, QStringLiteral("CircuitWords"))->text(),
+            QStringLiteral("R1 in Reihe mit Parallelgruppe aus R2 und R3"));
+  program.forms->SetLanguageChoice(QStringLiteral("en"));
+}
+
+// A bad --circuit is one line in the language given, and exit status 2, before any window.
+TEST(LanguageOptionTest, ABadCircuitIsToldInTheLanguageGiven) {
+  struct Row {
+    const char* code;
+    const char* said;
+  };
+  for (const Row& row :
+       {Row{"en", "ohmira: --circuit \"R1++R2\": a resistor is missing after + at character 3\n"},
+        Row{"de", "ohmira: --circuit \"R1++R2\": nach + an Stelle 3 fehlt ein Widerstand\n"}}) {
+    SCOPED_TRACE(row.code);
+    QProcess program;
+    program.start(QStringLiteral(OHMIRA_PROGRAM),
+                  {QStringLiteral("--circuit"), QStringLiteral("R1++R2"),
+                   QStringLiteral("--language"), QString::fromLatin1(row.code)});
+    ASSERT_TRUE(program.waitForFinished(20000));
+    EXPECT_EQ(program.exitCode(), 2);
+    EXPECT_EQ(QString::fromUtf8(program.readAllStandardError()), QString::fromUtf8(row.said));
   }
 }
 
