@@ -17,7 +17,7 @@
 #include <sys/stat.h>
 
 #include "app/classroom_commands.h"
-#include "app/command_words.h"
+#include "app/command_line.h"
 #include "app/program_names.h"
 #include "classroom/assignment_windows.h"
 #include "classroom/hand_in_writer.h"
@@ -65,46 +65,35 @@ bool ReadWhole(std::string_view text, std::uint64_t& value) {
   return error == std::errc() && at == text.data() + text.size() && !text.empty();
 }
 
-int PrintAssignmentCode(int argc, char** argv, const std::function<void()>& speak) {
-  // The language is installed before the options are read, so a wrong one is told in it.
-  int qtArgc = 1;
-  QCoreApplication app(qtArgc, argv);
-  SetProgramNames();
-  speak();
+int PrintAssignmentCode(const CommandLine& arguments) {
   std::optional<AssignmentExercises> exercises;
   Level level = Level::Classic;
   bool levelGiven = false;
   std::optional<int> count;
   std::optional<std::uint32_t> seed;
   std::vector<OwnSetting> circuits;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view option = argv[i];
-    if (option == "--assignment-code") continue;
-    if (option != "--exercise" && option != "--level" && option != "--count" && option != "--seed")
-      return Fail(CommandWords(
-          QT_TRANSLATE_NOOP("CommandLine",
-                            "%1 does not go with --assignment-code, which takes --exercise, "
-                            "--level, --count and --seed"),
-          {Shown(option)}));
-    if (i + 1 >= argc)
-      return Fail(CommandWords(QT_TRANSLATE_NOOP("CommandLine", "%1 needs a value"), {option}));
-    const std::string_view value = argv[++i];
-    if (option == "--exercise") {
+  for (const GivenOption& given : arguments.Given()) {
+    if (given.Is("--assignment-code") || (given.spec != nullptr && given.spec->use == kAnyCommand))
+      continue;
+    if (given.spec == nullptr || (given.spec->use & kCodeOption) == 0)
+      return Fail(Shown(given.text) +
+                  " does not go with --assignment-code, which takes --exercise, --level, "
+                  "--count and --seed");
+    if (given.Missing()) return Fail(given.NeedsLine());
+    const std::string_view value = *given.value;
+    if (given.Is("--exercise")) {
       if (const auto key = AssignmentExercisesFromKey(AsciiLower(value))) {
         exercises = key;
         continue;
       }
       // Own circuits, one --exercise each, are the assignment's problems in that order.
-      const CircuitOption circuit = ReadCircuitOption(option, value);
+      const CircuitOption circuit = ReadCircuitOption(given.text, value);
       if (!circuit.named)
-        return Fail(CommandWords(
-            QT_TRANSLATE_NOOP("CommandLine",
-                              "--exercise takes series, parallel, series-parallel or mixed, "
-                              "not \"%1\""),
-            {Shown(value)}));
+        return Fail("--exercise takes series, parallel, series-parallel or mixed, not \"" +
+                    Shown(value) + "\"");
       if (!circuit.setting) return Fail(circuit.error);
       circuits.push_back(*circuit.setting);
-    } else if (option == "--level") {
+    } else if (given.Is("--level")) {
       levelGiven = false;
       for (const Level each : Levels())
         if (AsciiLower(LevelName(each)) == AsciiLower(value)) {
@@ -112,52 +101,44 @@ int PrintAssignmentCode(int argc, char** argv, const std::function<void()>& spea
           levelGiven = true;
         }
       if (!levelGiven)
-        return Fail(CommandWords(
-            QT_TRANSLATE_NOOP("CommandLine",
-                              "--level takes classic, starter, standard or advanced, not \"%1\""),
-            {Shown(value)}));
-    } else if (option == "--count") {
+        return Fail("--level takes classic, starter, standard or advanced, not \"" + Shown(value) +
+                    "\"");
+    } else if (given.Is("--count")) {
       std::uint64_t number = 0;
       if (!ReadWhole(value, number) || number < 1 || number > kMostAssignmentProblems)
-        return Fail(CommandWords(QT_TRANSLATE_NOOP("CommandLine",
-                                                   "--count takes a whole number from 1 to %1 "
-                                                   "for an assignment, not \"%2\""),
-                                 {std::to_string(kMostAssignmentProblems), Shown(value)}));
+        return Fail("--count takes a whole number from 1 to " +
+                    std::to_string(kMostAssignmentProblems) + " for an assignment, not \"" +
+                    Shown(value) + "\"");
       count = static_cast<int>(number);
     } else {
       std::uint64_t number = 0;
       if (!ReadWhole(value, number) || number > kLargestAssignmentSeed)
-        return Fail(CommandWords(QT_TRANSLATE_NOOP("CommandLine",
-                                                   "--seed takes a whole number from 0 to %1 "
-                                                   "for an assignment, not \"%2\""),
-                                 {std::to_string(kLargestAssignmentSeed), Shown(value)}));
+        return Fail("--seed takes a whole number from 0 to " +
+                    std::to_string(kLargestAssignmentSeed) + " for an assignment, not \"" +
+                    Shown(value) + "\"");
       seed = static_cast<std::uint32_t>(number);
     }
   }
   if (!circuits.empty()) {
     if (exercises || levelGiven || count || seed)
-      return Fail(CommandWords(QT_TRANSLATE_NOOP(
-          "CommandLine",
+      return Fail(
           "--assignment-code takes circuits for --exercise, or one of series, parallel, "
-          "series-parallel and mixed with --level, --count and --seed, not both")));
+          "series-parallel and mixed with --level, --count and --seed, not both");
     if (circuits.size() > static_cast<std::size_t>(kMostAssignmentProblems))
-      return Fail(CommandWords(
-          QT_TRANSLATE_NOOP("CommandLine", "--assignment-code takes at most %1 circuits"),
-          {std::to_string(kMostAssignmentProblems)}));
+      return Fail("--assignment-code takes at most " + std::to_string(kMostAssignmentProblems) +
+                  " circuits");
     Assignment assignment;
     assignment.circuits = std::move(circuits);
     const std::string text = AssignmentCodeText(assignment);
     if (text.empty())
-      return Fail(CommandWords(QT_TRANSLATE_NOOP(
-          "CommandLine",
+      return Fail(
           "a circuit with values beyond what a code holds has no code; share it as a circuit "
-          "file")));
+          "file");
     const std::string line = text + '\n';
     return std::fputs(line.c_str(), stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
   }
   if (!exercises || !levelGiven || !count)
-    return Fail(CommandWords(QT_TRANSLATE_NOOP(
-        "CommandLine", "--assignment-code needs --exercise, --level and --count")));
+    return Fail("--assignment-code needs --exercise, --level and --count");
   Assignment assignment{*exercises, level, *count,
                         seed.value_or(ClockRandomSource().Seed() & kLargestAssignmentSeed)};
   const std::string line = AssignmentCodeText(assignment) + '\n';
@@ -187,36 +168,27 @@ std::vector<std::int64_t> OpenedTimes(const std::string& code) {
   return {};
 }
 
-int HandInCommand(int argc, char** argv, const std::function<void()>& speak) {
-  // The language is installed before the options are read, so a wrong one is told in it.
-  int qtArgc = 1;
-  QCoreApplication app(qtArgc, argv);
-  SetProgramNames();
-  speak();
+int HandInCommand(CommandLine& arguments, const std::function<void()>& speak) {
   const char* target = nullptr;
   std::optional<std::string_view> code;
-  const std::string noFile = CommandWords(
-      QT_TRANSLATE_NOOP("CommandLine", "--hand-in needs a file name, or - for standard output"));
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view option = argv[i];
-    if (option != "--hand-in" && option != "--assignment")
-      return Fail(CommandWords(QT_TRANSLATE_NOOP("CommandLine",
-                                                 "%1 does not go with --hand-in, "
-                                                 "which takes --assignment CODE"),
-                               {Shown(option)}));
-    if (i + 1 >= argc)
-      return Fail(option == "--hand-in" ? noFile
-                                        : CommandWords(QT_TRANSLATE_NOOP(
-                                              "CommandLine", "--assignment needs a code")));
-    if (option == "--hand-in") {
-      if (target != nullptr)
-        return Fail(CommandWords(QT_TRANSLATE_NOOP("CommandLine", "give --hand-in once")));
-      target = argv[++i];
-      if (*target == '\0') return Fail(noFile);
+  for (const GivenOption& given : arguments.Given()) {
+    if (given.spec != nullptr && given.spec->use == kAnyCommand) continue;
+    if (given.spec == nullptr || (given.spec->use & kHandInOption) == 0)
+      return Fail(Shown(given.text) + " does not go with --hand-in, which takes --assignment CODE");
+    if (given.Is("--hand-in")) {
+      if (given.Missing()) return Fail(given.NeedsLine());
+      if (target != nullptr) return Fail("give --hand-in once");
+      target = given.value->data();
+      if (*target == '\0') return Fail(given.NeedsLine());
+    } else if (given.Missing()) {
+      return Fail("--assignment needs a code");
     } else {
-      code = argv[++i];
+      code = given.value;
     }
   }
+  QCoreApplication app(arguments.QtArgc(), arguments.QtArgv());
+  SetProgramNames();
+  speak();
   std::string assignment;
   if (code) {
     const AssignmentReading reading = ReadAssignmentCode(*code);
@@ -231,8 +203,7 @@ int HandInCommand(int argc, char** argv, const std::function<void()>& speak) {
     const std::vector<AssignmentProgress> kept =
         text ? ReadKeptAssignments(*text) : std::vector<AssignmentProgress>();
     if (kept.empty())
-      return Fail(CommandWords(QT_TRANSLATE_NOOP(
-          "CommandLine", "--hand-in needs --assignment CODE: no assignment has been opened here")));
+      return Fail("--hand-in needs --assignment CODE: no assignment has been opened here");
     assignment = kept.back().code;
   }
   QString error;
@@ -251,31 +222,28 @@ int HandInCommand(int argc, char** argv, const std::function<void()>& speak) {
 
 }  // namespace
 
-std::optional<int> RunAssignmentCommand(int argc, char** argv, const std::function<void()>& speak) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view option = argv[i];
-    if (option == "--assignment-code") return PrintAssignmentCode(argc, argv, speak);
-    if (option == "--hand-in") return HandInCommand(argc, argv, speak);
-  }
+std::optional<int> RunAssignmentCommand(CommandLine& arguments,
+                                        const std::function<void()>& speak) {
+  if (const GivenOption* asked = arguments.FirstOf({"--assignment-code", "--hand-in"}))
+    return asked->Is("--assignment-code") ? PrintAssignmentCode(arguments)
+                                          : HandInCommand(arguments, speak);
   return std::nullopt;
 }
 
-std::optional<Assignment> AssignmentAsked(int argc, char** argv, QString& error) {
+std::optional<Assignment> AssignmentAsked(const CommandLine& arguments, QString& error) {
   error.clear();
-  for (int i = 1; i < argc; ++i) {
-    if (std::string_view(argv[i]) != "--assignment") continue;
-    if (i + 1 >= argc) {
-      error = QStringLiteral("--assignment needs a code");
-      return std::nullopt;
-    }
-    const AssignmentReading reading = ReadAssignmentCode(argv[i + 1]);
-    if (!reading.assignment)
-      error = QStringLiteral("--assignment %1: %2")
-                  .arg(QString::fromStdString(Shown(argv[i + 1])),
-                       QString::fromStdString(reading.error));
-    return reading.assignment;
+  const GivenOption* given = arguments.First("--assignment");
+  if (given == nullptr) return std::nullopt;
+  if (given->Missing()) {
+    error = QStringLiteral("--assignment needs a code");
+    return std::nullopt;
   }
-  return std::nullopt;
+  const AssignmentReading reading = ReadAssignmentCode(*given->value);
+  if (!reading.assignment)
+    error = QStringLiteral("--assignment %1: %2")
+                .arg(QString::fromStdString(Shown(*given->value)),
+                     QString::fromStdString(reading.error));
+  return reading.assignment;
 }
 
 std::vector<ClassSetProblem> AssignmentClassSet(const Assignment& assignment,

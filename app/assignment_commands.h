@@ -17,6 +17,7 @@
 
 namespace ohmira {
 
+class CommandLine;
 class HistoryRecorder;
 class ProgressStore;
 
@@ -24,11 +25,11 @@ class ProgressStore;
 // history; both without a display, then end. The exit status when the arguments ask for one of
 // them, nullopt when they do not.
 // `speak` installs the interface's language once the application object exists.
-std::optional<int> RunAssignmentCommand(int argc, char** argv, const std::function<void()>& speak);
+std::optional<int> RunAssignmentCommand(CommandLine& arguments, const std::function<void()>& speak);
 
 // The assignment --assignment names, when the arguments hold one; `error` says what is wrong
 // with a code that has a mistake (and the result is then empty too).
-std::optional<Assignment> AssignmentAsked(int argc, char** argv, QString& error);
+std::optional<Assignment> AssignmentAsked(const CommandLine& arguments, QString& error);
 
 // The assignment's problems as a class set, for a worksheet or quiz file; `choices` takes the
 // assignment's exercises, level and count, which the sheets print.

@@ -9,12 +9,11 @@
 #include <QRandomGenerator>
 #include <QString>
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <utility>
 
 #include "app/classroom_commands.h"
-#include "app/command_words.h"
+#include "app/command_line.h"
 #include "engine/own_circuit_code.h"
 #include "shell/forms.h"
 #include "shell/qt_wording.h"
@@ -91,25 +90,21 @@ CircuitAsked ReadCircuitArgument(std::string_view text) {
 namespace {
 
 // The check itself; a bad value's line goes to `failed`.
-std::optional<int> CheckCircuit(int argc, char** argv, std::optional<CircuitAsked>& asked,
+std::optional<int> CheckCircuit(const CommandLine& arguments, std::optional<CircuitAsked>& asked,
                                 std::string& failed) {
   const auto Fail = [&failed](const std::string& line) {
     failed = line;
     return 2;
   };
   asked.reset();
-  const char* option = nullptr;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view argument = argv[i];
-    if (argument != kCircuit && argument != kCircuitFile) continue;
-    if (option != nullptr)
-      return Fail(CommandWords(
-          QT_TRANSLATE_NOOP("CommandLine", "give one --circuit or --circuit-file, not two")));
-    option = argument == kCircuit ? kCircuit : kCircuitFile;
-    if (i + 1 >= argc)
-      return Fail(CommandWords(QT_TRANSLATE_NOOP("CommandLine", "%1 needs a value"), {option}));
-    const std::string_view value = argv[++i];
-    if (option == kCircuit) {
+  const GivenOption* option = nullptr;
+  for (const GivenOption& given : arguments.Given()) {
+    if (!given.Is(kCircuit) && !given.Is(kCircuitFile)) continue;
+    if (option != nullptr) return Fail("give one --circuit or --circuit-file, not two");
+    option = &given;
+    if (given.Missing()) return Fail(given.NeedsLine());
+    const std::string_view value = *given.value;
+    if (given.Is(kCircuit)) {
       CircuitAsked read = ReadCircuitArgument(value);
       if (!read.setting) return Fail("--circuit \"" + Shown(value) + "\": " + read.error);
       asked = std::move(read);
@@ -123,34 +118,29 @@ std::optional<int> CheckCircuit(int argc, char** argv, std::optional<CircuitAske
     }
   }
   if (option != nullptr) {
-    if (const char* other = ClassroomOutputAsked(argc, argv))
-      return Fail(CommandWords(
-          QT_TRANSLATE_NOOP("CommandLine", "%1 opens a window; it does not go with %2"),
-          {option, other}));
-    for (int i = 1; i < argc; ++i)
-      if (std::strcmp(argv[i], "--export-progress") == 0 ||
-          std::strcmp(argv[i], "--export-answers") == 0)
-        return Fail(CommandWords(
-            QT_TRANSLATE_NOOP("CommandLine", "%1 opens a window; it does not go with %2"),
-            {option, argv[i]}));
+    const GivenOption* other = ClassroomOutputAsked(arguments);
+    if (other == nullptr) other = arguments.FirstOf({"--export-progress", "--export-answers"});
+    if (other != nullptr)
+      return Fail(std::string(option->text) + " opens a window; it does not go with " +
+                  std::string(other->text));
   }
   return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<int> CheckCircuitCommand(int argc, char** argv, std::optional<CircuitAsked>& asked,
+std::optional<int> CheckCircuitCommand(CommandLine& arguments, std::optional<CircuitAsked>& asked,
                                        const std::function<void()>& speak) {
   std::string failed;
-  std::optional<int> status = CheckCircuit(argc, argv, asked, failed);
+  std::optional<int> status = CheckCircuit(arguments, asked, failed);
   // Checked without an application, which a good circuit does not wait for; a bad one is told
   // again in the interface's language, which needs one, before the program ends.
   if (status && speak && QCoreApplication::instance() == nullptr) {
     int qtArgc = 1;
-    const QCoreApplication app(qtArgc, argv);
+    const QCoreApplication app(qtArgc, arguments.QtArgv());
     speak();
     failed.clear();
-    status = CheckCircuit(argc, argv, asked, failed);
+    status = CheckCircuit(arguments, asked, failed);
   }
   if (!failed.empty()) std::fprintf(stderr, "ohmira: %s\n", failed.c_str());
   return status;

@@ -13,6 +13,7 @@
 
 namespace ohmira {
 
+class CommandLine;
 class Forms;
 
 // What --circuit takes: a circuit code ("C4B0R-..."; anything that does not start with R or a
@@ -31,7 +32,7 @@ CircuitAsked ReadCircuitArgument(std::string_view text);
 // the exit status 2, with one line on standard error, for a bad one or for either beside another
 // command; nullopt to start, `asked` then holding the circuit to open, if any. A bad one's line is
 // in the interface's language, which `speak` installs.
-std::optional<int> CheckCircuitCommand(int argc, char** argv, std::optional<CircuitAsked>& asked,
+std::optional<int> CheckCircuitCommand(CommandLine& arguments, std::optional<CircuitAsked>& asked,
                                        const std::function<void()>& speak = {});
 
 // Opens the circuit asked for as the first window; values still to be drawn are drawn at the

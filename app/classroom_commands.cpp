@@ -5,7 +5,6 @@
 #include "app/classroom_commands.h"
 
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -19,6 +18,7 @@
 #include <sys/stat.h>
 
 #include "app/assignment_commands.h"
+#include "app/command_line.h"
 #include "app/program_names.h"
 #include "classroom/assignment_windows.h"
 #include "classroom/chosen_file.h"
@@ -116,10 +116,6 @@ QSize PaintPicture(QPainter& painter, const ClassSetProblem& item, const NumberS
   return frame.size();
 }
 
-// A command's line in the interface's language: the translator is installed before the options
-// are read, so that a wrong option is told in the language asked. English is the text itself.
-QString Say(const char* source) { return QCoreApplication::translate("CommandLine", source); }
-
 bool Fail(const QString& line) {
   std::fprintf(stderr, "ohmira: %s\n", line.toLocal8Bit().constData());
   return false;
@@ -168,10 +164,6 @@ constexpr OutputOption kOutputs[] = {
     {"--class-report", Output::Report},
 };
 
-// The choices of a class set, which say nothing to a class report.
-constexpr std::string_view kChoiceOptions[] = {
-    "--exercise", "--count", "--seed", "--level", "--names", "--per-learner", "--no-answers"};
-
 struct Command {
   Output output = Output::None;
   std::string_view outputOption;
@@ -186,170 +178,143 @@ struct Command {
   std::optional<Assignment> assignment;
 };
 
+QByteArray Bytes(std::string_view text) {
+  return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 // Reads every classroom option; false, with the line on standard error, at the first bad one.
-bool Parse(int argc, char** argv, Command& command) {
+bool Parse(const CommandLine& arguments, Command& command) {
   bool countGiven = false;
   bool paperGiven = false;
   bool exerciseGiven = false;
   command.choices.paper = DefaultPaper();
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view option = argv[i];
-    const auto value = [&](std::string_view& into) {
-      if (i + 1 >= argc)
-        return Fail(Say(QT_TRANSLATE_NOOP("CommandLine", "%1 needs a value")).arg(Shown(option)));
-      into = argv[++i];
-      return true;
-    };
-    std::string_view text;
+  const bool writes =
+      arguments.FirstOf({"--worksheet", "--moodle-xml", "--class-report"}) != nullptr;
+  for (const GivenOption& given : arguments.Given()) {
+    // Qt's own options say nothing to a file; they do no harm either.
+    if (given.spec != nullptr && (given.spec->use & kQtOption) != 0) {
+      if (writes && given.Missing()) return Fail(QString::fromStdString(given.NeedsLine()));
+      continue;
+    }
+    if (given.spec == nullptr || (given.spec->use & (kClassroomOption | kAnyCommand)) == 0) {
+      if (!writes) continue;  // the window program's, told there
+      return Fail(QStringLiteral("%1 is not an option of a worksheet, quiz or report; "
+                                 "see ohmira --help")
+                      .arg(Shown(given.text)));
+    }
+    if ((given.spec->use & kClassroomOption) == 0) continue;
+    const std::string_view option = given.spec->name;
     const auto output = std::find_if(std::begin(kOutputs), std::end(kOutputs),
                                      [&](const OutputOption& each) { return each.name == option; });
-    const bool choice = std::find(std::begin(kChoiceOptions), std::end(kChoiceOptions), option) !=
-                        std::end(kChoiceOptions);
-    if (choice) command.choicesGiven.push_back(option);
+    if ((given.spec->use & kChoiceOption) != 0) command.choicesGiven.push_back(option);
+    if (output != std::end(kOutputs) && command.output != Output::None)
+      return Fail(QStringLiteral("give only one of --worksheet, --moodle-xml and --class-report"));
+    if (given.Missing()) return Fail(QString::fromStdString(given.NeedsLine()));
+    const std::string_view text = given.value.value_or(std::string_view());
     if (output != std::end(kOutputs)) {
-      if (command.output != Output::None)
-        return Fail(Say(QT_TRANSLATE_NOOP(
-            "CommandLine", "give only one of --worksheet, --moodle-xml and --class-report")));
-      if (!value(text)) return false;
       command.output = output->output;
       command.outputOption = output->name;
-      command.target = QByteArray(text.data(), static_cast<qsizetype>(text.size()));
-      if (command.output == Output::Report)
-        while (i + 1 < argc && std::string_view(argv[i + 1]).substr(0, 2) != "--")
-          command.inputs.emplace_back(argv[++i]);
+      command.target = Bytes(text);
+      for (const std::string_view file : given.files) command.inputs.push_back(Bytes(file));
     } else if (option == "--assignment") {
-      if (!value(text)) return false;  // read whole by AssignmentAsked
-      command.assignmentGiven = true;
+      command.assignmentGiven = true;  // read whole by AssignmentAsked
     } else if (option == "--problem") {
-      if (!value(text)) return false;
       command.problem = text;
     } else if (option == "--exercise") {
-      if (!value(text)) return false;
       if (const auto exercise = ExerciseChoiceFromKey(Shown(text))) {
         command.choices.exercise = *exercise;
         exerciseGiven = true;
       } else if (const std::optional<bool> read = ReadCircuitAsked(text, command.choices.circuits);
                  !read) {
-        return Fail(
-            Say(QT_TRANSLATE_NOOP("CommandLine",
-                                  "--exercise takes series, parallel, series-parallel or mixed, "
-                                  "not \"%1\""))
-                .arg(Shown(text)));
+        return Fail(QStringLiteral("--exercise takes series, parallel, series-parallel or mixed, "
+                                   "not \"%1\"")
+                        .arg(Shown(text)));
       } else if (!*read) {
         return false;
       }
     } else if (option == "--count") {
-      if (!value(text)) return false;
       std::uint64_t count = 0;
       if (!ReadWhole(text, count) || count < 1 || count > kMaxClassSet)
-        return Fail(Say(QT_TRANSLATE_NOOP("CommandLine",
-                                          "--count takes a whole number from 1 to %1, not \"%2\""))
+        return Fail(QStringLiteral("--count takes a whole number from 1 to %1, not \"%2\"")
                         .arg(kMaxClassSet)
                         .arg(Shown(text)));
       command.choices.count = static_cast<int>(count);
       countGiven = true;
     } else if (option == "--seed") {
-      if (!value(text)) return false;
       if (!ReadWhole(text, command.choices.seed))
-        return Fail(
-            Say(QT_TRANSLATE_NOOP("CommandLine",
-                                  "--seed takes a whole number from 0 to 18446744073709551615, "
-                                  "not \"%1\""))
-                .arg(Shown(text)));
+        return Fail(QStringLiteral("--seed takes a whole number from 0 to 18446744073709551615, "
+                                   "not \"%1\"")
+                        .arg(Shown(text)));
       command.seedGiven = true;
     } else if (option == "--level") {
-      if (!value(text)) return false;
       // The level's name as the menus write it, in any letter case.
       std::optional<Level> level;
       for (const Level each : Levels())
         if (SameKeyword(LevelName(each), text)) level = each;
       if (!level)
-        return Fail(
-            Say(QT_TRANSLATE_NOOP("CommandLine",
-                                  "--level takes classic, starter, standard or advanced, not "
-                                  "\"%1\""))
-                .arg(Shown(text)));
+        return Fail(QStringLiteral("--level takes classic, starter, standard or advanced, not "
+                                   "\"%1\"")
+                        .arg(Shown(text)));
       command.choices.level = *level;
     } else if (option == "--names") {
-      if (!value(text)) return false;
-      command.namesFile = QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+      command.namesFile = Bytes(text);
     } else if (option == "--no-answers") {
       command.choices.answers = false;
     } else if (option == "--paper") {
-      if (!value(text)) return false;
       const auto paper = PaperFromKey(Shown(text));
       if (!paper)
-        return Fail(Say(QT_TRANSLATE_NOOP("CommandLine", "--paper takes a4 or letter, not \"%1\""))
-                        .arg(Shown(text)));
+        return Fail(QStringLiteral("--paper takes a4 or letter, not \"%1\"").arg(Shown(text)));
       command.choices.paper = *paper;
       paperGiven = true;
     } else if (option == "--per-learner") {
-      if (!value(text)) return false;
       std::uint64_t parts = 0;
       if (!ReadWhole(text, parts) || parts < 1 || parts > kMaxPerLearner)
-        return Fail(
-            Say(QT_TRANSLATE_NOOP("CommandLine",
-                                  "--per-learner takes a whole number from 1 to %1, not \"%2\""))
-                .arg(kMaxPerLearner)
-                .arg(Shown(text)));
+        return Fail(QStringLiteral("--per-learner takes a whole number from 1 to %1, not \"%2\"")
+                        .arg(kMaxPerLearner)
+                        .arg(Shown(text)));
       command.choices.perLearner = static_cast<int>(parts);
-    } else if (command.output != Output::None) {
-      return Fail(Say(QT_TRANSLATE_NOOP("CommandLine",
-                                        "%1 is not an option of a worksheet, quiz or report; "
-                                        "see ohmira --help"))
-                      .arg(Shown(option)));
     }
   }
   if (!command.choices.circuits.empty()) {
     if (exerciseGiven)
-      return Fail(Say(QT_TRANSLATE_NOOP("CommandLine",
-                                        "--exercise takes circuits or one of series, parallel, "
-                                        "series-parallel and mixed, not both")));
+      return Fail(
+          QStringLiteral("--exercise takes circuits or one of series, parallel, "
+                         "series-parallel and mixed, not both"));
     // A circuit holds its own level, seed and values; each learner's sheet holds every circuit.
     for (const std::string_view other : {"--seed", "--level", "--per-learner"})
       if (std::find(command.choicesGiven.begin(), command.choicesGiven.end(), other) !=
           command.choicesGiven.end())
-        return Fail(
-            Say(QT_TRANSLATE_NOOP("CommandLine",
-                                  "%1 does not go with a circuit given to --exercise, which "
-                                  "holds its own level and values"))
-                .arg(Shown(other)));
+        return Fail(QStringLiteral("%1 does not go with a circuit given to --exercise, which "
+                                   "holds its own level and values")
+                        .arg(Shown(other)));
     if (command.choices.circuits.size() > static_cast<std::size_t>(kMaxPerLearner))
-      return Fail(Say(QT_TRANSLATE_NOOP("CommandLine", "--exercise takes at most %1 circuits"))
-                      .arg(kMaxPerLearner));
+      return Fail(QStringLiteral("--exercise takes at most %1 circuits").arg(kMaxPerLearner));
   }
   if (command.assignmentGiven &&
       (!command.choicesGiven.empty() || command.output == Output::Report))
     return Fail(
-        Say(QT_TRANSLATE_NOOP("CommandLine",
-                              "--assignment gives the problems itself: it goes with --worksheet "
-                              "or --moodle-xml alone, without --exercise, --count, --seed, "
-                              "--level, --names, --per-learner or --no-answers")));
+        QStringLiteral("--assignment gives the problems itself: it goes with --worksheet "
+                       "or --moodle-xml alone, without --exercise, --count, --seed, "
+                       "--level, --names, --per-learner or --no-answers"));
   if (!command.choicesGiven.empty() && command.output == Output::None)
     return Fail(
-        Say(QT_TRANSLATE_NOOP("CommandLine",
-                              "--exercise, --count, --seed, --level, --names, --per-learner and "
-                              "--no-answers go with --worksheet or --moodle-xml")));
+        QStringLiteral("--exercise, --count, --seed, --level, --names, --per-learner and "
+                       "--no-answers go with --worksheet or --moodle-xml"));
   if (command.output == Output::Report && !command.choicesGiven.empty())
-    return Fail(
-        Say(QT_TRANSLATE_NOOP("CommandLine",
-                              "%1 does not go with --class-report, which reads the learners' "
-                              "files as they are"))
-            .arg(Shown(command.choicesGiven.front())));
+    return Fail(QStringLiteral("%1 does not go with --class-report, which reads the learners' "
+                               "files as they are")
+                    .arg(Shown(command.choicesGiven.front())));
   // A quiz is its answers: Moodle marks every box by them.
   if (!command.choices.answers && command.output == Output::Moodle)
     return Fail(
-        Say(QT_TRANSLATE_NOOP("CommandLine",
-                              "--no-answers goes with --worksheet; a quiz file needs its answers "
-                              "to mark the boxes")));
+        QStringLiteral("--no-answers goes with --worksheet; a quiz file needs its answers "
+                       "to mark the boxes"));
   if (paperGiven && command.output != Output::Worksheet)
-    return Fail(Say(QT_TRANSLATE_NOOP("CommandLine", "--paper goes with --worksheet")));
+    return Fail(QStringLiteral("--paper goes with --worksheet"));
   if (command.output == Output::Report && command.inputs.empty())
-    return Fail(Say(QT_TRANSLATE_NOOP(
-        "CommandLine", "--class-report needs the learners' CSV files after its output")));
+    return Fail(QStringLiteral("--class-report needs the learners' CSV files after its output"));
   if (!command.namesFile.isEmpty() && countGiven)
-    return Fail(Say(QT_TRANSLATE_NOOP(
-        "CommandLine", "--names gives one problem to each learner; leave out --count")));
+    return Fail(QStringLiteral("--names gives one problem to each learner; leave out --count"));
   return true;
 }
 
@@ -432,52 +397,31 @@ CircuitOption ReadCircuitOption(std::string_view option, std::string_view text) 
   return circuit;
 }
 
-const char* ClassroomOutputAsked(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i)
-    for (const OutputOption& each : kOutputs)
-      if (each.name == argv[i]) return each.name.data();
+const GivenOption* ClassroomOutputAsked(const CommandLine& arguments) {
+  if (const GivenOption* output =
+          arguments.FirstOf({"--worksheet", "--moodle-xml", "--class-report"}))
+    return output;
   // The commands that open a window or write a file of their own.
-  for (int i = 1; i < argc; ++i)
-    for (const char* other : {"--problem", "--assignment", "--hand-in", "--assignment-code"})
-      if (std::string_view(argv[i]) == other) return other;
-  return nullptr;
+  return arguments.FirstOf({"--problem", "--assignment", "--hand-in", "--assignment-code"});
 }
 
-std::optional<int> RunClassroomCommand(int argc, char** argv, const std::function<void()>& speak) {
-  // A command that writes a file has the language's translator before its options are read, in
-  // an application of its own until the painting one replaces it.
-  const bool writes = std::any_of(argv + 1, argv + argc, [](const char* argument) {
-    return std::any_of(std::begin(kOutputs), std::end(kOutputs),
-                       [argument](const OutputOption& each) { return each.name == argument; });
-  });
-  int qtArgc = 1;
-  std::optional<QCoreApplication> words;
-  if (writes) {
-    words.emplace(qtArgc, argv);
-    SetProgramNames();
-    speak();
-  }
+std::optional<int> RunClassroomCommand(CommandLine& arguments, const std::function<void()>& speak) {
   Command command;
-  if (!Parse(argc, argv, command)) return 2;
+  if (!Parse(arguments, command)) return 2;
   if (command.assignmentGiven) {
     QString error;
-    command.assignment = AssignmentAsked(argc, argv, error);
+    command.assignment = AssignmentAsked(arguments, error);
     if (!command.assignment) return Fail(error), 2;
-    if (command.problem)
-      return Fail(
-                 Say(QT_TRANSLATE_NOOP("CommandLine", "give --problem or --assignment, not both"))),
-             2;
+    if (command.problem) return Fail(QStringLiteral("give --problem or --assignment, not both")), 2;
   }
   if (command.problem) {
     QString error;
     if (!CodeFrom(*command.problem, error)) {
-      Fail(Say(QT_TRANSLATE_NOOP("CommandLine", "--problem %1: %2"))
-               .arg(Shown(*command.problem), ShownText(error, 200)));
+      Fail(QStringLiteral("--problem %1: %2").arg(Shown(*command.problem), ShownText(error, 200)));
       return 2;
     }
     if (command.output != Output::None)
-      return Fail(Say(QT_TRANSLATE_NOOP(
-                 "CommandLine", "--problem opens a window; it does not go with a file to write"))),
+      return Fail(QStringLiteral("--problem opens a window; it does not go with a file to write")),
              2;
   }
   if (command.output == Output::None) return std::nullopt;
@@ -490,33 +434,37 @@ std::optional<int> RunClassroomCommand(int argc, char** argv, const std::functio
   if (!command.namesFile.isEmpty() &&
       !ReadNamesFileNative(command.namesFile, command.choices.names, error))
     return Fail(error), 2;
-  words.reset();
   // Painting needs fonts, not a screen.
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(qtArgc, argv);
+  int qtArgc = 1;
+  QGuiApplication app(qtArgc, arguments.QtArgv());
   SetProgramNames();
   speak();
   return WriteOutput(command);
 }
 
-void ShowFirstWindow(Forms& forms, int argc, char** argv) {
+void ShowFirstWindow(Forms& forms, const CommandLine& arguments) {
   QString unused;
-  if (const auto assignment = AssignmentAsked(argc, argv, unused)) {
+  if (const auto assignment = AssignmentAsked(arguments, unused)) {
     if (assignment->circuits.empty()) {
       forms.OpenAssignment(*assignment);
       return;
     }
     std::fprintf(stderr, "ohmira: %s\n", CircuitsAssignmentNote().toLocal8Bit().constData());
   }
-  for (int i = 1; i + 1 < argc; ++i) {
-    if (std::string_view(argv[i]) != "--problem") continue;
+  for (const GivenOption& given : arguments.Given()) {
+    if (!given.Is("--problem") || !given.value) continue;
     QString error;
-    if (const auto code = CodeFrom(argv[i + 1], error)) {
+    if (const auto code = CodeFrom(*given.value, error)) {
       forms.OpenProblem(*code);
       return;
     }
   }
   forms.Show(QString::fromLatin1(window_names::kOhmiraIntro));
+}
+
+void ShowFirstWindow(Forms& forms, int argc, char** argv) {
+  ShowFirstWindow(forms, CommandLine(argc, argv));
 }
 
 }  // namespace ohmira

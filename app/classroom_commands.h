@@ -14,20 +14,25 @@
 
 namespace ohmira {
 
+class CommandLine;
 class Forms;
+struct GivenOption;
 
 // The classroom's command-line options: --worksheet, --moodle-xml and --class-report write their
 // file without a window or a display and end; --problem CODE starts in the code's exercise. The
 // exit status when the arguments ask for a file or hold a bad value, nullopt when the program is
 // to start as usual.
 // `speak` installs the interface's language once the application object exists.
-std::optional<int> RunClassroomCommand(int argc, char** argv, const std::function<void()>& speak);
+std::optional<int> RunClassroomCommand(CommandLine& arguments, const std::function<void()>& speak);
 
-// The classroom option that writes a file or opens a problem, so that a command that also asks
-// for an export is refused; null when there is none.
-const char* ClassroomOutputAsked(int argc, char** argv);
+// The classroom option that writes a file, else the option of another command that opens a
+// window or writes a file of its own, so that a command that goes with none of them is refused;
+// null when there is none.
+const GivenOption* ClassroomOutputAsked(const CommandLine& arguments);
 
-// Opens the first window: --problem's exercise with its problem, else the main menu.
+// Opens the first window: --assignment's first problem or --problem's exercise with its problem,
+// else the main menu.
+void ShowFirstWindow(Forms& forms, const CommandLine& arguments);
 void ShowFirstWindow(Forms& forms, int argc, char** argv);
 
 // A circuit code ("C...") or a circuit file named on the command line, read and made into its

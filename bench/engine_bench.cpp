@@ -126,7 +126,7 @@ std::vector<std::string> MixedMistakes(Circuit circuit, const Problem& problem) 
   return typed;
 }
 
-void DiagnosisOf(benchmark::State& state, Circuit circuit, bool record) {
+void CauseClassOf(benchmark::State& state, Circuit circuit, bool record) {
   std::array<Problem, 16> problems;
   std::array<std::vector<std::string>, 16> typed;
   std::array<std::vector<BoxDiagnosis>, 16> diagnoses;
@@ -152,16 +152,18 @@ void DiagnosisOf(benchmark::State& state, Circuit circuit, bool record) {
 }
 
 // Diagnosing a check of 15 boxes with every kind of mistake (goal: under 20 µs).
-void BM_ParallelDiagnosis(benchmark::State& state) { DiagnosisOf(state, Circuit::Parallel, false); }
+void BM_ParallelDiagnosis(benchmark::State& state) {
+  CauseClassOf(state, Circuit::Parallel, false);
+}
 void BM_SeriesParallelDiagnosis(benchmark::State& state) {
-  DiagnosisOf(state, Circuit::SeriesParallel, false);
+  CauseClassOf(state, Circuit::SeriesParallel, false);
 }
 // The worked solution worded from that check's record (goal: under 20 µs).
 void BM_ParallelWorkedSolutionFromRecord(benchmark::State& state) {
-  DiagnosisOf(state, Circuit::Parallel, true);
+  CauseClassOf(state, Circuit::Parallel, true);
 }
 void BM_SeriesParallelWorkedSolutionFromRecord(benchmark::State& state) {
-  DiagnosisOf(state, Circuit::SeriesParallel, true);
+  CauseClassOf(state, Circuit::SeriesParallel, true);
 }
 BENCHMARK(BM_ParallelDiagnosis);
 BENCHMARK(BM_SeriesParallelDiagnosis);

@@ -802,7 +802,7 @@ std::optional<CheckEvidence> EvidenceOf(const ReportProblem& problem, std::int64
       one.carriedForward = true;
       one.followsFrom = BoxIndex(*circuit, cause.followsFrom);
     }
-    one.typingSlip = !box.right && ClassOf(cause.kind) == CauseClass::Typing;
+    one.typingSlip = !box.right && ClassOf(cause.kind) == CauseClass::Slip;
     evidence.boxes.push_back(one);
   }
   return evidence;

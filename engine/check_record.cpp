@@ -28,7 +28,7 @@ CheckRecord MakeCheckRecord(Circuit circuit, const Problem& problem,
     }
     box.right = marking.right[i];
     box.expected = expected[i];
-    box.diagnosis = DiagnosisOf(diagnoses[i]);
+    box.diagnosis = CauseClassOf(diagnoses[i]);
     box.cause = std::move(diagnoses[i]);
     record.boxes.push_back(std::move(box));
   }

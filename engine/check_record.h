@@ -29,7 +29,7 @@ struct CheckedBox {
   // Why the box holds what it holds: the one diagnosis of this check, which the worked
   // solution, the box's tooltip, the speech, the history and every report render or count.
   BoxDiagnosis cause{};
-  Diagnosis diagnosis = Diagnosis::None;  // its kind in brief, as the worked solution groups it
+  CauseClass diagnosis = CauseClass::None;  // its kind in brief, as the worked solution groups it
   int hintRungs = 0;  // the hint's rungs shown for this box of the problem, 0 to 3
 };
 

@@ -45,7 +45,7 @@ constexpr QuantityInfo kParallelQuantities[] = {
     {"P4", QT_TRANSLATE_NOOP("Quantities", "power in R4"), "W"},
 };
 
-constexpr QuantityInfo kCombinedQuantities[] = {
+constexpr QuantityInfo kSeriesParallelQuantities[] = {
     {"RT", QT_TRANSLATE_NOOP("Quantities", "total resistance"), kOhm},
     {"It", QT_TRANSLATE_NOOP("Quantities", "total current"), "A"},
     {"Pt", QT_TRANSLATE_NOOP("Quantities", "total power"), "W"},
@@ -70,6 +70,9 @@ struct Formula {
   Evaluate evaluate = nullptr;
   // Shown in the step; a way a learner may also take (PR1 = VR1 × It) is only tried for credit.
   bool shown = true;
+  // The results on the way it names, each with its own formula after it: "RT = R1 + Rp, where
+  // Rp = ... and R34 = ...".
+  std::array<int, 2> where{-1, -1};
 };
 
 struct StepSpec {
@@ -406,187 +409,214 @@ constexpr Misconception kParallelMisconceptions[] = {
 // --- Series-parallel ------------------------------------------------------------------------
 
 template <int k>
-double CombinedPower(const Inputs& x) {
-  return x.box[combined::V(k)] * x.box[combined::I(k)];
+double SeriesParallelPower(const Inputs& x) {
+  return x.box[series_parallel::V(k)] * x.box[series_parallel::I(k)];
 }
 template <int k>
-double CombinedPowerFromCurrent(const Inputs& x) {
-  return x.box[combined::I(k)] * x.box[combined::I(k)] * x.r[k];
+double SeriesParallelPowerFromCurrent(const Inputs& x) {
+  return x.box[series_parallel::I(k)] * x.box[series_parallel::I(k)] * x.r[k];
 }
 template <int k>
-double CombinedPowerFromVoltage(const Inputs& x) {
-  return x.box[combined::V(k)] * x.box[combined::V(k)] / x.r[k];
+double SeriesParallelPowerFromVoltage(const Inputs& x) {
+  return x.box[series_parallel::V(k)] * x.box[series_parallel::V(k)] / x.r[k];
 }
 // R3 and R4 share the branch voltage VR2 as their resistances stand to R34.
 template <int k>
-double CombinedBranchShare(const Inputs& x) {
-  return x.box[combined::V(2)] * x.r[k] / x.r34;
+double SeriesParallelBranchShare(const Inputs& x) {
+  return x.box[series_parallel::V(2)] * x.r[k] / x.r34;
 }
 
-constexpr StepSpec kCombinedSteps[] = {
-    {combined::RT,
-     {{{"{RT} = {R1} + {Rp}, where Rp = 1 / (1/{R2} + 1/{R34}) and R34 = {R3} + {R4}",
-        [](const Inputs& x) { return x.r[1] + x.rp; }}}}},
-    {combined::IT,
-     {{{"{It} = {Vs} / {RT}", [](const Inputs& x) { return x.vs / x.box[combined::RT]; }}}}},
-    {combined::PT,
-     {{{"{Pt} = {Vs} \xC3\x97 {It}", [](const Inputs& x) { return x.vs * x.box[combined::IT]; }},
+constexpr StepSpec kSeriesParallelSteps[] = {
+    {series_parallel::RT,
+     {{{"{RT} = {R1} + {Rp}", [](const Inputs& x) { return x.r[1] + x.rp; }, true, {kRp, kR34}}}}},
+    {series_parallel::IT,
+     {{{"{It} = {Vs} / {RT}", [](const Inputs& x) { return x.vs / x.box[series_parallel::RT]; }}}}},
+    {series_parallel::PT,
+     {{{"{Pt} = {Vs} \xC3\x97 {It}",
+        [](const Inputs& x) { return x.vs * x.box[series_parallel::IT]; }},
        {"{Pt} = {It} \xC3\x97 {It} \xC3\x97 {RT}",
         [](const Inputs& x) {
-          return x.box[combined::IT] * x.box[combined::IT] * x.box[combined::RT];
+          return x.box[series_parallel::IT] * x.box[series_parallel::IT] *
+                 x.box[series_parallel::RT];
         },
         false},
        {"{Pt} = {Vs} \xC3\x97 {Vs} / {RT}",
-        [](const Inputs& x) { return x.vs * x.vs / x.box[combined::RT]; }, false},
+        [](const Inputs& x) { return x.vs * x.vs / x.box[series_parallel::RT]; }, false},
        {"{Pt} = {PR1} + {PR2} + {PR3} + {PR4}",
         [](const Inputs& x) {
-          return x.box[combined::P(1)] + x.box[combined::P(2)] + x.box[combined::P(3)] +
-                 x.box[combined::P(4)];
+          return x.box[series_parallel::P(1)] + x.box[series_parallel::P(2)] +
+                 x.box[series_parallel::P(3)] + x.box[series_parallel::P(4)];
         },
         false}}}},
-    {combined::V(1),
+    {series_parallel::V(1),
      {{{"{VR1} = {It} \xC3\x97 {R1}",
-        [](const Inputs& x) { return x.box[combined::IT] * x.r[1]; }}}}},
-    {combined::I(1),
-     {{{"{IR1} = {It}", [](const Inputs& x) { return x.box[combined::IT]; }},
-       {"{IR1} = {VR1} / {R1}", [](const Inputs& x) { return x.box[combined::V(1)] / x.r[1]; },
-        false}}}},
-    {combined::V(2),
-     {{{"{VR2} = {It} \xC3\x97 {Rp}", [](const Inputs& x) { return x.box[combined::IT] * x.rp; }},
+        [](const Inputs& x) { return x.box[series_parallel::IT] * x.r[1]; }}}}},
+    {series_parallel::I(1),
+     {{{"{IR1} = {It}", [](const Inputs& x) { return x.box[series_parallel::IT]; }},
+       {"{IR1} = {VR1} / {R1}",
+        [](const Inputs& x) { return x.box[series_parallel::V(1)] / x.r[1]; }, false}}}},
+    {series_parallel::V(2),
+     {{{"{VR2} = {It} \xC3\x97 {Rp}",
+        [](const Inputs& x) { return x.box[series_parallel::IT] * x.rp; }},
        {"{VR2} = {Vs} \xE2\x88\x92 {VR1}",
-        [](const Inputs& x) { return x.vs - x.box[combined::V(1)]; }},
+        [](const Inputs& x) { return x.vs - x.box[series_parallel::V(1)]; }},
        {"{VR2} = {Vs} \xE2\x88\x92 {It} \xC3\x97 {R1}",
-        [](const Inputs& x) { return x.vs - x.box[combined::IT] * x.r[1]; }, false}}}},
-    {combined::I(2),
-     {{{"{IR2} = {VR2} / {R2}", [](const Inputs& x) { return x.box[combined::V(2)] / x.r[2]; }}}}},
-    {combined::I(3),
-     {{{"{IR3} = {VR2} / {R34}", [](const Inputs& x) { return x.box[combined::V(2)] / x.r34; }},
+        [](const Inputs& x) { return x.vs - x.box[series_parallel::IT] * x.r[1]; }, false}}}},
+    {series_parallel::I(2),
+     {{{"{IR2} = {VR2} / {R2}",
+        [](const Inputs& x) { return x.box[series_parallel::V(2)] / x.r[2]; }}}}},
+    {series_parallel::I(3),
+     {{{"{IR3} = {VR2} / {R34}",
+        [](const Inputs& x) { return x.box[series_parallel::V(2)] / x.r34; }},
        {"{IR3} = {It} \xE2\x88\x92 {IR2}",
-        [](const Inputs& x) { return x.box[combined::IT] - x.box[combined::I(2)]; }}}}},
-    {combined::V(3),
+        [](const Inputs& x) {
+          return x.box[series_parallel::IT] - x.box[series_parallel::I(2)];
+        }}}}},
+    {series_parallel::V(3),
      {{{"{VR3} = {IR3} \xC3\x97 {R3}",
-        [](const Inputs& x) { return x.box[combined::I(3)] * x.r[3]; }},
-       {"{VR3} = {VR2} \xC3\x97 {R3} / {R34}", CombinedBranchShare<3>, false}}}},
-    {combined::V(4),
+        [](const Inputs& x) { return x.box[series_parallel::I(3)] * x.r[3]; }},
+       {"{VR3} = {VR2} \xC3\x97 {R3} / {R34}", SeriesParallelBranchShare<3>, false}}}},
+    {series_parallel::V(4),
      {{{"{VR4} = {IR3} \xC3\x97 {R4}",
-        [](const Inputs& x) { return x.box[combined::I(3)] * x.r[4]; }},
+        [](const Inputs& x) { return x.box[series_parallel::I(3)] * x.r[4]; }},
        {"{VR4} = {VR2} \xE2\x88\x92 {VR3}",
-        [](const Inputs& x) { return x.box[combined::V(2)] - x.box[combined::V(3)]; }},
-       {"{VR4} = {VR2} \xC3\x97 {R4} / {R34}", CombinedBranchShare<4>, false}}}},
+        [](const Inputs& x) {
+          return x.box[series_parallel::V(2)] - x.box[series_parallel::V(3)];
+        }},
+       {"{VR4} = {VR2} \xC3\x97 {R4} / {R34}", SeriesParallelBranchShare<4>, false}}}},
     // The help page gives IR4 = IR3; the marking works it back from VR4, so it comes after VR4.
-    {combined::I(4),
-     {{{"{IR4} = {IR3}", [](const Inputs& x) { return x.box[combined::I(3)]; }},
-       {"{IR4} = {VR4} / {R4}", [](const Inputs& x) { return x.box[combined::V(4)] / x.r[4]; }},
-       {"{IR4} = {VR2} / {R34}", [](const Inputs& x) { return x.box[combined::V(2)] / x.r34; },
-        false},
+    {series_parallel::I(4),
+     {{{"{IR4} = {IR3}", [](const Inputs& x) { return x.box[series_parallel::I(3)]; }},
+       {"{IR4} = {VR4} / {R4}",
+        [](const Inputs& x) { return x.box[series_parallel::V(4)] / x.r[4]; }},
+       {"{IR4} = {VR2} / {R34}",
+        [](const Inputs& x) { return x.box[series_parallel::V(2)] / x.r34; }, false},
        {"{IR4} = {It} \xE2\x88\x92 {IR2}",
-        [](const Inputs& x) { return x.box[combined::IT] - x.box[combined::I(2)]; }, false}}}},
+        [](const Inputs& x) { return x.box[series_parallel::IT] - x.box[series_parallel::I(2)]; },
+        false}}}},
     // IR1 = It and IR4 = IR3: a learner may take either, and work a power from a current or a
     // voltage alone.
-    {combined::P(1),
-     {{{"{PR1} = {VR1} \xC3\x97 {IR1}", CombinedPower<1>},
+    {series_parallel::P(1),
+     {{{"{PR1} = {VR1} \xC3\x97 {IR1}", SeriesParallelPower<1>},
        {"{PR1} = {VR1} \xC3\x97 {It}",
-        [](const Inputs& x) { return x.box[combined::V(1)] * x.box[combined::IT]; }, false},
-       {"{PR1} = {IR1} \xC3\x97 {IR1} \xC3\x97 {R1}", CombinedPowerFromCurrent<1>, false},
-       {"{PR1} = {It} \xC3\x97 {It} \xC3\x97 {R1}",
-        [](const Inputs& x) { return x.box[combined::IT] * x.box[combined::IT] * x.r[1]; }, false},
-       {"{PR1} = {VR1} \xC3\x97 {VR1} / {R1}", CombinedPowerFromVoltage<1>, false}}}},
-    {combined::P(2),
-     {{{"{PR2} = {VR2} \xC3\x97 {IR2}", CombinedPower<2>},
-       {"{PR2} = {VR2} \xC3\x97 {VR2} / {R2}",
-        [](const Inputs& x) { return x.box[combined::V(2)] * x.box[combined::V(2)] / x.r[2]; },
+        [](const Inputs& x) { return x.box[series_parallel::V(1)] * x.box[series_parallel::IT]; },
         false},
-       {"{PR2} = {IR2} \xC3\x97 {IR2} \xC3\x97 {R2}", CombinedPowerFromCurrent<2>, false}}}},
-    {combined::P(3),
-     {{{"{PR3} = {VR3} \xC3\x97 {IR3}", CombinedPower<3>},
-       {"{PR3} = {IR3} \xC3\x97 {IR3} \xC3\x97 {R3}", CombinedPowerFromCurrent<3>, false},
-       {"{PR3} = {VR3} \xC3\x97 {VR3} / {R3}", CombinedPowerFromVoltage<3>, false},
+       {"{PR1} = {IR1} \xC3\x97 {IR1} \xC3\x97 {R1}", SeriesParallelPowerFromCurrent<1>, false},
+       {"{PR1} = {It} \xC3\x97 {It} \xC3\x97 {R1}",
+        [](const Inputs& x) {
+          return x.box[series_parallel::IT] * x.box[series_parallel::IT] * x.r[1];
+        },
+        false},
+       {"{PR1} = {VR1} \xC3\x97 {VR1} / {R1}", SeriesParallelPowerFromVoltage<1>, false}}}},
+    {series_parallel::P(2),
+     {{{"{PR2} = {VR2} \xC3\x97 {IR2}", SeriesParallelPower<2>},
+       {"{PR2} = {VR2} \xC3\x97 {VR2} / {R2}",
+        [](const Inputs& x) {
+          return x.box[series_parallel::V(2)] * x.box[series_parallel::V(2)] / x.r[2];
+        },
+        false},
+       {"{PR2} = {IR2} \xC3\x97 {IR2} \xC3\x97 {R2}", SeriesParallelPowerFromCurrent<2>, false}}}},
+    {series_parallel::P(3),
+     {{{"{PR3} = {VR3} \xC3\x97 {IR3}", SeriesParallelPower<3>},
+       {"{PR3} = {IR3} \xC3\x97 {IR3} \xC3\x97 {R3}", SeriesParallelPowerFromCurrent<3>, false},
+       {"{PR3} = {VR3} \xC3\x97 {VR3} / {R3}", SeriesParallelPowerFromVoltage<3>, false},
        {"{PR3} = {VR3} \xC3\x97 {IR4}",
-        [](const Inputs& x) { return x.box[combined::V(3)] * x.box[combined::I(4)]; }, false}}}},
-    {combined::P(4),
-     {{{"{PR4} = {VR4} \xC3\x97 {IR4}", CombinedPower<4>},
+        [](const Inputs& x) { return x.box[series_parallel::V(3)] * x.box[series_parallel::I(4)]; },
+        false}}}},
+    {series_parallel::P(4),
+     {{{"{PR4} = {VR4} \xC3\x97 {IR4}", SeriesParallelPower<4>},
        {"{PR4} = {VR4} \xC3\x97 {IR3}",
-        [](const Inputs& x) { return x.box[combined::V(4)] * x.box[combined::I(3)]; }, false},
-       {"{PR4} = {IR4} \xC3\x97 {IR4} \xC3\x97 {R4}", CombinedPowerFromCurrent<4>, false},
-       {"{PR4} = {VR4} \xC3\x97 {VR4} / {R4}", CombinedPowerFromVoltage<4>, false},
+        [](const Inputs& x) { return x.box[series_parallel::V(4)] * x.box[series_parallel::I(3)]; },
+        false},
+       {"{PR4} = {IR4} \xC3\x97 {IR4} \xC3\x97 {R4}", SeriesParallelPowerFromCurrent<4>, false},
+       {"{PR4} = {VR4} \xC3\x97 {VR4} / {R4}", SeriesParallelPowerFromVoltage<4>, false},
        {"{PR4} = {IR3} \xC3\x97 {IR3} \xC3\x97 {R4}",
-        [](const Inputs& x) { return x.box[combined::I(3)] * x.box[combined::I(3)] * x.r[4]; },
+        [](const Inputs& x) {
+          return x.box[series_parallel::I(3)] * x.box[series_parallel::I(3)] * x.r[4];
+        },
         false}}}},
 };
 
 template <int k>
-double CombinedPowerFromSource(const Inputs& x) {
-  return x.vs * x.box[combined::I(k)];
+double SeriesParallelPowerFromSource(const Inputs& x) {
+  return x.vs * x.box[series_parallel::I(k)];
 }
 template <int k>
-double CombinedPowerFromSourceSquared(const Inputs& x) {
+double SeriesParallelPowerFromSourceSquared(const Inputs& x) {
   return x.vs * x.vs / x.r[k];
 }
 
 template <int k>
-double CombinedPowerAsCurrent(const Inputs& x) {
-  return x.box[combined::V(k)] / x.r[k];
+double SeriesParallelPowerAsCurrent(const Inputs& x) {
+  return x.box[series_parallel::V(k)] / x.r[k];
 }
 template <int k>
-double CombinedPowerAsVoltage(const Inputs& x) {
-  return x.box[combined::I(k)] * x.r[k];
+double SeriesParallelPowerAsVoltage(const Inputs& x) {
+  return x.box[series_parallel::I(k)] * x.r[k];
 }
-double HalfOfTheTotal(const Inputs& x) { return x.box[combined::IT] / 2; }
+double HalfOfTheTotal(const Inputs& x) { return x.box[series_parallel::IT] / 2; }
 
-constexpr Misconception kCombinedMisconceptions[] = {
-    {combined::RT, SumOfFour, "all-four-added-as-if-in-series"},
-    {combined::RT,
+constexpr Misconception kSeriesParallelMisconceptions[] = {
+    {series_parallel::RT, SumOfFour, "all-four-added-as-if-in-series"},
+    {series_parallel::RT,
      [](const Inputs& x) { return x.r[1] + 1.0 / (1.0 / x.r[2] + 1.0 / x.r[3] + 1.0 / x.r[4]); },
      "r3-and-r4-taken-as-separate-branches"},
-    {combined::RT,
+    {series_parallel::RT,
      [](const Inputs& x) { return 1.0 / (1.0 / x.r[1] + 1.0 / x.r[2] + 1.0 / x.r34); },
      "r1-taken-as-a-branch"},
-    {combined::RT, [](const Inputs& x) { return x.r[1] + 1.0 / x.r[2] + 1.0 / x.r34; },
+    {series_parallel::RT, [](const Inputs& x) { return x.r[1] + 1.0 / x.r[2] + 1.0 / x.r34; },
      "1-r2-1-r34-is-1-divided-by-rp"},
-    {combined::RT, OneOver<combined::RT>, "this-is-1-divided-by-rt"},
-    {combined::RT, [](const Inputs& x) { return x.rp; }, "left-out-of-sum", 1},
-    {combined::IT, [](const Inputs& x) { return x.vs / SumOfFour(x); },
+    {series_parallel::RT, OneOver<series_parallel::RT>, "this-is-1-divided-by-rt"},
+    {series_parallel::RT, [](const Inputs& x) { return x.rp; }, "left-out-of-sum", 1},
+    {series_parallel::IT, [](const Inputs& x) { return x.vs / SumOfFour(x); },
      "worked-from-all-four-resistances-added-as-if-in-series"},
-    {combined::IT, OneOver<combined::RT>, "current-as-1-over-r"},
-    {combined::PT, [](const Inputs& x) { return x.vs / x.box[combined::RT]; }, "power-as-current"},
-    {combined::V(1), SourceVoltage, "the-whole-source-voltage-put-across-r1"},
-    {combined::I(1), CurrentFromSource<1>, "r1-does-not-have-the-whole-source-voltage"},
-    {combined::V(2), SourceVoltage, "r1-takes-part-of-the-source-voltage"},
-    {combined::V(2), [](const Inputs& x) { return x.vs / 2; }, "equal-shares"},
-    {combined::I(2), [](const Inputs& x) { return x.box[combined::IT]; },
+    {series_parallel::IT, OneOver<series_parallel::RT>, "current-as-1-over-r"},
+    {series_parallel::PT, [](const Inputs& x) { return x.vs / x.box[series_parallel::RT]; },
+     "power-as-current"},
+    {series_parallel::V(1), SourceVoltage, "the-whole-source-voltage-put-across-r1"},
+    {series_parallel::I(1), CurrentFromSource<1>, "r1-does-not-have-the-whole-source-voltage"},
+    {series_parallel::V(2), SourceVoltage, "r1-takes-part-of-the-source-voltage"},
+    {series_parallel::V(2), [](const Inputs& x) { return x.vs / 2; }, "equal-shares"},
+    {series_parallel::I(2), [](const Inputs& x) { return x.box[series_parallel::IT]; },
      "a-branch-current-given-the-total-current"},
-    {combined::I(2), CurrentFromSource<2>, "r2-does-not-have-the-whole-source-voltage"},
-    {combined::I(2), HalfOfTheTotal, "split-in-half"},
-    {combined::I(3), [](const Inputs& x) { return x.box[combined::IT]; },
+    {series_parallel::I(2), CurrentFromSource<2>, "r2-does-not-have-the-whole-source-voltage"},
+    {series_parallel::I(2), HalfOfTheTotal, "split-in-half"},
+    {series_parallel::I(3), [](const Inputs& x) { return x.box[series_parallel::IT]; },
      "a-branch-current-given-the-total-current"},
-    {combined::I(3), [](const Inputs& x) { return x.box[combined::V(2)] / x.r[3]; },
+    {series_parallel::I(3), [](const Inputs& x) { return x.box[series_parallel::V(2)] / x.r[3]; },
      "r3-alone-does-not-have-vr2-across-it"},
-    {combined::I(3), HalfOfTheTotal, "split-in-half"},
-    {combined::V(3), [](const Inputs& x) { return x.box[combined::V(2)]; },
+    {series_parallel::I(3), HalfOfTheTotal, "split-in-half"},
+    {series_parallel::V(3), [](const Inputs& x) { return x.box[series_parallel::V(2)]; },
      "the-whole-branch-voltage-vr2-put-across-one-resistor"},
-    {combined::V(4), [](const Inputs& x) { return x.box[combined::V(2)]; },
+    {series_parallel::V(4), [](const Inputs& x) { return x.box[series_parallel::V(2)]; },
      "the-whole-branch-voltage-vr2-put-across-one-resistor"},
-    {combined::V(3), [](const Inputs& x) { return x.box[combined::V(2)] * x.r34 / x.r[3]; },
+    {series_parallel::V(3),
+     [](const Inputs& x) { return x.box[series_parallel::V(2)] * x.r34 / x.r[3]; },
      "divider-upside-down", 3},
-    {combined::V(4), [](const Inputs& x) { return x.box[combined::V(2)] * x.r34 / x.r[4]; },
+    {series_parallel::V(4),
+     [](const Inputs& x) { return x.box[series_parallel::V(2)] * x.r34 / x.r[4]; },
      "divider-upside-down", 4},
-    {combined::I(4), [](const Inputs& x) { return x.box[combined::IT]; },
+    {series_parallel::I(4), [](const Inputs& x) { return x.box[series_parallel::IT]; },
      "r4-does-not-carry-the-total-current"},
-    {combined::P(1), CombinedPowerFromSourceSquared<1>, "worked-with-the-source-voltage"},
-    {combined::P(2), CombinedPowerFromSource<2>, "worked-with-the-source-voltage"},
-    {combined::P(2), CombinedPowerFromSourceSquared<2>, "worked-with-the-source-voltage"},
-    {combined::P(3), CombinedPowerFromSource<3>, "worked-with-the-source-voltage"},
-    {combined::P(3), CombinedPowerFromSourceSquared<3>, "worked-with-the-source-voltage"},
-    {combined::P(4), CombinedPowerFromSource<4>, "worked-with-the-source-voltage"},
-    {combined::P(4), CombinedPowerFromSourceSquared<4>, "worked-with-the-source-voltage"},
-    {combined::P(1), CombinedPowerAsCurrent<1>, "power-as-current"},
-    {combined::P(2), CombinedPowerAsCurrent<2>, "power-as-current"},
-    {combined::P(3), CombinedPowerAsCurrent<3>, "power-as-current"},
-    {combined::P(4), CombinedPowerAsCurrent<4>, "power-as-current"},
-    {combined::P(1), CombinedPowerAsVoltage<1>, "power-as-voltage"},
-    {combined::P(2), CombinedPowerAsVoltage<2>, "power-as-voltage"},
-    {combined::P(3), CombinedPowerAsVoltage<3>, "power-as-voltage"},
-    {combined::P(4), CombinedPowerAsVoltage<4>, "power-as-voltage"},
+    {series_parallel::P(1), SeriesParallelPowerFromSourceSquared<1>,
+     "worked-with-the-source-voltage"},
+    {series_parallel::P(2), SeriesParallelPowerFromSource<2>, "worked-with-the-source-voltage"},
+    {series_parallel::P(2), SeriesParallelPowerFromSourceSquared<2>,
+     "worked-with-the-source-voltage"},
+    {series_parallel::P(3), SeriesParallelPowerFromSource<3>, "worked-with-the-source-voltage"},
+    {series_parallel::P(3), SeriesParallelPowerFromSourceSquared<3>,
+     "worked-with-the-source-voltage"},
+    {series_parallel::P(4), SeriesParallelPowerFromSource<4>, "worked-with-the-source-voltage"},
+    {series_parallel::P(4), SeriesParallelPowerFromSourceSquared<4>,
+     "worked-with-the-source-voltage"},
+    {series_parallel::P(1), SeriesParallelPowerAsCurrent<1>, "power-as-current"},
+    {series_parallel::P(2), SeriesParallelPowerAsCurrent<2>, "power-as-current"},
+    {series_parallel::P(3), SeriesParallelPowerAsCurrent<3>, "power-as-current"},
+    {series_parallel::P(4), SeriesParallelPowerAsCurrent<4>, "power-as-current"},
+    {series_parallel::P(1), SeriesParallelPowerAsVoltage<1>, "power-as-voltage"},
+    {series_parallel::P(2), SeriesParallelPowerAsVoltage<2>, "power-as-voltage"},
+    {series_parallel::P(3), SeriesParallelPowerAsVoltage<3>, "power-as-voltage"},
+    {series_parallel::P(4), SeriesParallelPowerAsVoltage<4>, "power-as-voltage"},
 };
 
 // --- Building -------------------------------------------------------------------------------
@@ -600,7 +630,7 @@ std::span<const StepSpec> StepsOf(Circuit circuit) {
     case Circuit::SeriesParallel:
       break;
   }
-  return kCombinedSteps;
+  return kSeriesParallelSteps;
 }
 
 }  // namespace
@@ -614,7 +644,7 @@ CircuitTables TablesOf(Circuit circuit) {
     case Circuit::SeriesParallel:
       break;
   }
-  return {kCombinedQuantities, kCombinedMisconceptions};
+  return {kSeriesParallelQuantities, kSeriesParallelMisconceptions};
 }
 
 // The marking's expected values, in marking order, in a fixed array for the steps' formulas.
@@ -686,6 +716,16 @@ std::vector<CompiledStep> CompileSteps(Circuit circuit) {
       if (formula.text.empty()) continue;
       std::string symbols;
       step.formulas.push_back(CompileFormula(formula, tables.quantities, symbols));
+      CompiledFormula& compiled = step.formulas.back();
+      compiled.ownPieces = compiled.pieces.size();
+      for (std::size_t w = 0; w < formula.where.size() && formula.where[w] >= 0; ++w) {
+        const std::string_view joint = w == 0 ? ", where " : " and ";
+        const CompiledFormula& onTheWay = *OnTheWayFormula(formula.where[w]);
+        compiled.pieces.push_back({Piece::Text, joint, 0});
+        compiled.pieces.insert(compiled.pieces.end(), onTheWay.pieces.begin(),
+                               onTheWay.pieces.end());
+        symbols.append(joint).append(onTheWay.symbols);
+      }
       if (formula.shown) {
         if (!step.formula.empty()) step.formula += " or ";
         step.formula += symbols;
@@ -723,6 +763,26 @@ const std::vector<CompiledStep>& CompiledSteps(Circuit circuit) {
       CompileSteps(Circuit::Series), CompileSteps(Circuit::Parallel),
       CompileSteps(Circuit::SeriesParallel)};
   return compiled[static_cast<std::size_t>(circuit)];
+}
+
+const CompiledFormula* OnTheWayFormula(int given) {
+  static const std::array<CompiledFormula, 2> compiled = [] {
+    const Formula kOnTheWay[] = {
+        {"{R34} = {R3} + {R4}", [](const Inputs& x) { return x.r[3] + x.r[4]; }},
+        {"{Rp} = 1 / (1/{R2} + 1/{R34})",
+         [](const Inputs& x) { return 1.0 / (1.0 / x.r[2] + 1.0 / x.r34); }},
+    };
+    std::array<CompiledFormula, 2> each;
+    for (std::size_t i = 0; i < each.size(); ++i) {
+      std::string symbols;
+      each[i] = CompileFormula(kOnTheWay[i], kSeriesParallelQuantities, symbols);
+      each[i].symbols = std::move(symbols);
+    }
+    return each;
+  }();
+  if (given == kR34) return &compiled[0];
+  if (given == kRp) return &compiled[1];
+  return nullptr;
 }
 
 // The given values of a problem, as the formulas take them.

@@ -38,7 +38,7 @@ constexpr int V(int k) { return 3 * k; }
 constexpr int I(int k) { return 3 * k + 1; }
 constexpr int P(int k) { return 3 * k + 2; }
 }  // namespace parallel
-namespace combined = parallel;  // the series-parallel boxes lie the same way
+namespace series_parallel = parallel;  // the series-parallel boxes lie the same way
 
 // What a formula is worked from: the given values and one value per answer box (the exact ones,
 // or the learner's own).
@@ -79,6 +79,8 @@ struct CompiledFormula {
   Evaluate evaluate = nullptr;
   bool shown = true;                   // shown in the step; the others are only tried for credit
   std::vector<std::size_t> boxInputs;  // the boxes it names on its right-hand side, once each
+  // The pieces of the formula itself, before the results on the way it names ("RT = R1 + Rp").
+  std::size_t ownPieces = 0;
 };
 
 struct CompiledStep {
@@ -95,6 +97,10 @@ CircuitTables TablesOf(Circuit circuit);
 
 // The steps of the exercise in working order, their formulas split once, on first use.
 const std::vector<CompiledStep>& CompiledSteps(Circuit circuit);
+
+// A result worked out on the way that is no box (R34 and Rp of the series-parallel exercise),
+// split as the steps' formulas are: "R34 = R3 + R4". Null for any other given value.
+const CompiledFormula* OnTheWayFormula(int given);
 
 // A step's shown formulas as a person reads them: their symbols as the language writes them
 // (ShownSymbols), two ways joined by its "or": "IT = I1 + I2 + I3 + I4 or IT = Vs / RT".

@@ -64,7 +64,8 @@ bool IsBranchCurrent(Circuit circuit, std::size_t box) {
   if (circuit == Circuit::Parallel)
     return box >= static_cast<std::size_t>(parallel::I(1)) && (box - parallel::I(1)) % 3 == 0;
   if (circuit == Circuit::SeriesParallel)
-    return box >= static_cast<std::size_t>(combined::I(2)) && (box - combined::I(2)) % 3 == 0;
+    return box >= static_cast<std::size_t>(series_parallel::I(2)) &&
+           (box - series_parallel::I(2)) % 3 == 0;
   return false;
 }
 
@@ -286,13 +287,13 @@ CauseClass ClassOf(CauseKind kind) {
     case CauseKind::None:
       return CauseClass::None;
     case CauseKind::Misconception:
-      return CauseClass::Method;
+      return CauseClass::Misconception;
     case CauseKind::FollowsFrom:
-      return CauseClass::Follows;
+      return CauseClass::FollowsFrom;
     case CauseKind::UnknownCause:
       return CauseClass::Unknown;
     default:
-      return CauseClass::Typing;
+      return CauseClass::Slip;
   }
 }
 

@@ -43,10 +43,11 @@ enum class CauseKind : std::uint8_t {
   UnknownCause,   // kept by an earlier version under words no table maps to a kind
 };
 
-// What kind of evidence a cause is: a typing slip counts to the skill of typing numbers and
-// prefixes, never to the physics of its box; a method that follows from earlier answers counts
-// as right for its box's skill.
-enum class CauseClass : std::uint8_t { None, Typing, Method, Follows, Unknown };
+// The class of a cause, as the worked solution groups it and the history keeps it ("slip",
+// "misconception", "follows"): a slip (a typing slip or reading trap) counts to the skill of
+// typing numbers and prefixes, never to the physics of its box; a wrong box that follows from the
+// learner's own earlier answers counts as right for its box's skill.
+enum class CauseClass : std::uint8_t { None, Slip, Misconception, FollowsFrom, Unknown };
 CauseClass ClassOf(CauseKind kind);
 
 // A wrong value that no circuit of this kind can have, whatever the working.

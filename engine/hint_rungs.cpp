@@ -5,125 +5,131 @@
 #include "engine/hint_rungs.h"
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "engine/circuit_formulas.h"
 #include "engine/solutions.h"
+#include "engine/wording.h"
 #include "numtext/number_text.h"
 #include "numtext/quantity_text.h"
 
 namespace ohmira {
 namespace {
 
-constexpr std::string_view kOhm = "\xCE\xA9";
+using namespace formulas;
 
-// A box's hint. In `formula` and `values`, a name in braces stands for a value: on the left the
-// box itself, always its symbol; on the right a given value (Vs, R1 to R5), written with the
-// problem's value, or another box, written with the learner's own answer. `values` is the third
-// rung's text where it differs from the formula's (a box that copies another's value).
+// A box's hint: the idea in words, and which of the box's formulas in the worked solution's
+// table the second and third rungs give. A formula that copies one value (I1 = I) is told in
+// symbols on the third rung, then `alsoFormula` with values; `where` is a result on the way the
+// formula names (R34), told after it.
 struct BoxHint {
-  std::string_view idea;
-  std::string_view formula;
-  std::string_view values = {};
+  const char* idea;
+  int formula = 0;
+  int alsoFormula = -1;
+  int where = -1;
 };
 
-#define TIMES " \xC3\x97 "
-#define MINUS " \xE2\x88\x92 "
+constexpr const char* kSeriesVoltageIdea = QT_TRANSLATE_NOOP(
+    "Hints", "The voltage across a resistor is the current through it times its resistance.");
+constexpr const char* kSeriesCurrentIdea =
+    QT_TRANSLATE_NOOP("Hints",
+                      "Nothing branches off in a series circuit, so the current through each "
+                      "resistor is the circuit's one current.");
 
-constexpr std::string_view kSeriesVoltageIdea =
-    "The voltage across a resistor is the current through it times its resistance.";
-constexpr std::string_view kSeriesCurrentIdea =
-    "Nothing branches off in a series circuit, so the current through each resistor is the "
-    "circuit's one current.";
-
+// In marking order. A series Ik is the circuit's current (its second formula), or its voltage
+// over its resistance.
 constexpr BoxHint kSeriesHints[] = {
-    {"In a series circuit the resistances simply add up to the total resistance.",
-     "{RT} = {R1} + {R2} + {R3} + {R4} + {R5}"},
-    {"In a series circuit the same current flows through every resistor.", "{I} = {Vs} / {RT}"},
-    {kSeriesVoltageIdea, "{V1} = {I}" TIMES "{R1}"},
-    {kSeriesCurrentIdea, "{I1} = {I}", "I1 = I, or I1 = {V1} / {R1}"},
-    {kSeriesVoltageIdea, "{V2} = {I}" TIMES "{R2}"},
-    {kSeriesCurrentIdea, "{I2} = {I}", "I2 = I, or I2 = {V2} / {R2}"},
-    {kSeriesVoltageIdea, "{V3} = {I}" TIMES "{R3}"},
-    {kSeriesCurrentIdea, "{I3} = {I}", "I3 = I, or I3 = {V3} / {R3}"},
-    {kSeriesVoltageIdea, "{V4} = {I}" TIMES "{R4}"},
-    {kSeriesCurrentIdea, "{I4} = {I}", "I4 = I, or I4 = {V4} / {R4}"},
-    {kSeriesVoltageIdea, "{V5} = {I}" TIMES "{R5}"},
-    {kSeriesCurrentIdea, "{I5} = {I}", "I5 = I, or I5 = {V5} / {R5}"},
-    {"The power the source gives is its voltage times the current it drives.",
-     "{TP} = {Vs}" TIMES "{I}"},
+    {QT_TRANSLATE_NOOP(
+        "Hints", "In a series circuit the resistances simply add up to the total resistance.")},
+    {QT_TRANSLATE_NOOP("Hints",
+                       "In a series circuit the same current flows through every resistor.")},
+    {kSeriesVoltageIdea},
+    {kSeriesCurrentIdea, 1, 0},
+    {kSeriesVoltageIdea},
+    {kSeriesCurrentIdea, 1, 0},
+    {kSeriesVoltageIdea},
+    {kSeriesCurrentIdea, 1, 0},
+    {kSeriesVoltageIdea},
+    {kSeriesCurrentIdea, 1, 0},
+    {kSeriesVoltageIdea},
+    {kSeriesCurrentIdea, 1, 0},
+    {QT_TRANSLATE_NOOP("Hints",
+                       "The power the source gives is its voltage times the current it drives.")},
 };
 
-constexpr std::string_view kBranchVoltageIdea =
-    "In a parallel circuit every branch has the whole source voltage across it.";
-constexpr std::string_view kBranchCurrentIdea =
-    "Each branch current is the branch's voltage divided by its resistance.";
-constexpr std::string_view kBranchPowerIdea =
-    "A resistor's power is the current through it times the voltage across it; in parallel that "
-    "voltage is the source voltage.";
+constexpr const char* kBranchVoltageIdea = QT_TRANSLATE_NOOP(
+    "Hints", "In a parallel circuit every branch has the whole source voltage across it.");
+constexpr const char* kBranchCurrentIdea = QT_TRANSLATE_NOOP(
+    "Hints", "Each branch current is the branch's voltage divided by its resistance.");
+constexpr const char* kBranchPowerIdea =
+    QT_TRANSLATE_NOOP("Hints",
+                      "A resistor's power is the current through it times the voltage across it; "
+                      "in parallel that voltage is the source voltage.");
 
 constexpr BoxHint kParallelHints[] = {
-    {"In parallel the total resistance is less than the smallest resistance: add 1/R for "
-     "each resistor, then divide 1 by the sum.",
-     "{RT} = 1 / (1/{R1} + 1/{R2} + 1/{R3} + 1/{R4})"},
-    {"The current from the source splits between the branches: the total current is all the "
-     "branch currents added up.",
-     "{IT} = {I1} + {I2} + {I3} + {I4}"},
-    {"The total power is the total current times the source voltage.", "{PT} = {IT}" TIMES "{Vs}"},
-    {kBranchVoltageIdea, "{V1} = {Vs}", "V1 = Vs: the voltage given for the source"},
-    {kBranchCurrentIdea, "{I1} = {Vs} / {R1}"},
-    {kBranchPowerIdea, "{P1} = {I1}" TIMES "{Vs}"},
-    {kBranchVoltageIdea, "{V2} = {Vs}", "V2 = Vs: the voltage given for the source"},
-    {kBranchCurrentIdea, "{I2} = {Vs} / {R2}"},
-    {kBranchPowerIdea, "{P2} = {I2}" TIMES "{Vs}"},
-    {kBranchVoltageIdea, "{V3} = {Vs}", "V3 = Vs: the voltage given for the source"},
-    {kBranchCurrentIdea, "{I3} = {Vs} / {R3}"},
-    {kBranchPowerIdea, "{P3} = {I3}" TIMES "{Vs}"},
-    {kBranchVoltageIdea, "{V4} = {Vs}", "V4 = Vs: the voltage given for the source"},
-    {kBranchCurrentIdea, "{I4} = {Vs} / {R4}"},
-    {kBranchPowerIdea, "{P4} = {I4}" TIMES "{Vs}"},
+    {QT_TRANSLATE_NOOP("Hints",
+                       "In parallel the total resistance is less than the smallest resistance: "
+                       "add 1/R for each resistor, then divide 1 by the sum.")},
+    {QT_TRANSLATE_NOOP("Hints",
+                       "The current from the source splits between the branches: the total "
+                       "current is all the branch currents added up.")},
+    {QT_TRANSLATE_NOOP("Hints", "The total power is the total current times the source voltage.")},
+    {kBranchVoltageIdea},
+    {kBranchCurrentIdea},
+    {kBranchPowerIdea},
+    {kBranchVoltageIdea},
+    {kBranchCurrentIdea},
+    {kBranchPowerIdea},
+    {kBranchVoltageIdea},
+    {kBranchCurrentIdea},
+    {kBranchPowerIdea},
+    {kBranchVoltageIdea},
+    {kBranchCurrentIdea},
+    {kBranchPowerIdea},
 };
 
-constexpr std::string_view kPowerIdea =
-    "A resistor's power is the voltage across it times the current through it.";
-constexpr std::string_view kOhmsLawVoltageIdea =
-    "The voltage across a resistor is the current through it times its resistance.";
+constexpr const char* kPowerIdea = QT_TRANSLATE_NOOP(
+    "Hints", "A resistor's power is the voltage across it times the current through it.");
 
-constexpr BoxHint kCombinedHints[] = {
-    {"First take R2 in parallel with the branch R3 + R4 (Rp), then add R1, which is in series "
-     "with them.",
-     "{RT} = {R1} + Rp, where Rp = 1 / (1/{R2} + 1/R34) and R34 = {R3} + {R4}"},
-    {"The source drives the total current through the total resistance: current is voltage "
-     "divided by resistance.",
-     "{It} = {Vs} / {RT}"},
-    {"The total power is the source voltage times the total current.", "{Pt} = {Vs}" TIMES "{It}"},
-    {kOhmsLawVoltageIdea, "{VR1} = {It}" TIMES "{R1}"},
-    {"R1 is in series with the source: the whole current from the source flows through it.",
-     "{IR1} = {It}", "IR1 = It, or IR1 = {VR1} / {R1}"},
-    {kPowerIdea, "{PR1} = {VR1}" TIMES "{IR1}"},
-    {"R2 and the branch R3 + R4 are in parallel, so they have the same voltage: the total "
-     "current times their combined resistance Rp, or what R1 leaves of the source voltage.",
-     "{VR2} = {It}" TIMES "Rp", "VR2 = {It}" TIMES "Rp, or VR2 = {Vs}" MINUS "{VR1}"},
-    {"R2's current is the voltage across it divided by its resistance.", "{IR2} = {VR2} / {R2}"},
-    {kPowerIdea, "{PR2} = {VR2}" TIMES "{IR2}"},
-    {kOhmsLawVoltageIdea, "{VR3} = {IR3}" TIMES "{R3}"},
-    {"The total current splits between R2 and the branch R3 + R4: the branch's current is the "
-     "branch voltage divided by the branch's resistance, R3 + R4.",
-     "{IR3} = {VR2} / R34, where R34 = {R3} + {R4}"},
-    {kPowerIdea, "{PR3} = {VR3}" TIMES "{IR3}"},
-    {kOhmsLawVoltageIdea, "{VR4} = {IR3}" TIMES "{R4}"},
-    {"R3 and R4 are in series in one branch: the same current flows through both.", "{IR4} = {IR3}",
-     "IR4 = IR3, or IR4 = {VR4} / {R4}"},
-    {kPowerIdea, "{PR4} = {VR4}" TIMES "{IR4}"},
+constexpr BoxHint kSeriesParallelHints[] = {
+    {QT_TRANSLATE_NOOP("Hints",
+                       "First take R2 in parallel with the branch R3 + R4 (Rp), then add R1, "
+                       "which is in series with them.")},
+    {QT_TRANSLATE_NOOP("Hints",
+                       "The source drives the total current through the total resistance: "
+                       "current is voltage divided by resistance.")},
+    {QT_TRANSLATE_NOOP("Hints", "The total power is the source voltage times the total current.")},
+    {kSeriesVoltageIdea},
+    {QT_TRANSLATE_NOOP("Hints",
+                       "R1 is in series with the source: the whole current from the source flows "
+                       "through it."),
+     0, 1},
+    {kPowerIdea},
+    {QT_TRANSLATE_NOOP("Hints",
+                       "R2 and the branch R3 + R4 are in parallel, so they have the same voltage: "
+                       "the total current times their combined resistance Rp, or what R1 leaves "
+                       "of the source voltage."),
+     0, 1},
+    {QT_TRANSLATE_NOOP("Hints",
+                       "R2's current is the voltage across it divided by its resistance.")},
+    {kPowerIdea},
+    {kSeriesVoltageIdea},
+    {QT_TRANSLATE_NOOP("Hints",
+                       "The total current splits between R2 and the branch R3 + R4: the branch's "
+                       "current is the branch voltage divided by the branch's resistance, "
+                       "R3 + R4."),
+     0, -1, kR34},
+    {kPowerIdea},
+    {kSeriesVoltageIdea},
+    {QT_TRANSLATE_NOOP("Hints",
+                       "R3 and R4 are in series in one branch: the same current flows through "
+                       "both."),
+     0, 1},
+    {kPowerIdea},
 };
-
-#undef TIMES
-#undef MINUS
-
-constexpr std::size_t kSeriesOrder[] = {0, 1, 2, 4, 6, 8, 10, 3, 5, 7, 9, 11, 12};
-constexpr std::size_t kParallelOrder[] = {0, 3, 6, 9, 12, 4, 7, 10, 13, 1, 5, 8, 11, 14, 2};
-constexpr std::size_t kCombinedOrder[] = {0, 1, 2, 3, 4, 6, 7, 10, 9, 12, 13, 5, 8, 11, 14};
 
 std::span<const BoxHint> HintsOf(Circuit circuit) {
   switch (circuit) {
@@ -132,102 +138,133 @@ std::span<const BoxHint> HintsOf(Circuit circuit) {
     case Circuit::Parallel:
       return kParallelHints;
     case Circuit::SeriesParallel:
-      return kCombinedHints;
+      return kSeriesParallelHints;
   }
   return {};
 }
 
-// The formula's text without its braces.
-std::string Symbols(std::string_view formula) {
-  std::string text;
-  text.reserve(formula.size());
-  for (const char c : formula) {
-    if (c != '{' && c != '}') text += c;
-  }
-  return text;
+const CompiledStep* StepOf(Circuit circuit, std::size_t box) {
+  for (const CompiledStep& step : CompiledSteps(circuit))
+    if (step.box == box) return &step;
+  return nullptr;
 }
 
-double ExactValue(Circuit circuit, const Problem& problem, std::size_t box) {
-  auto pick = [box](const auto& solution) {
-    // The fields are doubles in marking order.
-    constexpr std::size_t kBoxes = sizeof solution / sizeof(double);
-    return std::bit_cast<std::array<double, kBoxes>>(solution)[box];
-  };
-  switch (circuit) {
-    case Circuit::Series:
-      return pick(SolveSeries(problem));
-    case Circuit::Parallel:
-      return pick(SolveParallel(problem));
-    case Circuit::SeriesParallel:
-      break;
-  }
-  return pick(SolveSeriesParallel(problem));
+// A formula whose right-hand side is one value, which it copies: I1 = I, V1 = Vs.
+const Piece* CopiedValue(const CompiledFormula& formula) {
+  const std::vector<Piece>& pieces = formula.pieces;
+  if (pieces.size() != 3 || pieces[1].kind != Piece::Text || pieces[2].kind == Piece::Text)
+    return nullptr;
+  return &pieces[2];
 }
+
+// The third rung's texts: given values with the problem's values, other boxes with the
+// learner's own answers; a result on the way (R34, Rp) is the learner's to work out, and stays a
+// symbol, as does every value that would show just as the box's result.
+class ValuesWriter {
+ public:
+  ValuesWriter(Circuit circuit, const Problem& problem, std::span<const std::string> typed,
+               const NumberSettings& settings, std::string result, std::string voltage)
+      : voltage_(std::move(voltage)),
+        quantities_(Quantities(circuit)),
+        given_(GivenInputs(problem)),
+        typed_(typed),
+        settings_(settings),
+        result_(std::move(result)) {}
+
+  // The formula in symbols as the language writes them (UR1 for VR1 in German).
+  std::string Symbols(const CompiledFormula& formula) const {
+    std::string text;
+    AppendShownSymbols(text, formula.symbols, voltage_);
+    return text;
+  }
+
+  std::string Write(const CompiledFormula& formula) const {
+    std::string text;
+    for (const Piece& piece : formula.pieces) {
+      std::string value;
+      if (piece.kind == Piece::Given && piece.index == kVs) {
+        value = QuantityText(given_.vs, "V", settings_);
+      } else if (piece.kind == Piece::Given && piece.index >= kR1 && piece.index <= kR5) {
+        value = QuantityText(GivenValueOf(given_, piece.index), kOhm, settings_);
+      } else if (piece.kind == Piece::Box) {
+        const auto box = static_cast<std::size_t>(piece.index);
+        if (box < typed_.size() && HoldsLeadingNumber(typed_[box])) {
+          const double own = ReadLeadingNumber(typed_[box]);
+          if (std::isfinite(own)) value = QuantityText(own, quantities_[box].unit, settings_);
+        }
+      }
+      if (value.empty() || value == result_)
+        AppendShownSymbols(text, piece.text, voltage_);
+      else
+        text += value;
+    }
+    return text;
+  }
+
+ private:
+  std::string voltage_;
+  std::span<const QuantityInfo> quantities_;
+  Inputs given_;
+  std::span<const std::string> typed_;
+  const NumberSettings& settings_;
+  std::string result_;
+};
 
 }  // namespace
 
 std::optional<HintRungs> BuildHintRungs(Circuit circuit, std::size_t markingIndex,
                                         const Problem& problem, std::span<const std::string> typed,
-                                        const NumberSettings& settings) {
+                                        const NumberSettings& settings, const Wording& words) {
   const std::span<const BoxHint> hints = HintsOf(circuit);
   if (markingIndex >= hints.size()) return std::nullopt;
-  const std::span<const QuantityInfo> quantities = Quantities(circuit);
+  const CompiledStep* step = StepOf(circuit, markingIndex);
   const BoxHint& hint = hints[markingIndex];
-  const std::string_view unit = quantities[markingIndex].unit;
+  if (step == nullptr || static_cast<std::size_t>(hint.formula) >= step->formulas.size())
+    return std::nullopt;
+  const CompiledFormula& formula = step->formulas[static_cast<std::size_t>(hint.formula)];
   // What the third rung must never show.
-  const std::string result =
-      QuantityText(ExactValue(circuit, problem, markingIndex), unit, settings);
+  const std::vector<double> exact = ExpectedValues(circuit, problem);
+  const ValuesWriter values(
+      circuit, problem, typed, settings,
+      QuantityText(exact[markingIndex], Quantities(circuit)[markingIndex].unit, settings),
+      VoltageLetter(words));
 
   HintRungs rungs;
-  rungs.idea = hint.idea;
-  rungs.formula = Symbols(hint.formula);
-
-  const std::string_view values = hint.values.empty() ? hint.formula : hint.values;
-  const std::array<double, 6> r = {0,          problem.R1, problem.R2,
-                                   problem.R3, problem.R4, static_cast<double>(problem.R5)};
-  std::string& text = rungs.withValues;
-  std::string_view rest = values;
-  bool leftSide = hint.values.empty();  // a third rung of its own starts with its own symbol
-  while (!rest.empty()) {
-    const std::size_t open = rest.find('{');
-    const std::size_t close = open == std::string_view::npos ? open : rest.find('}', open);
-    if (close == std::string_view::npos) {
-      text += rest;
-      break;
-    }
-    text += rest.substr(0, open);
-    const std::string_view name = rest.substr(open + 1, close - open - 1);
-    rest.remove_prefix(close + 1);
-    if (leftSide) {
-      leftSide = false;
-      text += name;
-      continue;
-    }
-    std::string value;
-    if (name == "Vs") {
-      value = QuantityText(problem.SourceV, "V", settings);
-    } else if (name.size() == 2 && name[0] == 'R' && name[1] >= '1' && name[1] <= '5') {
-      value = QuantityText(r[static_cast<std::size_t>(name[1] - '0')], kOhm, settings);
-    } else {
-      for (std::size_t i = 0; i < quantities.size(); ++i) {
-        if (quantities[i].symbol != name || i >= typed.size()) continue;
-        if (!HoldsLeadingNumber(typed[i])) break;
-        const double own = ReadLeadingNumber(typed[i]);
-        if (std::isfinite(own)) value = QuantityText(own, quantities[i].unit, settings);
-        break;
-      }
-    }
-    // A value the learner typed elsewhere (or, by chance, a given one) may show just as the
-    // result would: the symbol, then.
-    text += value.empty() || value == result ? std::string(name) : value;
+  rungs.idea = words.Words("Hints", hint.idea);
+  rungs.formula = values.Symbols(formula);
+  const Piece* copied = CopiedValue(formula);
+  // A branch voltage that is the source's is told without its number, which is the result.
+  if (copied != nullptr && copied->kind == Piece::Given && copied->index == kVs)
+    rungs.withValues =
+        Filled(words.Words("Hints", QT_TRANSLATE_NOOP("Hints",
+                                                      "{formula}: the voltage given for "
+                                                      "the source")),
+               {{"{formula}", rungs.formula}});
+  else
+    rungs.withValues = copied != nullptr ? rungs.formula : values.Write(formula);
+  if (hint.where >= 0) {
+    const CompiledFormula& onTheWay = *OnTheWayFormula(hint.where);
+    const char* where = QT_TRANSLATE_NOOP("Hints", "{formula}, where {result}");
+    rungs.formula = Filled(words.Words("Hints", where),
+                           {{"{formula}", rungs.formula}, {"{result}", values.Symbols(onTheWay)}});
+    rungs.withValues = Filled(words.Words("Hints", where), {{"{formula}", rungs.withValues},
+                                                            {"{result}", values.Write(onTheWay)}});
+  }
+  if (hint.alsoFormula >= 0) {
+    const CompiledFormula& also = step->formulas[static_cast<std::size_t>(hint.alsoFormula)];
+    rungs.withValues =
+        Filled(words.Words("Hints", QT_TRANSLATE_NOOP("Hints", "{formula}, or {other}")),
+               {{"{formula}", rungs.withValues}, {"{other}", values.Write(also)}});
   }
   return rungs;
 }
 
 std::string HintRung(Circuit circuit, std::size_t markingIndex, int rung, const Problem& problem,
-                     std::span<const std::string> typed, const NumberSettings& settings) {
+                     std::span<const std::string> typed, const NumberSettings& settings,
+                     const Wording& words) {
   if (rung < 1 || rung > kHintRungCount) return {};
-  std::optional<HintRungs> rungs = BuildHintRungs(circuit, markingIndex, problem, typed, settings);
+  std::optional<HintRungs> rungs =
+      BuildHintRungs(circuit, markingIndex, problem, typed, settings, words);
   if (!rungs) return {};
   switch (rung) {
     case 1:
@@ -240,15 +277,16 @@ std::string HintRung(Circuit circuit, std::size_t markingIndex, int rung, const 
 }
 
 std::span<const std::size_t> WorkingOrder(Circuit circuit) {
-  switch (circuit) {
-    case Circuit::Series:
-      return kSeriesOrder;
-    case Circuit::Parallel:
-      return kParallelOrder;
-    case Circuit::SeriesParallel:
-      return kCombinedOrder;
-  }
-  return {};
+  static const std::array<std::vector<std::size_t>, 3> orders = [] {
+    std::array<std::vector<std::size_t>, 3> each;
+    for (const Circuit exercise : {Circuit::Series, Circuit::Parallel, Circuit::SeriesParallel})
+      for (const CompiledStep& step : CompiledSteps(exercise))
+        each[static_cast<std::size_t>(exercise)].push_back(step.box);
+    return each;
+  }();
+  const auto index = static_cast<std::size_t>(circuit);
+  return index < orders.size() ? std::span<const std::size_t>(orders[index])
+                               : std::span<const std::size_t>();
 }
 
 std::optional<std::size_t> BoxToHint(Circuit circuit, std::span<const std::string> typed,

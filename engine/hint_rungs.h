@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/problem.h"
+#include "engine/wording.h"
 #include "engine/worked_solution.h"
 #include "numtext/number_settings.h"
 
@@ -31,17 +32,20 @@ struct HintRungs {
   std::string withValues;
 };
 
-// The rungs for the box at `markingIndex` of the exercise; `typed` holds the answer texts in
+// The rungs for the box at `markingIndex` of the exercise, their words in `words`, built from the
+// worked solution's formulas; `typed` holds the answer texts in
 // marking order (missing ones are blank). None for a box or exercise that does not exist.
 std::optional<HintRungs> BuildHintRungs(Circuit circuit, std::size_t markingIndex,
                                         const Problem& problem, std::span<const std::string> typed,
-                                        const NumberSettings& settings);
+                                        const NumberSettings& settings,
+                                        const Wording& words = EnglishWording());
 
 // One rung, 1 to 3, of the same; empty for a rung, box or exercise that does not exist.
 std::string HintRung(Circuit circuit, std::size_t markingIndex, int rung, const Problem& problem,
-                     std::span<const std::string> typed, const NumberSettings& settings);
+                     std::span<const std::string> typed, const NumberSettings& settings,
+                     const Wording& words = EnglishWording());
 
-// The exercise's boxes in the order a learner works them out (the worked solution's order).
+// The exercise's boxes in the order a learner works them out: the worked solution's steps.
 std::span<const std::size_t> WorkingOrder(Circuit circuit);
 
 // The box a hint is for when no answer box has the focus: the first in working order that holds

@@ -110,16 +110,16 @@ CheckEvidence EvidenceOf(const CheckRecord& check) {
     box.hintRungs = std::clamp(checked.hintRungs, 0, kLastRung);
     if (checked.right) continue;
     switch (ClassOf(cause.kind)) {
-      case CauseClass::Follows:
+      case CauseClass::FollowsFrom:
         box.carriedForward = true;
         if (!cause.followsFrom.empty() && cause.followsFrom.front() != i)
           box.followsFrom = static_cast<int>(cause.followsFrom.front());
         break;
-      case CauseClass::Typing:
+      case CauseClass::Slip:
         box.typingSlip = true;
         evidence.causes.push_back({box.box, key(i)});
         break;
-      case CauseClass::Method:
+      case CauseClass::Misconception:
         evidence.causes.push_back({box.box, key(i)});
         break;
       case CauseClass::None:

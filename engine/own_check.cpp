@@ -293,13 +293,13 @@ class OwnSolutionBuilder {
         worked.subResults = std::move(onTheWay);
         onTheWay.clear();
       }
-      if (worked.diagnosis == Diagnosis::FollowsFromYourAnswers) ++solution.followsFromOwn;
+      if (worked.diagnosis == CauseClass::FollowsFrom) ++solution.followsFromOwn;
       if (!worked.right) {
         worked.typeAs =
             Filled(words_.Words("Worked solution",
                                 QT_TRANSLATE_NOOP("Worked solution", "type it as {value}")),
                    {{"{value}", TypeAsText(worked.exact)}});
-        if (!startFound_ && worked.diagnosis != Diagnosis::FollowsFromYourAnswers) {
+        if (!startFound_ && worked.diagnosis != CauseClass::FollowsFrom) {
           worked.startHere = true;
           startFound_ = true;
           solution.startLine = Filled(
@@ -345,7 +345,7 @@ class OwnSolutionBuilder {
       worked.right = diagnoses_[box].right;
       const BoxDiagnosis& found = diagnoses_[box];
       worked.cause = found;
-      worked.diagnosis = DiagnosisOf(found);
+      worked.diagnosis = CauseClassOf(found);
       worked.diagnosisText = OwnCauseText(found, problem_, settings_, words_);
       if (!worked.diagnosisText.empty())
         worked.diagnosisLead =
@@ -406,7 +406,7 @@ OwnCheckRecord MakeOwnCheckRecord(const OwnProblem& problem, std::span<const std
     }
     box.right = diagnoses[i].right;
     box.expected = diagnoses[i].expected;
-    box.diagnosis = DiagnosisOf(diagnoses[i]);
+    box.diagnosis = CauseClassOf(diagnoses[i]);
     if (box.right) ++record.right;
     box.cause = std::move(diagnoses[i]);
     record.boxes.push_back(std::move(box));

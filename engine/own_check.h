@@ -89,9 +89,9 @@ std::vector<MisconceptionAnswer> OwnMisconceptionAnswers(const OwnProblem& probl
                                                          const Wording& words = EnglishWording());
 
 // The hint's three rungs for an asked box (marking order), as the exercises' rungs are: the idea
-// in words, the box's formula in symbols, and the formula with the given and shown values and the
-// learner's own earlier answers (a value on the way, or a box holding no number, stays a symbol).
-// None for a box the problem does not ask.
+// in words (in `words`), the box's formula in symbols, and the formula with the given and shown
+// values and the learner's own earlier answers (a value on the way, or a box holding no number,
+// stays a symbol). None for a box the problem does not ask.
 std::optional<HintRungs> BuildOwnHintRungs(const OwnProblem& problem, std::size_t box,
                                            std::span<const std::string> typed,
                                            const NumberSettings& settings,

@@ -90,12 +90,12 @@ std::string Clause(const SkillState& s, Need need, const Wording& words) {
 // wrong formula; none for any other cause.
 std::optional<Skill> SkillOfCause(const RepeatedCause& cause) {
   switch (ClassOf(ParseCauseKey(cause.key).kind)) {
-    case CauseClass::Typing:
+    case CauseClass::Slip:
       return Skill::Typing;
-    case CauseClass::Method:
+    case CauseClass::Misconception:
       return SkillOfBox(cause.circuit, static_cast<std::size_t>(std::max(cause.box, 0)));
     case CauseClass::None:
-    case CauseClass::Follows:
+    case CauseClass::FollowsFrom:
     case CauseClass::Unknown:
       break;
   }

@@ -58,7 +58,7 @@ class SolutionBuilder {
       WriteFormulas(entry, step);
       Diagnose(step);
       step.subResults = SubResults(entry.box);
-      if (step.diagnosis == Diagnosis::FollowsFromYourAnswers) ++solution.followsFromOwn;
+      if (step.diagnosis == CauseClass::FollowsFrom) ++solution.followsFromOwn;
       PlaceStart(step);
       if (step.startHere) {
         solution.startLine =
@@ -134,7 +134,10 @@ class SolutionBuilder {
 
   // Appends one formula with the exact values to `withValues`.
   void WriteWithValues(const CompiledFormula& formula, std::string& withValues) {
-    for (const Piece& piece : formula.pieces) {
+    WriteWithValues(formula.pieces, withValues);
+  }
+  void WriteWithValues(std::span<const Piece> pieces, std::string& withValues) {
+    for (const Piece& piece : pieces) {
       switch (piece.kind) {
         case Piece::Text:
           AppendShownSymbols(withValues, piece.text, voltage_);
@@ -154,7 +157,7 @@ class SolutionBuilder {
     if (step.markingIndex >= diagnoses_.size()) return;
     const BoxDiagnosis& found = diagnoses_[step.markingIndex];
     step.cause = found;
-    step.diagnosis = DiagnosisOf(found);
+    step.diagnosis = CauseClassOf(found);
     step.diagnosisText = CauseText(found, circuit_, settings_, words_);
     if (!step.diagnosisText.empty())
       step.diagnosisLead = Say(QT_TRANSLATE_NOOP("Worked solution", "Why:"));
@@ -183,17 +186,32 @@ class SolutionBuilder {
 
   // The series-parallel RT in three results: the branch R34, the parallel part Rp, then RT.
   std::vector<SubResult> SubResults(std::size_t box) {
-    if (circuit_ != Circuit::SeriesParallel || box != combined::RT) return {};
+    if (circuit_ != Circuit::SeriesParallel || box != series_parallel::RT) return {};
     // Resistances only: no symbol here changes with the language.
-    return {
-        {"R34", "R34 = R3 + R4", "R34 = " + GivenText(kR3) + " + " + GivenText(kR4), given_.r34,
-         GivenText(kR34)},
-        {"Rp", "Rp = 1 / (1/R2 + 1/R34)",
-         "Rp = 1 / (1/" + GivenText(kR2) + " + 1/" + GivenText(kR34) + ")", given_.rp,
-         GivenText(kRp)},
-        {"RT", "RT = R1 + Rp", "RT = " + GivenText(kR1) + " + " + GivenText(kRp), exact_[box],
-         exactTexts_[box]},
-    };
+    std::vector<SubResult> results;
+    for (const int given : {kR34, kRp}) {
+      const CompiledFormula& formula = *OnTheWayFormula(given);
+      SubResult& result = results.emplace_back();
+      result.symbol = formula.pieces.front().text;
+      result.formula = formula.symbols;
+      WriteWithValues(formula, result.formulaWithValues);
+      result.value = GivenValueOf(given);
+      result.valueText = GivenText(given);
+    }
+    // The step's own formula, without the results on the way that it names.
+    const auto& steps = CompiledSteps(circuit_);
+    const CompiledFormula& formula =
+        std::find_if(steps.begin(), steps.end(), [box](const CompiledStep& each) {
+          return each.box == box;
+        })->formulas.front();
+    SubResult& result = results.emplace_back();
+    result.symbol = tables_.quantities[box].symbol;
+    const std::span<const Piece> own(formula.pieces.data(), formula.ownPieces);
+    for (const Piece& piece : own) result.formula += piece.text;
+    WriteWithValues(own, result.formulaWithValues);
+    result.value = exact_[box];
+    result.valueText = exactTexts_[box];
+    return results;
   }
 
   // The first wrong box that no earlier wrong answer explains starts the work; every wrong box
@@ -202,7 +220,7 @@ class SolutionBuilder {
     if (step.right) return;
     step.typeAs = Filled(Say(QT_TRANSLATE_NOOP("Worked solution", "type it as {value}")),
                          {{"{value}", TypeAsText(step.exact)}});
-    if (!startFound_ && step.diagnosis != Diagnosis::FollowsFromYourAnswers) {
+    if (!startFound_ && step.diagnosis != CauseClass::FollowsFrom) {
       step.startHere = true;
       startFound_ = true;
     }
@@ -275,20 +293,10 @@ WorkedSolution BuildWorkedSolution(Circuit circuit, const Problem& problem,
   return SolutionBuilder(circuit, problem, typed, diagnoses, settings, words).Build();
 }
 
-Diagnosis DiagnosisOf(const BoxDiagnosis& diagnosis) {
-  if (diagnosis.right) return Diagnosis::None;
-  switch (ClassOf(diagnosis.kind)) {
-    case CauseClass::Typing:
-      return Diagnosis::SlipOrTrap;
-    case CauseClass::Method:
-      return Diagnosis::Misconception;
-    case CauseClass::Follows:
-      return Diagnosis::FollowsFromYourAnswers;
-    case CauseClass::None:
-    case CauseClass::Unknown:
-      break;
-  }
-  return Diagnosis::None;
+CauseClass CauseClassOf(const BoxDiagnosis& diagnosis) {
+  if (diagnosis.right) return CauseClass::None;
+  const CauseClass shown = ClassOf(diagnosis.kind);
+  return shown == CauseClass::Unknown ? CauseClass::None : shown;
 }
 
 std::vector<FormulaValue> EvaluateStepFormulas(Circuit circuit, const Problem& problem,

@@ -18,15 +18,6 @@
 
 namespace ohmira {
 
-// Why a box holds the value it holds, in brief: the kind of its cause, as the worked solution
-// groups it. The cause itself is the box's BoxDiagnosis.
-enum class Diagnosis {
-  None,
-  FollowsFromYourAnswers,  // wrong, but right from the learner's own earlier (wrong) answers
-  Misconception,           // a known wrong formula
-  SlipOrTrap,              // a unit prefix slip, a reciprocal, a reading trap
-};
-
 // A result worked out on the way to a box (R34 and Rp on the way to the series-parallel RT), the
 // box's own result last.
 struct SubResult {
@@ -58,7 +49,7 @@ struct WorkedStep {
                           // the text holds no number
   bool right = false;     // exactly the marking's verdict
   BoxDiagnosis cause{};   // the check's one diagnosis of the box, which the texts below word
-  Diagnosis diagnosis = Diagnosis::None;
+  CauseClass diagnosis = CauseClass::None;
   std::string diagnosisText;  // "Right method: follows from your I = 218.3 µA"
   std::string typeAs;         // on a wrong box: "type it as 2.291E6" (full stop always)
   bool startHere = false;     // the first wrong box that no earlier wrong answer explains
@@ -107,8 +98,9 @@ WorkedSolution BuildWorkedSolution(Circuit circuit, const Problem& problem,
                                    const NumberSettings& settings,
                                    const Wording& words = EnglishWording());
 
-// The kind of a box's diagnosis in brief; none for a right box.
-Diagnosis DiagnosisOf(const BoxDiagnosis& diagnosis);
+// The class of a box's cause as the worked solution shows it; none for a right box and for a
+// cause no table knows.
+CauseClass CauseClassOf(const BoxDiagnosis& diagnosis);
 
 // One formula of the step tables, worked from the problem's given values and `boxes` (a value
 // per box in marking order; a box past its end counts as 0): what each formula computes, beside

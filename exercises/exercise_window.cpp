@@ -275,7 +275,7 @@ void ExerciseWindow::ShowHintRung() {
       description_.own != nullptr
           ? OwnHintRung(*description_.own, *answer, rung, typed, forms_.Settings(), QtWording())
           : HintRung(description_.circuit, *answer, rung, forms_.CurrentProblem(), typed,
-                     forms_.Settings()));
+                     forms_.Settings(), QtWording()));
   QLineEdit* box = answers_[*answer];
   box->setFocus(Qt::OtherFocusReason);
   if (hintPopup_ == nullptr) hintPopup_ = new HintPopup(this);

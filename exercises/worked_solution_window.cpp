@@ -159,7 +159,7 @@ WorkedSolutionWindow::WorkedSolutionWindow(Forms& forms, FormWindow& exercise)
     reworded_.reset();  // the new check's solution is in the language of its words
     Refresh();
   });
-  connect(&forms_, &Forms::LookChanged, this, &WorkedSolutionWindow::Refresh);
+  connect(&forms_, &Forms::ContrastChanged, this, &WorkedSolutionWindow::Refresh);
 }
 
 void WorkedSolutionWindow::WordControls() {

@@ -126,7 +126,7 @@ void CheckDiagnosis(ohmira::Circuit circuit, const ohmira::Problem& problem,
                     step.senseCheck, ohmira::fuzz::ValueText(step.read));
   }
   switch (ohmira::ClassOf(cause.kind)) {
-    case ohmira::CauseClass::Follows: {
+    case ohmira::CauseClass::FollowsFrom: {
       std::vector<const ohmira::WorkedStep*> named;
       FUZZ_CHECK(!cause.followsFrom.empty());
       for (const std::size_t box : cause.followsFrom) {
@@ -139,12 +139,12 @@ void CheckDiagnosis(ohmira::Circuit circuit, const ohmira::Problem& problem,
       CheckCreditTrue(circuit, problem, step, named, all);
       break;
     }
-    case ohmira::CauseClass::Method:
+    case ohmira::CauseClass::Misconception:
       FUZZ_CHECK_TEXT(ohmira::InBand(step.read, cause.causeValue), step.diagnosisText,
                       ohmira::fuzz::ValueText(cause.causeValue));
       FUZZ_CHECK(!ohmira::InBand(cause.causeValue, step.exact));
       break;
-    case ohmira::CauseClass::Typing:
+    case ohmira::CauseClass::Slip:
       if (cause.kind == ohmira::CauseKind::RoundedEarly) {
         FUZZ_CHECK(!ohmira::InBand(step.read, step.exact));
       } else if (cause.kind == ohmira::CauseKind::SignSlip) {
@@ -230,8 +230,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A box with no number to read, or too large to read, or right, holds no cause but a trap
     // in its text.
     if (!step.readable || !std::isfinite(step.read) || step.right) {
-      FUZZ_CHECK(step.diagnosis == ohmira::Diagnosis::None ||
-                 (ohmira::ClassOf(step.cause.kind) == ohmira::CauseClass::Typing && !step.right));
+      FUZZ_CHECK(step.diagnosis == ohmira::CauseClass::None ||
+                 (ohmira::ClassOf(step.cause.kind) == ohmira::CauseClass::Slip && !step.right));
     }
     FUZZ_CHECK(step.right == step.typeAs.empty());
     if (drawn && !step.right) {
@@ -240,7 +240,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       FUZZ_CHECK_TEXT(ohmira::InBand(ohmira::ReadLeadingNumber(number), step.exact), step.typeAs,
                       ohmira::fuzz::ValueText(step.exact));
     }
-    const bool explained = step.diagnosis == ohmira::Diagnosis::FollowsFromYourAnswers;
+    const bool explained = step.diagnosis == ohmira::CauseClass::FollowsFrom;
     if (explained) ++follows;
     FUZZ_CHECK(step.startHere == (!started && !step.right && !explained));
     if (step.startHere) {

@@ -164,7 +164,7 @@ ProgressWindow::ProgressWindow(Forms& forms, const QString& name, HistoryRecorde
   for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 
   connect(&history_, &HistoryRecorder::Changed, this, &ProgressWindow::Refresh);
-  connect(&forms_, &Forms::LookChanged, this, &ProgressWindow::Refresh);
+  connect(&forms_, &Forms::ContrastChanged, this, &ProgressWindow::Refresh);
   connect(&history_, &HistoryRecorder::ReadingReady, this, &ProgressWindow::ShowReading);
   connect(&history_, &HistoryRecorder::SkillsReady, this, &ProgressWindow::ShowSkills);
   connect(&history_, &HistoryRecorder::Cleared, this, &ProgressWindow::ShowCleared);

@@ -17,9 +17,9 @@ namespace {
 // is.
 constexpr std::array<std::pair<CauseClass, const char*>, 5> kClassNames = {{
     {CauseClass::None, "none"},
-    {CauseClass::Follows, "follows"},
-    {CauseClass::Method, "misconception"},
-    {CauseClass::Typing, "slip"},
+    {CauseClass::FollowsFrom, "follows"},
+    {CauseClass::Misconception, "misconception"},
+    {CauseClass::Slip, "slip"},
     {CauseClass::Unknown, "unknown"},
 }};
 
@@ -37,17 +37,18 @@ int ValidRungs(const QVariant& value) {
   return ok && rungs >= 0 && rungs <= 3 ? static_cast<int>(rungs) : 0;
 }
 
-Diagnosis DiagnosisFromName(const QString& text) {
-  if (text == QLatin1String("follows")) return Diagnosis::FollowsFromYourAnswers;
-  if (text == QLatin1String("misconception")) return Diagnosis::Misconception;
-  if (text == QLatin1String("slip")) return Diagnosis::SlipOrTrap;
-  return Diagnosis::None;
+CauseClass CauseClassFromName(const QString& text) {
+  if (text == QLatin1String("follows")) return CauseClass::FollowsFrom;
+  if (text == QLatin1String("misconception")) return CauseClass::Misconception;
+  if (text == QLatin1String("slip")) return CauseClass::Slip;
+  return CauseClass::None;
 }
 
 CauseClass ClassOfKey(std::string_view key) { return ClassOf(ParseCauseKey(key).kind); }
 
 bool CountsAsCause(CauseClass kind) {
-  return kind == CauseClass::Method || kind == CauseClass::Typing || kind == CauseClass::Unknown;
+  return kind == CauseClass::Misconception || kind == CauseClass::Slip ||
+         kind == CauseClass::Unknown;
 }
 
 std::vector<BoxCause> CausesOf(const CheckRecord& check) {

@@ -35,7 +35,7 @@ const char* ClassName(CauseClass kind);
 int ValidRungs(const QVariant& value);
 
 // The worked solution's grouping of a stored diagnosis.
-Diagnosis DiagnosisFromName(const QString& text);
+CauseClass CauseClassFromName(const QString& text);
 
 CauseClass ClassOfKey(std::string_view key);
 

@@ -16,8 +16,8 @@
 
 namespace ohmira {
 
+using store::CauseClassFromName;
 using store::CircuitFromKey;
-using store::DiagnosisFromName;
 using store::LatestOnly;
 using store::ValidRungs;
 
@@ -73,7 +73,7 @@ std::vector<CheckedBox> ProgressStore::Boxes(std::int64_t checkId) const {
     box.typed.assign(typed.constData(), static_cast<std::size_t>(typed.size()));
     box.read = query.value(1).toDouble();
     box.right = query.value(2).toInt() != 0;
-    box.diagnosis = DiagnosisFromName(query.value(3).toString());
+    box.diagnosis = CauseClassFromName(query.value(3).toString());
     box.hintRungs = ValidRungs(query.value(4));
   }
   return boxes;

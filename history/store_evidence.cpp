@@ -95,10 +95,10 @@ void ReadSeenCauses(const QSqlDatabase& db, int version, const std::vector<qlong
                                        [box](const BoxEvidence& each) { return each.box == box; });
     if (evidence == check.boxes.end() || evidence->right) continue;
     if (version < 4) {
-      evidence->carriedForward = evidence->carriedForward || cause->kind == CauseClass::Follows;
-      evidence->typingSlip = cause->kind == CauseClass::Typing;
+      evidence->carriedForward = evidence->carriedForward || cause->kind == CauseClass::FollowsFrom;
+      evidence->typingSlip = cause->kind == CauseClass::Slip;
     }
-    if (cause->kind == CauseClass::Method || cause->kind == CauseClass::Typing)
+    if (cause->kind == CauseClass::Misconception || cause->kind == CauseClass::Slip)
       check.causes.push_back({box, cause->key});
   }
 }

@@ -153,9 +153,9 @@ bool ReadCauses(const QSqlDatabase& db, int version, ProgressFigures& figures) {
       }
     }
     CauseSpot& cause = seen.emplace_back();
-    cause.kind = kind == CauseClass::Typing   ? CauseSpot::Kind::Slip
-                 : kind == CauseClass::Method ? CauseSpot::Kind::Misconception
-                                              : CauseSpot::Kind::Unknown;
+    cause.kind = kind == CauseClass::Slip            ? CauseSpot::Kind::Slip
+                 : kind == CauseClass::Misconception ? CauseSpot::Kind::Misconception
+                                                     : CauseSpot::Kind::Unknown;
     cause.circuit = *circuit;
     cause.key = key;
     cause.text = CauseLabel(key);

@@ -231,7 +231,7 @@ bool CheckWriter::AddTallies(const CheckRecord& check, const std::vector<BoxCaus
     s.addBox.bindValue(0, exercise);
     s.addBox.bindValue(1, static_cast<qlonglong>(b));
     s.addBox.bindValue(2, check.boxes[b].right ? 1 : 0);
-    const bool credited = check.boxes[b].right || causes[b].kind == CauseClass::Follows;
+    const bool credited = check.boxes[b].right || causes[b].kind == CauseClass::FollowsFrom;
     s.addBox.bindValue(3, credited ? 1 : 0);
     if (!Exec(s.addBox)) return false;
   }

@@ -2783,6 +2783,98 @@ Practice in direct-current circuit analysis</source>
         <source>Colour from the last check: Wrong</source>
         <translation>Farbe der letzten Prüfung: Falsch</translation>
     </message>
+    <message>
+        <source>The voltage across a resistor is the current through it times its resistance.</source>
+        <translation>Die Spannung an einem Widerstand ist die Stromstärke durch ihn mal sein Widerstand.</translation>
+    </message>
+    <message>
+        <source>Nothing branches off in a series circuit, so the current through each resistor is the circuit&apos;s one current.</source>
+        <translation>In einer Reihenschaltung zweigt nichts ab, also ist die Stromstärke durch jeden Widerstand die eine Stromstärke der Schaltung.</translation>
+    </message>
+    <message>
+        <source>In a series circuit the resistances simply add up to the total resistance.</source>
+        <translation>In einer Reihenschaltung werden die Widerstände einfach zum Gesamtwiderstand addiert.</translation>
+    </message>
+    <message>
+        <source>In a series circuit the same current flows through every resistor.</source>
+        <translation>In einer Reihenschaltung fließt durch jeden Widerstand derselbe Strom.</translation>
+    </message>
+    <message>
+        <source>The power the source gives is its voltage times the current it drives.</source>
+        <translation>Die Leistung der Quelle ist ihre Spannung mal die Stromstärke, die sie treibt.</translation>
+    </message>
+    <message>
+        <source>In a parallel circuit every branch has the whole source voltage across it.</source>
+        <translation>In einer Parallelschaltung liegt an jedem Zweig die ganze Quellenspannung.</translation>
+    </message>
+    <message>
+        <source>Each branch current is the branch&apos;s voltage divided by its resistance.</source>
+        <translation>Die Stromstärke in jedem Zweig ist die Spannung des Zweigs geteilt durch seinen Widerstand.</translation>
+    </message>
+    <message>
+        <source>A resistor&apos;s power is the current through it times the voltage across it; in parallel that voltage is the source voltage.</source>
+        <translation>Die Leistung eines Widerstands ist die Stromstärke durch ihn mal die Spannung an ihm; parallel ist diese Spannung die Quellenspannung.</translation>
+    </message>
+    <message>
+        <source>In parallel the total resistance is less than the smallest resistance: add 1/R for each resistor, then divide 1 by the sum.</source>
+        <translation>Parallel ist der Gesamtwiderstand kleiner als der kleinste Widerstand: Addiere 1/R für jeden Widerstand, dann teile 1 durch die Summe.</translation>
+    </message>
+    <message>
+        <source>The current from the source splits between the branches: the total current is all the branch currents added up.</source>
+        <translation>Der Strom aus der Quelle teilt sich auf die Zweige auf: Die Gesamtstromstärke ist die Summe aller Stromstärken der Zweige.</translation>
+    </message>
+    <message>
+        <source>The total power is the total current times the source voltage.</source>
+        <translation>Die Gesamtleistung ist die Gesamtstromstärke mal die Quellenspannung.</translation>
+    </message>
+    <message>
+        <source>A resistor&apos;s power is the voltage across it times the current through it.</source>
+        <translation>Die Leistung eines Widerstands ist die Spannung an ihm mal die Stromstärke durch ihn.</translation>
+    </message>
+    <message>
+        <source>First take R2 in parallel with the branch R3 + R4 (Rp), then add R1, which is in series with them.</source>
+        <translation>Nimm zuerst R2 parallel zum Zweig R3 + R4 (Rp), dann addiere R1, der mit ihnen in Reihe liegt.</translation>
+    </message>
+    <message>
+        <source>The source drives the total current through the total resistance: current is voltage divided by resistance.</source>
+        <translation>Die Quelle treibt die Gesamtstromstärke durch den Gesamtwiderstand: Stromstärke ist Spannung geteilt durch Widerstand.</translation>
+    </message>
+    <message>
+        <source>The total power is the source voltage times the total current.</source>
+        <translation>Die Gesamtleistung ist die Quellenspannung mal die Gesamtstromstärke.</translation>
+    </message>
+    <message>
+        <source>R1 is in series with the source: the whole current from the source flows through it.</source>
+        <translation>R1 liegt in Reihe mit der Quelle: Der ganze Strom aus der Quelle fließt durch ihn.</translation>
+    </message>
+    <message>
+        <source>R2 and the branch R3 + R4 are in parallel, so they have the same voltage: the total current times their combined resistance Rp, or what R1 leaves of the source voltage.</source>
+        <translation>R2 und der Zweig R3 + R4 liegen parallel, also haben sie dieselbe Spannung: die Gesamtstromstärke mal ihr gemeinsamer Widerstand Rp, oder was R1 von der Quellenspannung übrig lässt.</translation>
+    </message>
+    <message>
+        <source>R2&apos;s current is the voltage across it divided by its resistance.</source>
+        <translation>Die Stromstärke durch R2 ist die Spannung an ihm geteilt durch seinen Widerstand.</translation>
+    </message>
+    <message>
+        <source>The total current splits between R2 and the branch R3 + R4: the branch&apos;s current is the branch voltage divided by the branch&apos;s resistance, R3 + R4.</source>
+        <translation>Die Gesamtstromstärke teilt sich auf R2 und den Zweig R3 + R4 auf: Die Stromstärke im Zweig ist die Spannung des Zweigs geteilt durch seinen Widerstand, R3 + R4.</translation>
+    </message>
+    <message>
+        <source>R3 and R4 are in series in one branch: the same current flows through both.</source>
+        <translation>R3 und R4 liegen in einem Zweig in Reihe: Durch beide fließt derselbe Strom.</translation>
+    </message>
+    <message>
+        <source>{formula}: the voltage given for the source</source>
+        <translation>{formula}: die für die Quelle gegebene Spannung</translation>
+    </message>
+    <message>
+        <source>{formula}, where {result}</source>
+        <translation>{formula}, wobei {result}</translation>
+    </message>
+    <message>
+        <source>{formula}, or {other}</source>
+        <translation>{formula}, oder {other}</translation>
+    </message>
 </context>
 <context>
     <name>ProgressTexts</name>
@@ -3906,161 +3998,6 @@ Practice in direct-current circuit analysis</source>
     <message>
         <source>Problem codes: </source>
         <translation>Aufgabencodes: </translation>
-    </message>
-</context>
-<context>
-    <name>CommandLine</name>
-    <message>
-        <source>--hand-in needs a file name, or - for standard output</source>
-        <translation>--hand-in braucht einen Dateinamen oder - für die Standardausgabe</translation>
-    </message>
-    <message>
-        <source>%1 does not go with --hand-in, which takes --assignment CODE</source>
-        <translation>%1 passt nicht zu --hand-in, das --assignment CODE nimmt</translation>
-    </message>
-    <message>
-        <source>--assignment needs a code</source>
-        <translation>--assignment braucht einen Code</translation>
-    </message>
-    <message>
-        <source>give --hand-in once</source>
-        <translation>gib --hand-in nur einmal an</translation>
-    </message>
-    <message>
-        <source>--hand-in needs --assignment CODE: no assignment has been opened here</source>
-        <translation>--hand-in braucht --assignment CODE: Hier wurde noch keine Hausaufgabe geöffnet</translation>
-    </message>
-    <message>
-        <source>%1 needs a value</source>
-        <translation>%1 braucht einen Wert</translation>
-    </message>
-    <message>
-        <source>give only one of --worksheet, --moodle-xml and --class-report</source>
-        <translation>gib nur eines von --worksheet, --moodle-xml und --class-report an</translation>
-    </message>
-    <message>
-        <source>--exercise takes series, parallel, series-parallel or mixed, not &quot;%1&quot;</source>
-        <translation>--exercise nimmt series, parallel, series-parallel oder mixed, nicht „%1“</translation>
-    </message>
-    <message>
-        <source>--count takes a whole number from 1 to %1, not &quot;%2&quot;</source>
-        <translation>--count nimmt eine ganze Zahl von 1 bis %1, nicht „%2“</translation>
-    </message>
-    <message>
-        <source>--seed takes a whole number from 0 to 18446744073709551615, not &quot;%1&quot;</source>
-        <translation>--seed nimmt eine ganze Zahl von 0 bis 18446744073709551615, nicht „%1“</translation>
-    </message>
-    <message>
-        <source>--level takes classic, starter, standard or advanced, not &quot;%1&quot;</source>
-        <translation>--level nimmt classic, starter, standard oder advanced, nicht „%1“</translation>
-    </message>
-    <message>
-        <source>--paper takes a4 or letter, not &quot;%1&quot;</source>
-        <translation>--paper nimmt a4 oder letter, nicht „%1“</translation>
-    </message>
-    <message>
-        <source>--per-learner takes a whole number from 1 to %1, not &quot;%2&quot;</source>
-        <translation>--per-learner nimmt eine ganze Zahl von 1 bis %1, nicht „%2“</translation>
-    </message>
-    <message>
-        <source>%1 is not an option of a worksheet, quiz or report; see ohmira --help</source>
-        <translation>%1 ist keine Option eines Arbeitsblatts, Tests oder Berichts; siehe ohmira --help</translation>
-    </message>
-    <message>
-        <source>--exercise takes circuits or one of series, parallel, series-parallel and mixed, not both</source>
-        <translation>--exercise nimmt Schaltungen oder eines von series, parallel, series-parallel und mixed, nicht beides</translation>
-    </message>
-    <message>
-        <source>%1 does not go with a circuit given to --exercise, which holds its own level and values</source>
-        <translation>%1 passt nicht zu einer Schaltung bei --exercise, die ihre eigene Stufe und Werte hat</translation>
-    </message>
-    <message>
-        <source>--exercise takes at most %1 circuits</source>
-        <translation>--exercise nimmt höchstens %1 Schaltungen</translation>
-    </message>
-    <message>
-        <source>--assignment gives the problems itself: it goes with --worksheet or --moodle-xml alone, without --exercise, --count, --seed, --level, --names, --per-learner or --no-answers</source>
-        <translation>--assignment gibt die Aufgaben selbst vor: Es passt nur zu --worksheet oder --moodle-xml, ohne --exercise, --count, --seed, --level, --names, --per-learner oder --no-answers</translation>
-    </message>
-    <message>
-        <source>--exercise, --count, --seed, --level, --names, --per-learner and --no-answers go with --worksheet or --moodle-xml</source>
-        <translation>--exercise, --count, --seed, --level, --names, --per-learner und --no-answers gehören zu --worksheet oder --moodle-xml</translation>
-    </message>
-    <message>
-        <source>%1 does not go with --class-report, which reads the learners&apos; files as they are</source>
-        <translation>%1 passt nicht zu --class-report, das die Dateien der Lernenden so liest, wie sie sind</translation>
-    </message>
-    <message>
-        <source>--no-answers goes with --worksheet; a quiz file needs its answers to mark the boxes</source>
-        <translation>--no-answers gehört zu --worksheet; eine Testdatei braucht ihre Antworten, um die Felder zu bewerten</translation>
-    </message>
-    <message>
-        <source>--paper goes with --worksheet</source>
-        <translation>--paper gehört zu --worksheet</translation>
-    </message>
-    <message>
-        <source>--class-report needs the learners&apos; CSV files after its output</source>
-        <translation>--class-report braucht nach seiner Ausgabe die CSV-Dateien der Lernenden</translation>
-    </message>
-    <message>
-        <source>--names gives one problem to each learner; leave out --count</source>
-        <translation>--names gibt allen Lernenden je eine Aufgabe; lass --count weg</translation>
-    </message>
-    <message>
-        <source>give --problem or --assignment, not both</source>
-        <translation>gib --problem oder --assignment an, nicht beides</translation>
-    </message>
-    <message>
-        <source>--problem %1: %2</source>
-        <translation>--problem %1: %2</translation>
-    </message>
-    <message>
-        <source>--problem opens a window; it does not go with a file to write</source>
-        <translation>--problem öffnet ein Fenster; es passt nicht zu einer Datei, die geschrieben wird</translation>
-    </message>
-    <message>
-        <source>%1 is not an option of ohmira; see ohmira --help</source>
-        <translation>%1 ist keine Option von ohmira; siehe ohmira --help</translation>
-    </message>
-    <message>
-        <source>no display to show the windows on (DISPLAY is not set)</source>
-        <translation>kein Bildschirm, um die Fenster zu zeigen (DISPLAY ist nicht gesetzt)</translation>
-    </message>
-    <message>
-        <source>%1 does not go with --assignment-code, which takes --exercise, --level, --count and --seed</source>
-        <translation>%1 passt nicht zu --assignment-code, das --exercise, --level, --count und --seed nimmt</translation>
-    </message>
-    <message>
-        <source>--count takes a whole number from 1 to %1 for an assignment, not &quot;%2&quot;</source>
-        <translation>--count nimmt für eine Hausaufgabe eine ganze Zahl von 1 bis %1, nicht „%2“</translation>
-    </message>
-    <message>
-        <source>--seed takes a whole number from 0 to %1 for an assignment, not &quot;%2&quot;</source>
-        <translation>--seed nimmt für eine Hausaufgabe eine ganze Zahl von 0 bis %1, nicht „%2“</translation>
-    </message>
-    <message>
-        <source>--assignment-code takes circuits for --exercise, or one of series, parallel, series-parallel and mixed with --level, --count and --seed, not both</source>
-        <translation>--assignment-code nimmt Schaltungen bei --exercise oder eines von series, parallel, series-parallel und mixed mit --level, --count und --seed, nicht beides</translation>
-    </message>
-    <message>
-        <source>--assignment-code takes at most %1 circuits</source>
-        <translation>--assignment-code nimmt höchstens %1 Schaltungen</translation>
-    </message>
-    <message>
-        <source>a circuit with values beyond what a code holds has no code; share it as a circuit file</source>
-        <translation>eine Schaltung mit Werten, die ein Code nicht fassen kann, hat keinen Code; teile sie als Schaltungsdatei</translation>
-    </message>
-    <message>
-        <source>--assignment-code needs --exercise, --level and --count</source>
-        <translation>--assignment-code braucht --exercise, --level und --count</translation>
-    </message>
-    <message>
-        <source>give one --circuit or --circuit-file, not two</source>
-        <translation>gib ein --circuit oder --circuit-file an, nicht zwei</translation>
-    </message>
-    <message>
-        <source>%1 opens a window; it does not go with %2</source>
-        <translation>%1 öffnet ein Fenster; es passt nicht zu %2</translation>
     </message>
 </context>
 </TS>

@@ -2783,6 +2783,98 @@ Práctica de cálculo de circuitos de corriente continua</translation>
         <source>Colour from the last check: Wrong</source>
         <translation>Color de la última comprobación: Incorrecto</translation>
     </message>
+    <message>
+        <source>The voltage across a resistor is the current through it times its resistance.</source>
+        <translation>El voltaje en una resistencia es la intensidad que pasa por ella por su resistencia.</translation>
+    </message>
+    <message>
+        <source>Nothing branches off in a series circuit, so the current through each resistor is the circuit&apos;s one current.</source>
+        <translation>En un circuito en serie nada se desvía, así que la intensidad en cada resistencia es la única intensidad del circuito.</translation>
+    </message>
+    <message>
+        <source>In a series circuit the resistances simply add up to the total resistance.</source>
+        <translation>En un circuito en serie las resistencias simplemente se suman para dar la resistencia total.</translation>
+    </message>
+    <message>
+        <source>In a series circuit the same current flows through every resistor.</source>
+        <translation>En un circuito en serie la misma corriente pasa por cada resistencia.</translation>
+    </message>
+    <message>
+        <source>The power the source gives is its voltage times the current it drives.</source>
+        <translation>La potencia que da la fuente es su voltaje por la intensidad que hace circular.</translation>
+    </message>
+    <message>
+        <source>In a parallel circuit every branch has the whole source voltage across it.</source>
+        <translation>En un circuito en paralelo cada rama tiene todo el voltaje de la fuente.</translation>
+    </message>
+    <message>
+        <source>Each branch current is the branch&apos;s voltage divided by its resistance.</source>
+        <translation>La intensidad de cada rama es el voltaje de la rama dividido por su resistencia.</translation>
+    </message>
+    <message>
+        <source>A resistor&apos;s power is the current through it times the voltage across it; in parallel that voltage is the source voltage.</source>
+        <translation>La potencia de una resistencia es la intensidad que pasa por ella por el voltaje en ella; en paralelo ese voltaje es el voltaje de la fuente.</translation>
+    </message>
+    <message>
+        <source>In parallel the total resistance is less than the smallest resistance: add 1/R for each resistor, then divide 1 by the sum.</source>
+        <translation>En paralelo la resistencia total es menor que la resistencia más pequeña: suma 1/R por cada resistencia y luego divide 1 entre la suma.</translation>
+    </message>
+    <message>
+        <source>The current from the source splits between the branches: the total current is all the branch currents added up.</source>
+        <translation>La corriente de la fuente se reparte entre las ramas: la intensidad total es la suma de las intensidades de todas las ramas.</translation>
+    </message>
+    <message>
+        <source>The total power is the total current times the source voltage.</source>
+        <translation>La potencia total es la intensidad total por el voltaje de la fuente.</translation>
+    </message>
+    <message>
+        <source>A resistor&apos;s power is the voltage across it times the current through it.</source>
+        <translation>La potencia de una resistencia es el voltaje en ella por la intensidad que pasa por ella.</translation>
+    </message>
+    <message>
+        <source>First take R2 in parallel with the branch R3 + R4 (Rp), then add R1, which is in series with them.</source>
+        <translation>Primero toma R2 en paralelo con la rama R3 + R4 (Rp) y luego suma R1, que está en serie con ellas.</translation>
+    </message>
+    <message>
+        <source>The source drives the total current through the total resistance: current is voltage divided by resistance.</source>
+        <translation>La fuente hace pasar la intensidad total por la resistencia total: la intensidad es el voltaje dividido por la resistencia.</translation>
+    </message>
+    <message>
+        <source>The total power is the source voltage times the total current.</source>
+        <translation>La potencia total es el voltaje de la fuente por la intensidad total.</translation>
+    </message>
+    <message>
+        <source>R1 is in series with the source: the whole current from the source flows through it.</source>
+        <translation>R1 está en serie con la fuente: toda la corriente de la fuente pasa por ella.</translation>
+    </message>
+    <message>
+        <source>R2 and the branch R3 + R4 are in parallel, so they have the same voltage: the total current times their combined resistance Rp, or what R1 leaves of the source voltage.</source>
+        <translation>R2 y la rama R3 + R4 están en paralelo, así que tienen el mismo voltaje: la intensidad total por su resistencia combinada Rp, o lo que R1 deja del voltaje de la fuente.</translation>
+    </message>
+    <message>
+        <source>R2&apos;s current is the voltage across it divided by its resistance.</source>
+        <translation>La intensidad en R2 es el voltaje en ella dividido por su resistencia.</translation>
+    </message>
+    <message>
+        <source>The total current splits between R2 and the branch R3 + R4: the branch&apos;s current is the branch voltage divided by the branch&apos;s resistance, R3 + R4.</source>
+        <translation>La intensidad total se reparte entre R2 y la rama R3 + R4: la intensidad de la rama es el voltaje de la rama dividido por la resistencia de la rama, R3 + R4.</translation>
+    </message>
+    <message>
+        <source>R3 and R4 are in series in one branch: the same current flows through both.</source>
+        <translation>R3 y R4 están en serie en una rama: la misma corriente pasa por las dos.</translation>
+    </message>
+    <message>
+        <source>{formula}: the voltage given for the source</source>
+        <translation>{formula}: el voltaje dado para la fuente</translation>
+    </message>
+    <message>
+        <source>{formula}, where {result}</source>
+        <translation>{formula}, donde {result}</translation>
+    </message>
+    <message>
+        <source>{formula}, or {other}</source>
+        <translation>{formula}, o {other}</translation>
+    </message>
 </context>
 <context>
     <name>ProgressTexts</name>
@@ -3906,161 +3998,6 @@ Práctica de cálculo de circuitos de corriente continua</translation>
     <message>
         <source>Problem codes: </source>
         <translation>Códigos de los problemas: </translation>
-    </message>
-</context>
-<context>
-    <name>CommandLine</name>
-    <message>
-        <source>--hand-in needs a file name, or - for standard output</source>
-        <translation>--hand-in necesita un nombre de archivo, o - para la salida estándar</translation>
-    </message>
-    <message>
-        <source>%1 does not go with --hand-in, which takes --assignment CODE</source>
-        <translation>%1 no va con --hand-in, que admite --assignment CÓDIGO</translation>
-    </message>
-    <message>
-        <source>--assignment needs a code</source>
-        <translation>--assignment necesita un código</translation>
-    </message>
-    <message>
-        <source>give --hand-in once</source>
-        <translation>indica --hand-in una sola vez</translation>
-    </message>
-    <message>
-        <source>--hand-in needs --assignment CODE: no assignment has been opened here</source>
-        <translation>--hand-in necesita --assignment CÓDIGO: aquí no se ha abierto ninguna tarea</translation>
-    </message>
-    <message>
-        <source>%1 needs a value</source>
-        <translation>%1 necesita un valor</translation>
-    </message>
-    <message>
-        <source>give only one of --worksheet, --moodle-xml and --class-report</source>
-        <translation>indica solo una de --worksheet, --moodle-xml y --class-report</translation>
-    </message>
-    <message>
-        <source>--exercise takes series, parallel, series-parallel or mixed, not &quot;%1&quot;</source>
-        <translation>--exercise admite series, parallel, series-parallel o mixed, no «%1»</translation>
-    </message>
-    <message>
-        <source>--count takes a whole number from 1 to %1, not &quot;%2&quot;</source>
-        <translation>--count admite un número entero de 1 a %1, no «%2»</translation>
-    </message>
-    <message>
-        <source>--seed takes a whole number from 0 to 18446744073709551615, not &quot;%1&quot;</source>
-        <translation>--seed admite un número entero de 0 a 18446744073709551615, no «%1»</translation>
-    </message>
-    <message>
-        <source>--level takes classic, starter, standard or advanced, not &quot;%1&quot;</source>
-        <translation>--level admite classic, starter, standard o advanced, no «%1»</translation>
-    </message>
-    <message>
-        <source>--paper takes a4 or letter, not &quot;%1&quot;</source>
-        <translation>--paper admite a4 o letter, no «%1»</translation>
-    </message>
-    <message>
-        <source>--per-learner takes a whole number from 1 to %1, not &quot;%2&quot;</source>
-        <translation>--per-learner admite un número entero de 1 a %1, no «%2»</translation>
-    </message>
-    <message>
-        <source>%1 is not an option of a worksheet, quiz or report; see ohmira --help</source>
-        <translation>%1 no es una opción de una ficha, un cuestionario o un informe; consulta ohmira --help</translation>
-    </message>
-    <message>
-        <source>--exercise takes circuits or one of series, parallel, series-parallel and mixed, not both</source>
-        <translation>--exercise admite circuitos o uno de series, parallel, series-parallel y mixed, no ambos</translation>
-    </message>
-    <message>
-        <source>%1 does not go with a circuit given to --exercise, which holds its own level and values</source>
-        <translation>%1 no va con un circuito dado a --exercise, que tiene su propio nivel y valores</translation>
-    </message>
-    <message>
-        <source>--exercise takes at most %1 circuits</source>
-        <translation>--exercise admite como mucho %1 circuitos</translation>
-    </message>
-    <message>
-        <source>--assignment gives the problems itself: it goes with --worksheet or --moodle-xml alone, without --exercise, --count, --seed, --level, --names, --per-learner or --no-answers</source>
-        <translation>--assignment da los problemas por sí mismo: va solo con --worksheet o --moodle-xml, sin --exercise, --count, --seed, --level, --names, --per-learner ni --no-answers</translation>
-    </message>
-    <message>
-        <source>--exercise, --count, --seed, --level, --names, --per-learner and --no-answers go with --worksheet or --moodle-xml</source>
-        <translation>--exercise, --count, --seed, --level, --names, --per-learner y --no-answers van con --worksheet o --moodle-xml</translation>
-    </message>
-    <message>
-        <source>%1 does not go with --class-report, which reads the learners&apos; files as they are</source>
-        <translation>%1 no va con --class-report, que lee los archivos de los alumnos tal como son</translation>
-    </message>
-    <message>
-        <source>--no-answers goes with --worksheet; a quiz file needs its answers to mark the boxes</source>
-        <translation>--no-answers va con --worksheet; un archivo de cuestionario necesita sus respuestas para corregir las casillas</translation>
-    </message>
-    <message>
-        <source>--paper goes with --worksheet</source>
-        <translation>--paper va con --worksheet</translation>
-    </message>
-    <message>
-        <source>--class-report needs the learners&apos; CSV files after its output</source>
-        <translation>--class-report necesita los archivos CSV de los alumnos después de su salida</translation>
-    </message>
-    <message>
-        <source>--names gives one problem to each learner; leave out --count</source>
-        <translation>--names da un problema a cada alumno; quita --count</translation>
-    </message>
-    <message>
-        <source>give --problem or --assignment, not both</source>
-        <translation>indica --problem o --assignment, no ambos</translation>
-    </message>
-    <message>
-        <source>--problem %1: %2</source>
-        <translation>--problem %1: %2</translation>
-    </message>
-    <message>
-        <source>--problem opens a window; it does not go with a file to write</source>
-        <translation>--problem abre una ventana; no va con un archivo que escribir</translation>
-    </message>
-    <message>
-        <source>%1 is not an option of ohmira; see ohmira --help</source>
-        <translation>%1 no es una opción de ohmira; consulta ohmira --help</translation>
-    </message>
-    <message>
-        <source>no display to show the windows on (DISPLAY is not set)</source>
-        <translation>no hay pantalla donde mostrar las ventanas (DISPLAY no está definida)</translation>
-    </message>
-    <message>
-        <source>%1 does not go with --assignment-code, which takes --exercise, --level, --count and --seed</source>
-        <translation>%1 no va con --assignment-code, que admite --exercise, --level, --count y --seed</translation>
-    </message>
-    <message>
-        <source>--count takes a whole number from 1 to %1 for an assignment, not &quot;%2&quot;</source>
-        <translation>--count admite para una tarea un número entero de 1 a %1, no «%2»</translation>
-    </message>
-    <message>
-        <source>--seed takes a whole number from 0 to %1 for an assignment, not &quot;%2&quot;</source>
-        <translation>--seed admite para una tarea un número entero de 0 a %1, no «%2»</translation>
-    </message>
-    <message>
-        <source>--assignment-code takes circuits for --exercise, or one of series, parallel, series-parallel and mixed with --level, --count and --seed, not both</source>
-        <translation>--assignment-code admite circuitos para --exercise, o uno de series, parallel, series-parallel y mixed con --level, --count y --seed, no ambos</translation>
-    </message>
-    <message>
-        <source>--assignment-code takes at most %1 circuits</source>
-        <translation>--assignment-code admite como mucho %1 circuitos</translation>
-    </message>
-    <message>
-        <source>a circuit with values beyond what a code holds has no code; share it as a circuit file</source>
-        <translation>un circuito con valores que un código no puede guardar no tiene código; compártelo como archivo de circuito</translation>
-    </message>
-    <message>
-        <source>--assignment-code needs --exercise, --level and --count</source>
-        <translation>--assignment-code necesita --exercise, --level y --count</translation>
-    </message>
-    <message>
-        <source>give one --circuit or --circuit-file, not two</source>
-        <translation>indica un solo --circuit o --circuit-file, no dos</translation>
-    </message>
-    <message>
-        <source>%1 opens a window; it does not go with %2</source>
-        <translation>%1 abre una ventana; no va con %2</translation>
     </message>
 </context>
 </TS>

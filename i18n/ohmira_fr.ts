@@ -2783,6 +2783,98 @@ Exercices de calcul des circuits en courant continu</translation>
         <source>Colour from the last check: Wrong</source>
         <translation>Couleur de la dernière vérification : Faux</translation>
     </message>
+    <message>
+        <source>The voltage across a resistor is the current through it times its resistance.</source>
+        <translation>La tension aux bornes d’une résistance est l’intensité qui la traverse multipliée par sa résistance.</translation>
+    </message>
+    <message>
+        <source>Nothing branches off in a series circuit, so the current through each resistor is the circuit&apos;s one current.</source>
+        <translation>Rien ne se divise dans un circuit en série : l’intensité dans chaque résistance est la seule intensité du circuit.</translation>
+    </message>
+    <message>
+        <source>In a series circuit the resistances simply add up to the total resistance.</source>
+        <translation>Dans un circuit en série, les résistances s’additionnent simplement pour donner la résistance totale.</translation>
+    </message>
+    <message>
+        <source>In a series circuit the same current flows through every resistor.</source>
+        <translation>Dans un circuit en série, le même courant traverse chaque résistance.</translation>
+    </message>
+    <message>
+        <source>The power the source gives is its voltage times the current it drives.</source>
+        <translation>La puissance que donne le générateur est sa tension multipliée par l’intensité qu’il fait circuler.</translation>
+    </message>
+    <message>
+        <source>In a parallel circuit every branch has the whole source voltage across it.</source>
+        <translation>Dans un circuit en dérivation, chaque branche a toute la tension du générateur à ses bornes.</translation>
+    </message>
+    <message>
+        <source>Each branch current is the branch&apos;s voltage divided by its resistance.</source>
+        <translation>L’intensité dans chaque branche est la tension de la branche divisée par sa résistance.</translation>
+    </message>
+    <message>
+        <source>A resistor&apos;s power is the current through it times the voltage across it; in parallel that voltage is the source voltage.</source>
+        <translation>La puissance d’une résistance est l’intensité qui la traverse multipliée par la tension à ses bornes ; en dérivation, cette tension est la tension du générateur.</translation>
+    </message>
+    <message>
+        <source>In parallel the total resistance is less than the smallest resistance: add 1/R for each resistor, then divide 1 by the sum.</source>
+        <translation>En dérivation, la résistance totale est plus petite que la plus petite résistance : additionne 1/R pour chaque résistance, puis divise 1 par la somme.</translation>
+    </message>
+    <message>
+        <source>The current from the source splits between the branches: the total current is all the branch currents added up.</source>
+        <translation>Le courant du générateur se partage entre les branches : l’intensité totale est la somme des intensités de toutes les branches.</translation>
+    </message>
+    <message>
+        <source>The total power is the total current times the source voltage.</source>
+        <translation>La puissance totale est l’intensité totale multipliée par la tension du générateur.</translation>
+    </message>
+    <message>
+        <source>A resistor&apos;s power is the voltage across it times the current through it.</source>
+        <translation>La puissance d’une résistance est la tension à ses bornes multipliée par l’intensité qui la traverse.</translation>
+    </message>
+    <message>
+        <source>First take R2 in parallel with the branch R3 + R4 (Rp), then add R1, which is in series with them.</source>
+        <translation>Prends d’abord R2 en dérivation avec la branche R3 + R4 (Rp), puis ajoute R1, qui est en série avec elles.</translation>
+    </message>
+    <message>
+        <source>The source drives the total current through the total resistance: current is voltage divided by resistance.</source>
+        <translation>Le générateur fait passer l’intensité totale à travers la résistance totale : l’intensité est la tension divisée par la résistance.</translation>
+    </message>
+    <message>
+        <source>The total power is the source voltage times the total current.</source>
+        <translation>La puissance totale est la tension du générateur multipliée par l’intensité totale.</translation>
+    </message>
+    <message>
+        <source>R1 is in series with the source: the whole current from the source flows through it.</source>
+        <translation>R1 est en série avec le générateur : tout le courant du générateur la traverse.</translation>
+    </message>
+    <message>
+        <source>R2 and the branch R3 + R4 are in parallel, so they have the same voltage: the total current times their combined resistance Rp, or what R1 leaves of the source voltage.</source>
+        <translation>R2 et la branche R3 + R4 sont en dérivation, elles ont donc la même tension : l’intensité totale multipliée par leur résistance commune Rp, ou ce que R1 laisse de la tension du générateur.</translation>
+    </message>
+    <message>
+        <source>R2&apos;s current is the voltage across it divided by its resistance.</source>
+        <translation>L’intensité dans R2 est la tension à ses bornes divisée par sa résistance.</translation>
+    </message>
+    <message>
+        <source>The total current splits between R2 and the branch R3 + R4: the branch&apos;s current is the branch voltage divided by the branch&apos;s resistance, R3 + R4.</source>
+        <translation>L’intensité totale se partage entre R2 et la branche R3 + R4 : l’intensité de la branche est la tension de la branche divisée par la résistance de la branche, R3 + R4.</translation>
+    </message>
+    <message>
+        <source>R3 and R4 are in series in one branch: the same current flows through both.</source>
+        <translation>R3 et R4 sont en série dans une même branche : le même courant les traverse toutes les deux.</translation>
+    </message>
+    <message>
+        <source>{formula}: the voltage given for the source</source>
+        <translation>{formula} : la tension donnée pour le générateur</translation>
+    </message>
+    <message>
+        <source>{formula}, where {result}</source>
+        <translation>{formula}, où {result}</translation>
+    </message>
+    <message>
+        <source>{formula}, or {other}</source>
+        <translation>{formula}, ou {other}</translation>
+    </message>
 </context>
 <context>
     <name>ProgressTexts</name>
@@ -3906,161 +3998,6 @@ Exercices de calcul des circuits en courant continu</translation>
     <message>
         <source>Problem codes: </source>
         <translation>Codes des exercices : </translation>
-    </message>
-</context>
-<context>
-    <name>CommandLine</name>
-    <message>
-        <source>--hand-in needs a file name, or - for standard output</source>
-        <translation>--hand-in demande un nom de fichier, ou - pour la sortie standard</translation>
-    </message>
-    <message>
-        <source>%1 does not go with --hand-in, which takes --assignment CODE</source>
-        <translation>%1 ne va pas avec --hand-in, qui prend --assignment CODE</translation>
-    </message>
-    <message>
-        <source>--assignment needs a code</source>
-        <translation>--assignment demande un code</translation>
-    </message>
-    <message>
-        <source>give --hand-in once</source>
-        <translation>donne --hand-in une seule fois</translation>
-    </message>
-    <message>
-        <source>--hand-in needs --assignment CODE: no assignment has been opened here</source>
-        <translation>--hand-in demande --assignment CODE : aucun devoir n’a été ouvert ici</translation>
-    </message>
-    <message>
-        <source>%1 needs a value</source>
-        <translation>%1 demande une valeur</translation>
-    </message>
-    <message>
-        <source>give only one of --worksheet, --moodle-xml and --class-report</source>
-        <translation>donne une seule des options --worksheet, --moodle-xml et --class-report</translation>
-    </message>
-    <message>
-        <source>--exercise takes series, parallel, series-parallel or mixed, not &quot;%1&quot;</source>
-        <translation>--exercise prend series, parallel, series-parallel ou mixed, pas « %1 »</translation>
-    </message>
-    <message>
-        <source>--count takes a whole number from 1 to %1, not &quot;%2&quot;</source>
-        <translation>--count prend un nombre entier de 1 à %1, pas « %2 »</translation>
-    </message>
-    <message>
-        <source>--seed takes a whole number from 0 to 18446744073709551615, not &quot;%1&quot;</source>
-        <translation>--seed prend un nombre entier de 0 à 18446744073709551615, pas « %1 »</translation>
-    </message>
-    <message>
-        <source>--level takes classic, starter, standard or advanced, not &quot;%1&quot;</source>
-        <translation>--level prend classic, starter, standard ou advanced, pas « %1 »</translation>
-    </message>
-    <message>
-        <source>--paper takes a4 or letter, not &quot;%1&quot;</source>
-        <translation>--paper prend a4 ou letter, pas « %1 »</translation>
-    </message>
-    <message>
-        <source>--per-learner takes a whole number from 1 to %1, not &quot;%2&quot;</source>
-        <translation>--per-learner prend un nombre entier de 1 à %1, pas « %2 »</translation>
-    </message>
-    <message>
-        <source>%1 is not an option of a worksheet, quiz or report; see ohmira --help</source>
-        <translation>%1 n’est pas une option d’une fiche, d’un quiz ou d’un rapport ; voir ohmira --help</translation>
-    </message>
-    <message>
-        <source>--exercise takes circuits or one of series, parallel, series-parallel and mixed, not both</source>
-        <translation>--exercise prend des circuits ou l’un de series, parallel, series-parallel et mixed, pas les deux</translation>
-    </message>
-    <message>
-        <source>%1 does not go with a circuit given to --exercise, which holds its own level and values</source>
-        <translation>%1 ne va pas avec un circuit donné à --exercise, qui a son propre niveau et ses valeurs</translation>
-    </message>
-    <message>
-        <source>--exercise takes at most %1 circuits</source>
-        <translation>--exercise prend au plus %1 circuits</translation>
-    </message>
-    <message>
-        <source>--assignment gives the problems itself: it goes with --worksheet or --moodle-xml alone, without --exercise, --count, --seed, --level, --names, --per-learner or --no-answers</source>
-        <translation>--assignment donne lui-même les exercices : il va avec --worksheet ou --moodle-xml seuls, sans --exercise, --count, --seed, --level, --names, --per-learner ni --no-answers</translation>
-    </message>
-    <message>
-        <source>--exercise, --count, --seed, --level, --names, --per-learner and --no-answers go with --worksheet or --moodle-xml</source>
-        <translation>--exercise, --count, --seed, --level, --names, --per-learner et --no-answers vont avec --worksheet ou --moodle-xml</translation>
-    </message>
-    <message>
-        <source>%1 does not go with --class-report, which reads the learners&apos; files as they are</source>
-        <translation>%1 ne va pas avec --class-report, qui lit les fichiers des élèves tels qu’ils sont</translation>
-    </message>
-    <message>
-        <source>--no-answers goes with --worksheet; a quiz file needs its answers to mark the boxes</source>
-        <translation>--no-answers va avec --worksheet ; un fichier de quiz a besoin de ses réponses pour corriger les cases</translation>
-    </message>
-    <message>
-        <source>--paper goes with --worksheet</source>
-        <translation>--paper va avec --worksheet</translation>
-    </message>
-    <message>
-        <source>--class-report needs the learners&apos; CSV files after its output</source>
-        <translation>--class-report demande les fichiers CSV des élèves après sa sortie</translation>
-    </message>
-    <message>
-        <source>--names gives one problem to each learner; leave out --count</source>
-        <translation>--names donne un exercice à chaque élève ; enlève --count</translation>
-    </message>
-    <message>
-        <source>give --problem or --assignment, not both</source>
-        <translation>donne --problem ou --assignment, pas les deux</translation>
-    </message>
-    <message>
-        <source>--problem %1: %2</source>
-        <translation>--problem %1 : %2</translation>
-    </message>
-    <message>
-        <source>--problem opens a window; it does not go with a file to write</source>
-        <translation>--problem ouvre une fenêtre ; il ne va pas avec un fichier à écrire</translation>
-    </message>
-    <message>
-        <source>%1 is not an option of ohmira; see ohmira --help</source>
-        <translation>%1 n’est pas une option d’ohmira ; voir ohmira --help</translation>
-    </message>
-    <message>
-        <source>no display to show the windows on (DISPLAY is not set)</source>
-        <translation>aucun écran où montrer les fenêtres (DISPLAY n’est pas défini)</translation>
-    </message>
-    <message>
-        <source>%1 does not go with --assignment-code, which takes --exercise, --level, --count and --seed</source>
-        <translation>%1 ne va pas avec --assignment-code, qui prend --exercise, --level, --count et --seed</translation>
-    </message>
-    <message>
-        <source>--count takes a whole number from 1 to %1 for an assignment, not &quot;%2&quot;</source>
-        <translation>--count prend pour un devoir un nombre entier de 1 à %1, pas « %2 »</translation>
-    </message>
-    <message>
-        <source>--seed takes a whole number from 0 to %1 for an assignment, not &quot;%2&quot;</source>
-        <translation>--seed prend pour un devoir un nombre entier de 0 à %1, pas « %2 »</translation>
-    </message>
-    <message>
-        <source>--assignment-code takes circuits for --exercise, or one of series, parallel, series-parallel and mixed with --level, --count and --seed, not both</source>
-        <translation>--assignment-code prend des circuits pour --exercise, ou l’un de series, parallel, series-parallel et mixed avec --level, --count et --seed, pas les deux</translation>
-    </message>
-    <message>
-        <source>--assignment-code takes at most %1 circuits</source>
-        <translation>--assignment-code prend au plus %1 circuits</translation>
-    </message>
-    <message>
-        <source>a circuit with values beyond what a code holds has no code; share it as a circuit file</source>
-        <translation>un circuit dont les valeurs dépassent ce qu’un code contient n’a pas de code ; partage-le comme fichier de circuit</translation>
-    </message>
-    <message>
-        <source>--assignment-code needs --exercise, --level and --count</source>
-        <translation>--assignment-code demande --exercise, --level et --count</translation>
-    </message>
-    <message>
-        <source>give one --circuit or --circuit-file, not two</source>
-        <translation>donne un seul --circuit ou --circuit-file, pas deux</translation>
-    </message>
-    <message>
-        <source>%1 opens a window; it does not go with %2</source>
-        <translation>%1 ouvre une fenêtre ; il ne va pas avec %2</translation>
     </message>
 </context>
 </TS>

@@ -74,6 +74,11 @@ FormWindow::FormWindow(Forms& forms, const QString& name, LayoutScale scale)
   FollowTextSize(forms.TextSize());
 }
 
+void FormWindow::LetSurfaceGo() {
+  if (isVisible() || !testAttribute(Qt::WA_WState_Created)) return;
+  destroy(true, true);
+}
+
 void FormWindow::FollowTextSize(qreal size) {
   if (scroller_ != nullptr) scroller_->SetTextSize(size);
   // The menu bar and its menus take the text size too, once it has left 1.

@@ -65,6 +65,10 @@ class FormWindow : public QMainWindow {
   virtual void Load() {}
   // Runs when Show finds the window loaded already; the load handler does not run again.
   virtual void ShownAgain() {}
+  // A window hidden while it stays loaded lets its surface on the display go (its native window
+  // and the backing store its pixels are painted into, the size of the window); showing it again
+  // makes them anew. Its controls and their state stay.
+  void LetSurfaceGo();
   // The parent of the window's controls. In a window that scales to fit it lies inside a
   // LayoutScroller, the window's central widget, which is the client area itself.
   QWidget* Client() const { return client_; }

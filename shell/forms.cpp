@@ -113,7 +113,6 @@ Forms::Forms(NumberSettings settings, MessageBoxes& messages, std::function<void
       messages_(messages),
       quit_(std::move(quit)),
       factory_(std::move(factory)),
-      random_(std::make_unique<ClockRandomSource>()),
       calculator_(settings_,
                   [this](const std::string& text, const std::string& title) {
                     FormWindow* owner = Loaded(QString::fromLatin1(window_names::kCalculator));
@@ -182,7 +181,7 @@ void Forms::SetHighContrast(bool on, bool keep) {
   const bool changed = on != HighContrastShown();
   highContrast_ = on;
   ShowHighContrast(on);
-  if (changed) Q_EMIT LookChanged(on);
+  if (changed) Q_EMIT ContrastChanged(on);
   if (keep)
     levelWriter_->start(
         [on] { KeepChoice(kContrastFile, on ? "high" : "normal", "the colour choice"); });
@@ -236,6 +235,8 @@ void Forms::Show(const QString& name) {
 void Forms::Hide(const QString& name) {
   if (FormWindow* window = Loaded(name)) {
     window->hide();
+    window->LetSurfaceGo();
+    malloc_trim(0);
     Q_EMIT WindowsChanged();
   }
 }
@@ -297,27 +298,8 @@ void Forms::EndProgram() {
 }
 
 void Forms::DrawNewProblem(Circuit exercise) {
-  ProblemCode code{exercise, Level::Classic, 0};
-  place_.reset();
-  if (askedCode_ && askedCode_->exercise == exercise) {
-    code = *askedCode_;
-    DrawProblem(problem_, code);
-    if (askedPlace_) ReachAssignmentPlace(*askedPlace_);
-  } else {
-    code.level = ChosenLevel();
-    DrawLevelProblem(problem_, DrawsR5(exercise), code.level, *random_);
-    code.seed = random_->Seed();
-  }
-  practiceReason_ = askedCode_ && askedCode_->exercise == exercise ? askedReason_ : std::string();
-  askedCode_.reset();
-  askedReason_.clear();
-  askedPlace_.reset();
-  problemLevel_ = code.level;
-  drawnExercises_.push_back(exercise);
-  problemCode_ = ProblemCodeText(code);
-  lastCheck_.reset();
-  workedSolutionSeen_ = false;
-  ++problemCount_;
+  if (const std::optional<AssignmentPlace> place = session_.Draw(exercise, ChosenLevel()))
+    ReachAssignmentPlace(*place);
 }
 
 void Forms::OpenProblem(const ProblemCode& code) { OpenProblemAt(code, std::nullopt); }
@@ -330,9 +312,7 @@ void Forms::OpenProblemAt(const ProblemCode& code, std::optional<AssignmentPlace
                                                               : kCombined;
   for (const char* other : {kOhmiraIntro, kOhmiraSeries, kParallel, kCombined, kOwnCircuit})
     Unload(QString::fromLatin1(other));
-  askedCode_ = code;
-  askedPlace_ = std::move(place);
-  askedReason_ = std::move(reason);
+  session_.Ask(code, std::move(place), std::move(reason));
   Show(QString::fromLatin1(exercise));
 }
 
@@ -343,42 +323,29 @@ OwnRefusal Forms::OpenOwnCircuit(const OwnSetting& setting) {
   using namespace window_names;
   for (const char* other : {kOhmiraIntro, kOhmiraSeries, kParallel, kCombined, kOwnCircuit})
     Unload(QString::fromLatin1(other));
-  askedCode_.reset();
-  askedPlace_.reset();
-  askedReason_.clear();
-  KeepOwnProblem(std::move(*made.problem));
+  session_.KeepOwnProblem(std::move(*made.problem));
   Show(QString::fromLatin1(kOwnCircuit));
   return {};
 }
 
-void Forms::KeepOwnProblem(OwnProblem problem) {
-  circuitCode_ = CircuitCodeText(problem.setting);
-  problemLevel_ = problem.setting.typed ? Level::Classic : problem.setting.level;
-  ownProblem_ = std::move(problem);
-  place_.reset();
-  practiceReason_.clear();
-  lastCheck_.reset();
-  workedSolutionSeen_ = false;
-  ++problemCount_;
-}
-
 void Forms::DrawNewOwnProblem() {
-  if (!ownProblem_) return;
-  OwnSetting setting = ownProblem_->setting;
+  const std::optional<OwnProblem>& current = session_.CurrentOwnProblem();
+  if (!current) return;
+  OwnSetting setting = current->setting;
   if (!setting.typed) {
     // A seed that makes no problem (no round draw from it) is passed over for the next.
     for (int tries = 0; tries < 16; ++tries) {
       setting.seed = QRandomGenerator::global()->generate();
       OwnProblemResult made = MakeOwnProblem(setting);
       if (made.problem) {
-        KeepOwnProblem(std::move(*made.problem));
+        session_.KeepOwnProblem(std::move(*made.problem));
         return;
       }
     }
   }
   // Typed values, or no new draw: the same circuit again as a new problem.
-  OwnProblem same = *ownProblem_;
-  KeepOwnProblem(std::move(same));
+  OwnProblem same = *current;
+  session_.KeepOwnProblem(std::move(same));
 }
 
 std::vector<AssignmentProgress>& Forms::KeptAssignments() {
@@ -410,8 +377,9 @@ void Forms::OpenAssignmentProblem(const Assignment& assignment, int position) {
 }
 
 bool Forms::OpenNextAssignmentProblem() {
-  if (!place_ || place_->position >= place_->count) return false;
-  const AssignmentPlace place = *place_;
+  const std::optional<AssignmentPlace>& current = session_.CurrentAssignmentPlace();
+  if (!current || current->position >= current->count) return false;
+  const AssignmentPlace place = *current;
   OpenAssignmentProblem(place.assignment, place.position + 1);
   return true;
 }
@@ -424,7 +392,6 @@ std::string Forms::LastAssignmentCode() {
 // The problem at `place` is drawn: it is where the learner is, and the time it was first opened
 // is kept for the hand-in.
 void Forms::ReachAssignmentPlace(const AssignmentPlace& place) {
-  place_ = place;
   std::vector<AssignmentProgress>& kept = KeptAssignments();
   AssignmentProgress progress{place.code, place.position,
                               std::vector<std::int64_t>(static_cast<std::size_t>(place.count), 0)};
@@ -447,53 +414,15 @@ void Forms::HandIn(const QByteArray& target, const std::string& assignmentCode,
 }
 
 void Forms::KeepCheck(CheckRecord check) {
-  // Random per run, so that two runs, or two copies at once, never share a problem's key.
-  if (runKey_.empty())
-    runKey_ = QString::number(QRandomGenerator::system()->generate64(), 36).toStdString();
-  check.problemKey = runKey_ + '-' + std::to_string(problemCount_);
-  check.solutionSeen = workedSolutionSeen_;
-  check.problemCode = check.ownCircuit.empty() ? problemCode_ : circuitCode_;
-  check.level = problemLevel_;
-  KeepEvidence(check);
-  lastCheck_ = std::move(check);
+  const CheckRecord& kept = session_.KeepCheck(std::move(check));
   Q_EMIT AnswersChecked();
   if (history_ != nullptr) {
-    history_->Store(*lastCheck_);
+    history_->Store(kept);
     AskSkills();  // answered after the check is written
   }
 }
 
-// Today, as the history dates its checks.
-static std::int64_t Today() { return TodayDayNumber(); }
-
-void Forms::KeepEvidence(const CheckRecord& check) {
-  attempts_ = lastCheckedProblem_ == problemCount_ ? attempts_ + 1 : 1;
-  lastCheckedProblem_ = problemCount_;
-  // The same evidence as the history keeps of the check, so that the skills are the same with
-  // the history on or off.
-  CheckEvidence evidence = EvidenceOf(check);
-  evidence.problem = static_cast<std::int64_t>(problemCount_);
-  evidence.attempt = attempts_;
-  evidence.day = Today();
-  runEvidence_.push_back(std::move(evidence));
-}
-
-PracticeSuggestion Forms::SuggestNext() {
-  const Level level = ChosenLevel();
-  // The skills are those of every level: the level chooses only what is drawn next.
-  if (historySkills_) {
-    std::vector<Circuit> recent = historySkills_->recent;
-    recent.insert(recent.end(),
-                  drawnExercises_.begin() +
-                      static_cast<std::ptrdiff_t>(std::min(drawnAtSkills_, drawnExercises_.size())),
-                  drawnExercises_.end());
-    return SuggestPractice(historySkills_->states, recent, level, historySkills_->cause,
-                           QtWording());
-  }
-  const std::vector<SkillState> skills = ComputeMastery(runEvidence_, Today());
-  return SuggestPractice(skills, drawnExercises_, level, RepeatedCauseOf(runEvidence_),
-                         QtWording());
-}
+PracticeSuggestion Forms::SuggestNext() { return session_.SuggestNext(ChosenLevel(), QtWording()); }
 
 void Forms::AskSkills() {
   if (history_ == nullptr) return;
@@ -503,10 +432,7 @@ void Forms::AskSkills() {
   });
 }
 
-void Forms::KeepSkills(const Recorder::Skills& skills) {
-  historySkills_.emplace(skills);
-  drawnAtSkills_ = drawnExercises_.size();
-}
+void Forms::KeepSkills(const Recorder::Skills& skills) { session_.KeepSkills(skills); }
 
 void Forms::OpenSuggested(const PracticeSuggestion& next) {
   // A new problem from a clock seed, as any draw.

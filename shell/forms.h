@@ -30,6 +30,7 @@
 #include "engine/problem_code.h"
 #include "numtext/number_settings.h"
 #include "shell/message_boxes.h"
+#include "shell/practice_session.h"
 #include "shell/recorder.h"
 
 class QThreadPool;
@@ -39,7 +40,8 @@ namespace ohmira {
 class FormWindow;
 class InterfaceLanguage;
 
-// The program's window model and the owner of its program-wide state.
+// The program's window model and the owner of its program-wide state; the practice on the table
+// is its PracticeSession's.
 class Forms : public QObject {
   Q_OBJECT
 
@@ -72,8 +74,11 @@ class Forms : public QObject {
   std::vector<QString> LoadedNames() const;
   bool Ended() const { return ended_; }
 
-  Problem& CurrentProblem() { return problem_; }
-  RandomSource& Random() { return *random_; }
+  // The practice on the table: the current problem, its last check and this run's evidence.
+  PracticeSession& Session() { return session_; }
+  const PracticeSession& Session() const { return session_; }
+  Problem& CurrentProblem() { return session_.CurrentProblem(); }
+  RandomSource& Random() { return session_.Random(); }
   std::int16_t HelpTopic() const { return helpTopic_; }
   void SetHelpTopic(std::int16_t topic) { helpTopic_ = topic; }
   CalculatorEngine& Calculator() { return calculator_; }
@@ -96,9 +101,9 @@ class Forms : public QObject {
   // `keep` false: for this run only, as --high-contrast asks.
   void SetHighContrast(bool on, bool keep = true);
   // The level the current problem was drawn at.
-  Level CurrentLevel() const { return problemLevel_; }
+  Level CurrentLevel() const { return session_.CurrentLevel(); }
   // The current problem's code, "7K2Q-9XMDA"; empty before the first draw.
-  const std::string& CurrentProblemCode() const { return problemCode_; }
+  const std::string& CurrentProblemCode() const { return session_.CurrentProblemCode(); }
   // Opens the code's exercise with the code's problem, as the main menu's buttons open an
   // exercise: the main menu and any other exercise are unloaded.
   void OpenProblem(const ProblemCode& code);
@@ -108,24 +113,22 @@ class Forms : public QObject {
   OwnRefusal OpenOwnCircuit(const OwnSetting& setting);
   // The own circuit on show, and its circuit code ("C4B0R-..."; empty for typed values a code
   // cannot hold); no problem before the first OpenOwnCircuit.
-  const std::optional<OwnProblem>& CurrentOwnProblem() const { return ownProblem_; }
-  const std::string& CurrentCircuitCode() const { return circuitCode_; }
+  const std::optional<OwnProblem>& CurrentOwnProblem() const {
+    return session_.CurrentOwnProblem();
+  }
+  const std::string& CurrentCircuitCode() const { return session_.CurrentCircuitCode(); }
   // Draws the own circuit again from a new seed when its values are drawn (typed values stay),
   // and forgets the last check and whether the worked solution was opened, as DrawNewProblem.
   void DrawNewOwnProblem();
-  // Where a problem stands in the assignment it was opened from.
-  struct AssignmentPlace {
-    Assignment assignment;
-    std::string code;  // the assignment's
-    int position = 1;  // from 1
-    int count = 1;
-  };
+  using AssignmentPlace = ohmira::AssignmentPlace;
   // Opens the assignment's problem the learner was at when they last had it open (its first
   // problem the first time), as OpenProblem opens a problem; the place is kept beside the
   // history, written off the interface thread.
   void OpenAssignment(const Assignment& assignment);
   // Where the current problem stands in its assignment; nothing when it is not an assignment's.
-  const std::optional<AssignmentPlace>& CurrentAssignmentPlace() const { return place_; }
+  const std::optional<AssignmentPlace>& CurrentAssignmentPlace() const {
+    return session_.CurrentAssignmentPlace();
+  }
   // Opens the assignment's next problem, as OpenProblem does, when the current problem is an
   // assignment's and not its last; false, with nothing done, when not.
   bool OpenNextAssignmentProblem();
@@ -141,7 +144,7 @@ class Forms : public QObject {
   void HandIn(const QByteArray& target, const std::string& assignmentCode,
               std::function<void(bool written, const QString& line)> done);
   // Empty until the current problem has been checked.
-  const std::optional<CheckRecord>& LastCheck() const { return lastCheck_; }
+  const std::optional<CheckRecord>& LastCheck() const { return session_.LastCheck(); }
   // Keeps a check of the current problem, with the problem's key and whether its worked solution
   // was seen, tells AnswersChecked, then gives it to the history (which returns at once).
   void KeepCheck(CheckRecord check);
@@ -159,10 +162,10 @@ class Forms : public QObject {
   void OpenSuggested(const PracticeSuggestion& next);
   // Why Practise Next chose the current problem, which its exercise shows; empty for a problem
   // drawn any other way.
-  const std::string& PracticeReason() const { return practiceReason_; }
+  const std::string& PracticeReason() const { return session_.PracticeReason(); }
   // Whether the worked solution has been opened for the current problem.
-  bool WorkedSolutionSeen() const { return workedSolutionSeen_; }
-  void SetWorkedSolutionSeen() { workedSolutionSeen_ = true; }
+  bool WorkedSolutionSeen() const { return session_.WorkedSolutionSeen(); }
+  void SetWorkedSolutionSeen() { session_.SetWorkedSolutionSeen(); }
   // The progress history, which the program gives once it is built; null for none.
   void SetHistory(Recorder* history) { history_ = history; }
   // The interface's language: the program's translators, which it owns. The choice as kept
@@ -189,7 +192,7 @@ class Forms : public QObject {
   void TextSizeChanged(qreal size);
   // The program now shows its high-contrast colours, or the specified ones: a window that
   // writes colours into its text (the worked solution, the chart) writes them again.
-  void LookChanged(bool highContrast);
+  void ContrastChanged(bool highContrast);
 
  private:
   InterfaceLanguage* language_ = nullptr;
@@ -199,10 +202,8 @@ class Forms : public QObject {
   void OpenProblemAt(const ProblemCode& code, std::optional<AssignmentPlace> place,
                      std::string reason = {});
   void OpenAssignmentProblem(const Assignment& assignment, int position);
-  void KeepOwnProblem(OwnProblem problem);
   void ReachAssignmentPlace(const AssignmentPlace& place);
   std::vector<AssignmentProgress>& KeptAssignments();
-  void KeepEvidence(const CheckRecord& check);
 
   NumberSettings settings_;
   MessageBoxes& messages_;
@@ -213,39 +214,17 @@ class Forms : public QObject {
   bool endRuleQueued_ = false;
   bool memoryReleaseQueued_ = false;
 
-  Problem problem_;
-  std::unique_ptr<ClockRandomSource> random_;
-  std::string problemCode_;
-  std::optional<ProblemCode> askedCode_;       // the problem OpenProblem asked for, until drawn
-  std::string askedReason_;                    // why Practise Next asked for it
-  std::string practiceReason_;                 // why Practise Next chose the current problem
-  std::optional<AssignmentPlace> askedPlace_;  // its place in an assignment, if it has one
-  std::optional<AssignmentPlace> place_;       // the current problem's
-  std::optional<OwnProblem> ownProblem_;
-  std::string circuitCode_;
+  PracticeSession session_;
   std::optional<std::vector<AssignmentProgress>> keptAssignments_;  // read at first need
   HandInWriter handIn_;
   std::int16_t helpTopic_ = 0;
   CalculatorEngine calculator_;
-  std::optional<CheckRecord> lastCheck_;
-  bool workedSolutionSeen_ = false;
   Recorder* history_ = nullptr;
-  std::string runKey_;                // this run's own part of every problem key, made at first use
-  std::uint64_t problemCount_ = 0;    // problems drawn in this run
   std::optional<Level> chosenLevel_;  // read from its file at first need
   std::optional<qreal> textSize_;     // likewise
   std::optional<bool> highContrast_;
-  // This run's checks as evidence of the skills, and the exercises drawn, oldest first: what
-  // SuggestNext works from.
-  std::vector<CheckEvidence> runEvidence_;
-  std::vector<Circuit> drawnExercises_;
-  // The skills the history last gave, and how many exercises had been drawn when they came.
-  std::optional<Recorder::Skills> historySkills_;
-  std::size_t drawnAtSkills_ = 0;
-  std::uint64_t lastCheckedProblem_ = 0;
-  int attempts_ = 0;
-  Level problemLevel_ = Level::Classic;
-  // One thread for the kept files, so that the last choice is written last.
+  // One thread for every kept file (the level, the looks, the language, the assignments), so
+  // that the last choice is written last.
   std::unique_ptr<QThreadPool> levelWriter_;
 };
 

@@ -101,10 +101,9 @@ HelpWindow::HelpWindow(Forms& forms, std::vector<HelpPageFolder> folders)
 void HelpWindow::ShowPicture() {
   if (page_.isNull()) return;
   const qreal factor = ScaleFactor();
-  picture_->setPixmap(QPixmap::fromImage(
-      factor == 1
-          ? page_
-          : page_.scaled(page_.size() * factor, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+  picture_->setPixmap(factor == 1 ? page_
+                                  : page_.scaled(page_.size() * factor, Qt::IgnoreAspectRatio,
+                                                 Qt::SmoothTransformation));
 }
 
 void HelpWindow::Load() { ShowTopicPage(); }
@@ -125,13 +124,13 @@ void HelpWindow::ShowPage(const QString& fileName, bool announce) {
   // A screen reader cannot read the picture: the box keeps its name and describes itself with the
   // page's words, or with the notice that stands in for the page.
   QString description;
-  page_ = QImage();
+  page_ = QPixmap();
   shownFile_ = fileName;
   if (fileName.isEmpty()) {
     picture_->clear();
   } else {
     const QString language = forms_.SpeakingLanguage();
-    const HelpPage page = pages_.Read(fileName, language);
+    HelpPage page = pages_.Read(fileName, language);
     // Once for each page while the window lives: the learner reads the English page meanwhile.
     if (!page.fallback.isEmpty() && !toldFallbacks_.contains(language + fileName)) {
       toldFallbacks_.insert(language + fileName);
@@ -141,7 +140,7 @@ void HelpWindow::ShowPage(const QString& fileName, bool announce) {
       picture_->setText(page.notice);
       description = page.notice;
     } else {
-      page_ = page.picture;
+      page_ = QPixmap::fromImage(std::move(page.picture));
       ShowPicture();
       // In its speech form, as an announcement would say it: symbols and units in words; then
       // the keys, which the menus would show a sighted learner.

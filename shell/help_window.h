@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include <QImage>
+#include <QPixmap>
 #include <QSet>
 #include <QString>
 #include <vector>
@@ -41,7 +41,9 @@ class HelpWindow final : public FormWindow {
 
   QLabel* picture_ = nullptr;
   QWidget* close_ = nullptr;
-  QImage page_;
+  // The page as read, kept for the window's other factors; at factor 1 the box shows this very
+  // pixmap, so the picture is held once.
+  QPixmap page_;
   QString shownFile_;            // the page on show, empty for none
   QSet<QString> toldFallbacks_;  // the language and page of each English stand-in told of
   HelpPageLibrary pages_;        // lists a folder once while the window lives

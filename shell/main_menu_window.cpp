@@ -66,11 +66,9 @@ MainMenuWindow::MainMenuWindow(Forms& forms, const QString& name)
   // The program's icon is the application's (Run sets it, decoded once); a window model made
   // without it, as in a test, decodes its own.
   setWindowIcon(QApplication::windowIcon().isNull() ? ProgramIcon() : QApplication::windowIcon());
-  // Every text here is the program's own, in Latin letters that its faces hold, so it needs no
-  // fallback faces, and Qt then does not work them out through fontconfig before the first paint.
-  QFont ownTextOnly = font();
-  ownTextOnly.setStyleStrategy(QFont::NoFontMerging);
-  setFont(ownTextOnly);
+  // The window keeps the application's face as it is: the introduction box lays its empty document
+  // out in that face as it is made, and any other face here, even one differing only in its
+  // fallbacks, would be a second font engine of the same face before the first paint.
   BuildMenus();
   BuildControls();
   // The restored place; the window opens maximised so that every control is on screen.

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "app/command_line.h"
 #include "engine/assignment_code.h"
 #include "engine/own_check.h"
 #include "engine/own_circuit.h"
@@ -196,8 +197,14 @@ TEST_F(CommandsTest, AWorksheetHoldsTheWindowsProblemsAndTheSolutionsKey) {
     }
   }
 
-  // A device is written into as it is, not replaced.
+  // A device is written into as it is, not replaced; Qt's own options, wherever they stand, do
+  // no harm.
   EXPECT_EQ(Run({QStringLiteral("--worksheet"), QStringLiteral("/dev/null")}).status, 0);
+  EXPECT_EQ(
+      Run({QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--worksheet"),
+           QStringLiteral("/dev/null"), QStringLiteral("-reverse")})
+          .status,
+      0);
 
   // The same seed, the same problems; --no-answers leaves the key out.
   const QString again = Path("again.pdf");
@@ -560,10 +567,17 @@ TEST_F(CommandsTest, EveryBadValueIsOneLineAndExitTwoWithNothingWritten) {
       {"a symlink", {"--worksheet", Path("link.pdf")}, "link"},
       {"two outputs", {"--worksheet", out, "--moodle-xml", Path("q.xml")}, "only one"},
       {"an unknown option", {"--worksheet", out, "--colour"}, "--colour"},
+      {"an unknown option before the output", {"--colour", "--worksheet", out}, "--colour"},
+      {"a window option with a file to write",
+       {"--high-contrast", "--worksheet", out},
+       "--high-contrast is not an option of a worksheet"},
       {"an unknown option of the window program", {"--bogus"}, "--bogus"},
       {"a word the program does not take", {"homework.pdf"}, "homework.pdf"},
       {"a Qt option's name with a value it lacks", {"-sty1e=fusion"}, "-sty1e=fusion"},
       {"a Qt option without its value", {"-style"}, "-style needs a value"},
+      {"a Qt option without its value beside a file",
+       {"--worksheet", out, "-style"},
+       "-style needs a value"},
       {"a bad problem code", {"--problem", "7K2Q-9XMDB"}, "--problem"},
       {"no code at all", {"--problem", "hello"}, "--problem"},
       {"a code with an escape in it", {"--problem", "7K\x1B[2J"}, "--problem 7K\\x1B[2J: "},
@@ -732,6 +746,70 @@ TEST_F(CommandsTest, OutputsAsTheCommandLineNamesThem) {
   EXPECT_TRUE(full.err.contains(QStringLiteral("No space left on device")))
       << full.err.toStdString();
   EXPECT_EQ(full.err.count(QLatin1Char('\n')), 1);
+}
+
+// Every option the program reads is in --help's line, so none is added without saying so.
+TEST_F(CommandsTest, HelpNamesEveryOption) {
+  const Outcome help = Run({QStringLiteral("--help")});
+  ASSERT_EQ(help.status, 0);
+  EXPECT_EQ(help.out, QByteArray(kUsageLine));
+  for (const OptionSpec& option : OptionTable()) {
+    if ((option.use & kQtOption) != 0) continue;  // "[Qt options]"
+    const QByteArray name(option.name.data(), static_cast<qsizetype>(option.name.size()));
+    EXPECT_TRUE(help.out.contains(name + ' ') || help.out.contains(name + ']'))
+        << name.toStdString();
+  }
+  EXPECT_TRUE(help.out.contains("[Qt options]"));
+}
+
+// How the table reads words: each option with its value, the class report's files up to the
+// next option, Qt's options with one dash or two and a value after them or after '=', and only
+// those handed on to Qt.
+TEST(CommandLineTable, EachWordIsReadOnce) {
+  const struct {
+    std::vector<std::string> words;
+    std::vector<std::string> read;  // "option=value", "option" alone, "?word" for an unknown one
+    std::vector<std::string> toQt;
+  } cases[] = {
+      {{"--problem", "7K2Q-9XMDA", "--high-contrast"},
+       {"--problem=7K2Q-9XMDA", "--high-contrast"},
+       {}},
+      {{"--class-report", "out.csv", "a.csv", "b.csv", "--seed", "1"},
+       {"--class-report=out.csv+a.csv+b.csv", "--seed=1"},
+       {}},
+      {{"-platform", "offscreen", "--style=Fusion", "-reverse", "--worksheet", "-"},
+       {"-platform=offscreen", "-style=Fusion", "-reverse", "--worksheet=-"},
+       {"-platform", "offscreen", "--style=Fusion", "-reverse"}},
+      {{"-reverse=1", "homework.pdf", "-problem", "x"},
+       {"?-reverse=1", "?homework.pdf", "?-problem", "?x"},
+       {}},
+      {{"--worksheet", "--count"}, {"--worksheet=--count"}, {}},
+      {{"--count"}, {"--count=(missing)"}, {}},
+      {{"-style"}, {"-style=(missing)"}, {"-style"}},
+  };
+  for (const auto& row : cases) {
+    std::vector<std::string> words = row.words;
+    std::vector<char*> argv{const_cast<char*>("ohmira")};
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    CommandLine line(static_cast<int>(argv.size()) - 1, argv.data());
+    std::vector<std::string> read;
+    for (const GivenOption& given : line.Given()) {
+      if (given.spec == nullptr) {
+        read.push_back("?" + std::string(given.text));
+        continue;
+      }
+      std::string text(given.spec->name);
+      if (given.spec->takes != OptionTakes::Nothing)
+        text += "=" + (given.value ? std::string(*given.value) : std::string("(missing)"));
+      for (const std::string_view file : given.files) text += "+" + std::string(file);
+      read.push_back(text);
+    }
+    EXPECT_EQ(read, row.read) << row.words.front();
+    std::vector<std::string> toQt(line.QtArgv() + 1, line.QtArgv() + line.QtArgc());
+    EXPECT_EQ(toQt, row.toQt) << row.words.front();
+    EXPECT_EQ(line.QtArgv()[line.QtArgc()], nullptr);
+  }
 }
 
 // Qt's own options, with one dash or two and their values, still start the window program;

@@ -137,7 +137,7 @@ TEST(DiagnosisAgreement, EveryViewKeepsAndCountsTheSameCause) {
         EXPECT_EQ(CauseKey(step.cause, check.circuit), key);
       }
       // A teacher reads the same cause as the learner was told, in a teacher's words.
-      if (!check.boxes[box].right && ClassOf(cause.kind) != CauseClass::Follows &&
+      if (!check.boxes[box].right && ClassOf(cause.kind) != CauseClass::FollowsFrom &&
           cause.kind != CauseKind::None) {
         EXPECT_EQ(CauseLabel(reported[box].cause), CauseLabel(key));
         EXPECT_FALSE(CauseLabel(key).empty());

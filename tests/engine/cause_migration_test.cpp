@@ -148,7 +148,8 @@ TEST(CauseMigrationTest, EarlierSlipKeysMapToTheirKindAndTheRestIsUnknown) {
           << row.stored;
     }
   }
-  EXPECT_EQ(ClassOf(ParseCauseKey(CurrentCauseKey("follows:current")).kind), CauseClass::Follows);
+  EXPECT_EQ(ClassOf(ParseCauseKey(CurrentCauseKey("follows:current")).kind),
+            CauseClass::FollowsFrom);
   EXPECT_EQ(ParseCauseKey(CurrentCauseKey("follows:current")).followsFrom, "");
 }
 

@@ -32,7 +32,7 @@ const NumberSettings kFullStop{};
 // a wrong formula's value is 10 or 100 times the right one, so that a factor slip would also fit.
 const Problem kSeries{10, 1000, 2200, 4700, 10000, 3300};
 const Problem kParallel{10, 1000, 3300, 4700, 10000, 0};
-const Problem kCombined{100, 1000, 2200, 3300, 10000, 0};
+const Problem kSeriesParallel{100, 1000, 2200, 3300, 10000, 0};
 
 std::string Text(double value) {
   std::array<char, 32> text;
@@ -262,37 +262,37 @@ const MistakeCase kCases[] = {
     // Series-parallel: RT 0, It 1, Pt 2, VRk 3k, IRk 3k+1, PRk 3k+2.
     {"combined RT with R1 left out",
      Circuit::SeriesParallel,
-     &kCombined,
+     &kSeriesParallel,
      {{"RT", [](E, P p) { return 1 / (1 / p.R2 + 1 / (p.R3 + p.R4)); }}},
      "RT",
      "misconception:left-out-of-sum"},
     {"combined VR2 an equal share",
      Circuit::SeriesParallel,
-     &kCombined,
+     &kSeriesParallel,
      {{"VR2", [](E, P p) { return p.SourceV / 2.0; }}},
      "VR2",
      "misconception:equal-shares"},
     {"combined IR2 split in half",
      Circuit::SeriesParallel,
-     &kCombined,
+     &kSeriesParallel,
      {{"IR2", [](E e, P) { return e[1] / 2; }}},
      "IR2",
      "misconception:split-in-half"},
     {"combined VR3 divider upside down",
      Circuit::SeriesParallel,
-     &kCombined,
+     &kSeriesParallel,
      {{"VR3", [](E e, P p) { return e[6] * (p.R3 + p.R4) / p.R3; }}},
      "VR3",
      "misconception:divider-upside-down"},
     {"combined PR2 as V over R",
      Circuit::SeriesParallel,
-     &kCombined,
+     &kSeriesParallel,
      {{"PR2", [](E e, P p) { return e[6] / p.R2; }}},
      "PR2",
      "misconception:power-as-current"},
     {"combined Pt the sum of the learner's own powers",
      Circuit::SeriesParallel,
-     &kCombined,
+     &kSeriesParallel,
      {{"PR1", [](E e, P) { return 2 * e[5]; }},
       {"Pt",
        [](E e, P) {
@@ -302,7 +302,7 @@ const MistakeCase kCases[] = {
      "follows:PR1"},
     {"combined It from the kilohms typed RT",
      Circuit::SeriesParallel,
-     &kCombined,
+     &kSeriesParallel,
      {{"RT", [](E e, P) { return e[0] / 1000; }}, {"It", [](E e, P) { return e[1] * 1000; }}},
      "It",
      "follows:RT"},
@@ -337,7 +337,7 @@ TEST_P(MistakeTest, NamesTheMistake) {
     if (other.right || std::any_of(row.typed.begin(), row.typed.end(),
                                    [&](const Typed& typedBox) { return typedBox.box == symbol; }))
       continue;
-    EXPECT_EQ(ClassOf(other.cause.kind), CauseClass::Follows)
+    EXPECT_EQ(ClassOf(other.cause.kind), CauseClass::FollowsFrom)
         << Quantities(row.circuit)[other.cause.box].symbol << ": "
         << CauseText(other.cause, row.circuit, kFullStop);
   }
@@ -373,7 +373,7 @@ TEST(Diagnosis, FollowingTheAdviceNeverMendsAWrongFormula) {
       const BoxDiagnosis& d = found[wrong.markingIndex];
       if (d.right) continue;
       // A wrong formula's value is never told as a slip alone.
-      EXPECT_NE(ClassOf(d.kind), CauseClass::Typing)
+      EXPECT_NE(ClassOf(d.kind), CauseClass::Slip)
           << wrong.key << ": " << CauseText(d, circuit, kFullStop);
       if (d.kind == CauseKind::Misconception) ++named;
     }
@@ -418,18 +418,18 @@ TEST(Diagnosis, EveryClaimedCauseReproducesTheTypedValue) {
       ASSERT_EQ(d.right, marking.right[d.box]);
       const double read = ReadLeadingNumber(typed[d.box]);
       switch (ClassOf(d.kind)) {
-        case CauseClass::Method:
+        case CauseClass::Misconception:
           ++claimed;
           EXPECT_TRUE(InBand(read, d.causeValue)) << d.misconception;
           EXPECT_FALSE(InBand(d.causeValue, d.expected)) << d.misconception;
           break;
-        case CauseClass::Follows:
+        case CauseClass::FollowsFrom:
           ++claimed;
           EXPECT_TRUE(InBand(read, d.causeValue)) << d.formula;
           ASSERT_FALSE(d.followsFrom.empty());
           for (const std::size_t from : d.followsFrom) EXPECT_FALSE(marking.right[from]);
           break;
-        case CauseClass::Typing:
+        case CauseClass::Slip:
           ++claimed;
           if (d.kind == CauseKind::DecimalPoint || d.kind == CauseKind::PrefixFactor ||
               d.kind == CauseKind::PowerOfTen) {
@@ -472,13 +472,14 @@ TEST(Diagnosis, AnyTypedTextGetsOneTrueDiagnosisOrNone) {
   for (const Circuit circuit : {Circuit::Series, Circuit::Parallel, Circuit::SeriesParallel}) {
     for (const std::string& text : texts) {
       const std::vector<std::string> typed(15, text);
-      const std::vector<BoxDiagnosis> found = DiagnoseCheck(circuit, kCombined, typed, kFullStop);
+      const std::vector<BoxDiagnosis> found =
+          DiagnoseCheck(circuit, kSeriesParallel, typed, kFullStop);
       ASSERT_EQ(found.size(), Quantities(circuit).size());
       for (const BoxDiagnosis& d : found) {
         const std::string words = VerdictText(d, circuit, kFullStop);
         EXPECT_TRUE(words.starts_with(d.right ? "Right" : "Wrong"));
         EXPECT_LT(words.size(), 400u);
-        if (ClassOf(d.kind) == CauseClass::Method) {
+        if (ClassOf(d.kind) == CauseClass::Misconception) {
           EXPECT_TRUE(InBand(ReadLeadingNumber(text), d.causeValue));
         }
       }

@@ -33,8 +33,8 @@ const NumberSettings kGerman{",", "."};
 // The worked examples of the help pages, and a series-parallel one whose quantities all differ.
 const Problem kSeries{12, 100, 200, 300, 400, 500.0f};
 const Problem kParallel{12, 100, 200, 300, 600};
-const Problem kCombined{100, 500, 1000, 600, 400};
-const Problem kCombinedUneven{120, 1000, 2000, 1000, 3000};
+const Problem kSeriesParallel{100, 500, 1000, 600, 400};
+const Problem kSeriesParallelUneven{120, 1000, 2000, 1000, 3000};
 
 // The shortest text that reads back as exactly x.
 std::string Text(double x) {
@@ -110,7 +110,7 @@ TEST_P(WorkedSolutionPerCircuit, AllRightInWorkingOrder) {
               std::bit_cast<std::uint64_t>(exact[step.markingIndex]));
     EXPECT_TRUE(step.right);
     EXPECT_TRUE(step.readable);
-    EXPECT_EQ(step.diagnosis, Diagnosis::None);
+    EXPECT_EQ(step.diagnosis, CauseClass::None);
     EXPECT_TRUE(step.diagnosisText.empty());
     EXPECT_TRUE(step.typeAs.empty());
     EXPECT_FALSE(step.startHere);
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    "P2", "P3", "P4", "PT"}},
                       CircuitCase{"SeriesParallel",
                                   Circuit::SeriesParallel,
-                                  kCombined,
+                                  kSeriesParallel,
                                   {"RT", "It", "Pt", "VR1", "IR1", "VR2", "IR2", "IR3", "VR3",
                                    "VR4", "IR4", "PR1", "PR2", "PR3", "PR4"}}),
     [](const auto& tested) { return std::string(tested.param.name); });
@@ -168,14 +168,14 @@ TEST(WorkedSolution, StepTexts) {
        "I2 = 12.00 V / 200.0 \u03A9", "60.00 mA", "type it as 60.00E-3"},
       {Circuit::Parallel, kParallel, kFullStop, "P1", "P1 = I1 \u00D7 Vs or P1 = I1 \u00D7 V1",
        "P1 = 120.0 mA \u00D7 12.00 V", "1.440 W", "type it as 1.440"},
-      {Circuit::SeriesParallel, kCombined, kFullStop, "RT",
+      {Circuit::SeriesParallel, kSeriesParallel, kFullStop, "RT",
        "RT = R1 + Rp, where Rp = 1 / (1/R2 + 1/R34) and R34 = R3 + R4",
        "RT = 500.0 \u03A9 + 500.0 \u03A9, where Rp = 1 / (1/1.000 k\u03A9 + 1/1.000 k\u03A9) and "
        "R34 = 600.0 \u03A9 + 400.0 \u03A9",
        "1.000 k\u03A9", "type it as 1.000E3"},
-      {Circuit::SeriesParallel, kCombined, kFullStop, "IR4", "IR4 = IR3 or IR4 = VR4 / R4",
+      {Circuit::SeriesParallel, kSeriesParallel, kFullStop, "IR4", "IR4 = IR3 or IR4 = VR4 / R4",
        "IR4 = 50.00 mA or IR4 = 20.00 V / 400.0 \u03A9", "50.00 mA", "type it as 50.00E-3"},
-      {Circuit::SeriesParallel, kCombined, kFullStop, "VR2",
+      {Circuit::SeriesParallel, kSeriesParallel, kFullStop, "VR2",
        "VR2 = It \u00D7 Rp or VR2 = Vs \u2212 VR1",
        "VR2 = 100.0 mA \u00D7 500.0 \u03A9 or VR2 = 100.0 V \u2212 50.00 V", "50.00 V",
        "type it as 50.00"},
@@ -192,7 +192,7 @@ TEST(WorkedSolution, StepTexts) {
     EXPECT_EQ(step.typeAs, row.typeAs);
     EXPECT_FALSE(step.right);
     EXPECT_FALSE(step.readable);
-    EXPECT_EQ(step.diagnosis, Diagnosis::None);
+    EXPECT_EQ(step.diagnosis, CauseClass::None);
   }
 }
 
@@ -224,12 +224,12 @@ TEST_P(CarriedForward, LaterBoxesFollowFromTheSlip) {
       if (symbol != step.symbol) continue;
       listed = true;
       EXPECT_FALSE(step.right);
-      EXPECT_EQ(step.diagnosis, Diagnosis::FollowsFromYourAnswers);
+      EXPECT_EQ(step.diagnosis, CauseClass::FollowsFrom);
       EXPECT_EQ(step.diagnosisText, text);
       EXPECT_FALSE(step.typeAs.empty());
     }
     if (!listed) {
-      EXPECT_NE(step.diagnosis, Diagnosis::FollowsFromYourAnswers);
+      EXPECT_NE(step.diagnosis, CauseClass::FollowsFrom);
     }
   }
   EXPECT_EQ(solution.followsFromOwn, static_cast<int>(c.follows.size()));
@@ -318,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
         // RT 1250 instead of 1000: It = 80 mA, carried through both branches.
         CarriedCase{"SeriesParallelTotalResistance",
                     Circuit::SeriesParallel,
-                    kCombined,
+                    kSeriesParallel,
                     {{"RT", "1250"},
                      {"It", "0.08"},
                      {"Pt", "8"},
@@ -352,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(
         // VR2 by Vs - VR1 from a wrong VR1; IR4 by VR4 / R4 from a wrong VR4.
         CarriedCase{"SeriesParallelOtherRoutes",
                     Circuit::SeriesParallel,
-                    kCombined,
+                    kSeriesParallel,
                     {{"VR1", "60"}, {"VR2", "40"}, {"IR2", "0.04"}},
                     "VR1",
                     {{"VR2", kFollows + "VR1 = 60.00 V"}, {"IR2", kFollows + "VR2 = 40.00 V"}}},
@@ -365,19 +365,19 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"PT", kFollows + "P1 = 2.000 W"}}},
         CarriedCase{"SeriesParallelCurrentLeftForR3",
                     Circuit::SeriesParallel,
-                    kCombined,
+                    kSeriesParallel,
                     {{"IR2", "0.03"}, {"IR3", "0.07"}},
                     "IR2",
                     {{"IR3", kFollows + "IR2 = 30.00 mA"}}},
         CarriedCase{"SeriesParallelVoltageLeftForR4",
                     Circuit::SeriesParallel,
-                    kCombined,
+                    kSeriesParallel,
                     {{"VR3", "35"}, {"VR4", "15"}},
                     "VR3",
                     {{"VR4", kFollows + "VR3 = 35.00 V"}}},
         CarriedCase{"SeriesParallelCurrentFromVR4",
                     Circuit::SeriesParallel,
-                    kCombined,
+                    kSeriesParallel,
                     {{"VR4", "24"}, {"IR4", "0.06"}},
                     "VR4",
                     {{"IR4", kFollows + "VR4 = 24.00 V"}}}),
@@ -386,7 +386,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Each input of a formula gets credit on its own: some of the learner's values, the rest exact,
 // at least one of the learner's wrong; and every formula a learner may take counts, shown or not.
 TEST(WorkedSolution, CreditFromAnyMixOfInputs) {
-  const Problem& cp = kCombinedUneven;  // It = 51.43 mA, VR1 = 51.43 V
+  const Problem& cp = kSeriesParallelUneven;  // It = 51.43 mA, VR1 = 51.43 V
   const double it = SolveSeriesParallel(cp).IT;
   const struct {
     const char* name;
@@ -431,7 +431,7 @@ TEST(WorkedSolution, CreditFromAnyMixOfInputs) {
        {{"RT", "2000"}, {"I", "0.009"}, {"TP", Text(0.008 * 0.008 * 2000)}},
        "TP",
        kFollows + "RT = 2.000 k\u03A9"},
-      // The other ways to a box, each from one wrong input, the rest right (kCombined: It =
+      // The other ways to a box, each from one wrong input, the rest right (kSeriesParallel: It =
       // 100 mA, VR1 = VR2 = 50 V, IR2 = IR3 = 50 mA, VR3 = 30 V, VR4 = 20 V).
       {"BranchPowerFromItsVoltage",
        Circuit::Parallel,
@@ -441,61 +441,61 @@ TEST(WorkedSolution, CreditFromAnyMixOfInputs) {
        kFollows + "V1 = 10.00 V"},
       {"VoltageSharedInTheBranch",
        Circuit::SeriesParallel,
-       kCombined,
+       kSeriesParallel,
        {{"VR2", "60"}, {"VR3", "36"}},
        "VR3",
        kFollows + "VR2 = 60.00 V"},
       {"OtherVoltageSharedInTheBranch",
        Circuit::SeriesParallel,
-       kCombined,
+       kSeriesParallel,
        {{"VR2", "60"}, {"VR4", "24"}},
        "VR4",
        kFollows + "VR2 = 60.00 V"},
       {"BranchCurrentFromTheBranchVoltage",
        Circuit::SeriesParallel,
-       kCombined,
+       kSeriesParallel,
        {{"VR2", "60"}, {"IR4", "0.06"}},
        "IR4",
        kFollows + "VR2 = 60.00 V"},
       {"BranchCurrentLeftForR4",
        Circuit::SeriesParallel,
-       kCombined,
+       kSeriesParallel,
        {{"IR2", "0.03"}, {"IR4", "0.07"}},
        "IR4",
        kFollows + "IR2 = 30.00 mA"},
       {"PowerFromTheTotalCurrent",
        Circuit::SeriesParallel,
-       kCombined,
+       kSeriesParallel,
        {{"It", "0.2"}, {"PR1", "20"}},
        "PR1",
        kFollows + "total current It = 200.0 mA"},
       {"PowerFromItsVoltageAlone",
        Circuit::SeriesParallel,
-       kCombined,
+       kSeriesParallel,
        {{"VR1", "60"}, {"PR1", "7.2"}},
        "PR1",
        kFollows + "VR1 = 60.00 V"},
       {"PowerOfR3FromItsVoltage",
        Circuit::SeriesParallel,
-       kCombined,
+       kSeriesParallel,
        {{"VR3", "36"}, {"PR3", "2.16"}},
        "PR3",
        kFollows + "VR3 = 36.00 V"},
       {"PowerOfR3FromTheCurrentOfR4",
        Circuit::SeriesParallel,
-       kCombined,
+       kSeriesParallel,
        {{"IR4", "0.06"}, {"PR3", "1.8"}},
        "PR3",
        kFollows + "IR4 = 60.00 mA"},
       {"PowerOfR4FromItsVoltage",
        Circuit::SeriesParallel,
-       kCombined,
+       kSeriesParallel,
        {{"VR4", "24"}, {"PR4", "1.44"}},
        "PR4",
        kFollows + "VR4 = 24.00 V"},
       {"PowerOfR4FromTheCurrentOfR3",
        Circuit::SeriesParallel,
-       kCombined,
+       kSeriesParallel,
        {{"IR3", "0.06"}, {"PR4", "1.44"}},
        "PR4",
        kFollows + "IR3 = 60.00 mA"},
@@ -507,7 +507,7 @@ TEST(WorkedSolution, CreditFromAnyMixOfInputs) {
     const WorkedSolution solution = BuildWorkedSolution(row.circuit, row.problem, typed, kFullStop);
     const WorkedStep& step = StepOf(solution, row.symbol);
     EXPECT_FALSE(step.right);
-    EXPECT_EQ(step.diagnosis, Diagnosis::FollowsFromYourAnswers);
+    EXPECT_EQ(step.diagnosis, CauseClass::FollowsFrom);
     EXPECT_EQ(step.diagnosisText, row.diagnosis);
     EXPECT_FALSE(step.startHere);
   }
@@ -528,21 +528,21 @@ TEST(WorkedSolution, SenseChecks) {
     Problem problem;
     std::string symbol, typed, sense;
   } rows[] = {
-      {Circuit::SeriesParallel, kCombinedUneven, "VR1", "1729", voltage + "120.0 V"},
+      {Circuit::SeriesParallel, kSeriesParallelUneven, "VR1", "1729", voltage + "120.0 V"},
       {Circuit::Series, kSeries, "V3", "13", voltage + "12.00 V"},
       {Circuit::Parallel, kParallel, "V2", "12.5", voltage + "12.00 V"},
       {Circuit::Series, kSeries, "RT", "-5", resistance},
       {Circuit::Parallel, kParallel, "RT", "0", resistance},
-      {Circuit::SeriesParallel, kCombined, "RT", "-1E3", resistance},
+      {Circuit::SeriesParallel, kSeriesParallel, "RT", "-1E3", resistance},
       {Circuit::Parallel, kParallel, "I3", "0.5", current + "IT = 240.0 mA"},
-      {Circuit::SeriesParallel, kCombinedUneven, "IR2", "0.06", current + "It = 51.43 mA"},
-      {Circuit::SeriesParallel, kCombinedUneven, "IR4", "1", current + "It = 51.43 mA"},
+      {Circuit::SeriesParallel, kSeriesParallelUneven, "IR2", "0.06", current + "It = 51.43 mA"},
+      {Circuit::SeriesParallel, kSeriesParallelUneven, "IR4", "1", current + "It = 51.43 mA"},
       // Wrong but possible, right though above the source, no number, a total current.
       {Circuit::Series, kSeries, "V1", "5", ""},
       {Circuit::Parallel, kParallel, "V1", "12.3", ""},
       {Circuit::Parallel, kParallel, "RT", "abc", ""},
       {Circuit::Parallel, kParallel, "IT", "5", ""},
-      {Circuit::SeriesParallel, kCombinedUneven, "IR1", "1", ""},
+      {Circuit::SeriesParallel, kSeriesParallelUneven, "IR1", "1", ""},
       {Circuit::Series, kSeries, "I2", "1", ""},
   };
   for (const auto& row : rows) {
@@ -563,7 +563,7 @@ TEST(WorkedSolution, SenseChecks) {
   typed[Box(Circuit::Series, "V4")] = "80";  // 0.2 A x 400 ohms
   const WorkedSolution carried = BuildWorkedSolution(Circuit::Series, kSeries, typed, kFullStop);
   const WorkedStep& v4 = StepOf(carried, "V4");
-  EXPECT_EQ(v4.diagnosis, Diagnosis::FollowsFromYourAnswers);
+  EXPECT_EQ(v4.diagnosis, CauseClass::FollowsFrom);
   EXPECT_EQ(v4.senseCheck, voltage + "12.00 V");
 }
 
@@ -584,10 +584,10 @@ TEST(WorkedSolution, GivenLinesSubResultsAndStart) {
   EXPECT_TRUE(series.startLine.empty());
   EXPECT_EQ(SummaryLine(series), "13 of 13 right.");
 
-  std::vector<std::string> typed = RightAnswers(Circuit::SeriesParallel, kCombined);
+  std::vector<std::string> typed = RightAnswers(Circuit::SeriesParallel, kSeriesParallel);
   typed[Box(Circuit::SeriesParallel, "VR3")] = "35";
   const WorkedSolution combined =
-      BuildWorkedSolution(Circuit::SeriesParallel, kCombined, typed, kGerman);
+      BuildWorkedSolution(Circuit::SeriesParallel, kSeriesParallel, typed, kGerman);
   EXPECT_EQ(combined.given.size(), 5u);
   EXPECT_EQ(combined.given[0].text, "Vs = 100,0 V, the source (V1 on the drawing)");
   EXPECT_EQ(combined.startLine, "Start here: VR3 (voltage across R3).");
@@ -646,16 +646,16 @@ TEST(WorkedSolution, EachMisconception) {
       "Ohm's law upside down: a branch current is Vs / its resistance";
   const std::string parallelPower =
       "Worked with the total current: a branch's power is its own current \u00D7 Vs";
-  const std::string combinedShare =
+  const std::string seriesParallelShare =
       "A branch current given the total current: the total current It splits between R2 and the "
       "branch of R3 and R4";
-  const std::string combinedVoltage =
+  const std::string seriesParallelVoltage =
       "The whole branch voltage VR2 put across one resistor: R3 and R4 in series share it";
-  const std::string combinedPower =
+  const std::string seriesParallelPower =
       "Worked with the source voltage: a resistor's power is its own voltage \u00D7 its own "
       "current";
   const Circuit S = Circuit::Series, P = Circuit::Parallel, C = Circuit::SeriesParallel;
-  const Problem& cp = kCombinedUneven;
+  const Problem& cp = kSeriesParallelUneven;
   const MisconceptionCase rows[] = {
       {S, kSeries, "RT", "43.8",
        "Worked as if in parallel: in series the resistances simply add up"},
@@ -721,22 +721,22 @@ TEST(WorkedSolution, EachMisconception) {
       {C, cp, "IR1", "0.12",
        "R1 does not have the whole source voltage: it carries the total current, IR1 = It"},
       {C, cp, "VR2", "120", "R1 takes part of the source voltage: VR2 = It \u00D7 Rp"},
-      {C, cp, "IR2", "0.05143", combinedShare},
+      {C, cp, "IR2", "0.05143", seriesParallelShare},
       {C, cp, "IR2", "0.06", "R2 does not have the whole source voltage: IR2 = VR2 / R2"},
-      {C, cp, "IR3", "0.05143", combinedShare},
+      {C, cp, "IR3", "0.05143", seriesParallelShare},
       {C, cp, "IR3", "0.06857",
        "R3 alone does not have VR2 across it: the branch R3 + R4 does, IR3 = VR2 / R34"},
-      {C, cp, "VR3", "68.57", combinedVoltage},
-      {C, cp, "VR4", "68.57", combinedVoltage},
+      {C, cp, "VR3", "68.57", seriesParallelVoltage},
+      {C, cp, "VR4", "68.57", seriesParallelVoltage},
       {C, cp, "IR4", "0.05143",
        "R4 does not carry the total current: it is in the branch with R3, IR4 = IR3"},
-      {C, cp, "PR1", "14.4", combinedPower},
-      {C, cp, "PR2", "4.114", combinedPower},
-      {C, cp, "PR2", "7.2", combinedPower},
-      {C, cp, "PR3", "2.057", combinedPower},
-      {C, cp, "PR3", "14.4", combinedPower},
-      {C, cp, "PR4", "2.057", combinedPower},
-      {C, cp, "PR4", "4.8", combinedPower},
+      {C, cp, "PR1", "14.4", seriesParallelPower},
+      {C, cp, "PR2", "4.114", seriesParallelPower},
+      {C, cp, "PR2", "7.2", seriesParallelPower},
+      {C, cp, "PR3", "2.057", seriesParallelPower},
+      {C, cp, "PR3", "14.4", seriesParallelPower},
+      {C, cp, "PR4", "2.057", seriesParallelPower},
+      {C, cp, "PR4", "4.8", seriesParallelPower},
   };
   for (const MisconceptionCase& row : rows) {
     SCOPED_TRACE(std::string(CircuitKey(row.circuit)) + " " + row.symbol + " " + row.typed);
@@ -745,7 +745,7 @@ TEST(WorkedSolution, EachMisconception) {
     const WorkedSolution solution = BuildWorkedSolution(row.circuit, row.problem, typed, kFullStop);
     const WorkedStep& step = StepOf(solution, row.symbol);
     EXPECT_FALSE(step.right);
-    EXPECT_EQ(step.diagnosis, Diagnosis::Misconception);
+    EXPECT_EQ(step.diagnosis, CauseClass::Misconception);
     EXPECT_EQ(step.diagnosisText, row.message);
     EXPECT_TRUE(step.startHere);
     EXPECT_EQ(solution.right, solution.boxes - 1);
@@ -754,13 +754,13 @@ TEST(WorkedSolution, EachMisconception) {
 
 // A misconception worked from the learner's own wrong VR2: the whole of it put across R3.
 TEST(WorkedSolution, MisconceptionFromTheLearnersOwnValue) {
-  std::vector<std::string> typed = RightAnswers(Circuit::SeriesParallel, kCombined);
+  std::vector<std::string> typed = RightAnswers(Circuit::SeriesParallel, kSeriesParallel);
   typed[Box(Circuit::SeriesParallel, "VR2")] = "60";
   typed[Box(Circuit::SeriesParallel, "VR3")] = "60";
   const WorkedSolution solution =
-      BuildWorkedSolution(Circuit::SeriesParallel, kCombined, typed, kFullStop);
+      BuildWorkedSolution(Circuit::SeriesParallel, kSeriesParallel, typed, kFullStop);
   const WorkedStep& vr3 = StepOf(solution, "VR3");
-  EXPECT_EQ(vr3.diagnosis, Diagnosis::Misconception);
+  EXPECT_EQ(vr3.diagnosis, CauseClass::Misconception);
   EXPECT_EQ(vr3.diagnosisText,
             "The whole branch voltage VR2 put across one resistor: R3 and R4 in series share it");
   EXPECT_FALSE(vr3.startHere);
@@ -777,17 +777,17 @@ TEST(WorkedSolution, SlipsBesideCarriedForwardBoxes) {
   const WorkedSolution solution = BuildWorkedSolution(Circuit::Series, kSeries, typed, kFullStop);
 
   const WorkedStep& current = StepOf(solution, "I");
-  EXPECT_EQ(current.diagnosis, Diagnosis::SlipOrTrap);
+  EXPECT_EQ(current.diagnosis, CauseClass::Slip);
   EXPECT_EQ(current.diagnosisText, "1000 times the right value: check the unit prefix");
   EXPECT_TRUE(current.startHere);
 
   const WorkedStep& v1 = StepOf(solution, "V1");
-  EXPECT_EQ(v1.diagnosis, Diagnosis::FollowsFromYourAnswers);
+  EXPECT_EQ(v1.diagnosis, CauseClass::FollowsFrom);
   EXPECT_EQ(v1.diagnosisText, "Right method: follows from your current I = 8.000 A");
   EXPECT_FALSE(v1.startHere);
 
   const WorkedStep& v2 = StepOf(solution, "V2");
-  EXPECT_EQ(v2.diagnosis, Diagnosis::SlipOrTrap);
+  EXPECT_EQ(v2.diagnosis, CauseClass::Slip);
   EXPECT_EQ(v2.diagnosisText, "A thousandth of the right value: check the power of ten");
   EXPECT_FALSE(v2.startHere);  // only the first box to fix starts it
 
@@ -818,7 +818,7 @@ TEST(WorkedSolution, ReadingTraps) {
         BuildWorkedSolution(Circuit::Series, kSeries, typed, row.settings);
     const WorkedStep& rt = StepOf(solution, "RT");
     EXPECT_EQ(rt.read, 1);
-    EXPECT_EQ(rt.diagnosis, Diagnosis::SlipOrTrap);
+    EXPECT_EQ(rt.diagnosis, CauseClass::Slip);
     EXPECT_TRUE(rt.diagnosisText.starts_with(row.starts)) << rt.diagnosisText;
   }
 }
@@ -852,7 +852,7 @@ TEST(WorkedSolution, SlipsByWhatMendsThem) {
     SCOPED_TRACE(row.symbol + " " + row.typed);
     const WorkedStep step = SeriesStepWith(row.symbol, row.typed);
     EXPECT_FALSE(step.right);
-    EXPECT_EQ(step.diagnosis, Diagnosis::SlipOrTrap);
+    EXPECT_EQ(step.diagnosis, CauseClass::Slip);
     EXPECT_EQ(step.diagnosisText, row.text);
     EXPECT_TRUE(step.startHere);
   }
@@ -872,7 +872,7 @@ TEST(WorkedSolution, NoSlipInAReadingCutShort) {
     SCOPED_TRACE(row.symbol + " " + row.typed);
     const WorkedStep step = SeriesStepWith(row.symbol, row.typed);
     EXPECT_FALSE(step.right);
-    EXPECT_EQ(step.diagnosis, Diagnosis::None);
+    EXPECT_EQ(step.diagnosis, CauseClass::None);
     EXPECT_EQ(step.diagnosisText, "");
   }
 }
@@ -884,11 +884,11 @@ TEST(WorkedSolution, MendedTextBeforeCarriedForward) {
   typed[Box(Circuit::Series, "RT")] = "1.5";
   typed[Box(Circuit::Series, "I")] = "8";
   const WorkedSolution plain = BuildWorkedSolution(Circuit::Series, kSeries, typed, kFullStop);
-  EXPECT_EQ(StepOf(plain, "I").diagnosis, Diagnosis::FollowsFromYourAnswers);
+  EXPECT_EQ(StepOf(plain, "I").diagnosis, CauseClass::FollowsFrom);
   typed[Box(Circuit::Series, "I")] = "8m";
   const WorkedSolution mended = BuildWorkedSolution(Circuit::Series, kSeries, typed, kFullStop);
   const WorkedStep& current = StepOf(mended, "I");
-  EXPECT_EQ(current.diagnosis, Diagnosis::SlipOrTrap);
+  EXPECT_EQ(current.diagnosis, CauseClass::Slip);
   EXPECT_EQ(current.diagnosisText, "m is not read: 8m is read as 8; type it as 8E-3");
   EXPECT_EQ(mended.followsFromOwn, plain.followsFromOwn - 1);
 }
@@ -901,7 +901,7 @@ TEST(WorkedSolution, ParallelReciprocalIsTheForgottenLastStep) {
   const WorkedSolution solution =
       BuildWorkedSolution(Circuit::Parallel, kParallel, typed, kFullStop);
   const WorkedStep& rt = StepOf(solution, "RT");
-  EXPECT_EQ(rt.diagnosis, Diagnosis::Misconception);
+  EXPECT_EQ(rt.diagnosis, CauseClass::Misconception);
   EXPECT_EQ(CauseKey(rt.cause, Circuit::Parallel), "misconception:this-is-1-divided-by-rt");
   EXPECT_EQ(rt.diagnosisText,
             "This is 1 divided by RT: you added 1/R for each resistor; now divide 1 by the sum");
@@ -944,12 +944,12 @@ TEST(WorkedSolution, UnreadableAnswers) {
     EXPECT_FALSE(rt.right);
     EXPECT_TRUE(rt.startHere);
     if (!row.readable) {
-      EXPECT_EQ(rt.diagnosis, Diagnosis::None);
+      EXPECT_EQ(rt.diagnosis, CauseClass::None);
       EXPECT_TRUE(rt.diagnosisText.empty());
     }
     const WorkedStep& current = StepOf(solution, "I");
     EXPECT_FALSE(current.right);
-    EXPECT_NE(current.diagnosis, Diagnosis::FollowsFromYourAnswers);
+    EXPECT_NE(current.diagnosis, CauseClass::FollowsFrom);
     EXPECT_EQ(solution.followsFromOwn, 0);
   }
 }
@@ -964,7 +964,7 @@ TEST(WorkedSolution, UnreadableInputTakesTheExactValue) {
   const WorkedSolution solution =
       BuildWorkedSolution(Circuit::Parallel, kParallel, typed, kFullStop);
   const WorkedStep& it = StepOf(solution, "IT");
-  EXPECT_EQ(it.diagnosis, Diagnosis::FollowsFromYourAnswers);
+  EXPECT_EQ(it.diagnosis, CauseClass::FollowsFrom);
   EXPECT_EQ(it.diagnosisText, "Right method: follows from your I2 = 100.0 mA");
   EXPECT_TRUE(StepOf(solution, "I1").startHere);
   EXPECT_EQ(solution.followsFromOwn, 1);
@@ -980,7 +980,7 @@ TEST(WorkedSolution, NoCreditFromRightAnswersAlone) {
   const WorkedStep& current = StepOf(solution, "I");
   EXPECT_TRUE(StepOf(solution, "RT").right);
   EXPECT_FALSE(current.right);
-  EXPECT_NE(current.diagnosis, Diagnosis::FollowsFromYourAnswers);
+  EXPECT_NE(current.diagnosis, CauseClass::FollowsFrom);
   EXPECT_TRUE(current.startHere);
   EXPECT_EQ(solution.followsFromOwn, 0);
 }
@@ -1008,18 +1008,18 @@ TEST(WorkedSolution, BadInput) {
       SCOPED_TRACE(text.substr(0, 20));
       // Among right answers; a long text in the first two boxes only, so the second takes the
       // first as its input; a short one everywhere.
-      std::vector<std::string> typed = RightAnswers(circuit, kCombined);
+      std::vector<std::string> typed = RightAnswers(circuit, kSeriesParallel);
       const std::size_t boxes = text.size() > 100 ? 2 : typed.size();
       for (std::size_t i = 0; i < boxes; ++i) typed[i] = text;
-      const std::vector<double> exact = ExpectedValues(circuit, kCombined);
+      const std::vector<double> exact = ExpectedValues(circuit, kSeriesParallel);
       const Marking marking =
           MarkAnswers(std::span(typed.data(), exact.size()), std::span<const double>(exact));
-      const WorkedSolution solution = BuildWorkedSolution(circuit, kCombined, typed, kGerman);
+      const WorkedSolution solution = BuildWorkedSolution(circuit, kSeriesParallel, typed, kGerman);
       EXPECT_EQ(solution.right, marking.count);
       for (const WorkedStep& step : solution.steps) {
         EXPECT_EQ(step.right, marking.right[step.markingIndex]);
         if (!std::isfinite(step.read) || !step.readable) {
-          EXPECT_EQ(step.diagnosis, Diagnosis::None);
+          EXPECT_EQ(step.diagnosis, CauseClass::None);
         }
         if (std::isinf(step.read)) {
           EXPECT_TRUE(step.readable);
@@ -1103,12 +1103,12 @@ TEST(WorkedSolution, VerdictsEqualTheMarking) {
         ASSERT_TRUE(InBand(ReadLeadingNumber(step.typeAs.substr(11)), step.exact)) << step.typeAs;
       }
       if (!step.readable) {
-        ASSERT_EQ(step.diagnosis, Diagnosis::None);
+        ASSERT_EQ(step.diagnosis, CauseClass::None);
       }
       if (step.right) {
-        ASSERT_EQ(step.diagnosis, Diagnosis::None);
+        ASSERT_EQ(step.diagnosis, CauseClass::None);
       }
-      if (step.diagnosis == Diagnosis::FollowsFromYourAnswers) ++follows;
+      if (step.diagnosis == CauseClass::FollowsFrom) ++follows;
       // Diagnoses have their lead word, and words a learner reads without help.
       ASSERT_EQ(step.diagnosisLead, step.diagnosisText.empty() ? "" : "Why:");
       for (const char* word : {"reciprocal", "1000000", "1/1000"}) {
@@ -1116,9 +1116,9 @@ TEST(WorkedSolution, VerdictsEqualTheMarking) {
       }
       if (step.startHere) {
         ASSERT_FALSE(startSeen);
-        ASSERT_NE(step.diagnosis, Diagnosis::FollowsFromYourAnswers);
+        ASSERT_NE(step.diagnosis, CauseClass::FollowsFrom);
       }
-      if (!startSeen && !step.right && step.diagnosis != Diagnosis::FollowsFromYourAnswers) {
+      if (!startSeen && !step.right && step.diagnosis != CauseClass::FollowsFrom) {
         ASSERT_TRUE(step.startHere);
       }
       startSeen = startSeen || step.startHere;
@@ -1253,7 +1253,7 @@ TEST(WorkedSolution, CircuitKeys) {
 TEST(WorkedSolution, MisconceptionAnswersAreDiagnosedAsSuch) {
   const std::pair<Circuit, Problem> rows[] = {{Circuit::Series, kSeries},
                                               {Circuit::Parallel, kParallel},
-                                              {Circuit::SeriesParallel, kCombinedUneven}};
+                                              {Circuit::SeriesParallel, kSeriesParallelUneven}};
   for (const auto& [circuit, problem] : rows) {
     const std::vector<MisconceptionAnswer> answers = MisconceptionAnswers(circuit, problem);
     EXPECT_FALSE(answers.empty()) << CircuitKey(circuit);
@@ -1269,7 +1269,7 @@ TEST(WorkedSolution, MisconceptionAnswersAreDiagnosedAsSuch) {
                        [&](const WorkedStep& s) { return s.markingIndex == answer.markingIndex; });
       ASSERT_NE(step, solution.steps.end());
       EXPECT_FALSE(step->right);
-      EXPECT_EQ(step->diagnosis, Diagnosis::Misconception);
+      EXPECT_EQ(step->diagnosis, CauseClass::Misconception);
     }
   }
 }

@@ -1138,8 +1138,8 @@ TEST_F(ProgressStoreTest, DiagnosesAreKeptPerBox) {
   CheckRecord check = Worked(P, "p1", Work::SeriesSum);
   check.level = Level::Standard;
   check.boxes[1].hintRungs = 2;
-  ASSERT_EQ(check.boxes[0].diagnosis, Diagnosis::Misconception);
-  ASSERT_EQ(check.boxes[1].diagnosis, Diagnosis::FollowsFromYourAnswers);
+  ASSERT_EQ(check.boxes[0].diagnosis, CauseClass::Misconception);
+  ASSERT_EQ(check.boxes[1].diagnosis, CauseClass::FollowsFrom);
   ASSERT_TRUE(store.Record(check, kStart));
   CheckRecord empty = Check(S, "none", {});
   ASSERT_TRUE(store.Record(empty, kStart.addDays(1)));
@@ -1277,7 +1277,7 @@ TEST_F(ProgressStoreTest, SchemaTwoHistoryAndHostileValues) {
     ASSERT_EQ(evidence[0].boxes.size(), 3u);
     EXPECT_FALSE(evidence[0].boxes[1].right);
     EXPECT_TRUE(evidence[0].boxes[2].right);
-    EXPECT_EQ(reader.Boxes(reader.Checks()[0].id)[1].diagnosis, Diagnosis::None);
+    EXPECT_EQ(reader.Boxes(reader.Checks()[0].id)[1].diagnosis, CauseClass::None);
   }
   ProgressStore store;
   ASSERT_TRUE(store.Open(Path()));
@@ -1315,7 +1315,7 @@ TEST_F(ProgressStoreTest, SchemaTwoHistoryAndHostileValues) {
   const std::vector<CheckedBox> boxes = hostile.Boxes(checks[3].id);
   ASSERT_GE(boxes.size(), 3u);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(boxes[static_cast<std::size_t>(i)].hintRungs, 0) << i;
-  EXPECT_EQ(boxes[0].diagnosis, Diagnosis::None);
+  EXPECT_EQ(boxes[0].diagnosis, CauseClass::None);
   const std::vector<CheckEvidence> evidence = hostile.Evidence();
   ASSERT_EQ(evidence.size(), 4u);
   EXPECT_TRUE(evidence[0].boxes.empty()) << "a negative count of boxes gives none";
@@ -1441,8 +1441,8 @@ TEST_F(ProgressStoreTest, EveryBoxKeepsTheRecordsOwnCause) {
       EXPECT_EQ(key, CauseKey(cause, record.circuit)) << c << " box " << i;
       EXPECT_EQ(from, cause.followsFrom.empty() ? "" : std::to_string(cause.followsFrom.front()))
           << c << " box " << i;
-      EXPECT_EQ(kind == "slip", ClassOf(cause.kind) == CauseClass::Typing) << c << " box " << i;
-      EXPECT_EQ(kind == "follows", ClassOf(cause.kind) == CauseClass::Follows) << c << " " << i;
+      EXPECT_EQ(kind == "slip", ClassOf(cause.kind) == CauseClass::Slip) << c << " box " << i;
+      EXPECT_EQ(kind == "follows", ClassOf(cause.kind) == CauseClass::FollowsFrom) << c << " " << i;
       const BoxEvidence& kept = evidence[c].boxes[i];
       const BoxEvidence& made = own.boxes[i];
       EXPECT_EQ(std::tie(kept.box, kept.right, kept.followsFrom, kept.hintRungs,
@@ -1457,9 +1457,9 @@ TEST_F(ProgressStoreTest, EveryBoxKeepsTheRecordsOwnCause) {
     }
   }
   // The seeds met every kind of evidence.
-  EXPECT_TRUE(classes.contains(CauseClass::Typing));
-  EXPECT_TRUE(classes.contains(CauseClass::Follows));
-  EXPECT_TRUE(classes.contains(CauseClass::Method));
+  EXPECT_TRUE(classes.contains(CauseClass::Slip));
+  EXPECT_TRUE(classes.contains(CauseClass::FollowsFrom));
+  EXPECT_TRUE(classes.contains(CauseClass::Misconception));
 }
 
 // A history of the version before, with every kind of key it wrote: opened read-only it reads as

@@ -18,11 +18,11 @@ namespace ohmira {
 namespace {
 
 TEST(StoreCauses, CausesCellKeepsEachWrongBoxCauseOnceInMarkingOrder) {
-  const std::vector<BoxCause> causes = {{CauseClass::Method, "misconception:b", -1},
-                                        {CauseClass::Typing, "slip:prefix-factor", -1},
+  const std::vector<BoxCause> causes = {{CauseClass::Misconception, "misconception:b", -1},
+                                        {CauseClass::Slip, "slip:prefix-factor", -1},
                                         {CauseClass::None, "", -1},
-                                        {CauseClass::Method, "misconception:b", -1},
-                                        {CauseClass::Follows, "follows:VR1", 0}};
+                                        {CauseClass::Misconception, "misconception:b", -1},
+                                        {CauseClass::FollowsFrom, "follows:VR1", 0}};
   EXPECT_EQ(store::CausesText(causes), "misconception:b;slip:prefix-factor;follows:VR1");
   // A right box's cause is no mistake: the second box was right, so its slip is left out.
   std::vector<CheckedBox> boxes(causes.size());
@@ -45,20 +45,20 @@ TEST(StoreCauses, DiagnosisColumnReadsBackAsItsKind) {
   const struct {
     CauseClass kind;
     const char* name;
-    Diagnosis diagnosis;
-  } rows[] = {{CauseClass::None, "none", Diagnosis::None},
-              {CauseClass::Follows, "follows", Diagnosis::FollowsFromYourAnswers},
-              {CauseClass::Method, "misconception", Diagnosis::Misconception},
-              {CauseClass::Typing, "slip", Diagnosis::SlipOrTrap},
-              {CauseClass::Unknown, "unknown", Diagnosis::None}};
+    CauseClass diagnosis;
+  } rows[] = {{CauseClass::None, "none", CauseClass::None},
+              {CauseClass::FollowsFrom, "follows", CauseClass::FollowsFrom},
+              {CauseClass::Misconception, "misconception", CauseClass::Misconception},
+              {CauseClass::Slip, "slip", CauseClass::Slip},
+              {CauseClass::Unknown, "unknown", CauseClass::None}};
   for (const auto& row : rows) {
     EXPECT_STREQ(store::ClassName(row.kind), row.name);
-    EXPECT_EQ(store::DiagnosisFromName(QString::fromLatin1(store::ClassName(row.kind))),
+    EXPECT_EQ(store::CauseClassFromName(QString::fromLatin1(store::ClassName(row.kind))),
               row.diagnosis)
         << row.name;
     // Only the kinds a learner can act on count among the weak spots' causes.
-    EXPECT_EQ(store::CountsAsCause(row.kind), row.kind == CauseClass::Method ||
-                                                  row.kind == CauseClass::Typing ||
+    EXPECT_EQ(store::CountsAsCause(row.kind), row.kind == CauseClass::Misconception ||
+                                                  row.kind == CauseClass::Slip ||
                                                   row.kind == CauseClass::Unknown)
         << row.name;
   }

@@ -26,6 +26,7 @@
 #include "engine/cause_catalogue.h"
 #include "engine/circuit_formulas.h"
 #include "engine/diagnosis.h"
+#include "engine/hint_rungs.h"
 #include "engine/own_check.h"
 #include "engine/own_circuit.h"
 #include "engine/own_circuit_code.h"
@@ -335,6 +336,62 @@ TEST(CoreWordsTest, TheWorkedSolutionIsWordedInEachLanguage) {
   }
 }
 
+// The hint's rungs in each language: the idea and the words that join formulas are translated,
+// the formulas and the values stay as the boxes write them.
+TEST(CoreWordsTest, TheHintsRungsAreEachLanguagesWords) {
+  const Problem combined{100, 500, 1000, 600, 400};
+  const std::vector<std::string> typed = {"", "", "", "", "", "", "50.0"};
+  OwnSetting setting;
+  setting.shape = *ReadCircuit("R1 + (R2 | R3)").shape;
+  const OwnProblemResult own = MakeOwnProblem(setting);
+  ASSERT_TRUE(own.problem);
+  ASSERT_FALSE(own.problem->boxes.empty());
+  struct Row {
+    const char* code;
+    const char* idea;
+    const char* or_;
+    const char* where;
+    const char* voltage;  // the letter of a voltage's symbol
+  };
+  for (const Row& row : {Row{"en", "R3 and R4 are in series", ", or IR4", ", where R34", "V"},
+                         Row{"de", "R3 und R4 liegen", ", oder IR4", ", wobei R34", "U"},
+                         Row{"fr", "R3 et R4 sont en s\u00e9rie", ", ou IR4", ", o\u00f9 R34", "U"},
+                         Row{"es", "R3 y R4 est\u00e1n en serie", ", o IR4", ", donde R34", "V"}}) {
+    SCOPED_TRACE(row.code);
+    InterfaceLanguage language;
+    QString notice;
+    language.Set(QString::fromLatin1(row.code), &notice);
+    const NumberSettings settings;
+    const auto ir4 =
+        BuildHintRungs(Circuit::SeriesParallel, 13, combined, typed, settings, QtWording());
+    ASSERT_TRUE(ir4);
+    EXPECT_EQ(ir4->idea.rfind(row.idea, 0), 0u) << ir4->idea;
+    EXPECT_EQ(ir4->formula, "IR4 = IR3");
+    EXPECT_EQ(ir4->withValues,
+              "IR4 = IR3" + std::string(row.or_) + " = " + row.voltage + "R4 / 400.0 \xCE\xA9");
+    const auto ir3 =
+        BuildHintRungs(Circuit::SeriesParallel, 10, combined, typed, settings, QtWording());
+    ASSERT_TRUE(ir3);
+    EXPECT_EQ(ir3->formula,
+              "IR3 = " + std::string(row.voltage) + "R2 / R34" + row.where + " = R3 + R4");
+    // The volts of a value stay as they are.
+    EXPECT_EQ(ir3->withValues, "IR3 = 50.00 V / R34" + std::string(row.where) +
+                                   " = 600.0 \xCE\xA9 + 400.0 \xCE\xA9");
+    // An own circuit's ideas are the same catalogue's.
+    for (std::size_t box = 0; box < own.problem->boxes.size(); ++box) {
+      const auto rungs = BuildOwnHintRungs(*own.problem, box, {}, settings, QtWording());
+      ASSERT_TRUE(rungs);
+      const auto english = BuildOwnHintRungs(*own.problem, box, {}, settings);
+      EXPECT_EQ(rungs->formula, ShownSymbols(english->formula, QtWording()));
+      if (std::string_view(row.code) == "en")
+        EXPECT_EQ(rungs->idea, english->idea);
+      else
+        EXPECT_NE(rungs->idea, english->idea) << english->idea;
+    }
+    language.Set(QStringLiteral("en"), &notice);
+  }
+}
+
 // The speech forms in each language: units and their prefixes as words, E notation and the
 // operators, the symbols spelled as they are.
 TEST(CoreWordsTest, TheSpeechFormsAreEachLanguagesWords) {
@@ -495,7 +552,7 @@ TEST(CoreWordsTest, EachLanguageWritesAVoltagesSymbolAsItsSchoolsDo) {
         << voltage.senseCheck;
     const WorkedSolution combined =
         BuildWorkedSolution(Circuit::SeriesParallel, problem, {}, settings, words);
-    EXPECT_EQ(step(combined, formulas::combined::V(1)).formula, row.branch);
+    EXPECT_EQ(step(combined, formulas::series_parallel::V(1)).formula, row.branch);
     // Two ways to the total current, joined by the language's "or", in the worked solution and
     // in a diagnosis that quotes the box's formula alike.
     const WorkedSolution parallel =
@@ -604,81 +661,6 @@ TEST(LanguageOptionTest, AClassReportIsWrittenInTheLanguageGiven) {
       EXPECT_FALSE(pdf.contains(QString::fromUtf8(words))) << words;
     for (const char* words : rows.front().csv)
       EXPECT_FALSE(csv.contains(QString::fromUtf8(words))) << words;
-  }
-}
-
-// A command's wrong option is told in the language given or the desktop's, one line and status 2,
-// with the value as typed; English exactly as ever.
-TEST(LanguageOptionTest, ACommandsWrongOptionIsToldInTheLanguage) {
-  QTemporaryDir folder;
-  ASSERT_TRUE(folder.isValid());
-  struct Row {
-    const char* language;  // --language, or the desktop's LANG when it starts with "LANG="
-    QStringList arguments;
-    const char* line;
-  };
-  const QString count = QStringLiteral("--count");
-  const QString worksheet = QStringLiteral("--worksheet");
-  const QString sheet = folder.filePath(QStringLiteral("sheet.pdf"));
-  const std::vector<Row> rows = {
-      {"en",
-       {worksheet, sheet, count, QStringLiteral("0")},
-       "ohmira: --count takes a whole number from 1 to 200, not \"0\"\n"},
-      {"de",
-       {worksheet, sheet, count, QStringLiteral("0")},
-       "ohmira: --count nimmt eine ganze Zahl von 1 bis 200, nicht \u201e0\u201c\n"},
-      {"fr",
-       {worksheet, sheet, count, QStringLiteral("0")},
-       "ohmira: --count prend un nombre entier de 1 \u00e0 200, pas \u00ab 0 \u00bb\n"},
-      {"es",
-       {worksheet, sheet, count, QStringLiteral("0")},
-       "ohmira: --count admite un n\u00famero entero de 1 a 200, no \u00ab0\u00bb\n"},
-      {"en",
-       {QStringLiteral("--bogus")},
-       "ohmira: --bogus is not an option of ohmira; see ohmira --help\n"},
-      {"LANG=de_DE.UTF-8",
-       {QStringLiteral("--bogus")},
-       "ohmira: --bogus ist keine Option von ohmira; siehe ohmira --help\n"},
-      {"en",
-       {QStringLiteral("--hand-in")},
-       "ohmira: --hand-in needs a file name, or - for standard output\n"},
-      {"LANG=es_ES.UTF-8",
-       {QStringLiteral("--hand-in")},
-       "ohmira: --hand-in necesita un nombre de archivo, o - para la salida est\u00e1ndar\n"},
-      {"en",
-       {QStringLiteral("--assignment-code")},
-       "ohmira: --assignment-code needs --exercise, --level and --count\n"},
-      {"de",
-       {QStringLiteral("--assignment-code")},
-       "ohmira: --assignment-code braucht --exercise, --level und --count\n"},
-      {"en", {QStringLiteral("--circuit")}, "ohmira: --circuit needs a value\n"},
-      {"LANG=fr_FR.UTF-8", {QStringLiteral("--circuit")}, "ohmira: --circuit demande une valeur\n"},
-      {"fr",
-       {QStringLiteral("--class-report"), folder.filePath(QStringLiteral("r.csv"))},
-       "ohmira: --class-report demande les fichiers CSV des \u00e9l\u00e8ves apr\u00e8s sa "
-       "sortie\n"},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.language);
-    SCOPED_TRACE(row.arguments.join(QLatin1Char(' ')).toStdString());
-    QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_DATA_HOME"), folder.path());
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path());
-    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
-      env.remove(QString::fromLatin1(name));
-    QStringList arguments = row.arguments;
-    const QString language = QString::fromLatin1(row.language);
-    if (language.startsWith(QLatin1String("LANG=")))
-      env.insert(QStringLiteral("LANG"), language.mid(5));
-    else
-      arguments << QStringLiteral("--language") << language;
-    program.setProcessEnvironment(env);
-    program.start(QStringLiteral(OHMIRA_PROGRAM), arguments);
-    ASSERT_TRUE(program.waitForFinished(20000));
-    EXPECT_EQ(program.exitCode(), 2);
-    EXPECT_EQ(QString::fromUtf8(program.readAllStandardError()), QString::fromUtf8(row.line));
-    EXPECT_FALSE(QFile::exists(sheet));
   }
 }
 

@@ -233,7 +233,7 @@ TEST_F(LevelTest, PractiseNextWithTheHistoryOffTakesTheChecksOwnDiagnoses) {
     std::snprintf(text, sizeof text, "%.10G", ExpectedValues(Circuit::Series, problem)[2] * 1000);
     typed[2] = text;
     CheckRecord check = MakeCheckRecord(Circuit::Series, problem, typed, NumberSettings{}, "");
-    ASSERT_EQ(ClassOf(check.boxes[2].cause.kind), CauseClass::Typing);
+    ASSERT_EQ(ClassOf(check.boxes[2].cause.kind), CauseClass::Slip);
     const std::string key = CauseKey(check.boxes[2].cause, Circuit::Series);
     forms.KeepCheck(std::move(check));
     if (level == Level::Advanced) {
