@@ -19,10 +19,10 @@
 #include "app/classroom_commands.h"
 #include "app/command_line.h"
 #include "app/program_names.h"
-#include "classroom/assignment_windows.h"
 #include "classroom/hand_in_writer.h"
 #include "engine/assignment_progress.h"
 #include "engine/levels.h"
+#include "engine/own_circuit_code.h"
 #include "history/history_recorder.h"
 #include "history/progress_store.h"
 #include "shell/export_file.h"
@@ -193,8 +193,6 @@ int HandInCommand(CommandLine& arguments, const std::function<void()>& speak) {
   if (code) {
     const AssignmentReading reading = ReadAssignmentCode(*code);
     if (!reading.assignment) return Fail("--assignment " + Shown(*code) + ": " + reading.error);
-    if (!reading.assignment->circuits.empty())
-      return Fail(CircuitsAssignmentNote().toLocal8Bit().toStdString());
     assignment = AssignmentCodeText(*reading.assignment);
   } else {
     std::string notice;
@@ -287,11 +285,6 @@ HandInOutcome WriteHandInFile(const ProgressStore& store, const QByteArray& hist
     line = QString::fromStdString(reading.error);
     return HandInOutcome::Refused;
   }
-  // Its circuits are worked on paper or in a quiz, which the teacher marks there.
-  if (!reading.assignment->circuits.empty()) {
-    line = CircuitsAssignmentNote();
-    return HandInOutcome::Refused;
-  }
   // Never over what the hand-in reads.
   if (target != "-" && target != "/dev/stdout") {
     std::vector<QByteArray> inputs = {historyPath, historyPath + "-wal", historyPath + "-shm",
@@ -307,9 +300,12 @@ HandInOutcome WriteHandInFile(const ProgressStore& store, const QByteArray& hist
         return HandInOutcome::Refused;
       }
   }
+  // Each problem's checks are found by its code: a problem code, or an own circuit's code.
   std::vector<std::string> codes;
   for (const ProblemCode& problem : AssignmentProblems(*reading.assignment))
     codes.push_back(ProblemCodeText(problem));
+  for (const OwnSetting& circuit : reading.assignment->circuits)
+    codes.push_back(CircuitCodeText(circuit));
   HandIn handIn;
   handIn.assignment = AssignmentCodeText(*reading.assignment);
   handIn.learner = store.Learner().toStdString();

@@ -20,7 +20,6 @@
 #include "app/assignment_commands.h"
 #include "app/command_line.h"
 #include "app/program_names.h"
-#include "classroom/assignment_windows.h"
 #include "classroom/chosen_file.h"
 #include "classroom/class_report.h"
 #include "classroom/moodle_quiz.h"
@@ -446,11 +445,8 @@ std::optional<int> RunClassroomCommand(CommandLine& arguments, const std::functi
 void ShowFirstWindow(Forms& forms, const CommandLine& arguments) {
   QString unused;
   if (const auto assignment = AssignmentAsked(arguments, unused)) {
-    if (assignment->circuits.empty()) {
-      forms.OpenAssignment(*assignment);
-      return;
-    }
-    std::fprintf(stderr, "ohmira: %s\n", CircuitsAssignmentNote().toLocal8Bit().constData());
+    forms.OpenAssignment(*assignment);
+    return;
   }
   for (const GivenOption& given : arguments.Given()) {
     if (!given.Is("--problem") || !given.value) continue;

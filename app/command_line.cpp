@@ -99,7 +99,14 @@ CommandLine::CommandLine(int argc, char** argv) {
     });
     if (own != table.end()) {
       given.spec = &*own;
-      if (own->takes != OptionTakes::Nothing && i + 1 < argc) given.value = argv[++i];
+      // Another of the program's options is no value: "--export-progress --worksheet" wants its
+      // file, and is told so, rather than writing a file named "--worksheet".
+      const bool nextIsOwnOption =
+          i + 1 < argc && std::any_of(table.begin(), table.end(), [&](const auto& row) {
+            return (row.use & kQtOption) == 0 && row.name == std::string_view(argv[i + 1]);
+          });
+      if (own->takes != OptionTakes::Nothing && i + 1 < argc && !nextIsOwnOption)
+        given.value = argv[++i];
       if (own->takes == OptionTakes::ValueThenFiles && given.value)
         while (i + 1 < argc && std::string_view(argv[i + 1]).substr(0, 2) != "--")
           given.files.emplace_back(argv[++i]);

@@ -4,8 +4,6 @@
 
 #include "classroom/assignment_windows.h"
 
-#include <QCoreApplication>
-
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
@@ -143,22 +141,11 @@ OpenAssignmentWindow::OpenAssignmentWindow(Forms& forms)
   resize(440, sizeHint().height());
 }
 
-QString CircuitsAssignmentNote() {
-  return QCoreApplication::translate(
-      "OpenAssignmentWindow",
-      "This assignment is a set of own circuits: your teacher prints it as a worksheet or puts it "
-      "in a quiz. Open each circuit by its own code, printed on the sheet.");
-}
-
 void OpenAssignmentWindow::OpenClicked() {
   const AssignmentReading reading =
       ReadAssignmentCode(entry_.box->text().toStdString(), QtWording());
   if (!reading.assignment) {
     TellCodeFault(entry_, QString::fromStdString(reading.error));
-    return;
-  }
-  if (!reading.assignment->circuits.empty()) {
-    TellCodeFault(entry_, CircuitsAssignmentNote());
     return;
   }
   // After unloading, this window's members are not touched again.

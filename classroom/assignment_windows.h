@@ -16,10 +16,6 @@ class QSpinBox;
 
 namespace ohmira {
 
-// What a learner is told for an assignment of own circuits, which opens on paper and in a quiz
-// file, not yet as a run of exercises.
-QString CircuitsAssignmentNote();
-
 // "New Assignment": the teacher chooses the exercises, the level and how many problems, and
 // reads the code to give the class.
 class NewAssignmentWindow final : public FormWindow {

@@ -45,7 +45,7 @@ QByteArray HandInCsv(const HandIn& handIn) {
     QByteArray row = lead;
     Number(row, check.position);
     Field(row, check.problemCode);
-    Field(row, CircuitKey(check.exercise));
+    Field(row, check.own ? std::string_view("own") : CircuitKey(check.exercise));
     Field(row, LowerCase(LevelName(check.level)));
     Field(row, check.final ? "final" : "first");
     Field(row, check.checkedAt);

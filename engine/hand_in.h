@@ -28,6 +28,7 @@ struct HandedCheck {
   int position = 1;  // the problem's place in the assignment, from 1
   std::string problemCode;
   Circuit exercise = Circuit::Series;
+  bool own = false;  // an own circuit's check, its problem code the circuit code
   Level level = Level::Classic;
   bool final = false;     // the last check of a problem checked more than once
   std::string checkedAt;  // as the history's exports write it

@@ -689,8 +689,10 @@ void ExerciseWindow::AnotherProblem() {
   const QString name = Name();
   const bool own = description_.own != nullptr;
   forms.Unload(name);
-  // An own circuit draws its next values before its window is made from them.
+  // An own circuit draws its next values before its window is made from them, unless an
+  // assignment has a next problem.
   if (own) {
+    if (forms.OpenNextAssignmentProblem()) return;
     forms.DrawNewOwnProblem();
     forms.Show(name);
     return;

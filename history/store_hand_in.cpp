@@ -14,6 +14,7 @@
 #include "engine/levels.h"
 #include "history/progress_store.h"
 #include "history/store_causes.h"
+#include "history/store_parts.h"
 
 namespace ohmira {
 
@@ -56,6 +57,7 @@ bool ProgressStore::HandInChecks(const std::vector<std::string>& codes,
       if (exercise == QLatin1String(CircuitKey(circuit).data(),
                                     static_cast<qsizetype>(CircuitKey(circuit).size())))
         check.exercise = circuit;
+    check.own = exercise == QLatin1String(store::kOwnExercise);
     check.right = query.value(3).toInt();
     check.boxes = query.value(4).toInt();
     check.solutionSeen = query.value(5).toInt() != 0;

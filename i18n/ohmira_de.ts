@@ -754,13 +754,6 @@
     </message>
 </context>
 <context>
-    <name>OpenAssignmentWindow</name>
-    <message>
-        <source>This assignment is a set of own circuits: your teacher prints it as a worksheet or puts it in a quiz. Open each circuit by its own code, printed on the sheet.</source>
-        <translation>Diese Hausaufgabe besteht aus eigenen Schaltungen: Deine Lehrkraft druckt sie als Arbeitsblatt oder stellt sie in ein Quiz. Öffne jede Schaltung mit ihrem eigenen Code, der auf dem Blatt steht.</translation>
-    </message>
-</context>
-<context>
     <name>Practice</name>
     <message>
         <source>{skill} are due for review</source>

@@ -754,13 +754,6 @@
     </message>
 </context>
 <context>
-    <name>OpenAssignmentWindow</name>
-    <message>
-        <source>This assignment is a set of own circuits: your teacher prints it as a worksheet or puts it in a quiz. Open each circuit by its own code, printed on the sheet.</source>
-        <translation>Esta tarea es un conjunto de circuitos propios: tu profesor la imprime como ficha o la pone en un cuestionario. Abre cada circuito con su propio código, impreso en la ficha.</translation>
-    </message>
-</context>
-<context>
     <name>Practice</name>
     <message>
         <source>{skill} are due for review</source>

@@ -754,13 +754,6 @@
     </message>
 </context>
 <context>
-    <name>OpenAssignmentWindow</name>
-    <message>
-        <source>This assignment is a set of own circuits: your teacher prints it as a worksheet or puts it in a quiz. Open each circuit by its own code, printed on the sheet.</source>
-        <translation>Ce devoir est un ensemble de circuits personnels : ton enseignant l’imprime sur une fiche ou le met dans un quiz. Ouvre chaque circuit avec son propre code, imprimé sur la fiche.</translation>
-    </message>
-</context>
-<context>
     <name>Practice</name>
     <message>
         <source>{skill} are due for review</source>

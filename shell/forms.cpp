@@ -317,13 +317,19 @@ void Forms::OpenProblemAt(const ProblemCode& code, std::optional<AssignmentPlace
 }
 
 OwnRefusal Forms::OpenOwnCircuit(const OwnSetting& setting) {
+  return OpenOwnCircuitAt(setting, std::nullopt);
+}
+
+OwnRefusal Forms::OpenOwnCircuitAt(const OwnSetting& setting,
+                                   std::optional<AssignmentPlace> place) {
   // Made before anything is unloaded: a refused setting leaves the windows as they were.
   OwnProblemResult made = MakeOwnProblem(setting);
   if (!made.problem) return made.refusal;
   using namespace window_names;
   for (const char* other : {kOhmiraIntro, kOhmiraSeries, kParallel, kCombined, kOwnCircuit})
     Unload(QString::fromLatin1(other));
-  session_.KeepOwnProblem(std::move(*made.problem));
+  session_.KeepOwnProblem(std::move(*made.problem), place);
+  if (place) ReachAssignmentPlace(*place);
   Show(QString::fromLatin1(kOwnCircuit));
   return {};
 }
@@ -369,6 +375,15 @@ void Forms::OpenAssignment(const Assignment& assignment) {
 }
 
 void Forms::OpenAssignmentProblem(const Assignment& assignment, int position) {
+  if (!assignment.circuits.empty()) {
+    // An assignment of own circuits: each is its problem, opened as an own exercise.
+    const int count = static_cast<int>(assignment.circuits.size());
+    if (position < 1 || position > count) return;
+    (void)OpenOwnCircuitAt(
+        assignment.circuits[static_cast<std::size_t>(position) - 1],
+        AssignmentPlace{assignment, AssignmentCodeText(assignment), position, count});
+    return;
+  }
   const std::vector<ProblemCode> problems = AssignmentProblems(assignment);
   if (position < 1 || position > static_cast<int>(problems.size())) return;
   OpenProblemAt(problems[static_cast<std::size_t>(position) - 1],

@@ -202,6 +202,7 @@ class Forms : public QObject {
   void OpenProblemAt(const ProblemCode& code, std::optional<AssignmentPlace> place,
                      std::string reason = {});
   void OpenAssignmentProblem(const Assignment& assignment, int position);
+  OwnRefusal OpenOwnCircuitAt(const OwnSetting& setting, std::optional<AssignmentPlace> place);
   void ReachAssignmentPlace(const AssignmentPlace& place);
   std::vector<AssignmentProgress>& KeptAssignments();
 

@@ -51,14 +51,14 @@ std::optional<AssignmentPlace> PracticeSession::Draw(Circuit exercise, Level lev
   return place_;
 }
 
-void PracticeSession::KeepOwnProblem(OwnProblem problem) {
+void PracticeSession::KeepOwnProblem(OwnProblem problem, std::optional<AssignmentPlace> place) {
   askedCode_.reset();
   askedPlace_.reset();
   askedReason_.clear();
   circuitCode_ = CircuitCodeText(problem.setting);
   problemLevel_ = problem.setting.typed ? Level::Classic : problem.setting.level;
   ownProblem_ = std::move(problem);
-  place_.reset();
+  place_ = std::move(place);
   practiceReason_.clear();
   lastCheck_.reset();
   workedSolutionSeen_ = false;

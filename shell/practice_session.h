@@ -65,9 +65,10 @@ class PracticeSession {
   // cannot hold); no problem before the first one is kept.
   const std::optional<OwnProblem>& CurrentOwnProblem() const { return ownProblem_; }
   const std::string& CurrentCircuitCode() const { return circuitCode_; }
-  // Puts an own circuit's problem on the table in place of what was asked for, and forgets the
-  // last check and whether the worked solution was opened, as Draw does.
-  void KeepOwnProblem(OwnProblem problem);
+  // Puts an own circuit's problem on the table in place of what was asked for, at `place` in its
+  // assignment if it has one, and forgets the last check and whether the worked solution was
+  // opened, as Draw does.
+  void KeepOwnProblem(OwnProblem problem, std::optional<AssignmentPlace> place = std::nullopt);
 
   // Gives the check the current problem's key, code (an own circuit's: its circuit code) and level
   // and whether its worked solution was seen, keeps it as the last check and as evidence, and

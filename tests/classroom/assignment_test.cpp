@@ -34,9 +34,12 @@
 #include "engine/assignment_code.h"
 #include "engine/assignment_progress.h"
 #include "engine/check_record.h"
+#include "engine/own_check.h"
 #include "engine/own_circuit.h"
+#include "engine/own_circuit_code.h"
 #include "history/history_recorder.h"
 #include "history/progress_store.h"
+#include "numtext/quantity_text.h"
 #include "shell/announcer.h"
 #include "shell/kept_file.h"
 #include "tests/screenreader/announcements.h"
@@ -173,15 +176,11 @@ TEST_F(AssignmentTest, ATextThatIsNoAssignmentCodeSaysWhyAndOpensNothing) {
   const std::string good = AssignmentCodeText({AssignmentExercises::Series, Level::Classic, 4, 99});
   std::string swapped = good;
   std::swap(swapped[2], swapped[3]);
-  // An assignment of own circuits is worked on paper or in a quiz: the window says so.
-  Assignment circuits;
-  circuits.circuits.emplace_back().shape = *ReadCircuit("R1 + (R2 | R3)").shape;
   const struct {
     std::string typed;
     const char* says;
   } rows[] = {
       {ProblemCodeText({Circuit::Parallel, Level::Classic, 5}), "This is a problem code"},
-      {AssignmentCodeText(circuits), "a set of own circuits"},
       {swapped, "has a mistake"},
       {"", "Type an assignment code"},
   };
@@ -197,6 +196,40 @@ TEST_F(AssignmentTest, ATextThatIsNoAssignmentCodeSaysWhyAndOpensNothing) {
   }
   // The problem code's own dialog sends an assignment code to the right place.
   EXPECT_NE(ReadProblemCode(good).error.find("Open Assignment"), std::string::npos);
+}
+
+// An assignment of own circuits opens its circuits in turn as own exercises, each in its place,
+// and after the last, Do Another Problem draws the learner's own values of that circuit.
+TEST_F(AssignmentTest, AnAssignmentOfOwnCircuitsOpensEachCircuitInTurn) {
+  Assignment assignment;
+  for (const char* line : {"R1 + (R2 | R3)", "R1 | R2 | (R3 + R4)"}) {
+    OwnSetting& circuit = assignment.circuits.emplace_back();
+    circuit.shape = *ReadCircuit(line).shape;
+    circuit.level = Level::Starter;
+    circuit.seed = 12;
+  }
+  const std::string code = AssignmentCodeText(assignment);
+  ASSERT_FALSE(code.empty());
+  TestProgram program;
+  program.Show(kOhmiraIntro);
+  OpenByTyping(program, QString::fromStdString(code));
+  for (int position = 1; position <= 3; ++position) {
+    SCOPED_TRACE(position);
+    FormWindow* window = program.Window(kOwnCircuit);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(program.forms->CurrentOwnProblem());
+    const OwnSetting& expected = assignment.circuits[position == 1 ? 0 : 1];
+    EXPECT_EQ(program.forms->CurrentOwnProblem()->setting.shape, expected.shape);
+    if (position <= 2) {
+      EXPECT_EQ(program.forms->CurrentCircuitCode(), CircuitCodeText(expected));
+      EXPECT_EQ(Place(window), QStringLiteral("Problem %1 of 2").arg(position));
+    } else {
+      EXPECT_NE(program.forms->CurrentCircuitCode(), CircuitCodeText(expected));
+      EXPECT_FALSE(program.forms->CurrentAssignmentPlace());
+    }
+    QTest::mouseClick(Control<QPushButton>(window, QStringLiteral("Command2")), Qt::LeftButton);
+    Settle();
+  }
 }
 
 // The teacher's window: File, New Assignment gives a code for the choices at once and again for
@@ -373,6 +406,42 @@ TEST_F(HandInFileTest, HoldsEachProblemsFirstAndFinalCheckInExactlyTheFormat) {
   const QByteArray second3 = lines[2 + 2 * boxes1];
   EXPECT_FALSE(second3.endsWith(",0,\r")) << second3.toStdString();
   EXPECT_TRUE(lines.back().endsWith(",,0,\r")) << lines.back().toStdString();
+}
+
+// An assignment of own circuits is handed in as any other: each circuit's checks found by its
+// circuit code, its rows naming the exercise "own".
+TEST_F(HandInFileTest, AnAssignmentOfOwnCircuitsHandsInEachCircuitsChecks) {
+  ASSERT_TRUE(store_.Open(QFile::decodeName(HistoryPath())));
+  Assignment assignment;
+  for (const char* line : {"R1 + (R2 | R3)", "R1 | R2"}) {
+    OwnSetting& circuit = assignment.circuits.emplace_back();
+    circuit.shape = *ReadCircuit(line).shape;
+    circuit.level = Level::Starter;
+    circuit.seed = 5;
+  }
+  const std::string code = AssignmentCodeText(assignment);
+  const QDateTime at(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC);
+  // The second circuit checked once, with its first box right; the first never.
+  const OwnProblem second = *MakeOwnProblem(assignment.circuits[1]).problem;
+  const std::vector<std::string> typed = {TypeAsText(second.boxes[0].exact)};
+  CheckRecord check = MakeOwnCircuitCheck(second, typed, NumberSettings{}, "##");
+  check.problemKey = "own-2";
+  check.problemCode = CircuitCodeText(assignment.circuits[1]);
+  ASSERT_TRUE(store_.Record(check, at));
+  const QByteArray target = QFile::encodeName(data_.filePath("hand-in.csv"));
+  QString line;
+  ASSERT_EQ(WriteHandInFile(store_, HistoryPath(), code, target, line), HandInOutcome::Written)
+      << line.toStdString();
+  EXPECT_TRUE(line.contains(QStringLiteral("1 of 2 problems"))) << line.toStdString();
+  QFile file(QFile::decodeName(target));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const std::vector<QByteArray> lines = Lines(file.readAll());
+  ASSERT_EQ(lines.size(), 1 + second.boxes.size());
+  const QByteArray row = "1,," + QByteArray::fromStdString(code) + ",2," +
+                         QByteArray::fromStdString(check.problemCode) + ",own,starter,first,";
+  EXPECT_TRUE(lines[1].startsWith(row)) << lines[1].toStdString();
+  EXPECT_TRUE(lines[1].contains("," + QByteArray::fromStdString(second.boxes[0].symbol) + ","))
+      << lines[1].toStdString();
 }
 
 // The hand-in never writes over the history, its side files or the kept files it reads; a

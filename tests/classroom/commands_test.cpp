@@ -404,12 +404,6 @@ TEST_F(CommandsTest, AnAssignmentOfOwnCircuitsIsPrintedAsASheetAndAQuiz) {
   ASSERT_TRUE(quiz.open(QIODevice::ReadOnly));
   EXPECT_EQ(quiz.readAll().count("type=\"cloze\""), 2);
 
-  // It is handed in on paper or in the quiz, not from the history.
-  const Outcome handIn = Run({"--hand-in", Path("hand-in.csv"), "--assignment", code});
-  EXPECT_EQ(handIn.status, 2);
-  EXPECT_TRUE(handIn.err.contains(QStringLiteral("own circuits"))) << handIn.err.toStdString();
-  EXPECT_FALSE(QFile::exists(Path("hand-in.csv")));
-
   // Circuits and a drawn assignment's choices do not go together; a bad circuit is told.
   WriteFile("broken.ohmira", "Ohmira circuit 1\ncircuit: R1 +\nlevel: Starter\n");
   for (const QStringList& arguments :
@@ -606,6 +600,7 @@ TEST_F(CommandsTest, EveryBadValueIsOneLineAndExitTwoWithNothingWritten) {
        {"--export-answers", Path("a.csv"), "--export-progress", Path("e.csv")},
        "another export"},
       {"a name of 81 characters", {"--worksheet", out, "--names", long81.fileName()}, "too long"},
+      {"an option where a file belongs", {"--export-progress", "--worksheet", out}, "needs"},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
@@ -783,7 +778,8 @@ TEST(CommandLineTable, EachWordIsReadOnce) {
       {{"-reverse=1", "homework.pdf", "-problem", "x"},
        {"?-reverse=1", "?homework.pdf", "?-problem", "?x"},
        {}},
-      {{"--worksheet", "--count"}, {"--worksheet=--count"}, {}},
+      // Another of the program's options is never a value.
+      {{"--worksheet", "--count"}, {"--worksheet=(missing)", "--count=(missing)"}, {}},
       {{"--count"}, {"--count=(missing)"}, {}},
       {{"-style"}, {"-style=(missing)"}, {"-style"}},
   };
