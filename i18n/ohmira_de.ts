@@ -959,6 +959,66 @@
         <source>&lt;p&gt;Circuit: %1&lt;/p&gt;</source>
         <translation>&lt;p&gt;Schaltung: %1&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>amps</source>
+        <translation>Ampere</translation>
+    </message>
+    <message>
+        <source>milliamps</source>
+        <translation>Milliampere</translation>
+    </message>
+    <message>
+        <source>kiloamps</source>
+        <translation>Kiloampere</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>Volt</translation>
+    </message>
+    <message>
+        <source>millivolts</source>
+        <translation>Millivolt</translation>
+    </message>
+    <message>
+        <source>kilovolts</source>
+        <translation>Kilovolt</translation>
+    </message>
+    <message>
+        <source>watts</source>
+        <translation>Watt</translation>
+    </message>
+    <message>
+        <source>milliwatts</source>
+        <translation>Milliwatt</translation>
+    </message>
+    <message>
+        <source>kilowatts</source>
+        <translation>Kilowatt</translation>
+    </message>
+    <message>
+        <source>ohms</source>
+        <translation>Ohm</translation>
+    </message>
+    <message>
+        <source>milliohms</source>
+        <translation>Milliohm</translation>
+    </message>
+    <message>
+        <source>kilo-ohms</source>
+        <translation>Kiloohm</translation>
+    </message>
+    <message>
+        <source>This is 1000 times the right value: the value in m%1 (%2)? This box takes %3, %1.</source>
+        <translation>Das ist das 1000-Fache des richtigen Werts: der Wert in m%1 (%2)? Dieses Feld nimmt %3, %1.</translation>
+    </message>
+    <message>
+        <source>This is the right value divided by 1000: the value in k%1 (%2)? This box takes %3, %1.</source>
+        <translation>Das ist der richtige Wert geteilt durch 1000: der Wert in k%1 (%2)? Dieses Feld nimmt %3, %1.</translation>
+    </message>
+    <message>
+        <source>. Or: %1</source>
+        <translation>. Oder: %1</translation>
+    </message>
 </context>
 <context>
     <name>Skills</name>
@@ -1290,6 +1350,10 @@
     <message>
         <source>Problem %1</source>
         <translation>Aufgabe %1</translation>
+    </message>
+    <message>
+        <source>%1 = %2 V, the battery</source>
+        <translation>%1 = %2 V, die Batterie</translation>
     </message>
 </context>
 <context>

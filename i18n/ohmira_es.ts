@@ -959,6 +959,66 @@
         <source>&lt;p&gt;Circuit: %1&lt;/p&gt;</source>
         <translation>&lt;p&gt;Circuito: %1&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>amps</source>
+        <translation>amperios</translation>
+    </message>
+    <message>
+        <source>milliamps</source>
+        <translation>miliamperios</translation>
+    </message>
+    <message>
+        <source>kiloamps</source>
+        <translation>kiloamperios</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>voltios</translation>
+    </message>
+    <message>
+        <source>millivolts</source>
+        <translation>milivoltios</translation>
+    </message>
+    <message>
+        <source>kilovolts</source>
+        <translation>kilovoltios</translation>
+    </message>
+    <message>
+        <source>watts</source>
+        <translation>vatios</translation>
+    </message>
+    <message>
+        <source>milliwatts</source>
+        <translation>milivatios</translation>
+    </message>
+    <message>
+        <source>kilowatts</source>
+        <translation>kilovatios</translation>
+    </message>
+    <message>
+        <source>ohms</source>
+        <translation>ohmios</translation>
+    </message>
+    <message>
+        <source>milliohms</source>
+        <translation>miliohmios</translation>
+    </message>
+    <message>
+        <source>kilo-ohms</source>
+        <translation>kiloohmios</translation>
+    </message>
+    <message>
+        <source>This is 1000 times the right value: the value in m%1 (%2)? This box takes %3, %1.</source>
+        <translation>Es 1000 veces el valor correcto: ¿el valor en m%1 (%2)? Esta casilla admite %3, %1.</translation>
+    </message>
+    <message>
+        <source>This is the right value divided by 1000: the value in k%1 (%2)? This box takes %3, %1.</source>
+        <translation>Es el valor correcto dividido entre 1000: ¿el valor en k%1 (%2)? Esta casilla admite %3, %1.</translation>
+    </message>
+    <message>
+        <source>. Or: %1</source>
+        <translation>. O: %1</translation>
+    </message>
 </context>
 <context>
     <name>Skills</name>
@@ -1290,6 +1350,10 @@
     <message>
         <source>Problem %1</source>
         <translation>Problema %1</translation>
+    </message>
+    <message>
+        <source>%1 = %2 V, the battery</source>
+        <translation>%1 = %2 V, la pila</translation>
     </message>
 </context>
 <context>

@@ -959,6 +959,66 @@
         <source>&lt;p&gt;Circuit: %1&lt;/p&gt;</source>
         <translation>&lt;p&gt;Circuit : %1&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>amps</source>
+        <translation>ampères</translation>
+    </message>
+    <message>
+        <source>milliamps</source>
+        <translation>milliampères</translation>
+    </message>
+    <message>
+        <source>kiloamps</source>
+        <translation>kiloampères</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>volts</translation>
+    </message>
+    <message>
+        <source>millivolts</source>
+        <translation>millivolts</translation>
+    </message>
+    <message>
+        <source>kilovolts</source>
+        <translation>kilovolts</translation>
+    </message>
+    <message>
+        <source>watts</source>
+        <translation>watts</translation>
+    </message>
+    <message>
+        <source>milliwatts</source>
+        <translation>milliwatts</translation>
+    </message>
+    <message>
+        <source>kilowatts</source>
+        <translation>kilowatts</translation>
+    </message>
+    <message>
+        <source>ohms</source>
+        <translation>ohms</translation>
+    </message>
+    <message>
+        <source>milliohms</source>
+        <translation>milliohms</translation>
+    </message>
+    <message>
+        <source>kilo-ohms</source>
+        <translation>kilo-ohms</translation>
+    </message>
+    <message>
+        <source>This is 1000 times the right value: the value in m%1 (%2)? This box takes %3, %1.</source>
+        <translation>C’est 1000 fois la bonne valeur : la valeur en m%1 (%2) ? Cette case prend des %3, %1.</translation>
+    </message>
+    <message>
+        <source>This is the right value divided by 1000: the value in k%1 (%2)? This box takes %3, %1.</source>
+        <translation>C’est la bonne valeur divisée par 1000 : la valeur en k%1 (%2) ? Cette case prend des %3, %1.</translation>
+    </message>
+    <message>
+        <source>. Or: %1</source>
+        <translation>. Ou : %1</translation>
+    </message>
 </context>
 <context>
     <name>Skills</name>
@@ -1290,6 +1350,10 @@
     <message>
         <source>Problem %1</source>
         <translation>Exercice %1</translation>
+    </message>
+    <message>
+        <source>%1 = %2 V, the battery</source>
+        <translation>%1 = %2 V, la pile</translation>
     </message>
 </context>
 <context>

@@ -238,12 +238,12 @@ TEST(LanguageOptionTest, AWorksheetIsWrittenInTheLanguageGiven) {
   ASSERT_FALSE(english.isEmpty());
   ASSERT_FALSE(french.isEmpty());
   for (const char* words : {"Problem 1:", "Your answer", "Quantity", "Answer key",
-                            "Working:", "total resistance", "Series circuit"}) {
+                            "Working:", "total resistance", "Series circuit", "the battery"}) {
     EXPECT_TRUE(english.contains(QLatin1String(words))) << words;
     EXPECT_FALSE(french.contains(QLatin1String(words))) << words;
   }
   for (const char* words : {"Exercice 1 :", "Ta réponse", "Grandeur", "Corrigé",
-                            "Calculs :", "résistance totale", "Circuit en série"})
+                            "Calculs :", "résistance totale", "Circuit en série", "la pile"})
     EXPECT_TRUE(french.contains(QString::fromUtf8(words))) << words;
   // A voltage's symbol in the answer table and the key as French schools write it.
   const QRegularExpression voltage(QStringLiteral("\\b%1R?[1-5] "));
@@ -273,12 +273,14 @@ TEST(LanguageOptionTest, AQuizFileIsWrittenInTheLanguageGiven) {
   const QString french = quiz("fr");
   ASSERT_FALSE(english.isEmpty());
   ASSERT_FALSE(french.isEmpty());
-  for (const char* words : {"<p>Given:<br>", "Right: ", "total resistance in ", "Problem code "}) {
+  for (const char* words : {"<p>Given:<br>", "Right: ", "total resistance in ", "Problem code ",
+                            " V, the battery", "This box takes ", "(milliamps)"}) {
     EXPECT_TRUE(english.contains(QLatin1String(words))) << words;
     EXPECT_FALSE(french.contains(QLatin1String(words))) << words;
   }
   for (const char* words :
-       {"<p>Données :<br>", "Juste : ", "résistance totale en ", "Code de l’exercice "})
+       {"<p>Données :<br>", "Juste : ", "résistance totale en ", "Code de l’exercice ",
+        " V, la pile", "Cette case prend des ", "(milliampères)"})
     EXPECT_TRUE(french.contains(QString::fromUtf8(words))) << words;
 }
 
