@@ -76,7 +76,8 @@ const char kUsageLine[] =
     " --assignment-code | --assignment CODE | --hand-in FILE|- [--assignment CODE] |"
     " --circuit \"R1 + (R2 | R3)[; R1=470, R2=1k, R3=2.2k, Vs=12]\"|CODE |"
     " --circuit-file FILE.ohmira]"
-    " [--exercise series|parallel|series-parallel|mixed] [--count N] [--seed N]"
+    " [--exercise series|parallel|series-parallel|mixed|CIRCUIT-CODE|FILE.ohmira] [--count N]"
+    " [--seed N]"
     " [--level L] [--names FILE] [--per-learner N] [--paper a4|letter] [--no-answers]"
     " [--language system|en|de|fr|es]"
     " [Qt options]\n";
