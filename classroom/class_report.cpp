@@ -58,6 +58,24 @@ QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The report's words in the interface's language: the window's, or the one --language gives.
+QString Say(const char* source) { return QCoreApplication::translate("ClassReport", source); }
+
+// A skill's name or a mastery level, worded as the Progress window words them.
+QString SkillWords(std::string_view marked) {
+  return QCoreApplication::translate("Skills", std::string(marked).c_str());
+}
+
+// An exercise's key ("series") as the report names it.
+QString ExerciseWords(const QString& key) {
+  if (key == QLatin1String("series")) return Say(QT_TRANSLATE_NOOP("ClassReport", "series"));
+  if (key == QLatin1String("parallel")) return Say(QT_TRANSLATE_NOOP("ClassReport", "parallel"));
+  if (key == QLatin1String("series-parallel"))
+    return Say(QT_TRANSLATE_NOOP("ClassReport", "series-parallel"));
+  if (key == QLatin1String("own")) return Say(QT_TRANSLATE_NOOP("ClassReport", "own circuit"));
+  return key;
+}
+
 bool Whole(std::string_view text, int& value) {
   bool ok = false;
   value = QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())).toInt(&ok);
@@ -87,7 +105,7 @@ QString PageName(const QString& name) {
     clean = QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()),
                               kMaxReportName - 1) +
             QChar(0x2026);
-  return clean.isEmpty() ? QStringLiteral("(no name)") : clean;
+  return clean.isEmpty() ? Say(QT_TRANSLATE_NOOP("ClassReport", "(no name)")) : clean;
 }
 
 struct SeenCheck {
@@ -181,7 +199,7 @@ class LearnersCsv {
 bool LearnersCsv::Open(const QByteArray& path, qint64 most) {
   fd_ = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
   if (fd_ < 0) {
-    why_ = errno == ENOENT ? QStringLiteral("there is no such file")
+    why_ = errno == ENOENT ? Say(QT_TRANSLATE_NOOP("ClassReport", "there is no such file"))
                            : QString::fromLocal8Bit(std::strerror(errno));
     return false;
   }
@@ -189,9 +207,9 @@ bool LearnersCsv::Open(const QByteArray& path, qint64 most) {
   if (::fstat(fd_, &info) != 0) {
     why_ = QString::fromLocal8Bit(std::strerror(errno));
   } else if (!S_ISREG(info.st_mode)) {
-    why_ = QStringLiteral("it is not a file");
+    why_ = Say(QT_TRANSLATE_NOOP("ClassReport", "it is not a file"));
   } else if (info.st_size > most) {
-    why_ = QStringLiteral("it is far too large to be a learner's file");
+    why_ = Say(QT_TRANSLATE_NOOP("ClassReport", "it is far too large to be a learner's file"));
   } else {
     return true;
   }
@@ -217,13 +235,13 @@ QString LearnersCsv::Why() const {
     case CsvFault::kUnreadable:
       return QString::fromLocal8Bit(std::strerror(errno_));
     case CsvFault::kBinary:
-      return QStringLiteral("it holds binary data, not text");
+      return Say(QT_TRANSLATE_NOOP("ClassReport", "it holds binary data, not text"));
     case CsvFault::kNotUtf8:
-      return QStringLiteral("it is not text in UTF-8");
+      return Say(QT_TRANSLATE_NOOP("ClassReport", "it is not text in UTF-8"));
     case CsvFault::kAfterQuote:
-      return QStringLiteral("something follows a closing quote");
+      return Say(QT_TRANSLATE_NOOP("ClassReport", "something follows a closing quote"));
     case CsvFault::kUnclosedQuote:
-      return QStringLiteral("a quote is opened and never closed");
+      return Say(QT_TRANSLATE_NOOP("ClassReport", "a quote is opened and never closed"));
   }
   return {};
 }
@@ -241,8 +259,10 @@ class Reading {
  private:
   bool Fail(const QByteArray& path, int line, const QString& why, QString& error) {
     const QString shown = ShownText(path, 200);
-    error = line > 0 ? QStringLiteral("%1, line %2: %3").arg(shown).arg(line).arg(why)
-                     : QStringLiteral("%1: %2").arg(shown, why);
+    error =
+        line > 0
+            ? Say(QT_TRANSLATE_NOOP("ClassReport", "%1, line %2: %3")).arg(shown).arg(line).arg(why)
+            : QStringLiteral("%1: %2").arg(shown, why);
     return false;
   }
   int LearnerOf(std::string_view raw, const QByteArray& path);
@@ -395,7 +415,9 @@ bool Reading::File(const QByteArray& path, QString& error, bool answersNow) {
   if (!csv.Open(path, kMaxFile)) return Fail(path, 0, csv.Why(), error);
   std::vector<std::string_view> header;
   if (!csv.Next(header))
-    return Fail(path, csv.Line(), csv.Failed() ? csv.Why() : QStringLiteral("it is empty"), error);
+    return Fail(path, csv.Line(),
+                csv.Failed() ? csv.Why() : Say(QT_TRANSLATE_NOOP("ClassReport", "it is empty")),
+                error);
   if (HandInReader::IsHeader(header)) return HandIn(csv, path, error);
   const auto has = [&header](std::string_view name) {
     return std::find(header.begin(), header.end(), name) != header.end();
@@ -403,10 +425,12 @@ bool Reading::File(const QByteArray& path, QString& error, bool answersNow) {
   const bool answers = has(csv_column::kBox) && has(csv_column::kTyped);
   for (const std::string_view name : answers ? kRequiredOfAnswers : kRequired)
     if (!has(name))
-      return Fail(path, 1,
-                  QStringLiteral("it has no %1 column, so it is no Ohmira export or hand-in")
-                      .arg(QLatin1String(name.data(), static_cast<qsizetype>(name.size()))),
-                  error);
+      return Fail(
+          path, 1,
+          Say(QT_TRANSLATE_NOOP("ClassReport",
+                                "it has no %1 column, so it is no Ohmira export or hand-in"))
+              .arg(QLatin1String(name.data(), static_cast<qsizetype>(name.size()))),
+          error);
   if (answers && !answersNow) {
     deferred.push_back(path);
     return true;
@@ -437,12 +461,13 @@ bool IsExercise(std::string_view text) {
 std::optional<QString> RowFault(const std::vector<std::string_view>& fields, std::size_t headerSize,
                                 int exercise) {
   if (fields.size() != headerSize)
-    return QStringLiteral("it has %1 fields where the header has %2")
+    return Say(QT_TRANSLATE_NOOP("ClassReport", "it has %1 fields where the header has %2"))
         .arg(fields.size())
         .arg(headerSize);
   const std::string_view name = fields[static_cast<std::size_t>(exercise)];
   if (!IsExercise(name))
-    return QStringLiteral("\"%1\" is no exercise").arg(ShownText(Text(name), 40));
+    return Say(QT_TRANSLATE_NOOP("ClassReport", "\"%1\" is no exercise"))
+        .arg(ShownText(Text(name), 40));
   return std::nullopt;
 }
 
@@ -464,12 +489,15 @@ bool Reading::Checks(LearnersCsv& csv, const std::vector<std::string_view>& head
     Incoming in;
     in.exercise = ExerciseText(at(exercise));
     if (!Whole(at(attempt), in.check.attempt) || in.check.attempt < 1)
-      return Fail(path, csv.Line(), QStringLiteral("the attempt is not a whole number from 1"),
+      return Fail(path, csv.Line(),
+                  Say(QT_TRANSLATE_NOOP("ClassReport", "the attempt is not a whole number from 1")),
                   error);
     if (!Whole(at(right), in.check.right) || !Whole(at(boxes), in.check.boxes) ||
         in.check.boxes < 1 || in.check.right > in.check.boxes)
-      return Fail(path, csv.Line(),
-                  QStringLiteral("right and boxes are not counts of answer boxes"), error);
+      return Fail(
+          path, csv.Line(),
+          Say(QT_TRANSLATE_NOOP("ClassReport", "right and boxes are not counts of answer boxes")),
+          error);
     in.check.checkedAt = CheckTime(at(checkedAt).substr(0, 40));
     in.check.solutionSeen =
         at(seen) == "1" ||
@@ -512,14 +540,17 @@ bool Reading::Answers(LearnersCsv& csv, const std::vector<std::string_view>& hea
     const auto at = [&fields](int i) { return fields[static_cast<std::size_t>(i)]; };
     int tryNumber = 0;
     if (!Whole(at(attempt), tryNumber) || tryNumber < 1)
-      return Fail(path, csv.Line(), QStringLiteral("the attempt is not a whole number from 1"),
+      return Fail(path, csv.Line(),
+                  Say(QT_TRANSLATE_NOOP("ClassReport", "the attempt is not a whole number from 1")),
                   error);
     if (at(right) != "0" && at(right) != "1")
-      return Fail(path, csv.Line(), QStringLiteral("right is neither 0 nor 1"), error);
+      return Fail(path, csv.Line(),
+                  Say(QT_TRANSLATE_NOOP("ClassReport", "right is neither 0 nor 1")), error);
     const CheckTime time(at(checkedAt).substr(0, 40));
     qint64 problem = -1;
     if (!Number(at(number), problem))
-      return Fail(path, csv.Line(), QStringLiteral("the problem is not a number"), error);
+      return Fail(path, csv.Line(),
+                  Say(QT_TRANSLATE_NOOP("ClassReport", "the problem is not a number")), error);
     if (checks.empty() || !(checks.back().check.checkedAt == time) ||
         checks.back().number != problem || checks.back().check.attempt != tryNumber) {
       Incoming in;
@@ -898,15 +929,16 @@ ClassSummary SummariseClass(const ClassResults& results) {
       out.skills = ComputeMastery(evidence, today);
       for (const SkillState& state : out.skills) {
         if (state.chances < 3 || state.level >= MasteryLevel::Familiar) continue;
-        out.needsHelp << QStringLiteral("%1: still %2 after %3 problems")
-                             .arg(Text(InfoOf(state.skill).name),
-                                  Text(MasteryLevelName(state.level)))
+        out.needsHelp << Say(QT_TRANSLATE_NOOP("ClassReport", "%1: still %2 after %3 problems"))
+                             .arg(SkillWords(InfoOf(state.skill).name),
+                                  SkillWords(MasteryLevelName(state.level)))
                              .arg(state.chances);
       }
     }
     for (const auto& [words, problems] : out.causes)
       if (problems >= 2)
-        out.needsHelp << QStringLiteral("%1, in %2 problems").arg(words).arg(problems);
+        out.needsHelp
+            << Say(QT_TRANSLATE_NOOP("ClassReport", "%1, in %2 problems")).arg(words).arg(problems);
     summary.learners.push_back(std::move(out));
   }
   for (const auto& [exercise, sum] : classMeans)
@@ -957,47 +989,52 @@ QString Score(int right, int boxes) { return QStringLiteral("%1/%2").arg(right).
 
 QString CellText(const AssignmentTable::Cell& cell) {
   QString text = Score(cell.firstRight, cell.boxes);
-  if (cell.finalRight) text += QStringLiteral(" then ") + Score(*cell.finalRight, cell.boxes);
+  if (cell.finalRight)
+    text += Say(QT_TRANSLATE_NOOP("ClassReport", " then ")) + Score(*cell.finalRight, cell.boxes);
   return text;
 }
 
 QString CellNotes(const AssignmentTable::Cell& cell) {
   QStringList notes;
   if (cell.hints > 0)
-    notes << (cell.hints == 1 ? QStringLiteral("1 hint")
-                              : QStringLiteral("%1 hints").arg(cell.hints));
-  if (cell.solutionSeen) notes << QStringLiteral("solution seen");
+    notes << (cell.hints == 1 ? Say(QT_TRANSLATE_NOOP("ClassReport", "1 hint"))
+                              : Say(QT_TRANSLATE_NOOP("ClassReport", "%1 hints")).arg(cell.hints));
+  if (cell.solutionSeen) notes << Say(QT_TRANSLATE_NOOP("ClassReport", "solution seen"));
   return notes.join(QStringLiteral(", "));
 }
 
 QString CausesText(const std::vector<std::pair<QString, int>>& causes) {
   QStringList parts;
   for (const auto& [words, problems] : causes)
-    parts << QStringLiteral("%1 (%2 %3)")
+    parts << Say(QT_TRANSLATE_NOOP("ClassReport", "%1 (%2 %3)"))
                  .arg(words)
                  .arg(problems)
-                 .arg(problems == 1 ? QStringLiteral("problem") : QStringLiteral("problems"));
+                 .arg(problems == 1 ? Say(QT_TRANSLATE_NOOP("ClassReport", "problem"))
+                                    : Say(QT_TRANSLATE_NOOP("ClassReport", "problems")));
   return parts.join(QStringLiteral("; "));
 }
 
 QString CountText(const CauseCount& count) {
-  return QStringLiteral("%1: %2 %3, %4 %5")
+  return Say(QT_TRANSLATE_NOOP("ClassReport", "%1: %2 %3, %4 %5"))
       .arg(count.words)
       .arg(count.learners)
-      .arg(count.learners == 1 ? QStringLiteral("learner") : QStringLiteral("learners"))
+      .arg(count.learners == 1 ? Say(QT_TRANSLATE_NOOP("ClassReport", "learner"))
+                               : Say(QT_TRANSLATE_NOOP("ClassReport", "learners")))
       .arg(count.problems)
-      .arg(count.problems == 1 ? QStringLiteral("problem") : QStringLiteral("problems"));
+      .arg(count.problems == 1 ? Say(QT_TRANSLATE_NOOP("ClassReport", "problem"))
+                               : Say(QT_TRANSLATE_NOOP("ClassReport", "problems")));
 }
 
 QString LevelOfSkill(const LearnerSummary& learner, std::size_t skill) {
   if (skill >= learner.skills.size()) return {};
   const SkillState& state = learner.skills[skill];
   if (state.chances == 0) return {};
-  return Text(MasteryLevelName(state.level));
+  return SkillWords(MasteryLevelName(state.level));
 }
 
 QString HintsText(int hints) {
-  return hints < 0 ? QStringLiteral("not in the files") : QString::number(hints);
+  return hints < 0 ? Say(QT_TRANSLATE_NOOP("ClassReport", "not in the files"))
+                   : QString::number(hints);
 }
 
 }  // namespace
@@ -1037,7 +1074,7 @@ QByteArray ClassReportCsv(const ClassSummary& summary) {
     if (learner.hints >= 0) whole.hints = std::max(whole.hints, 0) + learner.hints;
     whole.solutionsSeen += learner.solutionsSeen;
   }
-  csv += "(whole class)";
+  csv += Say(QT_TRANSLATE_NOOP("ClassReport", "(whole class)")).toUtf8();
   for (const int count :
        {whole.problems, whole.firstTryRight, whole.finalRight, whole.retried, whole.retriedRight})
     csv += ',' + QByteArray::number(count);
@@ -1075,11 +1112,20 @@ namespace {
 // Small enough for a row of every skill across the page; grey, so that the words stand out.
 PageWriter::TableStyle TableStyle() { return {.points = 8, .lines = Qt::gray}; }
 
+// The levels as the menus of the language name them; a name of no level as the files give it.
+QString LevelsWords(const QStringList& levels) {
+  QStringList words;
+  for (const QString& level : levels)
+    words << QCoreApplication::translate("Levels", level.toUtf8().constData());
+  return words.join(QStringLiteral(", "));
+}
+
 QString MeansText(const std::map<QString, double>& map) {
   QStringList parts;
   for (const auto& [exercise, mean] : map)
-    parts << exercise + QLatin1Char(' ') + Percent(mean) + QLatin1Char('%');
-  return parts.isEmpty() ? QStringLiteral("no first tries") : parts.join(QStringLiteral(", "));
+    parts << ExerciseWords(exercise) + QLatin1Char(' ') + Percent(mean) + QLatin1Char('%');
+  return parts.isEmpty() ? Say(QT_TRANSLATE_NOOP("ClassReport", "no first tries"))
+                         : parts.join(QStringLiteral(", "));
 }
 
 }  // namespace
@@ -1088,137 +1134,163 @@ QByteArray ClassReportPdf(const ClassSummary& summary) {
   // A4 across, each page numbered at its foot.
   const PageWriter::Setup setup{QPageSize::A4, QPageLayout::Landscape, QMarginsF(15, 15, 15, 15),
                                 QFont(QStringLiteral("DejaVu Sans"))};
-  return PdfPages(QStringLiteral("Ohmira class report"), setup, [&](PageWriter& pages) {
-    pages.SetFooter(QStringLiteral("Class report"), true);
-    pages.Paragraph(QStringLiteral("Class report"), 16, true);
-    QString counts = QStringLiteral("%1 learners, %2 problems, %3 checks")
-                         .arg(summary.learners.size())
-                         .arg(summary.problems)
-                         .arg(summary.checks);
-    if (summary.duplicates > 0)
-      counts += QStringLiteral(" (%1 checks found in more than one file, counted once)")
-                    .arg(summary.duplicates);
-    pages.Paragraph(counts, 10);
+  return PdfPages(
+      Say(QT_TRANSLATE_NOOP("ClassReport", "Ohmira class report")), setup, [&](PageWriter& pages) {
+        pages.SetFooter(Say(QT_TRANSLATE_NOOP("ClassReport", "Class report")), true);
+        pages.Paragraph(Say(QT_TRANSLATE_NOOP("ClassReport", "Class report")), 16, true);
+        QString counts =
+            Say(QT_TRANSLATE_NOOP("ClassReport", "%1 learners, %2 problems, %3 checks"))
+                .arg(summary.learners.size())
+                .arg(summary.problems)
+                .arg(summary.checks);
+        if (summary.duplicates > 0)
+          counts += Say(QT_TRANSLATE_NOOP("ClassReport",
+                                          " (%1 checks found in more than one file, counted once)"))
+                        .arg(summary.duplicates);
+        pages.Paragraph(counts, 10);
 
-    pages.Heading(QStringLiteral("Needs help"), 12, 3);
-    bool anyone = false;
-    for (const LearnerSummary& learner : summary.learners) {
-      if (learner.needsHelp.isEmpty()) continue;
-      anyone = true;
-      pages.Paragraph(
-          learner.learner + QStringLiteral(": ") + learner.needsHelp.join(QStringLiteral("; ")), 10,
-          false, 4);
-    }
-    if (!anyone)
-      pages.Paragraph(QStringLiteral("No one: no skill stays below Familiar after three problems "
-                                     "and no cause comes back in two problems."),
-                      10, false, 4);
+        pages.Heading(Say(QT_TRANSLATE_NOOP("ClassReport", "Needs help")), 12, 3);
+        bool anyone = false;
+        for (const LearnerSummary& learner : summary.learners) {
+          if (learner.needsHelp.isEmpty()) continue;
+          anyone = true;
+          pages.Paragraph(learner.learner + Say(QT_TRANSLATE_NOOP("ClassReport", ": ")) +
+                              learner.needsHelp.join(QStringLiteral("; ")),
+                          10, false, 4);
+        }
+        if (!anyone)
+          pages.Paragraph(
+              Say(QT_TRANSLATE_NOOP("ClassReport",
+                                    "No one: no skill stays below Familiar after three problems "
+                                    "and no cause comes back in two problems.")),
+              10, false, 4);
 
-    pages.Heading(QStringLiteral("The whole class"), 12, 3);
-    pages.Paragraph(QStringLiteral("Right at the first try: ") + MeansText(summary.firstTryMean),
-                    10, false, 4);
-    if (!summary.wrongBoxes.empty()) {
-      QStringList top;
-      for (std::size_t i = 0; i < summary.wrongBoxes.size() && i < 5; ++i)
-        top << CountText(summary.wrongBoxes[i]);
-      pages.Paragraph(QStringLiteral("Boxes most often wrong at the first try: ") +
-                          top.join(QStringLiteral("; ")),
-                      10, false, 4);
-    } else if (summary.answersRead) {
-      pages.Paragraph(QStringLiteral("No box was wrong at the first try, but for those that "
-                                     "followed from an earlier wrong answer."),
-                      10, false, 4);
-    } else {
-      pages.Paragraph(QStringLiteral("The files do not say which boxes were wrong: add the "
-                                     "learners' exports of answers (ohmira --export-answers) or "
-                                     "their hand-ins to see them, and their skills."),
-                      10, false, 4);
-    }
-    if (!summary.causes.empty()) {
-      QStringList top;
-      for (std::size_t i = 0; i < summary.causes.size() && i < 8; ++i)
-        top << CountText(summary.causes[i]);
-      pages.Paragraph(QStringLiteral("Most common causes: ") + top.join(QStringLiteral("; ")), 10,
-                      false, 4);
-    }
+        pages.Heading(Say(QT_TRANSLATE_NOOP("ClassReport", "The whole class")), 12, 3);
+        pages.Paragraph(Say(QT_TRANSLATE_NOOP("ClassReport", "Right at the first try: ")) +
+                            MeansText(summary.firstTryMean),
+                        10, false, 4);
+        if (!summary.wrongBoxes.empty()) {
+          QStringList top;
+          for (std::size_t i = 0; i < summary.wrongBoxes.size() && i < 5; ++i)
+            top << CountText(summary.wrongBoxes[i]);
+          pages.Paragraph(
+              Say(QT_TRANSLATE_NOOP("ClassReport", "Boxes most often wrong at the first try: ")) +
+                  top.join(QStringLiteral("; ")),
+              10, false, 4);
+        } else if (summary.answersRead) {
+          pages.Paragraph(
+              Say(QT_TRANSLATE_NOOP("ClassReport",
+                                    "No box was wrong at the first try, but for those that "
+                                    "followed from an earlier wrong answer.")),
+              10, false, 4);
+        } else {
+          pages.Paragraph(
+              Say(QT_TRANSLATE_NOOP("ClassReport",
+                                    "The files do not say which boxes were wrong: add the "
+                                    "learners' exports of answers (ohmira --export-answers) or "
+                                    "their hand-ins to see them, and their skills.")),
+              10, false, 4);
+        }
+        if (!summary.causes.empty()) {
+          QStringList top;
+          for (std::size_t i = 0; i < summary.causes.size() && i < 8; ++i)
+            top << CountText(summary.causes[i]);
+          pages.Paragraph(Say(QT_TRANSLATE_NOOP("ClassReport", "Most common causes: ")) +
+                              top.join(QStringLiteral("; ")),
+                          10, false, 4);
+        }
 
-    for (const AssignmentTable& table : summary.assignments) {
-      pages.Heading(QStringLiteral("Assignment %1").arg(table.code), 12, 3);
-      std::vector<PageWriter::Column> columns{{QStringLiteral("Learner"), 3}};
-      for (int p = 1; p <= table.problems; ++p)
-        columns.push_back({QStringLiteral("Problem %1").arg(p), 2});
-      std::vector<QStringList> rows;
-      for (const auto& [learner, cells] : table.rows) {
-        QStringList row{learner};
-        for (const auto& cell : cells) {
-          if (!cell) {
-            row << QStringLiteral("-");
-            continue;
+        for (const AssignmentTable& table : summary.assignments) {
+          pages.Heading(Say(QT_TRANSLATE_NOOP("ClassReport", "Assignment %1")).arg(table.code), 12,
+                        3);
+          std::vector<PageWriter::Column> columns{
+              {Say(QT_TRANSLATE_NOOP("ClassReport", "Learner")), 3}};
+          for (int p = 1; p <= table.problems; ++p)
+            columns.push_back({Say(QT_TRANSLATE_NOOP("ClassReport", "Problem %1")).arg(p), 2});
+          std::vector<QStringList> rows;
+          for (const auto& [learner, cells] : table.rows) {
+            QStringList row{learner};
+            for (const auto& cell : cells) {
+              if (!cell) {
+                row << QStringLiteral("-");
+                continue;
+              }
+              const QString notes = CellNotes(*cell);
+              row << CellText(*cell) + (notes.isEmpty() ? QString() : QLatin1Char('\n') + notes);
+            }
+            rows.push_back(row);
           }
-          const QString notes = CellNotes(*cell);
-          row << CellText(*cell) + (notes.isEmpty() ? QString() : QLatin1Char('\n') + notes);
+          pages.Table(columns, rows, TableStyle());
+          pages.Skip(pages.Mm(2));
         }
-        rows.push_back(row);
-      }
-      pages.Table(columns, rows, TableStyle());
-      pages.Skip(pages.Mm(2));
-    }
 
-    pages.Heading(QStringLiteral("Gradebook: each learner's skills"), 12, 3);
-    bool skills = false;
-    for (const LearnerSummary& learner : summary.learners)
-      skills = skills || !learner.skills.empty();
-    if (skills) {
-      std::vector<PageWriter::Column> columns{{QStringLiteral("Learner"), 3}};
-      for (const SkillInfo& skill : Skills()) columns.push_back({Text(skill.name), 1.6});
-      std::vector<QStringList> rows;
-      for (const LearnerSummary& learner : summary.learners) {
-        QStringList row{learner.learner};
-        for (std::size_t skill = 0; skill < kSkillCount; ++skill) {
-          const QString level = LevelOfSkill(learner, skill);
-          row << (level.isEmpty() ? QStringLiteral("-") : level);
+        pages.Heading(Say(QT_TRANSLATE_NOOP("ClassReport", "Gradebook: each learner's skills")), 12,
+                      3);
+        bool skills = false;
+        for (const LearnerSummary& learner : summary.learners)
+          skills = skills || !learner.skills.empty();
+        if (skills) {
+          std::vector<PageWriter::Column> columns{
+              {Say(QT_TRANSLATE_NOOP("ClassReport", "Learner")), 3}};
+          for (const SkillInfo& skill : Skills()) columns.push_back({SkillWords(skill.name), 1.6});
+          std::vector<QStringList> rows;
+          for (const LearnerSummary& learner : summary.learners) {
+            QStringList row{learner.learner};
+            for (std::size_t skill = 0; skill < kSkillCount; ++skill) {
+              const QString level = LevelOfSkill(learner, skill);
+              row << (level.isEmpty() ? QStringLiteral("-") : level);
+            }
+            rows.push_back(row);
+          }
+          pages.Table(columns, rows, TableStyle());
+          pages.Skip(pages.Mm(2));
+        } else {
+          pages.Paragraph(
+              Say(QT_TRANSLATE_NOOP("ClassReport",
+                                    "The files do not say which boxes were right, so no skill "
+                                    "can be told: add the exports of answers or the hand-ins.")),
+              10, false, 4);
         }
-        rows.push_back(row);
-      }
-      pages.Table(columns, rows, TableStyle());
-      pages.Skip(pages.Mm(2));
-    } else {
-      pages.Paragraph(QStringLiteral("The files do not say which boxes were right, so no skill "
-                                     "can be told: add the exports of answers or the hand-ins."),
-                      10, false, 4);
-    }
 
-    pages.Heading(QStringLiteral("Each learner"), 12, 3);
-    for (const LearnerSummary& learner : summary.learners) {
-      pages.Paragraph(learner.learner, 11, true);
-      pages.Paragraph(QStringLiteral("Problems: %1; all right at the first try: %2; all right at "
-                                     "the last try: %3; checked again: %4, of them all right at "
-                                     "the last: %5")
-                          .arg(learner.problems)
-                          .arg(learner.firstTryRight)
-                          .arg(learner.finalRight)
-                          .arg(learner.retried)
-                          .arg(learner.retriedRight),
-                      9, false, 4);
-      pages.Paragraph(
-          QStringLiteral("Hints used: %1; worked solutions seen: %2; from %3 to %4; "
-                         "levels: %5")
-              .arg(HintsText(learner.hints))
-              .arg(learner.solutionsSeen)
-              .arg(learner.firstDate, learner.lastDate,
-                   learner.levels.isEmpty() ? QStringLiteral("not in the files")
-                                            : learner.levels.join(QStringLiteral(", "))),
-          9, false, 4);
-      pages.Paragraph(QStringLiteral("Right at the first try: ") + MeansText(learner.firstTryMean),
-                      9, false, 4);
-      if (!learner.causes.empty())
-        pages.Paragraph(QStringLiteral("Causes: ") + CausesText(learner.causes), 9, false, 4);
-      if (!learner.codes.isEmpty())
-        pages.Paragraph(QStringLiteral("Problem codes: ") + learner.codes.join(QLatin1Char(' ')), 9,
-                        false, 4);
-      pages.Skip(pages.Mm(2));
-    }
-  });
+        pages.Heading(Say(QT_TRANSLATE_NOOP("ClassReport", "Each learner")), 12, 3);
+        for (const LearnerSummary& learner : summary.learners) {
+          pages.Paragraph(learner.learner, 11, true);
+          pages.Paragraph(
+              Say(QT_TRANSLATE_NOOP("ClassReport",
+                                    "Problems: %1; all right at the first try: %2; all right at "
+                                    "the last try: %3; checked again: %4, of them all right at "
+                                    "the last: %5"))
+                  .arg(learner.problems)
+                  .arg(learner.firstTryRight)
+                  .arg(learner.finalRight)
+                  .arg(learner.retried)
+                  .arg(learner.retriedRight),
+              9, false, 4);
+          pages.Paragraph(
+              Say(QT_TRANSLATE_NOOP("ClassReport",
+                                    "Hints used: %1; worked solutions seen: %2; from %3 to %4; "
+                                    "levels: %5"))
+                  .arg(HintsText(learner.hints))
+                  .arg(learner.solutionsSeen)
+                  .arg(learner.firstDate, learner.lastDate,
+                       learner.levels.isEmpty()
+                           ? Say(QT_TRANSLATE_NOOP("ClassReport", "not in the files"))
+                           : LevelsWords(learner.levels)),
+              9, false, 4);
+          pages.Paragraph(Say(QT_TRANSLATE_NOOP("ClassReport", "Right at the first try: ")) +
+                              MeansText(learner.firstTryMean),
+                          9, false, 4);
+          if (!learner.causes.empty())
+            pages.Paragraph(
+                Say(QT_TRANSLATE_NOOP("ClassReport", "Causes: ")) + CausesText(learner.causes), 9,
+                false, 4);
+          if (!learner.codes.isEmpty())
+            pages.Paragraph(Say(QT_TRANSLATE_NOOP("ClassReport", "Problem codes: ")) +
+                                learner.codes.join(QLatin1Char(' ')),
+                            9, false, 4);
+          pages.Skip(pages.Mm(2));
+        }
+      });
 }
 
 }  // namespace ohmira

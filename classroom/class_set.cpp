@@ -187,7 +187,8 @@ std::vector<std::string> GivenValueLines(const OwnProblem& problem) {
   std::vector<std::string> lines;
   for (const std::vector<OwnBox>* boxes : {&problem.given, &problem.shown})
     for (const OwnBox& box : *boxes)
-      lines.push_back(box.symbol + " = " + QuantityText(box.exact, box.unit, plain));
+      lines.push_back(ShownSymbol(box.symbol, QtWording()) + " = " +
+                      QuantityText(box.exact, box.unit, plain));
   return lines;
 }
 
@@ -219,7 +220,10 @@ std::vector<std::string> GivenValueLines(Circuit exercise, const Problem& proble
     return std::string(name) + " = " + FormatByPicture(value, "0", plain) + " \xCE\xA9";
   };
   std::vector<std::string> lines = {
-      "Vs = " + FormatByPicture(problem.SourceV, "0", plain) + " V, the battery",
+      QCoreApplication::translate("Worksheet", "%1 = %2 V, the battery")
+          .arg(QString::fromStdString(ShownSymbol("Vs", QtWording())),
+               QString::fromStdString(FormatByPicture(problem.SourceV, "0", plain)))
+          .toStdString(),
       ohms("R1", problem.R1), ohms("R2", problem.R2), ohms("R3", problem.R3),
       ohms("R4", problem.R4)};
   if (DrawsR5(exercise)) lines.push_back(ohms("R5", problem.R5));
@@ -229,8 +233,12 @@ std::vector<std::string> GivenValueLines(Circuit exercise, const Problem& proble
 std::string SourceLabelNote(Circuit exercise) {
   for (const QuantityInfo& quantity : Quantities(exercise)) {
     if (quantity.symbol == "V1") {
-      return "The picture marks the battery V1; in the answers V1 is the " +
-             std::string(quantity.name) + ".";
+      // The worksheet's own sentence, in the file's language.
+      return QCoreApplication::translate("Worksheet",
+                                         "The picture marks the battery V1; in the answers V1 is "
+                                         "the %1.")
+          .arg(QCoreApplication::translate("Quantities", std::string(quantity.name).c_str()))
+          .toStdString();
     }
   }
   return {};

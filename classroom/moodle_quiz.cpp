@@ -43,11 +43,24 @@ bool Apart(const Band& a, const Band& b, double gap) {
 }
 bool SameValue(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::fabs(b); }
 
-std::string UnitWord(std::string_view unit) {
-  if (unit == "A") return "amps";
-  if (unit == "V") return "volts";
-  if (unit == "W") return "watts";
-  return "ohms";
+// A unit's word and its milli- and kilo- words, marked for the quiz file's language.
+struct UnitWords {
+  const char* unit;
+  const char* milli;
+  const char* kilo;
+};
+UnitWords UnitWordsOf(std::string_view unit) {
+  if (unit == "A")
+    return {QT_TRANSLATE_NOOP("Quiz", "amps"), QT_TRANSLATE_NOOP("Quiz", "milliamps"),
+            QT_TRANSLATE_NOOP("Quiz", "kiloamps")};
+  if (unit == "V")
+    return {QT_TRANSLATE_NOOP("Quiz", "volts"), QT_TRANSLATE_NOOP("Quiz", "millivolts"),
+            QT_TRANSLATE_NOOP("Quiz", "kilovolts")};
+  if (unit == "W")
+    return {QT_TRANSLATE_NOOP("Quiz", "watts"), QT_TRANSLATE_NOOP("Quiz", "milliwatts"),
+            QT_TRANSLATE_NOOP("Quiz", "kilowatts")};
+  return {QT_TRANSLATE_NOOP("Quiz", "ohms"), QT_TRANSLATE_NOOP("Quiz", "milliohms"),
+          QT_TRANSLATE_NOOP("Quiz", "kilo-ohms")};
 }
 
 struct Picture {
@@ -169,8 +182,8 @@ QString QuestionHtml(const ClassSetProblem& item, const QString& pictureName,
                                 "within 3 % of the exact value is right.</p>")) +
           QStringLiteral("<table>");
   const std::vector<MisconceptionAnswer> misconceptions =
-      item.own ? OwnMisconceptionAnswers(*item.own)
-               : MisconceptionAnswers(item.code.exercise, item.problem);
+      item.own ? OwnMisconceptionAnswers(*item.own, QtWording())
+               : MisconceptionAnswers(item.code.exercise, item.problem, QtWording());
   const std::vector<KeyAnswer> key =
       item.own ? AnswerKey(*item.own, kPlain) : AnswerKey(item.code.exercise, item.problem, kPlain);
   // Moodle shares a question's mark among its boxes by their weights: an own circuit's boxes,
@@ -251,15 +264,22 @@ std::string ClozeFeedbackText(std::string_view text) {
 
 std::vector<QuizWrongAnswer> QuizWrongAnswers(double right, std::string_view unit,
                                               std::span<const MisconceptionAnswer> misconceptions) {
-  const std::string word = UnitWord(unit);
-  const std::string kilo = unit == "\xCE\xA9" ? "kilo-" : "kilo";
+  const UnitWords words = UnitWordsOf(unit);
+  const QString symbol = QString::fromUtf8(unit.data(), static_cast<qsizetype>(unit.size()));
+  const auto prefixSlip = [&](const char* sentence, const char* prefixed) {
+    return Say(sentence).arg(symbol, Say(prefixed), Say(words.unit)).toStdString();
+  };
   std::vector<QuizWrongAnswer> wrong = {
-      {right * 1000, "This is 1000 times the right value: the value in m" + std::string(unit) +
-                         " (milli" + word + ")? This box takes " + word + ", " + std::string(unit) +
-                         "."},
-      {right / 1000, "This is the right value divided by 1000: the value in k" + std::string(unit) +
-                         " (" + kilo + word + ")? This box takes " + word + ", " +
-                         std::string(unit) + "."},
+      {right * 1000,
+       prefixSlip(QT_TRANSLATE_NOOP("Quiz",
+                                    "This is 1000 times the right value: the value in m%1 "
+                                    "(%2)? This box takes %3, %1."),
+                  words.milli)},
+      {right / 1000,
+       prefixSlip(QT_TRANSLATE_NOOP("Quiz",
+                                    "This is the right value divided by 1000: the value "
+                                    "in k%1 (%2)? This box takes %3, %1."),
+                  words.kilo)},
   };
   const Band rightBand = BandOf(right);
   // The misconceptions that keep clear of the right answer and the prefix slips, one per value.
@@ -278,7 +298,9 @@ std::vector<QuizWrongAnswer> QuizWrongAnswers(double right, std::string_view uni
     if (same == candidates.end()) {
       candidates.push_back({each.value, message});
     } else if (same->feedback.find(message) == std::string::npos) {
-      same->feedback += ". Or: " + message;
+      same->feedback += Say(QT_TRANSLATE_NOOP("Quiz", ". Or: %1"))
+                            .arg(QString::fromStdString(message))
+                            .toStdString();
     }
   }
   // Two bands that overlap would give one mistake's feedback to a value the other gives.

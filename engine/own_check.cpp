@@ -494,7 +494,8 @@ std::string DescribeOwnProblem(const OwnProblem& problem, const NumberSettings& 
   return text;
 }
 
-std::vector<MisconceptionAnswer> OwnMisconceptionAnswers(const OwnProblem& problem) {
+std::vector<MisconceptionAnswer> OwnMisconceptionAnswers(const OwnProblem& problem,
+                                                         const Wording& words) {
   const NumberSettings fullStop{};
   std::vector<MisconceptionAnswer> answers;
   for (const OwnMisconception& misconception : problem.misconceptions) {
@@ -509,7 +510,7 @@ std::vector<MisconceptionAnswer> OwnMisconceptionAnswers(const OwnProblem& probl
     diagnosis.misconception = misconception.id;
     diagnosis.part = misconception.part;
     diagnosis.causeValue = value;
-    answers.push_back({box, value, OwnCauseText(diagnosis, problem, fullStop),
+    answers.push_back({box, value, OwnCauseText(diagnosis, problem, fullStop, words),
                        "misconception:" + std::string(misconception.id)});
   }
   return answers;

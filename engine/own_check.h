@@ -85,7 +85,8 @@ std::string DescribeOwnProblem(const OwnProblem& problem, const NumberSettings& 
 
 // The known wrong answers of each box from the exact values, with their words: what a quiz
 // offers as wrong answers. Those that give the right value are left out.
-std::vector<MisconceptionAnswer> OwnMisconceptionAnswers(const OwnProblem& problem);
+std::vector<MisconceptionAnswer> OwnMisconceptionAnswers(const OwnProblem& problem,
+                                                         const Wording& words = EnglishWording());
 
 // The hint's three rungs for an asked box (marking order), as the exercises' rungs are: the idea
 // in words (in `words`), the box's formula in symbols, and the formula with the given and shown

@@ -44,6 +44,8 @@ std::string VoltageLetter(const Wording& words) {
 }
 
 std::string ShownSymbol(std::string_view symbol, const Wording& words) {
+  // The ground's label is a word, which schools write in their own language.
+  if (symbol == "Gnd") return words.Words("Symbols", QT_TRANSLATE_NOOP("Symbols", "Gnd"));
   if (!IsVoltageSymbol(symbol)) return std::string(symbol);
   return VoltageLetter(words) + std::string(symbol.substr(1));
 }

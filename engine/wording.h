@@ -38,7 +38,8 @@ const Wording& EnglishWording();
 // A circuit's symbol as a person reads it in the interface's language. The tables, the records
 // and the files name every quantity by its code symbol ("Vs", "VR1", "V3", "RT"); schools write
 // a voltage with the letter the catalogue gives (U in German and French), so that the drawing,
-// the formulas, the diagnoses and the speech agree. Every other symbol is as it is.
+// the formulas, the diagnoses and the speech agree. The ground's label "Gnd" is the language's
+// word for it. Every other symbol is as it is.
 std::string ShownSymbol(std::string_view symbol, const Wording& words);
 // A formula's text, made of code symbols, operators and numbers with their units ("I = Vs / RT",
 // "VR1 = 0.1 A × 500 Ω"), with each symbol as ShownSymbol writes it; a unit stays as it is.

@@ -314,7 +314,8 @@ std::vector<FormulaValue> EvaluateStepFormulas(Circuit circuit, const Problem& p
   return formulas;
 }
 
-std::vector<MisconceptionAnswer> MisconceptionAnswers(Circuit circuit, const Problem& problem) {
+std::vector<MisconceptionAnswer> MisconceptionAnswers(Circuit circuit, const Problem& problem,
+                                                      const Wording& words) {
   const std::array<double, kMostBoxes> exact = ExactValues(circuit, problem);
   Inputs inputs = GivenInputs(problem);
   inputs.box = exact.data();
@@ -331,7 +332,7 @@ std::vector<MisconceptionAnswer> MisconceptionAnswers(Circuit circuit, const Pro
     diagnosis.misconception = misconception.id;
     diagnosis.part = misconception.part;
     diagnosis.causeValue = value;
-    answers.push_back({box, value, CauseText(diagnosis, circuit, kFullStop),
+    answers.push_back({box, value, CauseText(diagnosis, circuit, kFullStop, words),
                        "misconception:" + std::string(misconception.id)});
   }
   return answers;

@@ -115,14 +115,15 @@ std::vector<FormulaValue> EvaluateStepFormulas(Circuit circuit, const Problem& p
 
 // A known wrong answer to one box of the problem, worked from the exact values, with what it
 // teaches: what a quiz offers as a wrong answer with its feedback. Misconceptions that give the
-// box's right value, or no finite value, are left out.
+// box's right value, or no finite value, are left out. Its words are the Wording's.
 struct MisconceptionAnswer {
   std::size_t markingIndex = 0;
   double value = 0;
   std::string message;  // "Worked as if in parallel: in series the resistances simply add up"
   std::string key;      // its cause key: "misconception:worked-as-if-in-parallel"
 };
-std::vector<MisconceptionAnswer> MisconceptionAnswers(Circuit circuit, const Problem& problem);
+std::vector<MisconceptionAnswer> MisconceptionAnswers(Circuit circuit, const Problem& problem,
+                                                      const Wording& words = EnglishWording());
 
 // "8 of 13 right; 3 more follow from your own earlier answers." ("1 more follows"; the second
 // clause only when some follow). The solution's startLine names where to start beside it.

@@ -959,6 +959,66 @@
         <source>&lt;p&gt;Circuit: %1&lt;/p&gt;</source>
         <translation>&lt;p&gt;Schaltung: %1&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>amps</source>
+        <translation>Ampere</translation>
+    </message>
+    <message>
+        <source>milliamps</source>
+        <translation>Milliampere</translation>
+    </message>
+    <message>
+        <source>kiloamps</source>
+        <translation>Kiloampere</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>Volt</translation>
+    </message>
+    <message>
+        <source>millivolts</source>
+        <translation>Millivolt</translation>
+    </message>
+    <message>
+        <source>kilovolts</source>
+        <translation>Kilovolt</translation>
+    </message>
+    <message>
+        <source>watts</source>
+        <translation>Watt</translation>
+    </message>
+    <message>
+        <source>milliwatts</source>
+        <translation>Milliwatt</translation>
+    </message>
+    <message>
+        <source>kilowatts</source>
+        <translation>Kilowatt</translation>
+    </message>
+    <message>
+        <source>ohms</source>
+        <translation>Ohm</translation>
+    </message>
+    <message>
+        <source>milliohms</source>
+        <translation>Milliohm</translation>
+    </message>
+    <message>
+        <source>kilo-ohms</source>
+        <translation>Kiloohm</translation>
+    </message>
+    <message>
+        <source>This is 1000 times the right value: the value in m%1 (%2)? This box takes %3, %1.</source>
+        <translation>Das ist das 1000-Fache des richtigen Werts: der Wert in m%1 (%2)? Dieses Feld nimmt %3, %1.</translation>
+    </message>
+    <message>
+        <source>This is the right value divided by 1000: the value in k%1 (%2)? This box takes %3, %1.</source>
+        <translation>Das ist der richtige Wert geteilt durch 1000: der Wert in k%1 (%2)? Dieses Feld nimmt %3, %1.</translation>
+    </message>
+    <message>
+        <source>. Or: %1</source>
+        <translation>. Oder: %1</translation>
+    </message>
 </context>
 <context>
     <name>Skills</name>
@@ -1153,6 +1213,10 @@
         <extracomment>The letter that a voltage&apos;s symbol starts with, as schools in this language write it (Vs, VR1, V3): U in German and French.</extracomment>
         <translation>U</translation>
     </message>
+    <message>
+        <source>Gnd</source>
+        <translation>Masse</translation>
+    </message>
 </context>
 <context>
     <name>Worked solution</name>
@@ -1286,6 +1350,10 @@
     <message>
         <source>Problem %1</source>
         <translation>Aufgabe %1</translation>
+    </message>
+    <message>
+        <source>%1 = %2 V, the battery</source>
+        <translation>%1 = %2 V, die Batterie</translation>
     </message>
 </context>
 <context>
@@ -3748,6 +3816,245 @@ Practice in direct-current circuit analysis</source>
     <message>
         <source>{box}, shown</source>
         <translation>{box}, angezeigt</translation>
+    </message>
+</context>
+<context>
+    <name>ClassReport</name>
+    <message>
+        <source>series</source>
+        <translation>Reihenschaltung</translation>
+    </message>
+    <message>
+        <source>parallel</source>
+        <translation>Parallelschaltung</translation>
+    </message>
+    <message>
+        <source>series-parallel</source>
+        <translation>gemischte Schaltung</translation>
+    </message>
+    <message>
+        <source>own circuit</source>
+        <translation>eigene Schaltung</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(ohne Namen)</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>diese Datei gibt es nicht</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>das ist keine Datei</translation>
+    </message>
+    <message>
+        <source>it is far too large to be a learner&apos;s file</source>
+        <translation>sie ist viel zu groß für die Datei einer Lernenden oder eines Lernenden</translation>
+    </message>
+    <message>
+        <source>it holds binary data, not text</source>
+        <translation>sie enthält Binärdaten, keinen Text</translation>
+    </message>
+    <message>
+        <source>it is not text in UTF-8</source>
+        <translation>sie ist kein Text in UTF-8</translation>
+    </message>
+    <message>
+        <source>something follows a closing quote</source>
+        <translation>nach einem schließenden Anführungszeichen folgt noch etwas</translation>
+    </message>
+    <message>
+        <source>a quote is opened and never closed</source>
+        <translation>ein Anführungszeichen wird geöffnet und nie geschlossen</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>sie ist leer</translation>
+    </message>
+    <message>
+        <source>it has no %1 column, so it is no Ohmira export or hand-in</source>
+        <translation>sie hat keine Spalte %1, ist also kein Export und keine Abgabe von Ohmira</translation>
+    </message>
+    <message>
+        <source>it has %1 fields where the header has %2</source>
+        <translation>sie hat %1 Felder, wo die Kopfzeile %2 hat</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no exercise</source>
+        <translation>„%1“ ist keine Übung</translation>
+    </message>
+    <message>
+        <source>the attempt is not a whole number from 1</source>
+        <translation>der Versuch ist keine ganze Zahl ab 1</translation>
+    </message>
+    <message>
+        <source>right and boxes are not counts of answer boxes</source>
+        <translation>right und boxes sind keine Anzahlen von Antwortfeldern</translation>
+    </message>
+    <message>
+        <source>right is neither 0 nor 1</source>
+        <translation>right ist weder 0 noch 1</translation>
+    </message>
+    <message>
+        <source>the problem is not a number</source>
+        <translation>die Aufgabe ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1: still %2 after %3 problems</source>
+        <translation>%1: nach %3 Aufgaben noch %2</translation>
+    </message>
+    <message>
+        <source>%1, in %2 problems</source>
+        <translation>%1, in %2 Aufgaben</translation>
+    </message>
+    <message>
+        <source> then </source>
+        <translation> dann </translation>
+    </message>
+    <message>
+        <source>1 hint</source>
+        <translation>1 Hinweis</translation>
+    </message>
+    <message>
+        <source>%1 hints</source>
+        <translation>%1 Hinweise</translation>
+    </message>
+    <message>
+        <source>solution seen</source>
+        <translation>Lösungsweg angesehen</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %3)</source>
+        <translation>%1 (%2 %3)</translation>
+    </message>
+    <message>
+        <source>problem</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>problems</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3, %4 %5</source>
+        <translation>%1: %2 %3, %4 %5</translation>
+    </message>
+    <message>
+        <source>learner</source>
+        <translation>Lernende(r)</translation>
+    </message>
+    <message>
+        <source>learners</source>
+        <translation>Lernende</translation>
+    </message>
+    <message>
+        <source>not in the files</source>
+        <translation>nicht in den Dateien</translation>
+    </message>
+    <message>
+        <source>(whole class)</source>
+        <translation>(ganze Klasse)</translation>
+    </message>
+    <message>
+        <source>no first tries</source>
+        <translation>keine ersten Versuche</translation>
+    </message>
+    <message>
+        <source>Ohmira class report</source>
+        <translation>Ohmira-Klassenbericht</translation>
+    </message>
+    <message>
+        <source>Class report</source>
+        <translation>Klassenbericht</translation>
+    </message>
+    <message>
+        <source>%1 learners, %2 problems, %3 checks</source>
+        <translation>%1 Lernende, %2 Aufgaben, %3 Prüfungen</translation>
+    </message>
+    <message>
+        <source> (%1 checks found in more than one file, counted once)</source>
+        <translation> (%1 Prüfungen in mehr als einer Datei gefunden, einmal gezählt)</translation>
+    </message>
+    <message>
+        <source>Needs help</source>
+        <translation>Braucht Hilfe</translation>
+    </message>
+    <message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>No one: no skill stays below Familiar after three problems and no cause comes back in two problems.</source>
+        <translation>Niemand: Keine Fähigkeit bleibt nach drei Aufgaben unter Vertraut, und keine Ursache kommt in zwei Aufgaben wieder.</translation>
+    </message>
+    <message>
+        <source>The whole class</source>
+        <translation>Die ganze Klasse</translation>
+    </message>
+    <message>
+        <source>Right at the first try: </source>
+        <translation>Beim ersten Versuch richtig: </translation>
+    </message>
+    <message>
+        <source>Boxes most often wrong at the first try: </source>
+        <translation>Felder, die beim ersten Versuch am häufigsten falsch waren: </translation>
+    </message>
+    <message>
+        <source>No box was wrong at the first try, but for those that followed from an earlier wrong answer.</source>
+        <translation>Kein Feld war beim ersten Versuch falsch, außer denen, die aus einer früheren falschen Antwort folgten.</translation>
+    </message>
+    <message>
+        <source>The files do not say which boxes were wrong: add the learners&apos; exports of answers (ohmira --export-answers) or their hand-ins to see them, and their skills.</source>
+        <translation>Die Dateien sagen nicht, welche Felder falsch waren: Füge die Antwort-Exporte der Lernenden (ohmira --export-answers) oder ihre Abgaben hinzu, um sie und ihre Fähigkeiten zu sehen.</translation>
+    </message>
+    <message>
+        <source>Most common causes: </source>
+        <translation>Häufigste Ursachen: </translation>
+    </message>
+    <message>
+        <source>Assignment %1</source>
+        <translation>Hausaufgabe %1</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Lernende(r)</translation>
+    </message>
+    <message>
+        <source>Problem %1</source>
+        <translation>Aufgabe %1</translation>
+    </message>
+    <message>
+        <source>Gradebook: each learner&apos;s skills</source>
+        <translation>Notenbuch: die Fähigkeiten jeder und jedes Lernenden</translation>
+    </message>
+    <message>
+        <source>The files do not say which boxes were right, so no skill can be told: add the exports of answers or the hand-ins.</source>
+        <translation>Die Dateien sagen nicht, welche Felder richtig waren, also lässt sich keine Fähigkeit angeben: Füge die Antwort-Exporte oder die Abgaben hinzu.</translation>
+    </message>
+    <message>
+        <source>Each learner</source>
+        <translation>Alle Lernenden einzeln</translation>
+    </message>
+    <message>
+        <source>Problems: %1; all right at the first try: %2; all right at the last try: %3; checked again: %4, of them all right at the last: %5</source>
+        <translation>Aufgaben: %1; beim ersten Versuch ganz richtig: %2; beim letzten Versuch ganz richtig: %3; erneut geprüft: %4, davon am Ende ganz richtig: %5</translation>
+    </message>
+    <message>
+        <source>Hints used: %1; worked solutions seen: %2; from %3 to %4; levels: %5</source>
+        <translation>Genutzte Hinweise: %1; angesehene Lösungswege: %2; vom %3 bis %4; Stufen: %5</translation>
+    </message>
+    <message>
+        <source>Causes: </source>
+        <translation>Ursachen: </translation>
+    </message>
+    <message>
+        <source>Problem codes: </source>
+        <translation>Aufgabencodes: </translation>
     </message>
 </context>
 </TS>

@@ -959,6 +959,66 @@
         <source>&lt;p&gt;Circuit: %1&lt;/p&gt;</source>
         <translation>&lt;p&gt;Circuito: %1&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>amps</source>
+        <translation>amperios</translation>
+    </message>
+    <message>
+        <source>milliamps</source>
+        <translation>miliamperios</translation>
+    </message>
+    <message>
+        <source>kiloamps</source>
+        <translation>kiloamperios</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>voltios</translation>
+    </message>
+    <message>
+        <source>millivolts</source>
+        <translation>milivoltios</translation>
+    </message>
+    <message>
+        <source>kilovolts</source>
+        <translation>kilovoltios</translation>
+    </message>
+    <message>
+        <source>watts</source>
+        <translation>vatios</translation>
+    </message>
+    <message>
+        <source>milliwatts</source>
+        <translation>milivatios</translation>
+    </message>
+    <message>
+        <source>kilowatts</source>
+        <translation>kilovatios</translation>
+    </message>
+    <message>
+        <source>ohms</source>
+        <translation>ohmios</translation>
+    </message>
+    <message>
+        <source>milliohms</source>
+        <translation>miliohmios</translation>
+    </message>
+    <message>
+        <source>kilo-ohms</source>
+        <translation>kiloohmios</translation>
+    </message>
+    <message>
+        <source>This is 1000 times the right value: the value in m%1 (%2)? This box takes %3, %1.</source>
+        <translation>Es 1000 veces el valor correcto: ¿el valor en m%1 (%2)? Esta casilla admite %3, %1.</translation>
+    </message>
+    <message>
+        <source>This is the right value divided by 1000: the value in k%1 (%2)? This box takes %3, %1.</source>
+        <translation>Es el valor correcto dividido entre 1000: ¿el valor en k%1 (%2)? Esta casilla admite %3, %1.</translation>
+    </message>
+    <message>
+        <source>. Or: %1</source>
+        <translation>. O: %1</translation>
+    </message>
 </context>
 <context>
     <name>Skills</name>
@@ -1153,6 +1213,10 @@
         <extracomment>The letter that a voltage&apos;s symbol starts with, as schools in this language write it (Vs, VR1, V3): U in German and French.</extracomment>
         <translation>V</translation>
     </message>
+    <message>
+        <source>Gnd</source>
+        <translation>Tierra</translation>
+    </message>
 </context>
 <context>
     <name>Worked solution</name>
@@ -1286,6 +1350,10 @@
     <message>
         <source>Problem %1</source>
         <translation>Problema %1</translation>
+    </message>
+    <message>
+        <source>%1 = %2 V, the battery</source>
+        <translation>%1 = %2 V, la pila</translation>
     </message>
 </context>
 <context>
@@ -3748,6 +3816,245 @@ Práctica de cálculo de circuitos de corriente continua</translation>
     <message>
         <source>A power is the voltage across a part times the current through it.</source>
         <translation>Una potencia es el voltaje en una parte por la intensidad que la atraviesa.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassReport</name>
+    <message>
+        <source>series</source>
+        <translation>en serie</translation>
+    </message>
+    <message>
+        <source>parallel</source>
+        <translation>en paralelo</translation>
+    </message>
+    <message>
+        <source>series-parallel</source>
+        <translation>mixto</translation>
+    </message>
+    <message>
+        <source>own circuit</source>
+        <translation>circuito propio</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(sin nombre)</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>ese archivo no existe</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>no es un archivo</translation>
+    </message>
+    <message>
+        <source>it is far too large to be a learner&apos;s file</source>
+        <translation>es demasiado grande para ser el archivo de un alumno</translation>
+    </message>
+    <message>
+        <source>it holds binary data, not text</source>
+        <translation>contiene datos binarios, no texto</translation>
+    </message>
+    <message>
+        <source>it is not text in UTF-8</source>
+        <translation>no es texto en UTF-8</translation>
+    </message>
+    <message>
+        <source>something follows a closing quote</source>
+        <translation>algo sigue a unas comillas de cierre</translation>
+    </message>
+    <message>
+        <source>a quote is opened and never closed</source>
+        <translation>unas comillas se abren y nunca se cierran</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, línea %2: %3</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>está vacío</translation>
+    </message>
+    <message>
+        <source>it has no %1 column, so it is no Ohmira export or hand-in</source>
+        <translation>no tiene columna %1, así que no es una exportación ni una entrega de Ohmira</translation>
+    </message>
+    <message>
+        <source>it has %1 fields where the header has %2</source>
+        <translation>tiene %1 campos donde la cabecera tiene %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no exercise</source>
+        <translation>«%1» no es un ejercicio</translation>
+    </message>
+    <message>
+        <source>the attempt is not a whole number from 1</source>
+        <translation>el intento no es un número entero desde 1</translation>
+    </message>
+    <message>
+        <source>right and boxes are not counts of answer boxes</source>
+        <translation>right y boxes no son cantidades de casillas de respuesta</translation>
+    </message>
+    <message>
+        <source>right is neither 0 nor 1</source>
+        <translation>right no es ni 0 ni 1</translation>
+    </message>
+    <message>
+        <source>the problem is not a number</source>
+        <translation>el problema no es un número</translation>
+    </message>
+    <message>
+        <source>%1: still %2 after %3 problems</source>
+        <translation>%1: todavía %2 tras %3 problemas</translation>
+    </message>
+    <message>
+        <source>%1, in %2 problems</source>
+        <translation>%1, en %2 problemas</translation>
+    </message>
+    <message>
+        <source> then </source>
+        <translation> luego </translation>
+    </message>
+    <message>
+        <source>1 hint</source>
+        <translation>1 pista</translation>
+    </message>
+    <message>
+        <source>%1 hints</source>
+        <translation>%1 pistas</translation>
+    </message>
+    <message>
+        <source>solution seen</source>
+        <translation>solución vista</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %3)</source>
+        <translation>%1 (%2 %3)</translation>
+    </message>
+    <message>
+        <source>problem</source>
+        <translation>problema</translation>
+    </message>
+    <message>
+        <source>problems</source>
+        <translation>problemas</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3, %4 %5</source>
+        <translation>%1: %2 %3, %4 %5</translation>
+    </message>
+    <message>
+        <source>learner</source>
+        <translation>alumno</translation>
+    </message>
+    <message>
+        <source>learners</source>
+        <translation>alumnos</translation>
+    </message>
+    <message>
+        <source>not in the files</source>
+        <translation>no está en los archivos</translation>
+    </message>
+    <message>
+        <source>(whole class)</source>
+        <translation>(toda la clase)</translation>
+    </message>
+    <message>
+        <source>no first tries</source>
+        <translation>ningún primer intento</translation>
+    </message>
+    <message>
+        <source>Ohmira class report</source>
+        <translation>Informe de la clase de Ohmira</translation>
+    </message>
+    <message>
+        <source>Class report</source>
+        <translation>Informe de la clase</translation>
+    </message>
+    <message>
+        <source>%1 learners, %2 problems, %3 checks</source>
+        <translation>%1 alumnos, %2 problemas, %3 comprobaciones</translation>
+    </message>
+    <message>
+        <source> (%1 checks found in more than one file, counted once)</source>
+        <translation> (%1 comprobaciones halladas en más de un archivo, contadas una vez)</translation>
+    </message>
+    <message>
+        <source>Needs help</source>
+        <translation>Necesita ayuda</translation>
+    </message>
+    <message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>No one: no skill stays below Familiar after three problems and no cause comes back in two problems.</source>
+        <translation>Nadie: ninguna habilidad se queda por debajo de Conocido tras tres problemas, y ninguna causa vuelve en dos problemas.</translation>
+    </message>
+    <message>
+        <source>The whole class</source>
+        <translation>Toda la clase</translation>
+    </message>
+    <message>
+        <source>Right at the first try: </source>
+        <translation>Bien al primer intento: </translation>
+    </message>
+    <message>
+        <source>Boxes most often wrong at the first try: </source>
+        <translation>Casillas más a menudo mal al primer intento: </translation>
+    </message>
+    <message>
+        <source>No box was wrong at the first try, but for those that followed from an earlier wrong answer.</source>
+        <translation>Ninguna casilla estaba mal al primer intento, salvo las que se deducían de una respuesta anterior mal.</translation>
+    </message>
+    <message>
+        <source>The files do not say which boxes were wrong: add the learners&apos; exports of answers (ohmira --export-answers) or their hand-ins to see them, and their skills.</source>
+        <translation>Los archivos no dicen qué casillas estaban mal: añade las exportaciones de respuestas de los alumnos (ohmira --export-answers) o sus entregas para verlas, y sus habilidades.</translation>
+    </message>
+    <message>
+        <source>Most common causes: </source>
+        <translation>Causas más frecuentes: </translation>
+    </message>
+    <message>
+        <source>Assignment %1</source>
+        <translation>Tarea %1</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Problem %1</source>
+        <translation>Problema %1</translation>
+    </message>
+    <message>
+        <source>Gradebook: each learner&apos;s skills</source>
+        <translation>Cuaderno de notas: las habilidades de cada alumno</translation>
+    </message>
+    <message>
+        <source>The files do not say which boxes were right, so no skill can be told: add the exports of answers or the hand-ins.</source>
+        <translation>Los archivos no dicen qué casillas estaban bien, así que no se puede saber ninguna habilidad: añade las exportaciones de respuestas o las entregas.</translation>
+    </message>
+    <message>
+        <source>Each learner</source>
+        <translation>Cada alumno</translation>
+    </message>
+    <message>
+        <source>Problems: %1; all right at the first try: %2; all right at the last try: %3; checked again: %4, of them all right at the last: %5</source>
+        <translation>Problemas: %1; todo bien al primer intento: %2; todo bien al último intento: %3; comprobados de nuevo: %4, de ellos todo bien al final: %5</translation>
+    </message>
+    <message>
+        <source>Hints used: %1; worked solutions seen: %2; from %3 to %4; levels: %5</source>
+        <translation>Pistas usadas: %1; soluciones paso a paso vistas: %2; del %3 al %4; niveles: %5</translation>
+    </message>
+    <message>
+        <source>Causes: </source>
+        <translation>Causas: </translation>
+    </message>
+    <message>
+        <source>Problem codes: </source>
+        <translation>Códigos de los problemas: </translation>
     </message>
 </context>
 </TS>

@@ -959,6 +959,66 @@
         <source>&lt;p&gt;Circuit: %1&lt;/p&gt;</source>
         <translation>&lt;p&gt;Circuit : %1&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>amps</source>
+        <translation>ampères</translation>
+    </message>
+    <message>
+        <source>milliamps</source>
+        <translation>milliampères</translation>
+    </message>
+    <message>
+        <source>kiloamps</source>
+        <translation>kiloampères</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>volts</translation>
+    </message>
+    <message>
+        <source>millivolts</source>
+        <translation>millivolts</translation>
+    </message>
+    <message>
+        <source>kilovolts</source>
+        <translation>kilovolts</translation>
+    </message>
+    <message>
+        <source>watts</source>
+        <translation>watts</translation>
+    </message>
+    <message>
+        <source>milliwatts</source>
+        <translation>milliwatts</translation>
+    </message>
+    <message>
+        <source>kilowatts</source>
+        <translation>kilowatts</translation>
+    </message>
+    <message>
+        <source>ohms</source>
+        <translation>ohms</translation>
+    </message>
+    <message>
+        <source>milliohms</source>
+        <translation>milliohms</translation>
+    </message>
+    <message>
+        <source>kilo-ohms</source>
+        <translation>kilo-ohms</translation>
+    </message>
+    <message>
+        <source>This is 1000 times the right value: the value in m%1 (%2)? This box takes %3, %1.</source>
+        <translation>C’est 1000 fois la bonne valeur : la valeur en m%1 (%2) ? Cette case prend des %3, %1.</translation>
+    </message>
+    <message>
+        <source>This is the right value divided by 1000: the value in k%1 (%2)? This box takes %3, %1.</source>
+        <translation>C’est la bonne valeur divisée par 1000 : la valeur en k%1 (%2) ? Cette case prend des %3, %1.</translation>
+    </message>
+    <message>
+        <source>. Or: %1</source>
+        <translation>. Ou : %1</translation>
+    </message>
 </context>
 <context>
     <name>Skills</name>
@@ -1153,6 +1213,10 @@
         <extracomment>The letter that a voltage&apos;s symbol starts with, as schools in this language write it (Vs, VR1, V3): U in German and French.</extracomment>
         <translation>U</translation>
     </message>
+    <message>
+        <source>Gnd</source>
+        <translation>Masse</translation>
+    </message>
 </context>
 <context>
     <name>Worked solution</name>
@@ -1286,6 +1350,10 @@
     <message>
         <source>Problem %1</source>
         <translation>Exercice %1</translation>
+    </message>
+    <message>
+        <source>%1 = %2 V, the battery</source>
+        <translation>%1 = %2 V, la pile</translation>
     </message>
 </context>
 <context>
@@ -3748,6 +3816,245 @@ Exercices de calcul des circuits en courant continu</translation>
     <message>
         <source>{box}, shown</source>
         <translation>{box}, affichée</translation>
+    </message>
+</context>
+<context>
+    <name>ClassReport</name>
+    <message>
+        <source>series</source>
+        <translation>en série</translation>
+    </message>
+    <message>
+        <source>parallel</source>
+        <translation>en dérivation</translation>
+    </message>
+    <message>
+        <source>series-parallel</source>
+        <translation>mixte</translation>
+    </message>
+    <message>
+        <source>own circuit</source>
+        <translation>circuit personnel</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(sans nom)</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>ce fichier n’existe pas</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>ce n’est pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is far too large to be a learner&apos;s file</source>
+        <translation>il est bien trop grand pour être le fichier d’un élève</translation>
+    </message>
+    <message>
+        <source>it holds binary data, not text</source>
+        <translation>il contient des données binaires, pas du texte</translation>
+    </message>
+    <message>
+        <source>it is not text in UTF-8</source>
+        <translation>ce n’est pas du texte en UTF-8</translation>
+    </message>
+    <message>
+        <source>something follows a closing quote</source>
+        <translation>quelque chose suit un guillemet fermant</translation>
+    </message>
+    <message>
+        <source>a quote is opened and never closed</source>
+        <translation>un guillemet est ouvert et jamais fermé</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, ligne %2 : %3</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>il est vide</translation>
+    </message>
+    <message>
+        <source>it has no %1 column, so it is no Ohmira export or hand-in</source>
+        <translation>il n’a pas de colonne %1 : ce n’est donc ni un export ni un rendu d’Ohmira</translation>
+    </message>
+    <message>
+        <source>it has %1 fields where the header has %2</source>
+        <translation>il a %1 champs là où l’en-tête en a %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no exercise</source>
+        <translation>« %1 » n’est pas un exercice</translation>
+    </message>
+    <message>
+        <source>the attempt is not a whole number from 1</source>
+        <translation>la tentative n’est pas un nombre entier à partir de 1</translation>
+    </message>
+    <message>
+        <source>right and boxes are not counts of answer boxes</source>
+        <translation>right et boxes ne sont pas des nombres de cases de réponse</translation>
+    </message>
+    <message>
+        <source>right is neither 0 nor 1</source>
+        <translation>right n’est ni 0 ni 1</translation>
+    </message>
+    <message>
+        <source>the problem is not a number</source>
+        <translation>l’exercice n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>%1: still %2 after %3 problems</source>
+        <translation>%1 : encore %2 après %3 exercices</translation>
+    </message>
+    <message>
+        <source>%1, in %2 problems</source>
+        <translation>%1, dans %2 exercices</translation>
+    </message>
+    <message>
+        <source> then </source>
+        <translation> puis </translation>
+    </message>
+    <message>
+        <source>1 hint</source>
+        <translation>1 indice</translation>
+    </message>
+    <message>
+        <source>%1 hints</source>
+        <translation>%1 indices</translation>
+    </message>
+    <message>
+        <source>solution seen</source>
+        <translation>solution détaillée vue</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %3)</source>
+        <translation>%1 (%2 %3)</translation>
+    </message>
+    <message>
+        <source>problem</source>
+        <translation>exercice</translation>
+    </message>
+    <message>
+        <source>problems</source>
+        <translation>exercices</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3, %4 %5</source>
+        <translation>%1 : %2 %3, %4 %5</translation>
+    </message>
+    <message>
+        <source>learner</source>
+        <translation>élève</translation>
+    </message>
+    <message>
+        <source>learners</source>
+        <translation>élèves</translation>
+    </message>
+    <message>
+        <source>not in the files</source>
+        <translation>absent des fichiers</translation>
+    </message>
+    <message>
+        <source>(whole class)</source>
+        <translation>(toute la classe)</translation>
+    </message>
+    <message>
+        <source>no first tries</source>
+        <translation>aucun premier essai</translation>
+    </message>
+    <message>
+        <source>Ohmira class report</source>
+        <translation>Rapport de classe Ohmira</translation>
+    </message>
+    <message>
+        <source>Class report</source>
+        <translation>Rapport de classe</translation>
+    </message>
+    <message>
+        <source>%1 learners, %2 problems, %3 checks</source>
+        <translation>%1 élèves, %2 exercices, %3 vérifications</translation>
+    </message>
+    <message>
+        <source> (%1 checks found in more than one file, counted once)</source>
+        <translation> (%1 vérifications trouvées dans plusieurs fichiers, comptées une fois)</translation>
+    </message>
+    <message>
+        <source>Needs help</source>
+        <translation>A besoin d’aide</translation>
+    </message>
+    <message>
+        <source>: </source>
+        <translation> : </translation>
+    </message>
+    <message>
+        <source>No one: no skill stays below Familiar after three problems and no cause comes back in two problems.</source>
+        <translation>Personne : aucune compétence ne reste sous Acquis en partie après trois exercices, et aucune cause ne revient dans deux exercices.</translation>
+    </message>
+    <message>
+        <source>The whole class</source>
+        <translation>Toute la classe</translation>
+    </message>
+    <message>
+        <source>Right at the first try: </source>
+        <translation>Juste au premier essai : </translation>
+    </message>
+    <message>
+        <source>Boxes most often wrong at the first try: </source>
+        <translation>Cases le plus souvent fausses au premier essai : </translation>
+    </message>
+    <message>
+        <source>No box was wrong at the first try, but for those that followed from an earlier wrong answer.</source>
+        <translation>Aucune case n’était fausse au premier essai, sauf celles qui découlaient d’une réponse fausse plus tôt.</translation>
+    </message>
+    <message>
+        <source>The files do not say which boxes were wrong: add the learners&apos; exports of answers (ohmira --export-answers) or their hand-ins to see them, and their skills.</source>
+        <translation>Les fichiers ne disent pas quelles cases étaient fausses : ajoute les exports de réponses des élèves (ohmira --export-answers) ou leurs rendus pour les voir, ainsi que leurs compétences.</translation>
+    </message>
+    <message>
+        <source>Most common causes: </source>
+        <translation>Causes les plus fréquentes : </translation>
+    </message>
+    <message>
+        <source>Assignment %1</source>
+        <translation>Devoir %1</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Problem %1</source>
+        <translation>Exercice %1</translation>
+    </message>
+    <message>
+        <source>Gradebook: each learner&apos;s skills</source>
+        <translation>Carnet de notes : les compétences de chaque élève</translation>
+    </message>
+    <message>
+        <source>The files do not say which boxes were right, so no skill can be told: add the exports of answers or the hand-ins.</source>
+        <translation>Les fichiers ne disent pas quelles cases étaient justes, donc aucune compétence ne peut être donnée : ajoute les exports de réponses ou les rendus.</translation>
+    </message>
+    <message>
+        <source>Each learner</source>
+        <translation>Chaque élève</translation>
+    </message>
+    <message>
+        <source>Problems: %1; all right at the first try: %2; all right at the last try: %3; checked again: %4, of them all right at the last: %5</source>
+        <translation>Exercices : %1 ; tout juste au premier essai : %2 ; tout juste au dernier essai : %3 ; vérifiés à nouveau : %4, dont tout justes à la fin : %5</translation>
+    </message>
+    <message>
+        <source>Hints used: %1; worked solutions seen: %2; from %3 to %4; levels: %5</source>
+        <translation>Indices utilisés : %1 ; solutions détaillées vues : %2 ; du %3 au %4 ; niveaux : %5</translation>
+    </message>
+    <message>
+        <source>Causes: </source>
+        <translation>Causes : </translation>
+    </message>
+    <message>
+        <source>Problem codes: </source>
+        <translation>Codes des exercices : </translation>
     </message>
 </context>
 </TS>

@@ -238,12 +238,12 @@ TEST(LanguageOptionTest, AWorksheetIsWrittenInTheLanguageGiven) {
   ASSERT_FALSE(english.isEmpty());
   ASSERT_FALSE(french.isEmpty());
   for (const char* words : {"Problem 1:", "Your answer", "Quantity", "Answer key",
-                            "Working:", "total resistance", "Series circuit"}) {
+                            "Working:", "total resistance", "Series circuit", "the battery"}) {
     EXPECT_TRUE(english.contains(QLatin1String(words))) << words;
     EXPECT_FALSE(french.contains(QLatin1String(words))) << words;
   }
   for (const char* words : {"Exercice 1 :", "Ta réponse", "Grandeur", "Corrigé",
-                            "Calculs :", "résistance totale", "Circuit en série"})
+                            "Calculs :", "résistance totale", "Circuit en série", "la pile"})
     EXPECT_TRUE(french.contains(QString::fromUtf8(words))) << words;
   // A voltage's symbol in the answer table and the key as French schools write it.
   const QRegularExpression voltage(QStringLiteral("\\b%1R?[1-5] "));
@@ -273,12 +273,14 @@ TEST(LanguageOptionTest, AQuizFileIsWrittenInTheLanguageGiven) {
   const QString french = quiz("fr");
   ASSERT_FALSE(english.isEmpty());
   ASSERT_FALSE(french.isEmpty());
-  for (const char* words : {"<p>Given:<br>", "Right: ", "total resistance in ", "Problem code "}) {
+  for (const char* words : {"<p>Given:<br>", "Right: ", "total resistance in ", "Problem code ",
+                            " V, the battery", "This box takes ", "(milliamps)"}) {
     EXPECT_TRUE(english.contains(QLatin1String(words))) << words;
     EXPECT_FALSE(french.contains(QLatin1String(words))) << words;
   }
   for (const char* words :
-       {"<p>Données :<br>", "Juste : ", "résistance totale en ", "Code de l’exercice "})
+       {"<p>Données :<br>", "Juste : ", "résistance totale en ", "Code de l’exercice ",
+        " V, la pile", "Cette case prend des ", "(milliampères)"})
     EXPECT_TRUE(french.contains(QString::fromUtf8(words))) << words;
 }
 
@@ -512,16 +514,17 @@ TEST(CoreWordsTest, EachLanguageWritesAVoltagesSymbolAsItsSchoolsDo) {
     const char* branch;   // the series-parallel VR1's formula
     const char* said;     // the formula of I, as speech
     const char* orWord;   // between two ways to a box
+    const char* ground;   // the drawing's ground label
   };
   for (const Row& row : {
            Row{"en", "V1", "I = Vs / RT", "V1 = I \u00d7 R1", "Vs = 24.00 V", "Vs = 24.00 V",
-               "VR1 = It \u00d7 R1", "I = V s over R T", "or"},
+               "VR1 = It \u00d7 R1", "I = V s over R T", "or", "Gnd"},
            Row{"de", "U1", "I = Us / RT", "U1 = I \u00d7 R1", "Us = 24.00 V", "Us = 24.00 V",
-               "UR1 = It \u00d7 R1", "I = U s durch R T", "oder"},
+               "UR1 = It \u00d7 R1", "I = U s durch R T", "oder", "Masse"},
            Row{"fr", "U1", "I = Us / RT", "U1 = I \u00d7 R1", "Us = 24.00 V", "Us = 24.00 V",
-               "UR1 = It \u00d7 R1", "I = U s sur R T", "ou"},
+               "UR1 = It \u00d7 R1", "I = U s sur R T", "ou", "Masse"},
            Row{"es", "V1", "I = Vs / RT", "V1 = I \u00d7 R1", "Vs = 24.00 V", "Vs = 24.00 V",
-               "VR1 = It \u00d7 R1", "I = V s entre R T", "o"},
+               "VR1 = It \u00d7 R1", "I = V s entre R T", "o", "Tierra"},
        }) {
     SCOPED_TRACE(row.code);
     InterfaceLanguage language;
@@ -539,6 +542,7 @@ TEST(CoreWordsTest, EachLanguageWritesAVoltagesSymbolAsItsSchoolsDo) {
     const WorkedStep& voltage = step(series, formulas::series::V(1));
     EXPECT_EQ(ShownSymbol("V1", words), row.label);
     EXPECT_EQ(ShownSymbol("R1", words), "R1");
+    EXPECT_EQ(ShownSymbol("Gnd", words), row.ground);
     EXPECT_EQ(current.formula, row.current);
     EXPECT_EQ(voltage.formula, row.voltage);
     EXPECT_EQ(voltage.symbol, row.label);
@@ -567,6 +571,98 @@ TEST(CoreWordsTest, EachLanguageWritesAVoltagesSymbolAsItsSchoolsDo) {
     EXPECT_NE(cause.find(both), std::string::npos) << cause;
     EXPECT_EQ(SpeechText(current.formula, words), row.said);
     language.Set(QStringLiteral("en"), &notice);
+  }
+}
+
+// A class report with --language, as PDF and as CSV: its headings, row labels, notes and causes'
+// words in that language and none of the English ones; the CSV's column names the same in every
+// language, as the file format they are.
+TEST(LanguageOptionTest, AClassReportIsWrittenInTheLanguageGiven) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  // One learner who makes the same mistake in two problems, so it needs help with it.
+  const QString learners = folder.filePath(QStringLiteral("ada.csv"));
+  {
+    QFile file(learners);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "checked_at,exercise,problem,attempt,right,boxes,score,solution_seen,problem_code,"
+        "learner,score_percent,diagnoses\r\n"
+        "2026-01-05T10:00:00.000Z,series,1,1,9,13,69.2 %,0,41BY-3YNTS,Ada,69.2,"
+        "misconception:worked-as-if-in-parallel\r\n"
+        "2026-01-05T10:01:00.000Z,series,1,2,13,13,100 %,1,41BY-3YNTS,Ada,100,\r\n"
+        "2026-01-06T10:00:00.000Z,series,2,1,9,13,69.2 %,0,51BY-3YNTS,Ada,69.2,"
+        "misconception:worked-as-if-in-parallel\r\n");
+  }
+  const auto report = [&](const char* language, const char* suffix) {
+    const QString out = folder.filePath(
+        QStringLiteral("report-%1.%2").arg(QLatin1String(language), QLatin1String(suffix)));
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), folder.path());
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(OHMIRA_PROGRAM),
+                  {QStringLiteral("--class-report"), out, learners, QStringLiteral("--language"),
+                   QString::fromLatin1(language)});
+    if (!program.waitForFinished(60000) || program.exitCode() != 0) return QString();
+    if (QLatin1String(suffix) == QLatin1String("csv")) {
+      QFile file(out);
+      return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {out, QStringLiteral("-")});
+    text.waitForFinished(30000);
+    // pdftotext gives the font's ligatures as they are.
+    return QString::fromUtf8(text.readAllStandardOutput())
+        .simplified()
+        .replace(QChar(0xFB01), QStringLiteral("fi"))
+        .replace(QChar(0xFB02), QStringLiteral("fl"));
+  };
+  struct Row {
+    const char* code;
+    std::vector<const char*> pdf;  // headings, a row label, the cause's words
+    std::vector<const char*> csv;  // the whole class's row, the notes
+  };
+  const std::vector<Row> rows = {
+      {"en",
+       {"Class report", "Needs help", "The whole class", "Each learner",
+        "Right at the first try:", "series 69.2%",
+        "Most common causes:", "Series resistances worked as if in parallel", "levels: Classic"},
+       {"(whole class)", "in 2 problems", "(2 problems)"}},
+      {"de",
+       {"Klassenbericht", "Braucht Hilfe", "Die ganze Klasse", "Alle Lernenden einzeln",
+        "Beim ersten Versuch richtig:", "Reihenschaltung 69.2%",
+        "Häufigste Ursachen:", "Widerstände in Reihe wie parallel gerechnet", "Stufen: Klassisch"},
+       {"(ganze Klasse)", "in 2 Aufgaben", "(2 Aufgaben)"}},
+      {"fr",
+       {"Rapport de classe", "A besoin d’aide", "Toute la classe", "Chaque élève",
+        "Juste au premier essai :", "en série 69.2%",
+        "Causes les plus fréquentes :", "Résistances en série calculées comme en dérivation"},
+       {"(toute la classe)", "dans 2 exercices", "(2 exercices)"}},
+      {"es",
+       {"Informe de la clase", "Necesita ayuda", "Toda la clase", "Cada alumno",
+        "Bien al primer intento:", "en serie 69.2%",
+        "Causas más frecuentes:", "Resistencias en serie calculadas como en paralelo"},
+       {"(toda la clase)", "en 2 problemas", "(2 problemas)"}},
+  };
+  const QString englishCsv = report("en", "csv");
+  ASSERT_FALSE(englishCsv.isEmpty());
+  const QString header = englishCsv.left(englishCsv.indexOf(QLatin1Char('\r')));
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.code);
+    const QString pdf = report(row.code, "pdf");
+    const QString csv = report(row.code, "csv");
+    ASSERT_FALSE(pdf.isEmpty());
+    ASSERT_FALSE(csv.isEmpty());
+    for (const char* words : row.pdf) EXPECT_TRUE(pdf.contains(QString::fromUtf8(words))) << words;
+    for (const char* words : row.csv) EXPECT_TRUE(csv.contains(QString::fromUtf8(words))) << words;
+    EXPECT_TRUE(csv.startsWith(header + QLatin1Char('\r')));
+    if (std::string_view(row.code) == "en") continue;
+    for (const char* words : rows.front().pdf)
+      EXPECT_FALSE(pdf.contains(QString::fromUtf8(words))) << words;
+    for (const char* words : rows.front().csv)
+      EXPECT_FALSE(csv.contains(QString::fromUtf8(words))) << words;
   }
 }
 
