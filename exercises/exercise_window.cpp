@@ -198,7 +198,7 @@ ExerciseWindow::ExerciseWindow(Forms& forms, const ExerciseDescription& descript
   connect(&forms_, &Forms::HistoryNotice, this, &ExerciseWindow::ShowHistoryNotice);
 }
 
-ExerciseWindow::ExerciseWindow(Forms& forms, std::unique_ptr<const OwnExercise> own)
+ExerciseWindow::ExerciseWindow(Forms& forms, std::unique_ptr<OwnExercise> own)
     : ExerciseWindow(forms, own->Description()) {
   own_ = std::move(own);
 }
@@ -398,13 +398,16 @@ void ExerciseWindow::WordControls() {
 }
 
 void ExerciseWindow::Retranslate() {
+  // An own circuit's words are put together for its problem: word them again in the language.
+  if (own_) own_->TakeWordsOf(*OwnExerciseOnScreen(own_->Problem(), forms_.Settings()));
   WordControls();
   if (loaded_) {
     for (const GivenValueBox& given : description_.givenValues) {
-      if (given.text != nullptr) continue;  // an own circuit's value as its line gives it
       auto* box = qobject_cast<QLineEdit*>(Named(given.name));
-      box->setText(QString::fromStdString(
-          GivenText(forms_.CurrentProblem(), given.field, forms_.Settings())));
+      box->setText(given.text != nullptr
+                       ? QString::fromUtf8(given.text)
+                       : QString::fromStdString(
+                             GivenText(forms_.CurrentProblem(), given.field, forms_.Settings())));
       box->setCursorPosition(0);
     }
     Refit();

@@ -40,7 +40,7 @@ class ExerciseWindow final : public FormWindow {
  public:
   ExerciseWindow(Forms& forms, const ExerciseDescription& description);
   // An own circuit's exercise, from the description made for its problem, which the window owns.
-  ExerciseWindow(Forms& forms, std::unique_ptr<const OwnExercise> own);
+  ExerciseWindow(Forms& forms, std::unique_ptr<OwnExercise> own);
   ~ExerciseWindow() override;
 
   // Draws a new problem and shows its given values.
@@ -96,7 +96,7 @@ class ExerciseWindow final : public FormWindow {
   bool ShowScaledHint(QObject* watched, const QHelpEvent& event);
   bool IsAnswerBox(const QObject* object) const;
 
-  std::unique_ptr<const OwnExercise> own_;  // before description_, which may point into it
+  std::unique_ptr<OwnExercise> own_;  // before description_, which may point into it
   const ExerciseDescription& description_;
   QHash<QString, QWidget*> controls_;
   std::vector<QLineEdit*> answers_;  // in marking order

@@ -106,6 +106,17 @@ const char* OwnExercise::Keep(std::string text) {
   return texts_.emplace_back(std::move(text)).c_str();
 }
 
+void OwnExercise::TakeWordsOf(const OwnExercise& other) {
+  const auto kept = [this](const char* text) { return text != nullptr ? Keep(text) : nullptr; };
+  for (std::size_t i = 0; i < controls_.size() && i < other.controls_.size(); ++i) {
+    controls_[i].text = kept(other.controls_[i].text);
+    controls_[i].accessibleName = kept(other.controls_[i].accessibleName);
+    controls_[i].accessibleDescription = kept(other.controls_[i].accessibleDescription);
+  }
+  for (std::size_t i = 0; i < givens_.size() && i < other.givens_.size(); ++i)
+    givens_[i].text = kept(other.givens_[i].text);
+}
+
 OwnExercise::OwnExercise(OwnProblem problem, const NumberSettings& settings,
                          const TextWidth& labelWidth, const TextWidth& boxTextWidth,
                          const Wording& words)
@@ -254,7 +265,7 @@ OwnExercise::OwnExercise(OwnProblem problem, const NumberSettings& settings,
   }
   description_ = ExerciseDescription{
       .name = window_names::kOwnCircuit,
-      .title = "Own Circuit",
+      .title = QT_TRANSLATE_NOOP("Exercise", "Own Circuit"),
       .spokenTitle = QT_TRANSLATE_NOOP("ExerciseTitle", "Own Circuit"),
       .restoredLeft = 255,
       .restoredTop = 1365,

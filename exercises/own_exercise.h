@@ -33,6 +33,9 @@ class OwnExercise {
   const ExerciseDescription& Description() const { return description_; }
   const OwnProblem& Problem() const { return problem_; }
   const OwnDrawing& Drawing() const { return drawing_; }
+  // Takes the captions, spoken names and value texts of the same problem worded in another
+  // language, in place: the description keeps pointing at the same rows.
+  void TakeWordsOf(const OwnExercise& other);
 
  private:
   const char* Keep(std::string text);

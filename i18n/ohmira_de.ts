@@ -2343,6 +2343,10 @@ Practice in direct-current circuit analysis</source>
 <context>
     <name>Exercise</name>
     <message>
+        <source>Own Circuit</source>
+        <translation>Eigene Schaltung</translation>
+    </message>
+    <message>
         <source>The circuit: press Ctrl+Shift+P to hear the problem</source>
         <translation>Die Schaltung: Strg+Umschalt+P liest die Aufgabe vor</translation>
     </message>

@@ -2343,6 +2343,10 @@ Práctica de cálculo de circuitos de corriente continua</translation>
 <context>
     <name>Exercise</name>
     <message>
+        <source>Own Circuit</source>
+        <translation>Circuito propio</translation>
+    </message>
+    <message>
         <source>The circuit: press Ctrl+Shift+P to hear the problem</source>
         <translation>El circuito: pulsa Ctrl+Mayús+P para oír el problema</translation>
     </message>

@@ -2343,6 +2343,10 @@ Exercices de calcul des circuits en courant continu</translation>
 <context>
     <name>Exercise</name>
     <message>
+        <source>Own Circuit</source>
+        <translation>Circuit personnel</translation>
+    </message>
+    <message>
         <source>The circuit: press Ctrl+Shift+P to hear the problem</source>
         <translation>Le circuit : Ctrl+Maj+P fait entendre l’exercice</translation>
     </message>

@@ -30,6 +30,7 @@
 #include "engine/answer_hints.h"
 #include "engine/cause_catalogue.h"
 #include "engine/check_record.h"
+#include "engine/own_circuit.h"
 #include "engine/problem_code.h"
 #include "shell/form_window.h"
 #include "shell/forms.h"
@@ -395,6 +396,45 @@ TEST(LanguageChangeTest, AnOpenCheckedExerciseFollowsTheLanguageAndBack) {
   EXPECT_EQ(again.source, english.source);
   EXPECT_EQ(again.face.toString().toStdString(), english.face.toString().toStdString());
   EXPECT_EQ(Control<QLabel>(window, QStringLiteral("Label3"))->text(), QStringLiteral("V1  Volts"));
+}
+
+// An own circuit's window, whose captions and spoken names are put together for its problem,
+// follows a language chosen while it is open, and comes back to English exactly.
+TEST(LanguageChangeTest, AnOpenOwnCircuitFollowsTheLanguageAndBack) {
+  InterfaceLanguage language;
+  QString notice;
+  language.Set(QStringLiteral("en"), &notice);
+  TestProgram program;
+  OwnSetting setting;
+  setting.shape = *ReadCircuit("R1 + (R2 | R3)").shape;
+  setting.typed = ReadCircuitValues("R1=1k, R2=2.2k, R3=4.7k, V1=4").values;
+  ASSERT_EQ(program.forms->OpenOwnCircuit(setting).kind, OwnRefusal::Kind::None);
+  Settle();
+  FormWindow* window = program.Window(window_names::kOwnCircuit);
+  ASSERT_NE(window, nullptr);
+  const auto texts = [&] {
+    QStringList all{window->windowTitle()};
+    for (const QLabel* label : window->findChildren<QLabel*>()) all << label->text();
+    for (const QLineEdit* box : window->findChildren<QLineEdit*>())
+      all << box->text() << box->accessibleName();
+    return all;
+  };
+  const QStringList english = texts();
+  EXPECT_TRUE(english.contains(QStringLiteral("Own Circuit")));
+
+  language.Set(QStringLiteral("de"), &notice);
+  ASSERT_EQ(language.Speaking(), QStringLiteral("de")) << notice.toStdString();
+  Settle();
+  const QStringList german = texts();
+  EXPECT_TRUE(german.contains(QStringLiteral("Eigene Schaltung")));
+  EXPECT_TRUE(german.contains(QStringLiteral("U1 = 4.000 V")) ||
+              german.contains(QStringLiteral("U1 = 4,000 V")))
+      << german.join(QLatin1Char('|')).toStdString();
+  EXPECT_FALSE(german.contains(QStringLiteral("V1 = 4.000 V")));
+
+  language.Set(QStringLiteral("en"), &notice);
+  Settle();
+  EXPECT_EQ(texts(), english);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowsInLanguageTest, ::testing::ValuesIn(kLanguages),
