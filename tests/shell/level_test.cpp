@@ -221,6 +221,8 @@ TEST_F(LevelTest, PractiseNextWithTheHistoryOffTakesTheChecksOwnDiagnoses) {
   for (const Level level : {Level::Starter, Level::Starter, Level::Advanced}) {
     forms.SetChosenLevel(level);
     forms.DrawNewProblem(Circuit::Series);
+    // Values of its own, so that the slip typed is never by chance also a wrong formula's value.
+    forms.CurrentProblem() = Problem{24, 1000, 2200, 4700, 10000, 3300};
     const Problem problem = forms.CurrentProblem();
     std::vector<std::string> typed;
     for (const double value : ExpectedValues(Circuit::Series, problem)) {
