@@ -70,12 +70,7 @@ std::string CircuitsCodeText(const Assignment& assignment) {
     digits.insert(digits.end(), circuit.digits.begin(), circuit.digits.end());
   }
   digits.push_back(CodeCheckDigit(digits));
-  std::string text;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && i % 5 == 0) text += '-';
-    text += kCodeAlphabet[digits[i]];
-  }
-  return text;
+  return GroupedCodeText(digits);
 }
 
 AssignmentReading ReadCircuitsCode(std::span<const std::uint8_t> digits) {

@@ -519,6 +519,23 @@ std::string CauseText(const BoxDiagnosis& d, Circuit circuit, const NumberSettin
   return {};
 }
 
+namespace {
+
+// A current, voltage or power below 0, by the box's unit.
+std::string NegativeWords(std::string_view unit, const Wording& words) {
+  return Say(words, unit == "A"   ? QT_TRANSLATE_NOOP("Causes",
+                                                      "This cannot be: a current in "
+                                                        "this circuit is never below 0")
+                    : unit == "V" ? QT_TRANSLATE_NOOP("Causes",
+                                                      "This cannot be: a voltage in "
+                                                      "this circuit is never below 0")
+                                  : QT_TRANSLATE_NOOP("Causes",
+                                                      "This cannot be: a power in "
+                                                      "this circuit is never below 0"));
+}
+
+}  // namespace
+
 bool CauseTellsTypeAs(const BoxDiagnosis& d) {
   if (d.typeAs.empty()) return false;
   switch (d.kind) {
@@ -547,16 +564,7 @@ std::string SenseText(const BoxDiagnosis& d, Circuit circuit, const NumberSettin
                                                  "more than 0 {ohm}")),
                     {{"{ohm}", formulas::kOhm}});
     case SenseKind::Negative: {
-      const std::string_view unit = UnitOf(circuit, d.box);
-      return Say(words, unit == "A"   ? QT_TRANSLATE_NOOP("Causes",
-                                                          "This cannot be: a current in "
-                                                            "this circuit is never below 0")
-                        : unit == "V" ? QT_TRANSLATE_NOOP("Causes",
-                                                          "This cannot be: a voltage in "
-                                                          "this circuit is never below 0")
-                                      : QT_TRANSLATE_NOOP("Causes",
-                                                          "This cannot be: a power in "
-                                                          "this circuit is never below 0"));
+      return NegativeWords(UnitOf(circuit, d.box), words);
     }
     case SenseKind::AboveSource:
       return Filled(Say(words, QT_TRANSLATE_NOOP("Causes",
@@ -747,16 +755,7 @@ std::string OwnCauseText(const BoxDiagnosis& d, const OwnProblem& problem,
 std::string OwnSenseText(const BoxDiagnosis& d, const OwnProblem& problem,
                          const NumberSettings& settings, const Wording& words) {
   if (d.sense == SenseKind::Negative && d.box < problem.boxes.size()) {
-    const std::string_view unit = problem.boxes[d.box].unit;
-    return Say(words, unit == "A"   ? QT_TRANSLATE_NOOP("Causes",
-                                                        "This cannot be: a current in "
-                                                          "this circuit is never below 0")
-                      : unit == "V" ? QT_TRANSLATE_NOOP("Causes",
-                                                        "This cannot be: a voltage in "
-                                                        "this circuit is never below 0")
-                                    : QT_TRANSLATE_NOOP("Causes",
-                                                        "This cannot be: a power in "
-                                                        "this circuit is never below 0"));
+    return NegativeWords(problem.boxes[d.box].unit, words);
   }
   return SenseText(d, Circuit::Series, settings, words);
 }

@@ -61,6 +61,16 @@ std::string CodeText(std::span<const std::uint8_t> digits, std::size_t hyphenAt)
   return text;
 }
 
+std::string GroupedCodeText(std::span<const std::uint8_t> digits) {
+  std::string text;
+  text.reserve(digits.size() + digits.size() / 5);
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && i % 5 == 0) text += '-';
+    text += kCodeAlphabet[digits[i] & 31u];
+  }
+  return text;
+}
+
 namespace {
 
 // Why a character makes a text no code of its kind: for the letter U, and for any other.

@@ -36,6 +36,8 @@ std::string CodeCharacterAt(std::string_view text, std::size_t at);
 
 // A code as it is written: each digit's character, with a hyphen before the digit at `hyphenAt`.
 std::string CodeText(std::span<const std::uint8_t> digits, std::size_t hyphenAt);
+// A long code as it is written: in groups of five characters with a hyphen between them.
+std::string GroupedCodeText(std::span<const std::uint8_t> digits);
 
 // Which code a text is read as, for the words that say why it is none.
 enum class CodeKind { Problem, Assignment, Circuit };

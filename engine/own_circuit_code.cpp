@@ -194,12 +194,7 @@ std::string CircuitCodeText(const OwnSetting& setting) {
   std::vector<std::uint8_t> digits = out.Digits();
   digits.insert(digits.begin(), kMarker);
   digits.push_back(CodeCheckDigit(digits));
-  std::string text;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && i % 5 == 0) text += '-';
-    text += kCodeAlphabet[digits[i]];
-  }
-  return text;
+  return GroupedCodeText(digits);
 }
 
 OwnSettingReading ReadCircuitCode(std::string_view text, const Wording& words) {
