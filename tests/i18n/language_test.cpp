@@ -809,7 +809,7 @@ TEST(LanguageOptionTest, AWrongOptionIsToldInTheLanguage) {
                                  QStringLiteral("0")};
   const QStringList bogus = {QStringLiteral("--bogus")};
   const QStringList exportOnly = {QStringLiteral("--export-progress")};
-  const QStringList twoCircuits = {QStringLiteral("--circuit"), QStringLiteral("R1"),
+  const QStringList twoCircuits = {QStringLiteral("--circuit"), QStringLiteral("R1 + R2"),
                                    QStringLiteral("--circuit-file"), QStringLiteral("x.ohmira")};
   const QStringList handIn = {QStringLiteral("--hand-in"), QStringLiteral("-"),
                               QStringLiteral("--seed"), QStringLiteral("1")};
@@ -859,7 +859,7 @@ TEST(LanguageOptionTest, AWrongOptionIsToldInTheLanguage) {
     program.start(QStringLiteral(OHMIRA_PROGRAM), arguments);
     ASSERT_TRUE(program.waitForFinished(20000));
     EXPECT_EQ(program.exitCode(), 2);
-    EXPECT_EQ(QString::fromUtf8(program.readAllStandardError()), QString::fromUtf8(row.line));
+    EXPECT_EQ(program.readAllStandardError().toStdString(), row.line);
     EXPECT_FALSE(QFile::exists(sheet));
   }
 }
