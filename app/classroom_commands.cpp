@@ -463,15 +463,16 @@ std::optional<int> RunClassroomCommand(CommandLine& arguments, const std::functi
   std::vector<QByteArray> inputs = command.inputs;
   if (!command.namesFile.isEmpty()) inputs.push_back(command.namesFile);
   if (RefusedOutput(command.target, inputs, HistoryFiles(), true, error)) return Fail(error), 2;
-  if (!command.namesFile.isEmpty() &&
-      !ReadNamesFileNative(command.namesFile, command.choices.names, error))
-    return Fail(error), 2;
   // Painting needs fonts, not a screen.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   int qtArgc = 1;
   QGuiApplication app(qtArgc, arguments.QtArgv());
   SetProgramNames();
   speak();
+  // Read once the language is installed, so that what is wrong with it is told in that language.
+  if (!command.namesFile.isEmpty() &&
+      !ReadNamesFileNative(command.namesFile, command.choices.names, error))
+    return Fail(error), 2;
   return WriteOutput(command);
 }
 

@@ -4231,5 +4231,37 @@ Practice in direct-current circuit analysis</source>
         <source>no display to show the windows on (DISPLAY is not set)</source>
         <translation>kein Bildschirm, um die Fenster zu zeigen (DISPLAY ist nicht gesetzt)</translation>
     </message>
+    <message>
+        <source>the names file %1 does not exist</source>
+        <translation>die Namensdatei %1 gibt es nicht</translation>
+    </message>
+    <message>
+        <source>the names file %1 cannot be read: %2</source>
+        <translation>die Namensdatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>the names file %1 is not a file</source>
+        <translation>die Namensdatei %1 ist keine Datei</translation>
+    </message>
+    <message>
+        <source>the names file %1 is too large for a class list</source>
+        <translation>die Namensdatei %1 ist zu groß für eine Klassenliste</translation>
+    </message>
+    <message>
+        <source>the names file %1 is not text in UTF-8</source>
+        <translation>die Namensdatei %1 ist kein Text in UTF-8</translation>
+    </message>
+    <message>
+        <source>line %1 of %2 is too long for a name</source>
+        <translation>Zeile %1 von %2 ist zu lang für einen Namen</translation>
+    </message>
+    <message>
+        <source>the names file %1 holds no names</source>
+        <translation>die Namensdatei %1 enthält keine Namen</translation>
+    </message>
+    <message>
+        <source>the names file %1 holds %2 names; a class set has at most %3</source>
+        <translation>die Namensdatei %1 enthält %2 Namen; ein Klassensatz hat höchstens %3</translation>
+    </message>
 </context>
 </TS>

@@ -4231,5 +4231,37 @@ Práctica de cálculo de circuitos de corriente continua</translation>
         <source>no display to show the windows on (DISPLAY is not set)</source>
         <translation>no hay pantalla donde mostrar las ventanas (DISPLAY no está definida)</translation>
     </message>
+    <message>
+        <source>the names file %1 does not exist</source>
+        <translation>el archivo de nombres %1 no existe</translation>
+    </message>
+    <message>
+        <source>the names file %1 cannot be read: %2</source>
+        <translation>el archivo de nombres %1 no se puede leer: %2</translation>
+    </message>
+    <message>
+        <source>the names file %1 is not a file</source>
+        <translation>el archivo de nombres %1 no es un archivo</translation>
+    </message>
+    <message>
+        <source>the names file %1 is too large for a class list</source>
+        <translation>el archivo de nombres %1 es demasiado grande para una lista de clase</translation>
+    </message>
+    <message>
+        <source>the names file %1 is not text in UTF-8</source>
+        <translation>el archivo de nombres %1 no es texto en UTF-8</translation>
+    </message>
+    <message>
+        <source>line %1 of %2 is too long for a name</source>
+        <translation>la línea %1 de %2 es demasiado larga para un nombre</translation>
+    </message>
+    <message>
+        <source>the names file %1 holds no names</source>
+        <translation>el archivo de nombres %1 no contiene ningún nombre</translation>
+    </message>
+    <message>
+        <source>the names file %1 holds %2 names; a class set has at most %3</source>
+        <translation>el archivo de nombres %1 contiene %2 nombres; un juego para la clase tiene como máximo %3</translation>
+    </message>
 </context>
 </TS>

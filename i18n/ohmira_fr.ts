@@ -4231,5 +4231,37 @@ Exercices de calcul des circuits en courant continu</translation>
         <source>no display to show the windows on (DISPLAY is not set)</source>
         <translation>aucun écran où montrer les fenêtres (DISPLAY n’est pas défini)</translation>
     </message>
+    <message>
+        <source>the names file %1 does not exist</source>
+        <translation>le fichier de noms %1 n’existe pas</translation>
+    </message>
+    <message>
+        <source>the names file %1 cannot be read: %2</source>
+        <translation>le fichier de noms %1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>the names file %1 is not a file</source>
+        <translation>le fichier de noms %1 n’est pas un fichier</translation>
+    </message>
+    <message>
+        <source>the names file %1 is too large for a class list</source>
+        <translation>le fichier de noms %1 est trop grand pour une liste de classe</translation>
+    </message>
+    <message>
+        <source>the names file %1 is not text in UTF-8</source>
+        <translation>le fichier de noms %1 n’est pas du texte en UTF-8</translation>
+    </message>
+    <message>
+        <source>line %1 of %2 is too long for a name</source>
+        <translation>la ligne %1 de %2 est trop longue pour un nom</translation>
+    </message>
+    <message>
+        <source>the names file %1 holds no names</source>
+        <translation>le fichier de noms %1 ne contient aucun nom</translation>
+    </message>
+    <message>
+        <source>the names file %1 holds %2 names; a class set has at most %3</source>
+        <translation>le fichier de noms %1 contient %2 noms ; une série pour la classe en a au plus %3</translation>
+    </message>
 </context>
 </TS>

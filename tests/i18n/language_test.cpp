@@ -802,7 +802,7 @@ TEST(LanguageOptionTest, AWrongOptionIsToldInTheLanguage) {
   struct Row {
     const char* language;  // --language, or the desktop's LANG when it starts with "LANG="
     QStringList arguments;
-    const char* line;
+    std::string line;
   };
   const QString sheet = folder.filePath(QStringLiteral("sheet.pdf"));
   const QStringList countZero = {QStringLiteral("--worksheet"), sheet, QStringLiteral("--count"),
@@ -813,6 +813,11 @@ TEST(LanguageOptionTest, AWrongOptionIsToldInTheLanguage) {
                                    QStringLiteral("--circuit-file"), QStringLiteral("x.ohmira")};
   const QStringList handIn = {QStringLiteral("--hand-in"), QStringLiteral("-"),
                               QStringLiteral("--seed"), QStringLiteral("1")};
+  const QString missing = folder.filePath(QStringLiteral("none.txt"));
+  const QStringList names = {QStringLiteral("--worksheet"), sheet,
+                             QStringLiteral("--exercise"),  QStringLiteral("series"),
+                             QStringLiteral("--names"),     missing};
+  const std::string shownMissing = missing.toStdString();
   const std::vector<Row> rows = {
       {"en", countZero, "ohmira: --count takes a whole number from 1 to 200, not \"0\"\n"},
       {"de", countZero,
@@ -839,6 +844,8 @@ TEST(LanguageOptionTest, AWrongOptionIsToldInTheLanguage) {
       {"LANG=fr_FR.UTF-8",
        {QStringLiteral("--assignment-code")},
        "ohmira: --assignment-code demande --exercise, --level et --count\n"},
+      {"en", names, "ohmira: the names file " + shownMissing + " does not exist\n"},
+      {"es", names, "ohmira: el archivo de nombres " + shownMissing + " no existe\n"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.language);
