@@ -18,6 +18,7 @@
 
 #include "app/classroom_commands.h"
 #include "app/command_line.h"
+#include "app/command_words.h"
 #include "app/program_names.h"
 #include "classroom/hand_in_writer.h"
 #include "engine/assignment_progress.h"
@@ -76,9 +77,10 @@ int PrintAssignmentCode(const CommandLine& arguments) {
     if (given.Is("--assignment-code") || (given.spec != nullptr && given.spec->use == kAnyCommand))
       continue;
     if (given.spec == nullptr || (given.spec->use & kCodeOption) == 0)
-      return Fail(Shown(given.text) +
-                  " does not go with --assignment-code, which takes --exercise, --level, "
-                  "--count and --seed");
+      return Fail(CommandWords(QT_TRANSLATE_NOOP("CommandLine",
+                                                 "%1 does not go with --assignment-code, which "
+                                                 "takes --exercise, --level, --count and --seed"),
+                               {Shown(given.text)}));
     if (given.Missing()) return Fail(given.NeedsLine());
     const std::string_view value = *given.value;
     if (given.Is("--exercise")) {
@@ -89,8 +91,11 @@ int PrintAssignmentCode(const CommandLine& arguments) {
       // Own circuits, one --exercise each, are the assignment's problems in that order.
       const CircuitOption circuit = ReadCircuitOption(given.text, value);
       if (!circuit.named)
-        return Fail("--exercise takes series, parallel, series-parallel or mixed, not \"" +
-                    Shown(value) + "\"");
+        return Fail(CommandWords(
+            QT_TRANSLATE_NOOP("CommandLine",
+                              "--exercise takes series, parallel, series-parallel or mixed, "
+                              "not \"%1\""),
+            {Shown(value)}));
       if (!circuit.setting) return Fail(circuit.error);
       circuits.push_back(*circuit.setting);
     } else if (given.Is("--level")) {
@@ -101,44 +106,55 @@ int PrintAssignmentCode(const CommandLine& arguments) {
           levelGiven = true;
         }
       if (!levelGiven)
-        return Fail("--level takes classic, starter, standard or advanced, not \"" + Shown(value) +
-                    "\"");
+        return Fail(CommandWords(
+            QT_TRANSLATE_NOOP("CommandLine",
+                              "--level takes classic, starter, standard or advanced, not \"%1\""),
+            {Shown(value)}));
     } else if (given.Is("--count")) {
       std::uint64_t number = 0;
       if (!ReadWhole(value, number) || number < 1 || number > kMostAssignmentProblems)
-        return Fail("--count takes a whole number from 1 to " +
-                    std::to_string(kMostAssignmentProblems) + " for an assignment, not \"" +
-                    Shown(value) + "\"");
+        return Fail(CommandWords(
+            QT_TRANSLATE_NOOP("CommandLine",
+                              "--count takes a whole number from 1 to %1 for an assignment, "
+                              "not \"%2\""),
+            {std::to_string(kMostAssignmentProblems), Shown(value)}));
       count = static_cast<int>(number);
     } else {
       std::uint64_t number = 0;
       if (!ReadWhole(value, number) || number > kLargestAssignmentSeed)
-        return Fail("--seed takes a whole number from 0 to " +
-                    std::to_string(kLargestAssignmentSeed) + " for an assignment, not \"" +
-                    Shown(value) + "\"");
+        return Fail(CommandWords(
+            QT_TRANSLATE_NOOP("CommandLine",
+                              "--seed takes a whole number from 0 to %1 for an assignment, "
+                              "not \"%2\""),
+            {std::to_string(kLargestAssignmentSeed), Shown(value)}));
       seed = static_cast<std::uint32_t>(number);
     }
   }
   if (!circuits.empty()) {
     if (exercises || levelGiven || count || seed)
-      return Fail(
-          "--assignment-code takes circuits for --exercise, or one of series, parallel, "
-          "series-parallel and mixed with --level, --count and --seed, not both");
+      return Fail(CommandWords(
+          QT_TRANSLATE_NOOP("CommandLine",
+                            "--assignment-code takes circuits for --exercise, or one of series, "
+                            "parallel, series-parallel and mixed with --level, --count and "
+                            "--seed, not both")));
     if (circuits.size() > static_cast<std::size_t>(kMostAssignmentProblems))
-      return Fail("--assignment-code takes at most " + std::to_string(kMostAssignmentProblems) +
-                  " circuits");
+      return Fail(CommandWords(
+          QT_TRANSLATE_NOOP("CommandLine", "--assignment-code takes at most %1 circuits"),
+          {std::to_string(kMostAssignmentProblems)}));
     Assignment assignment;
     assignment.circuits = std::move(circuits);
     const std::string text = AssignmentCodeText(assignment);
     if (text.empty())
-      return Fail(
-          "a circuit with values beyond what a code holds has no code; share it as a circuit "
-          "file");
+      return Fail(CommandWords(
+          QT_TRANSLATE_NOOP("CommandLine",
+                            "a circuit with values beyond what a code holds has no code; share it "
+                            "as a circuit file")));
     const std::string line = text + '\n';
     return std::fputs(line.c_str(), stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
   }
   if (!exercises || !levelGiven || !count)
-    return Fail("--assignment-code needs --exercise, --level and --count");
+    return Fail(CommandWords(QT_TRANSLATE_NOOP(
+        "CommandLine", "--assignment-code needs --exercise, --level and --count")));
   Assignment assignment{*exercises, level, *count,
                         seed.value_or(ClockRandomSource().Seed() & kLargestAssignmentSeed)};
   const std::string line = AssignmentCodeText(assignment) + '\n';
@@ -174,14 +190,18 @@ int HandInCommand(CommandLine& arguments, const std::function<void()>& speak) {
   for (const GivenOption& given : arguments.Given()) {
     if (given.spec != nullptr && given.spec->use == kAnyCommand) continue;
     if (given.spec == nullptr || (given.spec->use & kHandInOption) == 0)
-      return Fail(Shown(given.text) + " does not go with --hand-in, which takes --assignment CODE");
+      return Fail(CommandWords(
+          QT_TRANSLATE_NOOP("CommandLine",
+                            "%1 does not go with --hand-in, which takes --assignment CODE"),
+          {Shown(given.text)}));
     if (given.Is("--hand-in")) {
       if (given.Missing()) return Fail(given.NeedsLine());
-      if (target != nullptr) return Fail("give --hand-in once");
+      if (target != nullptr)
+        return Fail(CommandWords(QT_TRANSLATE_NOOP("CommandLine", "give --hand-in once")));
       target = given.value->data();
       if (*target == '\0') return Fail(given.NeedsLine());
     } else if (given.Missing()) {
-      return Fail("--assignment needs a code");
+      return Fail(CommandWords(QT_TRANSLATE_NOOP("CommandLine", "--assignment needs a code")));
     } else {
       code = given.value;
     }
@@ -201,7 +221,8 @@ int HandInCommand(CommandLine& arguments, const std::function<void()>& speak) {
     const std::vector<AssignmentProgress> kept =
         text ? ReadKeptAssignments(*text) : std::vector<AssignmentProgress>();
     if (kept.empty())
-      return Fail("--hand-in needs --assignment CODE: no assignment has been opened here");
+      return Fail(CommandWords(QT_TRANSLATE_NOOP(
+          "CommandLine", "--hand-in needs --assignment CODE: no assignment has been opened here")));
     assignment = kept.back().code;
   }
   QString error;
@@ -233,7 +254,7 @@ std::optional<Assignment> AssignmentAsked(const CommandLine& arguments, QString&
   const GivenOption* given = arguments.First("--assignment");
   if (given == nullptr) return std::nullopt;
   if (given->Missing()) {
-    error = QStringLiteral("--assignment needs a code");
+    error = CommandText(QT_TRANSLATE_NOOP("CommandLine", "--assignment needs a code"));
     return std::nullopt;
   }
   const AssignmentReading reading = ReadAssignmentCode(*given->value);

@@ -14,6 +14,7 @@
 
 #include "app/classroom_commands.h"
 #include "app/command_line.h"
+#include "app/command_words.h"
 #include "engine/own_circuit_code.h"
 #include "shell/forms.h"
 #include "shell/qt_wording.h"
@@ -100,7 +101,9 @@ std::optional<int> CheckCircuit(const CommandLine& arguments, std::optional<Circ
   const GivenOption* option = nullptr;
   for (const GivenOption& given : arguments.Given()) {
     if (!given.Is(kCircuit) && !given.Is(kCircuitFile)) continue;
-    if (option != nullptr) return Fail("give one --circuit or --circuit-file, not two");
+    if (option != nullptr)
+      return Fail(CommandWords(
+          QT_TRANSLATE_NOOP("CommandLine", "give one --circuit or --circuit-file, not two")));
     option = &given;
     if (given.Missing()) return Fail(given.NeedsLine());
     const std::string_view value = *given.value;
@@ -121,8 +124,9 @@ std::optional<int> CheckCircuit(const CommandLine& arguments, std::optional<Circ
     const GivenOption* other = ClassroomOutputAsked(arguments);
     if (other == nullptr) other = arguments.FirstOf({"--export-progress", "--export-answers"});
     if (other != nullptr)
-      return Fail(std::string(option->text) + " opens a window; it does not go with " +
-                  std::string(other->text));
+      return Fail(CommandWords(
+          QT_TRANSLATE_NOOP("CommandLine", "%1 opens a window; it does not go with %2"),
+          {option->text, other->text}));
   }
   return std::nullopt;
 }

@@ -19,6 +19,7 @@
 
 #include "app/assignment_commands.h"
 #include "app/command_line.h"
+#include "app/command_words.h"
 #include "app/program_names.h"
 #include "classroom/chosen_file.h"
 #include "classroom/class_report.h"
@@ -198,9 +199,11 @@ bool Parse(const CommandLine& arguments, Command& command) {
     }
     if (given.spec == nullptr || (given.spec->use & (kClassroomOption | kAnyCommand)) == 0) {
       if (!writes) continue;  // the window program's, told there
-      return Fail(QStringLiteral("%1 is not an option of a worksheet, quiz or report; "
-                                 "see ohmira --help")
-                      .arg(Shown(given.text)));
+      return Fail(
+          CommandText(QT_TRANSLATE_NOOP("CommandLine",
+                                        "%1 is not an option of a worksheet, quiz or report; "
+                                        "see ohmira --help"))
+              .arg(Shown(given.text)));
     }
     if ((given.spec->use & kClassroomOption) == 0) continue;
     const std::string_view option = given.spec->name;
@@ -208,7 +211,8 @@ bool Parse(const CommandLine& arguments, Command& command) {
                                      [&](const OutputOption& each) { return each.name == option; });
     if ((given.spec->use & kChoiceOption) != 0) command.choicesGiven.push_back(option);
     if (output != std::end(kOutputs) && command.output != Output::None)
-      return Fail(QStringLiteral("give only one of --worksheet, --moodle-xml and --class-report"));
+      return Fail(CommandText(QT_TRANSLATE_NOOP(
+          "CommandLine", "give only one of --worksheet, --moodle-xml and --class-report")));
     if (given.Missing()) return Fail(QString::fromStdString(given.NeedsLine()));
     const std::string_view text = given.value.value_or(std::string_view());
     if (output != std::end(kOutputs)) {
@@ -226,8 +230,10 @@ bool Parse(const CommandLine& arguments, Command& command) {
         exerciseGiven = true;
       } else if (const std::optional<bool> read = ReadCircuitAsked(text, command.choices.circuits);
                  !read) {
-        return Fail(QStringLiteral("--exercise takes series, parallel, series-parallel or mixed, "
-                                   "not \"%1\"")
+        return Fail(CommandText(QT_TRANSLATE_NOOP(
+                                    "CommandLine",
+                                    "--exercise takes series, parallel, series-parallel or mixed, "
+                                    "not \"%1\""))
                         .arg(Shown(text)));
       } else if (!*read) {
         return false;
@@ -235,15 +241,19 @@ bool Parse(const CommandLine& arguments, Command& command) {
     } else if (option == "--count") {
       std::uint64_t count = 0;
       if (!ReadWhole(text, count) || count < 1 || count > kMaxClassSet)
-        return Fail(QStringLiteral("--count takes a whole number from 1 to %1, not \"%2\"")
-                        .arg(kMaxClassSet)
-                        .arg(Shown(text)));
+        return Fail(
+            CommandText(QT_TRANSLATE_NOOP("CommandLine",
+                                          "--count takes a whole number from 1 to %1, not \"%2\""))
+                .arg(kMaxClassSet)
+                .arg(Shown(text)));
       command.choices.count = static_cast<int>(count);
       countGiven = true;
     } else if (option == "--seed") {
       if (!ReadWhole(text, command.choices.seed))
-        return Fail(QStringLiteral("--seed takes a whole number from 0 to 18446744073709551615, "
-                                   "not \"%1\"")
+        return Fail(CommandText(QT_TRANSLATE_NOOP(
+                                    "CommandLine",
+                                    "--seed takes a whole number from 0 to 18446744073709551615, "
+                                    "not \"%1\""))
                         .arg(Shown(text)));
       command.seedGiven = true;
     } else if (option == "--level") {
@@ -252,8 +262,10 @@ bool Parse(const CommandLine& arguments, Command& command) {
       for (const Level each : Levels())
         if (SameKeyword(LevelName(each), text)) level = each;
       if (!level)
-        return Fail(QStringLiteral("--level takes classic, starter, standard or advanced, not "
-                                   "\"%1\"")
+        return Fail(CommandText(QT_TRANSLATE_NOOP(
+                                    "CommandLine",
+                                    "--level takes classic, starter, standard or advanced, not "
+                                    "\"%1\""))
                         .arg(Shown(text)));
       command.choices.level = *level;
     } else if (option == "--names") {
@@ -263,13 +275,17 @@ bool Parse(const CommandLine& arguments, Command& command) {
     } else if (option == "--paper") {
       const auto paper = PaperFromKey(Shown(text));
       if (!paper)
-        return Fail(QStringLiteral("--paper takes a4 or letter, not \"%1\"").arg(Shown(text)));
+        return Fail(
+            CommandText(QT_TRANSLATE_NOOP("CommandLine", "--paper takes a4 or letter, not \"%1\""))
+                .arg(Shown(text)));
       command.choices.paper = *paper;
       paperGiven = true;
     } else if (option == "--per-learner") {
       std::uint64_t parts = 0;
       if (!ReadWhole(text, parts) || parts < 1 || parts > kMaxPerLearner)
-        return Fail(QStringLiteral("--per-learner takes a whole number from 1 to %1, not \"%2\"")
+        return Fail(CommandText(QT_TRANSLATE_NOOP(
+                                    "CommandLine",
+                                    "--per-learner takes a whole number from 1 to %1, not \"%2\""))
                         .arg(kMaxPerLearner)
                         .arg(Shown(text)));
       command.choices.perLearner = static_cast<int>(parts);
@@ -278,43 +294,55 @@ bool Parse(const CommandLine& arguments, Command& command) {
   if (!command.choices.circuits.empty()) {
     if (exerciseGiven)
       return Fail(
-          QStringLiteral("--exercise takes circuits or one of series, parallel, "
-                         "series-parallel and mixed, not both"));
+          CommandText(QT_TRANSLATE_NOOP("CommandLine",
+                                        "--exercise takes circuits or one of series, parallel, "
+                                        "series-parallel and mixed, not both")));
     // A circuit holds its own level, seed and values; each learner's sheet holds every circuit.
     for (const std::string_view other : {"--seed", "--level", "--per-learner"})
       if (std::find(command.choicesGiven.begin(), command.choicesGiven.end(), other) !=
           command.choicesGiven.end())
-        return Fail(QStringLiteral("%1 does not go with a circuit given to --exercise, which "
-                                   "holds its own level and values")
+        return Fail(CommandText(QT_TRANSLATE_NOOP(
+                                    "CommandLine",
+                                    "%1 does not go with a circuit given to --exercise, which "
+                                    "holds its own level and values"))
                         .arg(Shown(other)));
     if (command.choices.circuits.size() > static_cast<std::size_t>(kMaxPerLearner))
-      return Fail(QStringLiteral("--exercise takes at most %1 circuits").arg(kMaxPerLearner));
+      return Fail(
+          CommandText(QT_TRANSLATE_NOOP("CommandLine", "--exercise takes at most %1 circuits"))
+              .arg(kMaxPerLearner));
   }
   if (command.assignmentGiven &&
       (!command.choicesGiven.empty() || command.output == Output::Report))
-    return Fail(
-        QStringLiteral("--assignment gives the problems itself: it goes with --worksheet "
-                       "or --moodle-xml alone, without --exercise, --count, --seed, "
-                       "--level, --names, --per-learner or --no-answers"));
+    return Fail(CommandText(
+        QT_TRANSLATE_NOOP("CommandLine",
+                          "--assignment gives the problems itself: it goes with --worksheet "
+                          "or --moodle-xml alone, without --exercise, --count, --seed, "
+                          "--level, --names, --per-learner or --no-answers")));
   if (!command.choicesGiven.empty() && command.output == Output::None)
-    return Fail(
-        QStringLiteral("--exercise, --count, --seed, --level, --names, --per-learner and "
-                       "--no-answers go with --worksheet or --moodle-xml"));
+    return Fail(CommandText(
+        QT_TRANSLATE_NOOP("CommandLine",
+                          "--exercise, --count, --seed, --level, --names, --per-learner and "
+                          "--no-answers go with --worksheet or --moodle-xml")));
   if (command.output == Output::Report && !command.choicesGiven.empty())
-    return Fail(QStringLiteral("%1 does not go with --class-report, which reads the learners' "
-                               "files as they are")
+    return Fail(CommandText(QT_TRANSLATE_NOOP(
+                                "CommandLine",
+                                "%1 does not go with --class-report, which reads the learners' "
+                                "files as they are"))
                     .arg(Shown(command.choicesGiven.front())));
   // A quiz is its answers: Moodle marks every box by them.
   if (!command.choices.answers && command.output == Output::Moodle)
-    return Fail(
-        QStringLiteral("--no-answers goes with --worksheet; a quiz file needs its answers "
-                       "to mark the boxes"));
+    return Fail(CommandText(
+        QT_TRANSLATE_NOOP("CommandLine",
+                          "--no-answers goes with --worksheet; a quiz file needs its answers "
+                          "to mark the boxes")));
   if (paperGiven && command.output != Output::Worksheet)
-    return Fail(QStringLiteral("--paper goes with --worksheet"));
+    return Fail(CommandText(QT_TRANSLATE_NOOP("CommandLine", "--paper goes with --worksheet")));
   if (command.output == Output::Report && command.inputs.empty())
-    return Fail(QStringLiteral("--class-report needs the learners' CSV files after its output"));
+    return Fail(CommandText(QT_TRANSLATE_NOOP(
+        "CommandLine", "--class-report needs the learners' CSV files after its output")));
   if (!command.namesFile.isEmpty() && countGiven)
-    return Fail(QStringLiteral("--names gives one problem to each learner; leave out --count"));
+    return Fail(CommandText(QT_TRANSLATE_NOOP(
+        "CommandLine", "--names gives one problem to each learner; leave out --count")));
   return true;
 }
 
@@ -412,7 +440,10 @@ std::optional<int> RunClassroomCommand(CommandLine& arguments, const std::functi
     QString error;
     command.assignment = AssignmentAsked(arguments, error);
     if (!command.assignment) return Fail(error), 2;
-    if (command.problem) return Fail(QStringLiteral("give --problem or --assignment, not both")), 2;
+    if (command.problem)
+      return Fail(CommandText(
+                 QT_TRANSLATE_NOOP("CommandLine", "give --problem or --assignment, not both"))),
+             2;
   }
   if (command.problem) {
     QString error;
@@ -421,7 +452,8 @@ std::optional<int> RunClassroomCommand(CommandLine& arguments, const std::functi
       return 2;
     }
     if (command.output != Output::None)
-      return Fail(QStringLiteral("--problem opens a window; it does not go with a file to write")),
+      return Fail(CommandText(QT_TRANSLATE_NOOP(
+                 "CommandLine", "--problem opens a window; it does not go with a file to write"))),
              2;
   }
   if (command.output == Output::None) return std::nullopt;
@@ -431,15 +463,16 @@ std::optional<int> RunClassroomCommand(CommandLine& arguments, const std::functi
   std::vector<QByteArray> inputs = command.inputs;
   if (!command.namesFile.isEmpty()) inputs.push_back(command.namesFile);
   if (RefusedOutput(command.target, inputs, HistoryFiles(), true, error)) return Fail(error), 2;
-  if (!command.namesFile.isEmpty() &&
-      !ReadNamesFileNative(command.namesFile, command.choices.names, error))
-    return Fail(error), 2;
   // Painting needs fonts, not a screen.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   int qtArgc = 1;
   QGuiApplication app(qtArgc, arguments.QtArgv());
   SetProgramNames();
   speak();
+  // Read once the language is installed, so that what is wrong with it is told in that language.
+  if (!command.namesFile.isEmpty() &&
+      !ReadNamesFileNative(command.namesFile, command.choices.names, error))
+    return Fail(error), 2;
   return WriteOutput(command);
 }
 

@@ -4,19 +4,24 @@
 
 #include "app/command_line.h"
 
+#include <QCoreApplication>
 #include <algorithm>
+
+#include "app/command_words.h"
 
 namespace ohmira {
 
 namespace {
 
-constexpr std::string_view kValue = "a value";
-constexpr std::string_view kFileOrDash = "a file name, or - for standard output";
+constexpr std::string_view kValue = QT_TRANSLATE_NOOP("CommandLine", "a value");
+constexpr std::string_view kFileOrDash =
+    QT_TRANSLATE_NOOP("CommandLine", "a file name, or - for standard output");
 
 constexpr OptionSpec kOptions[] = {
     {"--help", OptionTakes::Nothing, {}, kAnyCommand},
     {"--version", OptionTakes::Nothing, {}, kAnyCommand},
-    {"--language", OptionTakes::Value, "a code: system, en, de, fr or es", kAnyCommand},
+    {"--language", OptionTakes::Value,
+     QT_TRANSLATE_NOOP("CommandLine", "a code: system, en, de, fr or es"), kAnyCommand},
     {"--export-progress", OptionTakes::Value, kFileOrDash, kExportOption},
     {"--export-answers", OptionTakes::Value, kFileOrDash, kExportOption},
     {"--high-contrast", OptionTakes::Nothing, {}, kWindowOption},
@@ -83,7 +88,9 @@ const char kUsageLine[] =
     " [Qt options]\n";
 
 std::string GivenOption::NeedsLine() const {
-  return std::string(text) + " needs " + std::string(spec->needs);
+  // Every row's words are a literal, so `needs` ends where the words do.
+  return CommandWords(QT_TRANSLATE_NOOP("CommandLine", "%1 needs %2"),
+                      {text, CommandWords(spec->needs.data())});
 }
 
 CommandLine::CommandLine(int argc, char** argv) {

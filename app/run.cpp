@@ -25,6 +25,7 @@
 #include "app/circuit_commands.h"
 #include "app/classroom_commands.h"
 #include "app/command_line.h"
+#include "app/command_words.h"
 #include "app/program_names.h"
 #include "app/window_factory.h"
 #include "classroom/chosen_file.h"
@@ -49,7 +50,9 @@ namespace {
 std::string WrongArgument(const CommandLine& arguments) {
   for (const GivenOption& given : arguments.Given()) {
     if (given.spec == nullptr || (given.spec->use & (kAnyCommand | kWindowOption | kQtOption)) == 0)
-      return std::string(given.text) + " is not an option of ohmira; see ohmira --help";
+      return CommandWords(
+          QT_TRANSLATE_NOOP("CommandLine", "%1 is not an option of ohmira; see ohmira --help"),
+          {given.text});
     if (given.Missing()) return given.NeedsLine();
   }
   return {};
@@ -83,9 +86,13 @@ int ExportProgress(CommandLine& arguments, const GivenOption& asked) {
   const GivenOption* other = ClassroomOutputAsked(arguments);
   if (other != nullptr ||
       arguments.Count("--export-progress") + arguments.Count("--export-answers") > 1) {
-    std::fprintf(stderr, "ohmira: %s does not go with %s; give one of them\n",
-                 answers ? "--export-answers" : "--export-progress",
-                 other != nullptr ? std::string(other->text).c_str() : "another export");
+    const std::string another = CommandWords(QT_TRANSLATE_NOOP("CommandLine", "another export"));
+    std::fprintf(
+        stderr, "ohmira: %s\n",
+        CommandWords(QT_TRANSLATE_NOOP("CommandLine", "%1 does not go with %2; give one of them"),
+                     {answers ? "--export-answers" : "--export-progress",
+                      other != nullptr ? other->text : std::string_view(another)})
+            .c_str());
     return 2;
   }
   const QByteArray file(asked.value->data(), static_cast<qsizetype>(asked.value->size()));
@@ -103,7 +110,8 @@ int ExportProgress(CommandLine& arguments, const GivenOption& asked) {
       !history.isEmpty() && (answers ? ExportAnswersFileNative(history, file, error)
                                      : ExportCsvFileNative(history, file, error));
   if (!written)
-    PrintNotice(error.isEmpty() ? QStringLiteral("The progress history could not be exported.")
+    PrintNotice(error.isEmpty() ? CommandText(QT_TRANSLATE_NOOP(
+                                      "CommandLine", "The progress history could not be exported."))
                                 : error);
   return written ? 0 : 1;
 }
@@ -143,6 +151,9 @@ int Run(int argc, char** argv, const std::function<void(Forms&)>& started) {
     std::fprintf(stderr, "ohmira: %s\n", wrongLanguage.c_str());
     return 2;
   }
+  // Every line after this one is told in the language given, else the desktop's: a wrong option
+  // is read before any application object exists.
+  SetCommandLanguage(languageAsked.value_or(QStringLiteral("system")));
   // The language given, else the kept one, installed once the application object exists; the
   // catalogues are compiled in, so this reads only the small kept file.
   InterfaceLanguage language;
@@ -163,7 +174,8 @@ int Run(int argc, char** argv, const std::function<void(Forms&)>& started) {
     return 2;
   }
   if (NoDisplay(arguments)) {
-    std::fputs("ohmira: no display to show the windows on (DISPLAY is not set)\n", stderr);
+    PrintNotice(CommandText(QT_TRANSLATE_NOOP(
+        "CommandLine", "no display to show the windows on (DISPLAY is not set)")));
     return 1;
   }
   QApplication app(arguments.QtArgc(), arguments.QtArgv());

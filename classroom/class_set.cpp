@@ -271,24 +271,32 @@ bool ReadNamesFileNative(const QByteArray& nativePath, std::vector<QString>& nam
   names.clear();
   // By the path's own bytes, so that a name that is no UTF-8 is still the file named.
   const int fd = ::open(nativePath.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  const int why = errno;
   if (fd < 0)
-    return fail(errno == ENOENT ? QStringLiteral("the names file %1 does not exist").arg(path)
-                                : QStringLiteral("the names file %1 cannot be read: %2")
-                                      .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+    return fail(
+        why == ENOENT
+            ? QCoreApplication::translate("CommandLine", "the names file %1 does not exist")
+                  .arg(path)
+            : QCoreApplication::translate("CommandLine", "the names file %1 cannot be read: %2")
+                  .arg(path, QString::fromLocal8Bit(std::strerror(why))));
   QFile file;
   struct stat info {};
   const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
   if (!regular || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
     ::close(fd);
-    return fail(QStringLiteral("the names file %1 is not a file").arg(path));
+    return fail(
+        QCoreApplication::translate("CommandLine", "the names file %1 is not a file").arg(path));
   }
   if (info.st_size > kMaxNamesFile)
-    return fail(QStringLiteral("the names file %1 is too large for a class list").arg(path));
+    return fail(QCoreApplication::translate("CommandLine",
+                                            "the names file %1 is too large for a class list")
+                    .arg(path));
   const QByteArray bytes = file.read(kMaxNamesFile + 1);
   QStringDecoder utf8(QStringDecoder::Utf8);
   QString text = utf8(bytes);
   if (utf8.hasError() || bytes.contains('\0'))
-    return fail(QStringLiteral("the names file %1 is not text in UTF-8").arg(path));
+    return fail(QCoreApplication::translate("CommandLine", "the names file %1 is not text in UTF-8")
+                    .arg(path));
   // CR, LF and CRLF all end a line.
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
       .replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -298,12 +306,17 @@ bool ReadNamesFileNative(const QByteArray& nativePath, std::vector<QString>& nam
     line = line.trimmed();
     if (line.isEmpty()) continue;
     if (line.toUcs4().size() > kMaxName)
-      return fail(QStringLiteral("line %1 of %2 is too long for a name").arg(lineNumber).arg(path));
+      return fail(QCoreApplication::translate("CommandLine", "line %1 of %2 is too long for a name")
+                      .arg(lineNumber)
+                      .arg(path));
     names.push_back(line);
   }
-  if (names.empty()) return fail(QStringLiteral("the names file %1 holds no names").arg(path));
+  if (names.empty())
+    return fail(
+        QCoreApplication::translate("CommandLine", "the names file %1 holds no names").arg(path));
   if (names.size() > static_cast<std::size_t>(kMaxClassSet)) {
-    return fail(QStringLiteral("the names file %1 holds %2 names; a class set has at most %3")
+    return fail(QCoreApplication::translate(
+                    "CommandLine", "the names file %1 holds %2 names; a class set has at most %3")
                     .arg(path)
                     .arg(names.size())
                     .arg(kMaxClassSet));

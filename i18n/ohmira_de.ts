@@ -4061,4 +4061,207 @@ Practice in direct-current circuit analysis</source>
         <translation>Aufgabencodes: </translation>
     </message>
 </context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 does not go with --assignment-code, which takes --exercise, --level, --count and --seed</source>
+        <translation>%1 passt nicht zu --assignment-code, das --exercise, --level, --count und --seed nimmt</translation>
+    </message>
+    <message>
+        <source>--exercise takes series, parallel, series-parallel or mixed, not &quot;%1&quot;</source>
+        <translation>--exercise nimmt series, parallel, series-parallel oder mixed, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--level takes classic, starter, standard or advanced, not &quot;%1&quot;</source>
+        <translation>--level nimmt classic, starter, standard oder advanced, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--count takes a whole number from 1 to %1 for an assignment, not &quot;%2&quot;</source>
+        <translation>--count nimmt für eine Hausaufgabe eine ganze Zahl von 1 bis %1, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>--seed takes a whole number from 0 to %1 for an assignment, not &quot;%2&quot;</source>
+        <translation>--seed nimmt für eine Hausaufgabe eine ganze Zahl von 0 bis %1, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>--assignment-code takes circuits for --exercise, or one of series, parallel, series-parallel and mixed with --level, --count and --seed, not both</source>
+        <translation>--assignment-code nimmt Schaltungen bei --exercise oder eines von series, parallel, series-parallel und mixed mit --level, --count und --seed, nicht beides</translation>
+    </message>
+    <message>
+        <source>--assignment-code takes at most %1 circuits</source>
+        <translation>--assignment-code nimmt höchstens %1 Schaltungen</translation>
+    </message>
+    <message>
+        <source>a circuit with values beyond what a code holds has no code; share it as a circuit file</source>
+        <translation>eine Schaltung mit Werten, die ein Code nicht fassen kann, hat keinen Code; teile sie als Schaltungsdatei</translation>
+    </message>
+    <message>
+        <source>--assignment-code needs --exercise, --level and --count</source>
+        <translation>--assignment-code braucht --exercise, --level und --count</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --hand-in, which takes --assignment CODE</source>
+        <translation>%1 passt nicht zu --hand-in, das --assignment CODE nimmt</translation>
+    </message>
+    <message>
+        <source>give --hand-in once</source>
+        <translation>gib --hand-in nur einmal an</translation>
+    </message>
+    <message>
+        <source>--assignment needs a code</source>
+        <translation>--assignment braucht einen Code</translation>
+    </message>
+    <message>
+        <source>--hand-in needs --assignment CODE: no assignment has been opened here</source>
+        <translation>--hand-in braucht --assignment CODE: Hier wurde noch keine Hausaufgabe geöffnet</translation>
+    </message>
+    <message>
+        <source>give one --circuit or --circuit-file, not two</source>
+        <translation>gib ein --circuit oder --circuit-file an, nicht zwei</translation>
+    </message>
+    <message>
+        <source>%1 opens a window; it does not go with %2</source>
+        <translation>%1 öffnet ein Fenster; es passt nicht zu %2</translation>
+    </message>
+    <message>
+        <source>%1 is not an option of a worksheet, quiz or report; see ohmira --help</source>
+        <translation>%1 ist keine Option eines Arbeitsblatts, Tests oder Berichts; siehe ohmira --help</translation>
+    </message>
+    <message>
+        <source>give only one of --worksheet, --moodle-xml and --class-report</source>
+        <translation>gib nur eines von --worksheet, --moodle-xml und --class-report an</translation>
+    </message>
+    <message>
+        <source>--count takes a whole number from 1 to %1, not &quot;%2&quot;</source>
+        <translation>--count nimmt eine ganze Zahl von 1 bis %1, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>--seed takes a whole number from 0 to 18446744073709551615, not &quot;%1&quot;</source>
+        <translation>--seed nimmt eine ganze Zahl von 0 bis 18446744073709551615, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--paper takes a4 or letter, not &quot;%1&quot;</source>
+        <translation>--paper nimmt a4 oder letter, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--per-learner takes a whole number from 1 to %1, not &quot;%2&quot;</source>
+        <translation>--per-learner nimmt eine ganze Zahl von 1 bis %1, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>--exercise takes circuits or one of series, parallel, series-parallel and mixed, not both</source>
+        <translation>--exercise nimmt Schaltungen oder eines von series, parallel, series-parallel und mixed, nicht beides</translation>
+    </message>
+    <message>
+        <source>%1 does not go with a circuit given to --exercise, which holds its own level and values</source>
+        <translation>%1 passt nicht zu einer Schaltung bei --exercise, die ihre eigene Stufe und Werte hat</translation>
+    </message>
+    <message>
+        <source>--exercise takes at most %1 circuits</source>
+        <translation>--exercise nimmt höchstens %1 Schaltungen</translation>
+    </message>
+    <message>
+        <source>--assignment gives the problems itself: it goes with --worksheet or --moodle-xml alone, without --exercise, --count, --seed, --level, --names, --per-learner or --no-answers</source>
+        <translation>--assignment gibt die Aufgaben selbst vor: Es passt nur zu --worksheet oder --moodle-xml, ohne --exercise, --count, --seed, --level, --names, --per-learner oder --no-answers</translation>
+    </message>
+    <message>
+        <source>--exercise, --count, --seed, --level, --names, --per-learner and --no-answers go with --worksheet or --moodle-xml</source>
+        <translation>--exercise, --count, --seed, --level, --names, --per-learner und --no-answers gehören zu --worksheet oder --moodle-xml</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --class-report, which reads the learners&apos; files as they are</source>
+        <translation>%1 passt nicht zu --class-report, das die Dateien der Lernenden so liest, wie sie sind</translation>
+    </message>
+    <message>
+        <source>--no-answers goes with --worksheet; a quiz file needs its answers to mark the boxes</source>
+        <translation>--no-answers gehört zu --worksheet; eine Testdatei braucht ihre Antworten, um die Felder zu bewerten</translation>
+    </message>
+    <message>
+        <source>--paper goes with --worksheet</source>
+        <translation>--paper gehört zu --worksheet</translation>
+    </message>
+    <message>
+        <source>--class-report needs the learners&apos; CSV files after its output</source>
+        <translation>--class-report braucht nach seiner Ausgabe die CSV-Dateien der Lernenden</translation>
+    </message>
+    <message>
+        <source>--names gives one problem to each learner; leave out --count</source>
+        <translation>--names gibt allen Lernenden je eine Aufgabe; lass --count weg</translation>
+    </message>
+    <message>
+        <source>give --problem or --assignment, not both</source>
+        <translation>gib --problem oder --assignment an, nicht beides</translation>
+    </message>
+    <message>
+        <source>--problem opens a window; it does not go with a file to write</source>
+        <translation>--problem öffnet ein Fenster; es passt nicht zu einer Datei, die geschrieben wird</translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>einen Wert</translation>
+    </message>
+    <message>
+        <source>a file name, or - for standard output</source>
+        <translation>einen Dateinamen oder - für die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>a code: system, en, de, fr or es</source>
+        <translation>einen Code: system, en, de, fr oder es</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 braucht %2</translation>
+    </message>
+    <message>
+        <source>%1 is not an option of ohmira; see ohmira --help</source>
+        <translation>%1 ist keine Option von ohmira; siehe ohmira --help</translation>
+    </message>
+    <message>
+        <source>another export</source>
+        <translation>einem anderen Export</translation>
+    </message>
+    <message>
+        <source>%1 does not go with %2; give one of them</source>
+        <translation>%1 passt nicht zu %2; gib nur eins davon an</translation>
+    </message>
+    <message>
+        <source>The progress history could not be exported.</source>
+        <translation>Der Verlauf konnte nicht exportiert werden.</translation>
+    </message>
+    <message>
+        <source>no display to show the windows on (DISPLAY is not set)</source>
+        <translation>kein Bildschirm, um die Fenster zu zeigen (DISPLAY ist nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>the names file %1 does not exist</source>
+        <translation>die Namensdatei %1 gibt es nicht</translation>
+    </message>
+    <message>
+        <source>the names file %1 cannot be read: %2</source>
+        <translation>die Namensdatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>the names file %1 is not a file</source>
+        <translation>die Namensdatei %1 ist keine Datei</translation>
+    </message>
+    <message>
+        <source>the names file %1 is too large for a class list</source>
+        <translation>die Namensdatei %1 ist zu groß für eine Klassenliste</translation>
+    </message>
+    <message>
+        <source>the names file %1 is not text in UTF-8</source>
+        <translation>die Namensdatei %1 ist kein Text in UTF-8</translation>
+    </message>
+    <message>
+        <source>line %1 of %2 is too long for a name</source>
+        <translation>Zeile %1 von %2 ist zu lang für einen Namen</translation>
+    </message>
+    <message>
+        <source>the names file %1 holds no names</source>
+        <translation>die Namensdatei %1 enthält keine Namen</translation>
+    </message>
+    <message>
+        <source>the names file %1 holds %2 names; a class set has at most %3</source>
+        <translation>die Namensdatei %1 enthält %2 Namen; ein Klassensatz hat höchstens %3</translation>
+    </message>
+</context>
 </TS>

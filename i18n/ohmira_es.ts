@@ -4061,4 +4061,207 @@ Práctica de cálculo de circuitos de corriente continua</translation>
         <translation>Códigos de los problemas: </translation>
     </message>
 </context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 does not go with --assignment-code, which takes --exercise, --level, --count and --seed</source>
+        <translation>%1 no va con --assignment-code, que admite --exercise, --level, --count y --seed</translation>
+    </message>
+    <message>
+        <source>--exercise takes series, parallel, series-parallel or mixed, not &quot;%1&quot;</source>
+        <translation>--exercise admite series, parallel, series-parallel o mixed, no «%1»</translation>
+    </message>
+    <message>
+        <source>--level takes classic, starter, standard or advanced, not &quot;%1&quot;</source>
+        <translation>--level admite classic, starter, standard o advanced, no «%1»</translation>
+    </message>
+    <message>
+        <source>--count takes a whole number from 1 to %1 for an assignment, not &quot;%2&quot;</source>
+        <translation>--count admite para una tarea un número entero de 1 a %1, no «%2»</translation>
+    </message>
+    <message>
+        <source>--seed takes a whole number from 0 to %1 for an assignment, not &quot;%2&quot;</source>
+        <translation>--seed admite para una tarea un número entero de 0 a %1, no «%2»</translation>
+    </message>
+    <message>
+        <source>--assignment-code takes circuits for --exercise, or one of series, parallel, series-parallel and mixed with --level, --count and --seed, not both</source>
+        <translation>--assignment-code admite circuitos para --exercise, o uno de series, parallel, series-parallel y mixed con --level, --count y --seed, no ambos</translation>
+    </message>
+    <message>
+        <source>--assignment-code takes at most %1 circuits</source>
+        <translation>--assignment-code admite como mucho %1 circuitos</translation>
+    </message>
+    <message>
+        <source>a circuit with values beyond what a code holds has no code; share it as a circuit file</source>
+        <translation>un circuito con valores que un código no puede guardar no tiene código; compártelo como archivo de circuito</translation>
+    </message>
+    <message>
+        <source>--assignment-code needs --exercise, --level and --count</source>
+        <translation>--assignment-code necesita --exercise, --level y --count</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --hand-in, which takes --assignment CODE</source>
+        <translation>%1 no va con --hand-in, que admite --assignment CÓDIGO</translation>
+    </message>
+    <message>
+        <source>give --hand-in once</source>
+        <translation>indica --hand-in una sola vez</translation>
+    </message>
+    <message>
+        <source>--assignment needs a code</source>
+        <translation>--assignment necesita un código</translation>
+    </message>
+    <message>
+        <source>--hand-in needs --assignment CODE: no assignment has been opened here</source>
+        <translation>--hand-in necesita --assignment CÓDIGO: aquí no se ha abierto ninguna tarea</translation>
+    </message>
+    <message>
+        <source>give one --circuit or --circuit-file, not two</source>
+        <translation>indica un solo --circuit o --circuit-file, no dos</translation>
+    </message>
+    <message>
+        <source>%1 opens a window; it does not go with %2</source>
+        <translation>%1 abre una ventana; no va con %2</translation>
+    </message>
+    <message>
+        <source>%1 is not an option of a worksheet, quiz or report; see ohmira --help</source>
+        <translation>%1 no es una opción de una ficha, un cuestionario o un informe; consulta ohmira --help</translation>
+    </message>
+    <message>
+        <source>give only one of --worksheet, --moodle-xml and --class-report</source>
+        <translation>indica solo una de --worksheet, --moodle-xml y --class-report</translation>
+    </message>
+    <message>
+        <source>--count takes a whole number from 1 to %1, not &quot;%2&quot;</source>
+        <translation>--count admite un número entero de 1 a %1, no «%2»</translation>
+    </message>
+    <message>
+        <source>--seed takes a whole number from 0 to 18446744073709551615, not &quot;%1&quot;</source>
+        <translation>--seed admite un número entero de 0 a 18446744073709551615, no «%1»</translation>
+    </message>
+    <message>
+        <source>--paper takes a4 or letter, not &quot;%1&quot;</source>
+        <translation>--paper admite a4 o letter, no «%1»</translation>
+    </message>
+    <message>
+        <source>--per-learner takes a whole number from 1 to %1, not &quot;%2&quot;</source>
+        <translation>--per-learner admite un número entero de 1 a %1, no «%2»</translation>
+    </message>
+    <message>
+        <source>--exercise takes circuits or one of series, parallel, series-parallel and mixed, not both</source>
+        <translation>--exercise admite circuitos o uno de series, parallel, series-parallel y mixed, no ambos</translation>
+    </message>
+    <message>
+        <source>%1 does not go with a circuit given to --exercise, which holds its own level and values</source>
+        <translation>%1 no va con un circuito dado a --exercise, que tiene su propio nivel y valores</translation>
+    </message>
+    <message>
+        <source>--exercise takes at most %1 circuits</source>
+        <translation>--exercise admite como mucho %1 circuitos</translation>
+    </message>
+    <message>
+        <source>--assignment gives the problems itself: it goes with --worksheet or --moodle-xml alone, without --exercise, --count, --seed, --level, --names, --per-learner or --no-answers</source>
+        <translation>--assignment da los problemas por sí mismo: va solo con --worksheet o --moodle-xml, sin --exercise, --count, --seed, --level, --names, --per-learner ni --no-answers</translation>
+    </message>
+    <message>
+        <source>--exercise, --count, --seed, --level, --names, --per-learner and --no-answers go with --worksheet or --moodle-xml</source>
+        <translation>--exercise, --count, --seed, --level, --names, --per-learner y --no-answers van con --worksheet o --moodle-xml</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --class-report, which reads the learners&apos; files as they are</source>
+        <translation>%1 no va con --class-report, que lee los archivos de los alumnos tal como son</translation>
+    </message>
+    <message>
+        <source>--no-answers goes with --worksheet; a quiz file needs its answers to mark the boxes</source>
+        <translation>--no-answers va con --worksheet; un archivo de cuestionario necesita sus respuestas para corregir las casillas</translation>
+    </message>
+    <message>
+        <source>--paper goes with --worksheet</source>
+        <translation>--paper va con --worksheet</translation>
+    </message>
+    <message>
+        <source>--class-report needs the learners&apos; CSV files after its output</source>
+        <translation>--class-report necesita los archivos CSV de los alumnos después de su salida</translation>
+    </message>
+    <message>
+        <source>--names gives one problem to each learner; leave out --count</source>
+        <translation>--names da un problema a cada alumno; quita --count</translation>
+    </message>
+    <message>
+        <source>give --problem or --assignment, not both</source>
+        <translation>indica --problem o --assignment, no ambos</translation>
+    </message>
+    <message>
+        <source>--problem opens a window; it does not go with a file to write</source>
+        <translation>--problem abre una ventana; no va con un archivo que escribir</translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>un valor</translation>
+    </message>
+    <message>
+        <source>a file name, or - for standard output</source>
+        <translation>un nombre de archivo, o - para la salida estándar</translation>
+    </message>
+    <message>
+        <source>a code: system, en, de, fr or es</source>
+        <translation>un código: system, en, de, fr o es</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 necesita %2</translation>
+    </message>
+    <message>
+        <source>%1 is not an option of ohmira; see ohmira --help</source>
+        <translation>%1 no es una opción de ohmira; consulta ohmira --help</translation>
+    </message>
+    <message>
+        <source>another export</source>
+        <translation>otra exportación</translation>
+    </message>
+    <message>
+        <source>%1 does not go with %2; give one of them</source>
+        <translation>%1 no va con %2; indica solo uno</translation>
+    </message>
+    <message>
+        <source>The progress history could not be exported.</source>
+        <translation>No se pudo exportar el historial.</translation>
+    </message>
+    <message>
+        <source>no display to show the windows on (DISPLAY is not set)</source>
+        <translation>no hay pantalla donde mostrar las ventanas (DISPLAY no está definida)</translation>
+    </message>
+    <message>
+        <source>the names file %1 does not exist</source>
+        <translation>el archivo de nombres %1 no existe</translation>
+    </message>
+    <message>
+        <source>the names file %1 cannot be read: %2</source>
+        <translation>el archivo de nombres %1 no se puede leer: %2</translation>
+    </message>
+    <message>
+        <source>the names file %1 is not a file</source>
+        <translation>el archivo de nombres %1 no es un archivo</translation>
+    </message>
+    <message>
+        <source>the names file %1 is too large for a class list</source>
+        <translation>el archivo de nombres %1 es demasiado grande para una lista de clase</translation>
+    </message>
+    <message>
+        <source>the names file %1 is not text in UTF-8</source>
+        <translation>el archivo de nombres %1 no es texto en UTF-8</translation>
+    </message>
+    <message>
+        <source>line %1 of %2 is too long for a name</source>
+        <translation>la línea %1 de %2 es demasiado larga para un nombre</translation>
+    </message>
+    <message>
+        <source>the names file %1 holds no names</source>
+        <translation>el archivo de nombres %1 no contiene ningún nombre</translation>
+    </message>
+    <message>
+        <source>the names file %1 holds %2 names; a class set has at most %3</source>
+        <translation>el archivo de nombres %1 contiene %2 nombres; un juego para la clase tiene como máximo %3</translation>
+    </message>
+</context>
 </TS>

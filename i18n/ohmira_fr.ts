@@ -4061,4 +4061,207 @@ Exercices de calcul des circuits en courant continu</translation>
         <translation>Codes des exercices : </translation>
     </message>
 </context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 does not go with --assignment-code, which takes --exercise, --level, --count and --seed</source>
+        <translation>%1 ne va pas avec --assignment-code, qui prend --exercise, --level, --count et --seed</translation>
+    </message>
+    <message>
+        <source>--exercise takes series, parallel, series-parallel or mixed, not &quot;%1&quot;</source>
+        <translation>--exercise prend series, parallel, series-parallel ou mixed, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>--level takes classic, starter, standard or advanced, not &quot;%1&quot;</source>
+        <translation>--level prend classic, starter, standard ou advanced, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>--count takes a whole number from 1 to %1 for an assignment, not &quot;%2&quot;</source>
+        <translation>--count prend pour un devoir un nombre entier de 1 à %1, pas « %2 »</translation>
+    </message>
+    <message>
+        <source>--seed takes a whole number from 0 to %1 for an assignment, not &quot;%2&quot;</source>
+        <translation>--seed prend pour un devoir un nombre entier de 0 à %1, pas « %2 »</translation>
+    </message>
+    <message>
+        <source>--assignment-code takes circuits for --exercise, or one of series, parallel, series-parallel and mixed with --level, --count and --seed, not both</source>
+        <translation>--assignment-code prend des circuits pour --exercise, ou l’un de series, parallel, series-parallel et mixed avec --level, --count et --seed, pas les deux</translation>
+    </message>
+    <message>
+        <source>--assignment-code takes at most %1 circuits</source>
+        <translation>--assignment-code prend au plus %1 circuits</translation>
+    </message>
+    <message>
+        <source>a circuit with values beyond what a code holds has no code; share it as a circuit file</source>
+        <translation>un circuit dont les valeurs dépassent ce qu’un code contient n’a pas de code ; partage-le comme fichier de circuit</translation>
+    </message>
+    <message>
+        <source>--assignment-code needs --exercise, --level and --count</source>
+        <translation>--assignment-code demande --exercise, --level et --count</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --hand-in, which takes --assignment CODE</source>
+        <translation>%1 ne va pas avec --hand-in, qui prend --assignment CODE</translation>
+    </message>
+    <message>
+        <source>give --hand-in once</source>
+        <translation>donne --hand-in une seule fois</translation>
+    </message>
+    <message>
+        <source>--assignment needs a code</source>
+        <translation>--assignment demande un code</translation>
+    </message>
+    <message>
+        <source>--hand-in needs --assignment CODE: no assignment has been opened here</source>
+        <translation>--hand-in demande --assignment CODE : aucun devoir n’a été ouvert ici</translation>
+    </message>
+    <message>
+        <source>give one --circuit or --circuit-file, not two</source>
+        <translation>donne un seul --circuit ou --circuit-file, pas deux</translation>
+    </message>
+    <message>
+        <source>%1 opens a window; it does not go with %2</source>
+        <translation>%1 ouvre une fenêtre ; il ne va pas avec %2</translation>
+    </message>
+    <message>
+        <source>%1 is not an option of a worksheet, quiz or report; see ohmira --help</source>
+        <translation>%1 n’est pas une option d’une fiche, d’un quiz ou d’un rapport ; voir ohmira --help</translation>
+    </message>
+    <message>
+        <source>give only one of --worksheet, --moodle-xml and --class-report</source>
+        <translation>donne une seule des options --worksheet, --moodle-xml et --class-report</translation>
+    </message>
+    <message>
+        <source>--count takes a whole number from 1 to %1, not &quot;%2&quot;</source>
+        <translation>--count prend un nombre entier de 1 à %1, pas « %2 »</translation>
+    </message>
+    <message>
+        <source>--seed takes a whole number from 0 to 18446744073709551615, not &quot;%1&quot;</source>
+        <translation>--seed prend un nombre entier de 0 à 18446744073709551615, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>--paper takes a4 or letter, not &quot;%1&quot;</source>
+        <translation>--paper prend a4 ou letter, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>--per-learner takes a whole number from 1 to %1, not &quot;%2&quot;</source>
+        <translation>--per-learner prend un nombre entier de 1 à %1, pas « %2 »</translation>
+    </message>
+    <message>
+        <source>--exercise takes circuits or one of series, parallel, series-parallel and mixed, not both</source>
+        <translation>--exercise prend des circuits ou l’un de series, parallel, series-parallel et mixed, pas les deux</translation>
+    </message>
+    <message>
+        <source>%1 does not go with a circuit given to --exercise, which holds its own level and values</source>
+        <translation>%1 ne va pas avec un circuit donné à --exercise, qui a son propre niveau et ses valeurs</translation>
+    </message>
+    <message>
+        <source>--exercise takes at most %1 circuits</source>
+        <translation>--exercise prend au plus %1 circuits</translation>
+    </message>
+    <message>
+        <source>--assignment gives the problems itself: it goes with --worksheet or --moodle-xml alone, without --exercise, --count, --seed, --level, --names, --per-learner or --no-answers</source>
+        <translation>--assignment donne lui-même les exercices : il va avec --worksheet ou --moodle-xml seuls, sans --exercise, --count, --seed, --level, --names, --per-learner ni --no-answers</translation>
+    </message>
+    <message>
+        <source>--exercise, --count, --seed, --level, --names, --per-learner and --no-answers go with --worksheet or --moodle-xml</source>
+        <translation>--exercise, --count, --seed, --level, --names, --per-learner et --no-answers vont avec --worksheet ou --moodle-xml</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --class-report, which reads the learners&apos; files as they are</source>
+        <translation>%1 ne va pas avec --class-report, qui lit les fichiers des élèves tels qu’ils sont</translation>
+    </message>
+    <message>
+        <source>--no-answers goes with --worksheet; a quiz file needs its answers to mark the boxes</source>
+        <translation>--no-answers va avec --worksheet ; un fichier de quiz a besoin de ses réponses pour corriger les cases</translation>
+    </message>
+    <message>
+        <source>--paper goes with --worksheet</source>
+        <translation>--paper va avec --worksheet</translation>
+    </message>
+    <message>
+        <source>--class-report needs the learners&apos; CSV files after its output</source>
+        <translation>--class-report demande les fichiers CSV des élèves après sa sortie</translation>
+    </message>
+    <message>
+        <source>--names gives one problem to each learner; leave out --count</source>
+        <translation>--names donne un exercice à chaque élève ; enlève --count</translation>
+    </message>
+    <message>
+        <source>give --problem or --assignment, not both</source>
+        <translation>donne --problem ou --assignment, pas les deux</translation>
+    </message>
+    <message>
+        <source>--problem opens a window; it does not go with a file to write</source>
+        <translation>--problem ouvre une fenêtre ; il ne va pas avec un fichier à écrire</translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>une valeur</translation>
+    </message>
+    <message>
+        <source>a file name, or - for standard output</source>
+        <translation>un nom de fichier, ou - pour la sortie standard</translation>
+    </message>
+    <message>
+        <source>a code: system, en, de, fr or es</source>
+        <translation>un code : system, en, de, fr ou es</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 demande %2</translation>
+    </message>
+    <message>
+        <source>%1 is not an option of ohmira; see ohmira --help</source>
+        <translation>%1 n’est pas une option d’ohmira ; voir ohmira --help</translation>
+    </message>
+    <message>
+        <source>another export</source>
+        <translation>une autre exportation</translation>
+    </message>
+    <message>
+        <source>%1 does not go with %2; give one of them</source>
+        <translation>%1 ne va pas avec %2 ; donne l’un des deux</translation>
+    </message>
+    <message>
+        <source>The progress history could not be exported.</source>
+        <translation>L’historique n’a pas pu être exporté.</translation>
+    </message>
+    <message>
+        <source>no display to show the windows on (DISPLAY is not set)</source>
+        <translation>aucun écran où montrer les fenêtres (DISPLAY n’est pas défini)</translation>
+    </message>
+    <message>
+        <source>the names file %1 does not exist</source>
+        <translation>le fichier de noms %1 n’existe pas</translation>
+    </message>
+    <message>
+        <source>the names file %1 cannot be read: %2</source>
+        <translation>le fichier de noms %1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>the names file %1 is not a file</source>
+        <translation>le fichier de noms %1 n’est pas un fichier</translation>
+    </message>
+    <message>
+        <source>the names file %1 is too large for a class list</source>
+        <translation>le fichier de noms %1 est trop grand pour une liste de classe</translation>
+    </message>
+    <message>
+        <source>the names file %1 is not text in UTF-8</source>
+        <translation>le fichier de noms %1 n’est pas du texte en UTF-8</translation>
+    </message>
+    <message>
+        <source>line %1 of %2 is too long for a name</source>
+        <translation>la ligne %1 de %2 est trop longue pour un nom</translation>
+    </message>
+    <message>
+        <source>the names file %1 holds no names</source>
+        <translation>le fichier de noms %1 ne contient aucun nom</translation>
+    </message>
+    <message>
+        <source>the names file %1 holds %2 names; a class set has at most %3</source>
+        <translation>le fichier de noms %1 contient %2 noms ; une série pour la classe en a au plus %3</translation>
+    </message>
+</context>
 </TS>

@@ -794,6 +794,83 @@ TEST(LanguageOptionTest, ABadCircuitIsToldInTheLanguageGiven) {
   }
 }
 
+// A wrong option or value is told in the language given or the desktop's, one line and status 2,
+// with the value as typed; English exactly as ever.
+TEST(LanguageOptionTest, AWrongOptionIsToldInTheLanguage) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  struct Row {
+    const char* language;  // --language, or the desktop's LANG when it starts with "LANG="
+    QStringList arguments;
+    std::string line;
+  };
+  const QString sheet = folder.filePath(QStringLiteral("sheet.pdf"));
+  const QStringList countZero = {QStringLiteral("--worksheet"), sheet, QStringLiteral("--count"),
+                                 QStringLiteral("0")};
+  const QStringList bogus = {QStringLiteral("--bogus")};
+  const QStringList exportOnly = {QStringLiteral("--export-progress")};
+  const QStringList twoCircuits = {QStringLiteral("--circuit"), QStringLiteral("R1 + R2"),
+                                   QStringLiteral("--circuit-file"), QStringLiteral("x.ohmira")};
+  const QStringList handIn = {QStringLiteral("--hand-in"), QStringLiteral("-"),
+                              QStringLiteral("--seed"), QStringLiteral("1")};
+  const QString missing = folder.filePath(QStringLiteral("none.txt"));
+  const QStringList names = {QStringLiteral("--worksheet"), sheet,
+                             QStringLiteral("--exercise"),  QStringLiteral("series"),
+                             QStringLiteral("--names"),     missing};
+  const std::string shownMissing = missing.toStdString();
+  const std::vector<Row> rows = {
+      {"en", countZero, "ohmira: --count takes a whole number from 1 to 200, not \"0\"\n"},
+      {"de", countZero,
+       "ohmira: --count nimmt eine ganze Zahl von 1 bis 200, nicht \u201e0\u201c\n"},
+      {"fr", countZero,
+       "ohmira: --count prend un nombre entier de 1 \u00e0 200, pas \u00ab 0 \u00bb\n"},
+      {"es", countZero,
+       "ohmira: --count admite un n\u00famero entero de 1 a 200, no \u00ab0\u00bb\n"},
+      {"en", bogus, "ohmira: --bogus is not an option of ohmira; see ohmira --help\n"},
+      {"LANG=de_DE.UTF-8", bogus,
+       "ohmira: --bogus ist keine Option von ohmira; siehe ohmira --help\n"},
+      {"es", bogus, "ohmira: --bogus no es una opci\u00f3n de ohmira; consulta ohmira --help\n"},
+      {"en", exportOnly, "ohmira: --export-progress needs a file name, or - for standard output\n"},
+      {"fr", exportOnly,
+       "ohmira: --export-progress demande un nom de fichier, ou - pour la sortie standard\n"},
+      {"en", twoCircuits, "ohmira: give one --circuit or --circuit-file, not two\n"},
+      {"LANG=es_ES.UTF-8", twoCircuits,
+       "ohmira: indica un solo --circuit o --circuit-file, no dos\n"},
+      {"en", handIn, "ohmira: --seed does not go with --hand-in, which takes --assignment CODE\n"},
+      {"de", handIn, "ohmira: --seed passt nicht zu --hand-in, das --assignment CODE nimmt\n"},
+      {"en",
+       {QStringLiteral("--assignment-code")},
+       "ohmira: --assignment-code needs --exercise, --level and --count\n"},
+      {"LANG=fr_FR.UTF-8",
+       {QStringLiteral("--assignment-code")},
+       "ohmira: --assignment-code demande --exercise, --level et --count\n"},
+      {"en", names, "ohmira: the names file " + shownMissing + " does not exist\n"},
+      {"es", names, "ohmira: el archivo de nombres " + shownMissing + " no existe\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.language);
+    SCOPED_TRACE(row.arguments.join(QLatin1Char(' ')).toStdString());
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), folder.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path());
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+      env.remove(QString::fromLatin1(name));
+    QStringList arguments = row.arguments;
+    const QString language = QString::fromLatin1(row.language);
+    if (language.startsWith(QLatin1String("LANG=")))
+      env.insert(QStringLiteral("LANG"), language.mid(5));
+    else
+      arguments << QStringLiteral("--language") << language;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(OHMIRA_PROGRAM), arguments);
+    ASSERT_TRUE(program.waitForFinished(20000));
+    EXPECT_EQ(program.exitCode(), 2);
+    EXPECT_EQ(program.readAllStandardError().toStdString(), row.line);
+    EXPECT_FALSE(QFile::exists(sheet));
+  }
+}
+
 // A --language value not in the list is one line and exit status 2, before anything is done.
 TEST(LanguageOptionTest, AWrongLanguageIsOneLineAndStatusTwo) {
   for (const QStringList& arguments :
