@@ -719,7 +719,7 @@ std::vector<CompiledStep> CompileSteps(Circuit circuit) {
       CompiledFormula& compiled = step.formulas.back();
       compiled.ownPieces = compiled.pieces.size();
       for (std::size_t w = 0; w < formula.where.size() && formula.where[w] >= 0; ++w) {
-        const std::string_view joint = w == 0 ? ", where " : " and ";
+        const std::string_view joint = w == 0 ? kWhereJoint : kAndJoint;
         const CompiledFormula& onTheWay = *OnTheWayFormula(formula.where[w]);
         compiled.pieces.push_back({Piece::Text, joint, 0});
         compiled.pieces.insert(compiled.pieces.end(), onTheWay.pieces.begin(),
@@ -740,20 +740,40 @@ std::vector<CompiledStep> CompileSteps(Circuit circuit) {
 }  // namespace
 
 // The step tables are constant: split once, on first use.
+FormulaJoints JointsIn(const Wording& words) {
+  const auto word = [&words](const char* source) { return words.Words("Worked solution", source); };
+  return {" " + word(QT_TRANSLATE_NOOP("Worked solution", "or")) + " ",
+          ", " + word(QT_TRANSLATE_NOOP("Worked solution", "where")) + " ",
+          " " + word(QT_TRANSLATE_NOOP("Worked solution", "and")) + " "};
+}
+
+std::string_view JointShown(std::string_view piece, const FormulaJoints& joints) {
+  if (piece == kWhereJoint) return joints.whereWord;
+  if (piece == kAndJoint) return joints.andWord;
+  return piece;
+}
+
 std::string ShownStepFormula(const CompiledStep& step, const Wording& words) {
-  return ShownStepFormula(
-      step, VoltageLetter(words),
-      " " + words.Words("Worked solution", QT_TRANSLATE_NOOP("Worked solution", "or")) + " ");
+  return ShownStepFormula(step, VoltageLetter(words), JointsIn(words));
 }
 
 std::string ShownStepFormula(const CompiledStep& step, std::string_view voltageLetter,
-                             std::string_view orWord) {
-  if (voltageLetter == "V" && orWord == " or ") return step.formula;  // as compiled
+                             const FormulaJoints& joints) {
+  const FormulaJoints english;
+  if (voltageLetter == "V" && joints.orWord == english.orWord &&
+      joints.whereWord == english.whereWord && joints.andWord == english.andWord)
+    return step.formula;  // as compiled
   std::string shown;
   for (const CompiledFormula& formula : step.formulas) {
     if (!formula.shown) continue;
-    if (!shown.empty()) shown += orWord;
-    AppendShownSymbols(shown, formula.symbols, voltageLetter);
+    if (!shown.empty()) shown += joints.orWord;
+    // Built from its pieces, so that each joint is the language's.
+    for (const Piece& piece : formula.pieces) {
+      if (piece.kind == Piece::Text)
+        AppendShownSymbols(shown, JointShown(piece.text, joints), voltageLetter);
+      else
+        AppendShownSymbols(shown, piece.text, voltageLetter);
+    }
   }
   return shown;
 }

@@ -102,12 +102,27 @@ const std::vector<CompiledStep>& CompiledSteps(Circuit circuit);
 // split as the steps' formulas are: "R34 = R3 + R4". Null for any other given value.
 const CompiledFormula* OnTheWayFormula(int given);
 
+// The words that join a formula's parts as compiled: two ways to a box (" or "), and the results
+// on the way a formula names (", where ", " and "). A formula's `symbols` holds the English ones.
+struct FormulaJoints {
+  std::string orWord = " or ";
+  std::string whereWord = ", where ";
+  std::string andWord = " and ";
+};
+inline constexpr std::string_view kWhereJoint = ", where ";
+inline constexpr std::string_view kAndJoint = " and ";
+// The joints in the language of `words`.
+FormulaJoints JointsIn(const Wording& words);
+// A compiled text piece in the language's joints: a joint as `joints` words it, any other as it
+// is.
+std::string_view JointShown(std::string_view piece, const FormulaJoints& joints);
+
 // A step's shown formulas as a person reads them: their symbols as the language writes them
 // (ShownSymbols), two ways joined by its "or": "IT = I1 + I2 + I3 + I4 or IT = Vs / RT".
 std::string ShownStepFormula(const CompiledStep& step, const Wording& words);
-// The same with the language's voltage letter (VoltageLetter) and its " or " asked once before.
+// The same with the language's voltage letter (VoltageLetter) and its joints asked once before.
 std::string ShownStepFormula(const CompiledStep& step, std::string_view voltageLetter,
-                             std::string_view orWord);
+                             const FormulaJoints& joints);
 
 // The marking's expected values, in marking order, in a fixed array for the formulas.
 std::array<double, kMostBoxes> ExactValues(Circuit circuit, const Problem& problem);

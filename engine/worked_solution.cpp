@@ -41,8 +41,8 @@ class SolutionBuilder {
         exact_(ExactValues(circuit, problem)),
         given_(GivenInputs(problem)),
         voltage_(VoltageLetter(words)),
-        orWord_(" " + words.Words("Worked solution", QT_TRANSLATE_NOOP("Worked solution", "or")) +
-                " ") {}
+        joints_(JointsIn(words)),
+        orWord_(joints_.orWord) {}
 
   WorkedSolution Build() {
     ReadAnswers();
@@ -113,7 +113,7 @@ class SolutionBuilder {
 
   // The step's formulas in symbols and with the exact values.
   void WriteFormulas(const CompiledStep& entry, WorkedStep& step) {
-    step.formula = ShownStepFormula(entry, voltage_, orWord_);
+    step.formula = ShownStepFormula(entry, voltage_, joints_);
     std::string& withValues = step.formulaWithValues;
     withValues.reserve(2 * step.formula.size());
     std::size_t firstLength = 0;  // of the first formula's text with values
@@ -140,7 +140,7 @@ class SolutionBuilder {
     for (const Piece& piece : pieces) {
       switch (piece.kind) {
         case Piece::Text:
-          AppendShownSymbols(withValues, piece.text, voltage_);
+          AppendShownSymbols(withValues, JointShown(piece.text, joints_), voltage_);
           break;
         case Piece::Given:
           withValues += GivenText(piece.index);
@@ -254,8 +254,9 @@ class SolutionBuilder {
   const std::size_t boxes_;
   const std::array<double, kMostBoxes> exact_;
   const Inputs given_;
-  const std::string voltage_;  // the letter of a voltage's symbol in the solution's language
-  const std::string orWord_;   // between two ways to a box
+  const std::string voltage_;   // the letter of a voltage's symbol in the solution's language
+  const FormulaJoints joints_;  // the language's words between a formula's parts
+  const std::string orWord_;    // between two ways to a box
 
   std::array<double, kMostBoxes> own_{};
   std::array<bool, kMostBoxes> readable_{};

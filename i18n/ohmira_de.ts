@@ -1221,6 +1221,14 @@
 <context>
     <name>Worked solution</name>
     <message>
+        <source>where</source>
+        <translation>wobei</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>und</translation>
+    </message>
+    <message>
         <source>Start here: {symbol} ({quantity}).</source>
         <translation>Fang hier an: {symbol} ({quantity}).</translation>
     </message>

@@ -1221,6 +1221,14 @@
 <context>
     <name>Worked solution</name>
     <message>
+        <source>where</source>
+        <translation>donde</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>y</translation>
+    </message>
+    <message>
         <source>Start here: {symbol} ({quantity}).</source>
         <translation>Empieza aquí: {symbol} ({quantity}).</translation>
     </message>

@@ -1221,6 +1221,14 @@
 <context>
     <name>Worked solution</name>
     <message>
+        <source>where</source>
+        <translation>où</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>et</translation>
+    </message>
+    <message>
         <source>Start here: {symbol} ({quantity}).</source>
         <translation>Commence ici : {symbol} ({quantity}).</translation>
     </message>

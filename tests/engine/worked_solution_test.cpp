@@ -1274,5 +1274,40 @@ TEST(WorkedSolution, MisconceptionAnswersAreDiagnosedAsSuch) {
   }
 }
 
+// A language's words joining a formula's parts: "or", and "where" and "and" before the results on
+// the way, in the step's formula and in what the diagnoses quote.
+class JoinedInGerman final : public Wording {
+ public:
+  std::string Words(const char* context, const char* source) const override {
+    const std::string_view text = source;
+    if (std::string_view(context) == "Worked solution") {
+      if (text == "or") return "oder";
+      if (text == "where") return "wobei";
+      if (text == "and") return "und";
+    }
+    return source;
+  }
+};
+
+TEST(WorkedSolutionWords, JoinAFormulasPartsInTheLanguage) {
+  const Problem problem{24, 1000, 2200, 4700, 10000, 3300};
+  const std::vector<std::string> typed(15, "1");
+  const WorkedSolution english =
+      BuildWorkedSolution(Circuit::SeriesParallel, problem, typed, kFullStop);
+  const WorkedSolution german =
+      BuildWorkedSolution(Circuit::SeriesParallel, problem, typed, kFullStop, JoinedInGerman());
+  const std::string& before = StepOf(english, "RT").formula;
+  const std::string& after = StepOf(german, "RT").formula;
+  EXPECT_NE(before.find(", where "), std::string::npos) << before;
+  EXPECT_NE(before.find(" and "), std::string::npos) << before;
+  EXPECT_NE(after.find(", wobei "), std::string::npos) << after;
+  EXPECT_NE(after.find(" und "), std::string::npos) << after;
+  EXPECT_EQ(after.find("where"), std::string::npos) << after;
+  for (const WorkedStep& step : german.steps) {
+    EXPECT_EQ(step.formula.find(" or "), std::string::npos) << step.formula;
+    EXPECT_EQ(step.formulaWithValues.find("where"), std::string::npos) << step.formulaWithValues;
+  }
+}
+
 }  // namespace
 }  // namespace ohmira
