@@ -72,8 +72,10 @@ QString Sentence(const std::string& text) {
   QString sentence = QString::fromStdString(text);
   const qsizetype space = sentence.indexOf(QLatin1Char(' '));
   const QString first = sentence.left(space < 0 ? sentence.size() : space);
-  const bool word = first.size() >= 2 && std::all_of(first.begin(), first.end(), [](QChar c) {
-                      return c.isLetter() && c.isLower() && c.unicode() < 0x80;
+  // A word of any language ("tape-le", "escríbelo"); µ ("µs") is a prefix, never a word's start.
+  const bool word = first.size() >= 2 && first[0] != QChar(0x00B5) &&
+                    std::all_of(first.begin(), first.end(), [](QChar c) {
+                      return (c.isLetter() && c.isLower()) || c == QLatin1Char('-');
                     });
   if (word) sentence[0] = sentence[0].toUpper();
   return sentence.toHtmlEscaped();
