@@ -74,9 +74,9 @@ int PrintAssignmentCode(const CommandLine& arguments) {
   std::optional<std::uint32_t> seed;
   std::vector<OwnSetting> circuits;
   for (const GivenOption& given : arguments.Given()) {
-    if (given.Is("--assignment-code") || (given.spec != nullptr && given.spec->use == kAnyCommand))
+    if (given.Is("--assignment-code") || (given.row != nullptr && given.row->use == kAnyCommand))
       continue;
-    if (given.spec == nullptr || (given.spec->use & kCodeOption) == 0)
+    if (given.row == nullptr || (given.row->use & kCodeOption) == 0)
       return Fail(CommandWords(QT_TRANSLATE_NOOP("CommandLine",
                                                  "%1 does not go with --assignment-code, which "
                                                  "takes --exercise, --level, --count and --seed"),
@@ -188,8 +188,8 @@ int HandInCommand(CommandLine& arguments, const std::function<void()>& speak) {
   const char* target = nullptr;
   std::optional<std::string_view> code;
   for (const GivenOption& given : arguments.Given()) {
-    if (given.spec != nullptr && given.spec->use == kAnyCommand) continue;
-    if (given.spec == nullptr || (given.spec->use & kHandInOption) == 0)
+    if (given.row != nullptr && given.row->use == kAnyCommand) continue;
+    if (given.row == nullptr || (given.row->use & kHandInOption) == 0)
       return Fail(CommandWords(
           QT_TRANSLATE_NOOP("CommandLine",
                             "%1 does not go with --hand-in, which takes --assignment CODE"),

@@ -84,8 +84,8 @@ QSize PaintPicture(QPainter& painter, const ClassSetProblem& item, const NumberS
   if (item.own) return PaintOwnPicture(painter, *item.own, settings);
   const Problem& problem = item.problem;
   const ExerciseDescription& description = ExerciseDescriptionOf(item.code.exercise);
-  const ControlSpec* picture = nullptr;
-  for (const ControlSpec& row : description.controls)
+  const ControlRow* picture = nullptr;
+  for (const ControlRow& row : description.controls)
     if (row.kind == ControlKind::PictureBox) picture = &row;
   if (picture == nullptr) return {};
   const QRect frame = TwipsRect(picture->left, picture->top, picture->width, picture->height);
@@ -104,7 +104,7 @@ QSize PaintPicture(QPainter& painter, const ClassSetProblem& item, const NumberS
   painter.restore();
   // The given values in boxes where the window has its given-value boxes.
   for (const GivenValueBox& given : description.givenValues) {
-    for (const ControlSpec& row : description.controls) {
+    for (const ControlRow& row : description.controls) {
       if (std::string_view(row.name) != given.name) continue;
       QRect box = TwipsRect(row.left, row.top, row.width, row.height);
       box.translate(row.placement == Placement::InsidePicture ? QPoint(kBorder, kBorder)
@@ -193,11 +193,11 @@ bool Parse(const CommandLine& arguments, Command& command) {
       arguments.FirstOf({"--worksheet", "--moodle-xml", "--class-report"}) != nullptr;
   for (const GivenOption& given : arguments.Given()) {
     // Qt's own options say nothing to a file; they do no harm either.
-    if (given.spec != nullptr && (given.spec->use & kQtOption) != 0) {
+    if (given.row != nullptr && (given.row->use & kQtOption) != 0) {
       if (writes && given.Missing()) return Fail(QString::fromStdString(given.NeedsLine()));
       continue;
     }
-    if (given.spec == nullptr || (given.spec->use & (kClassroomOption | kAnyCommand)) == 0) {
+    if (given.row == nullptr || (given.row->use & (kClassroomOption | kAnyCommand)) == 0) {
       if (!writes) continue;  // the window program's, told there
       return Fail(
           CommandText(QT_TRANSLATE_NOOP("CommandLine",
@@ -205,11 +205,11 @@ bool Parse(const CommandLine& arguments, Command& command) {
                                         "see ohmira --help"))
               .arg(Shown(given.text)));
     }
-    if ((given.spec->use & kClassroomOption) == 0) continue;
-    const std::string_view option = given.spec->name;
+    if ((given.row->use & kClassroomOption) == 0) continue;
+    const std::string_view option = given.row->name;
     const auto output = std::find_if(std::begin(kOutputs), std::end(kOutputs),
                                      [&](const OutputOption& each) { return each.name == option; });
-    if ((given.spec->use & kChoiceOption) != 0) command.choicesGiven.push_back(option);
+    if ((given.row->use & kChoiceOption) != 0) command.choicesGiven.push_back(option);
     if (output != std::end(kOutputs) && command.output != Output::None)
       return Fail(CommandText(QT_TRANSLATE_NOOP(
           "CommandLine", "give only one of --worksheet, --moodle-xml and --class-report")));

@@ -17,7 +17,7 @@ constexpr std::string_view kValue = QT_TRANSLATE_NOOP("CommandLine", "a value");
 constexpr std::string_view kFileOrDash =
     QT_TRANSLATE_NOOP("CommandLine", "a file name, or - for standard output");
 
-constexpr OptionSpec kOptions[] = {
+constexpr OptionRow kOptions[] = {
     {"--help", OptionTakes::Nothing, {}, kAnyCommand},
     {"--version", OptionTakes::Nothing, {}, kAnyCommand},
     {"--language", OptionTakes::Value,
@@ -71,7 +71,7 @@ constexpr OptionSpec kOptions[] = {
 
 }  // namespace
 
-std::span<const OptionSpec> OptionTable() { return kOptions; }
+std::span<const OptionRow> OptionTable() { return kOptions; }
 
 const char kUsageLine[] =
     "Usage: ohmira [--help | --version | --export-progress FILE|- |"
@@ -90,11 +90,11 @@ const char kUsageLine[] =
 std::string GivenOption::NeedsLine() const {
   // Every row's words are a literal, so `needs` ends where the words do.
   return CommandWords(QT_TRANSLATE_NOOP("CommandLine", "%1 needs %2"),
-                      {text, CommandWords(spec->needs.data())});
+                      {text, CommandWords(row->needs.data())});
 }
 
 CommandLine::CommandLine(int argc, char** argv) {
-  const std::span<const OptionSpec> table = OptionTable();
+  const std::span<const OptionRow> table = OptionTable();
   qtArgv_.push_back(argc > 0 ? argv[0] : nullptr);
   for (int i = 1; i < argc && !information_; ++i)
     if (const std::string_view word = argv[i]; word == "--help" || word == "--version")
@@ -106,7 +106,7 @@ CommandLine::CommandLine(int argc, char** argv) {
       return (row.use & kQtOption) == 0 && row.name == given.text;
     });
     if (own != table.end()) {
-      given.spec = &*own;
+      given.row = &*own;
       // Another of the program's options is no value: "--export-progress --worksheet" wants its
       // file, and is told so, rather than writing a file named "--worksheet".
       const bool nextIsOwnOption =
@@ -131,12 +131,12 @@ CommandLine::CommandLine(int argc, char** argv) {
     if (qt == table.end()) continue;
     if (equals != std::string_view::npos) {
       if (qt->takes == OptionTakes::Nothing) continue;  // a value it does not take: unknown
-      given.spec = &*qt;
+      given.row = &*qt;
       given.value = name.substr(equals + 1);
       qtArgv_.push_back(argv[i]);
       continue;
     }
-    given.spec = &*qt;
+    given.row = &*qt;
     qtArgv_.push_back(argv[i]);
     if (qt->takes != OptionTakes::Nothing && i + 1 < argc) {
       given.value = argv[++i];

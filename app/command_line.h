@@ -28,7 +28,7 @@ enum OptionUse : unsigned {
 
 enum class OptionTakes { Nothing, Value, ValueThenFiles };
 
-struct OptionSpec {
+struct OptionRow {
   std::string_view name;  // with its dashes; Qt's with one
   OptionTakes takes;
   std::string_view needs;  // its missing value, as "NAME needs ..." says it
@@ -37,19 +37,19 @@ struct OptionSpec {
 
 // Every option of the program and of Qt, one row each. A new option is a row here, its words in
 // kUsageLine and its reading in the command that takes it.
-std::span<const OptionSpec> OptionTable();
+std::span<const OptionRow> OptionTable();
 
 // The first line of --help: every option above in it.
 extern const char kUsageLine[];
 
 // One argument as read by the table.
 struct GivenOption {
-  const OptionSpec* spec = nullptr;       // null for a word the program does not know
+  const OptionRow* row = nullptr;         // null for a word the program does not know
   std::string_view text;                  // as written
   std::optional<std::string_view> value;  // none when the command line ends before it
   std::vector<std::string_view> files;    // the files after --class-report's output
-  bool Is(std::string_view name) const { return spec != nullptr && spec->name == name; }
-  bool Missing() const { return spec != nullptr && spec->takes != OptionTakes::Nothing && !value; }
+  bool Is(std::string_view name) const { return row != nullptr && row->name == name; }
+  bool Missing() const { return row != nullptr && row->takes != OptionTakes::Nothing && !value; }
   // "NAME needs ...", for an option whose value is missing.
   std::string NeedsLine() const;
 };

@@ -49,7 +49,7 @@ namespace {
 // main menu opening as if nothing were wrong.
 std::string WrongArgument(const CommandLine& arguments) {
   for (const GivenOption& given : arguments.Given()) {
-    if (given.spec == nullptr || (given.spec->use & (kAnyCommand | kWindowOption | kQtOption)) == 0)
+    if (given.row == nullptr || (given.row->use & (kAnyCommand | kWindowOption | kQtOption)) == 0)
       return CommandWords(
           QT_TRANSLATE_NOOP("CommandLine", "%1 is not an option of ohmira; see ohmira --help"),
           {given.text});

@@ -20,7 +20,7 @@ using enum ButtonAction;
 
 constexpr Rgb kCyan{0, 255, 255};
 
-constexpr ControlSpec kControls[] = {
+constexpr ControlRow kControls[] = {
     MakePictureBox("Picture1", 120, 120, 6015, 2895)
         .Spoken(
             QT_TRANSLATE_NOOP("Exercise", "The circuit: press Ctrl+Shift+P to hear the problem"),

@@ -47,7 +47,7 @@ struct Rgb {
 
 // One control of a layout. Places and sizes are in twips. Whether it is a tab stop follows from
 // the window's tab order.
-struct ControlSpec {
+struct ControlRow {
   const char* name;
   ControlKind kind;
   const char* text;  // caption or initial text, UTF-8; CR LF for line breaks
@@ -65,8 +65,8 @@ struct ControlSpec {
 
   // The same row with the words that assistive tools say for it; without a description of its
   // own, a button keeps the one its action gives it.
-  constexpr ControlSpec Spoken(const char* spokenName, const char* description = nullptr) const {
-    ControlSpec row = *this;
+  constexpr ControlRow Spoken(const char* spokenName, const char* description = nullptr) const {
+    ControlRow row = *this;
     row.accessibleName = spokenName;
     if (description != nullptr) row.accessibleDescription = description;
     return row;
@@ -92,37 +92,37 @@ constexpr const char* ActionDescription(ButtonAction action) {
 }
 
 // One row of a layout table for each kind of control.
-constexpr ControlSpec MakeLabel(const char* name, const char* caption, int left, int top, int width,
-                                int height, Alignment alignment) {
-  ControlSpec row{name, ControlKind::Label, caption, left, top, width, height};
+constexpr ControlRow MakeLabel(const char* name, const char* caption, int left, int top, int width,
+                               int height, Alignment alignment) {
+  ControlRow row{name, ControlKind::Label, caption, left, top, width, height};
   row.alignment = alignment;
   return row;
 }
-constexpr ControlSpec MakeTextBox(const char* name, const char* text, int left, int top, int width,
-                                  int height, Placement placement = Placement::Client,
-                                  Alignment alignment = Alignment::Default,
-                                  std::optional<Rgb> background = std::nullopt,
-                                  bool visible = true) {
-  ControlSpec row{name, ControlKind::TextBox, text, left, top, width, height, placement};
+constexpr ControlRow MakeTextBox(const char* name, const char* text, int left, int top, int width,
+                                 int height, Placement placement = Placement::Client,
+                                 Alignment alignment = Alignment::Default,
+                                 std::optional<Rgb> background = std::nullopt,
+                                 bool visible = true) {
+  ControlRow row{name, ControlKind::TextBox, text, left, top, width, height, placement};
   row.alignment = alignment;
   row.background = background;
   row.visible = visible;
   return row;
 }
-constexpr ControlSpec MakeMultiLineTextBox(const char* name, const char* text, int left, int top,
-                                           int width, int height, bool visible) {
-  ControlSpec row{name, ControlKind::MultiLineTextBox, text, left, top, width, height};
+constexpr ControlRow MakeMultiLineTextBox(const char* name, const char* text, int left, int top,
+                                          int width, int height, bool visible) {
+  ControlRow row{name, ControlKind::MultiLineTextBox, text, left, top, width, height};
   row.visible = visible;
   return row;
 }
-constexpr ControlSpec MakeButton(const char* name, const char* caption, int left, int top,
-                                 int width, int height, ButtonAction action) {
-  ControlSpec row{name, ControlKind::Button, caption, left, top, width, height};
+constexpr ControlRow MakeButton(const char* name, const char* caption, int left, int top, int width,
+                                int height, ButtonAction action) {
+  ControlRow row{name, ControlKind::Button, caption, left, top, width, height};
   row.action = action;
   row.accessibleDescription = ActionDescription(action);
   return row;
 }
-constexpr ControlSpec MakePictureBox(const char* name, int left, int top, int width, int height) {
+constexpr ControlRow MakePictureBox(const char* name, int left, int top, int width, int height) {
   return {name, ControlKind::PictureBox, "", left, top, width, height};
 }
 
@@ -163,7 +163,7 @@ struct ExerciseDescription {
   // from the calculator or help: the circuit's name, as the main menu's button says it.
   const char* spokenTitle;
   int restoredLeft, restoredTop, restoredWidth, restoredHeight;  // client area, twips
-  std::span<const ControlSpec> controls;
+  std::span<const ControlRow> controls;
   std::span<const char* const> tabOrder;  // the first one has the focus when the window opens
   std::span<const char* const> markingOrder;
   // The expected values, in marking order.

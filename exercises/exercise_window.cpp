@@ -342,12 +342,12 @@ bool ExerciseWindow::ShowScaledHint(QObject* watched, const QHelpEvent& event) {
 void ExerciseWindow::BuildControls() {
   QWidget* client = Client();
   SchematicBox* picture = nullptr;  // the table lists Picture1 before the controls inside it
-  const auto given = [this](const ControlSpec& row) {
+  const auto given = [this](const ControlRow& row) {
     return std::any_of(
         description_.givenValues.begin(), description_.givenValues.end(),
         [&row](const GivenValueBox& box) { return std::strcmp(box.name, row.name) == 0; });
   };
-  for (const ControlSpec& row : description_.controls) {
+  for (const ControlRow& row : description_.controls) {
     const bool inside = row.placement == Placement::InsidePicture && picture != nullptr;
     QWidget* control = MakeControl(row, inside ? picture : client);
     control->setObjectName(QString::fromLatin1(row.name));
@@ -383,7 +383,7 @@ void ExerciseWindow::BuildControls() {
 // What assistive tools say for each control, the instructions and the calculator's tooltip, in
 // the interface's language; the captions SetTranslated worded follow a language by themselves.
 void ExerciseWindow::WordControls() {
-  for (const ControlSpec& row : description_.controls) {
+  for (const ControlRow& row : description_.controls) {
     QWidget* control = Named(row.name);
     if (row.accessibleName != nullptr) control->setAccessibleName(Words(row.accessibleName));
     // A description that names given values is filled in by the load step.
@@ -460,7 +460,7 @@ void ExerciseWindow::WordCodeItem() {
                                            : tr("No code: share these values as a circuit file"));
 }
 
-QWidget* ExerciseWindow::MakeControl(const ControlSpec& row, QWidget* parent) {
+QWidget* ExerciseWindow::MakeControl(const ControlRow& row, QWidget* parent) {
   const QString text = QString::fromUtf8(row.text);
   switch (row.kind) {
     case ControlKind::Label: {
@@ -621,7 +621,7 @@ void ExerciseWindow::Load() {
 void ExerciseWindow::WordProblem() {
   if (description_.own != nullptr) return;  // said in words made with its description
   const Problem& problem = forms_.CurrentProblem();
-  for (const ControlSpec& row : description_.controls) {
+  for (const ControlRow& row : description_.controls) {
     if (row.accessibleDescription == nullptr) continue;
     QString spoken = Words(row.accessibleDescription);
     if (!spoken.contains(QLatin1Char('{'))) continue;
@@ -928,7 +928,7 @@ void ExerciseWindow::FocusWrongBox(int direction) {
 
 // The problem is said as the window comes up, so the learner hears the values without tabbing.
 void ExerciseWindow::AnnounceProblem() {
-  for (const ControlSpec& row : description_.controls) {
+  for (const ControlRow& row : description_.controls) {
     if (row.kind != ControlKind::PictureBox) continue;
     QString problem = ProblemWords(Named(row.name));
     // "The circuit ..." reads on lower case; a symbol ("R1 in series with ...") stays as it is.

@@ -53,7 +53,7 @@ class ExerciseWindow final : public FormWindow {
  private:
   void BuildControls();
   void UncoverLabels();
-  QWidget* MakeControl(const ControlSpec& row, QWidget* parent);
+  QWidget* MakeControl(const ControlRow& row, QWidget* parent);
   void WordControls();
   void WordProblem();
   void WordMenuTips();

@@ -258,7 +258,7 @@ OwnExercise::OwnExercise(OwnProblem problem, const NumberSettings& settings,
 
   int right = 0;
   int bottom = 0;
-  for (const ControlSpec& row : controls_) {
+  for (const ControlRow& row : controls_) {
     if (row.placement == InsidePicture) continue;
     right = std::max(right, row.left + row.width);
     bottom = std::max(bottom, row.top + row.height);

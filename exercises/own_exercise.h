@@ -43,7 +43,7 @@ class OwnExercise {
   OwnProblem problem_;
   OwnDrawing drawing_;
   std::deque<std::string> texts_;  // every name and caption the description points to
-  std::vector<ControlSpec> controls_;
+  std::vector<ControlRow> controls_;
   std::vector<const char*> tabOrder_;
   std::vector<const char*> markingOrder_;
   std::vector<GivenValueBox> givens_;

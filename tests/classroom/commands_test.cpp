@@ -748,7 +748,7 @@ TEST_F(CommandsTest, HelpNamesEveryOption) {
   const Outcome help = Run({QStringLiteral("--help")});
   ASSERT_EQ(help.status, 0);
   EXPECT_EQ(help.out, QByteArray(kUsageLine));
-  for (const OptionSpec& option : OptionTable()) {
+  for (const OptionRow& option : OptionTable()) {
     if ((option.use & kQtOption) != 0) continue;  // "[Qt options]"
     const QByteArray name(option.name.data(), static_cast<qsizetype>(option.name.size()));
     EXPECT_TRUE(help.out.contains(name + ' ') || help.out.contains(name + ']'))
@@ -791,12 +791,12 @@ TEST(CommandLineTable, EachWordIsReadOnce) {
     CommandLine line(static_cast<int>(argv.size()) - 1, argv.data());
     std::vector<std::string> read;
     for (const GivenOption& given : line.Given()) {
-      if (given.spec == nullptr) {
+      if (given.row == nullptr) {
         read.push_back("?" + std::string(given.text));
         continue;
       }
-      std::string text(given.spec->name);
-      if (given.spec->takes != OptionTakes::Nothing)
+      std::string text(given.row->name);
+      if (given.row->takes != OptionTakes::Nothing)
         text += "=" + (given.value ? std::string(*given.value) : std::string("(missing)"));
       for (const std::string_view file : given.files) text += "+" + std::string(file);
       read.push_back(text);

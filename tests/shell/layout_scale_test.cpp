@@ -61,7 +61,7 @@ std::vector<LaidOut> MainMenuLayout() {
 
 std::vector<LaidOut> ExerciseLayout(const ExerciseDescription& description) {
   std::vector<LaidOut> rows;
-  for (const ControlSpec& row : description.controls) {
+  for (const ControlRow& row : description.controls) {
     rows.push_back({QString::fromLatin1(row.name),
                     TwipsRect(row.left, row.top, row.width, row.height),
                     row.placement == Placement::InsidePicture});

@@ -171,7 +171,7 @@ TEST(UnitCaptionTest, EveryCaptionBreaksWithTheSymbolAboveTheUnit) {
                    std::to_string(window->ScaleFactor()));
       EXPECT_EQ(window->ScaleFactor() > 1.0, !area.isEmpty());
       int labels = 0;
-      for (const ControlSpec& row : exercise->controls) {
+      for (const ControlRow& row : exercise->controls) {
         if (row.kind != ControlKind::Label) continue;
         ++labels;
         auto* label = window->findChild<QLabel*>(QString::fromLatin1(row.name));
