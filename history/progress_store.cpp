@@ -173,14 +173,13 @@ bool ProgressStore::OpenWritable() {
                                           : QStringLiteral("its log cannot be written");
     } else if (!query.exec(QStringLiteral("PRAGMA synchronous=FULL"))) {
       fault = ErrorText(query);
-    } else if (Migrate(&fault) && (writer_ = store::CheckWriter::Prepare(
-                                       QSqlDatabase::database(connectionName_, false)))) {
+    } else if (Migrate(&fault, &newer) && (writer_ = store::CheckWriter::Prepare(
+                                               QSqlDatabase::database(connectionName_, false)))) {
       RememberFile();
       version_ = kSchemaVersion;
       state_ = State::Writable;
       return true;
     } else {
-      newer = fault.contains(QLatin1String("newer"));
       if (fault.isEmpty()) fault = QStringLiteral("its statements cannot be prepared");
     }
   }

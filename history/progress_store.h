@@ -250,7 +250,8 @@ class ProgressStore {
   // The schema and its migration (store_schema.cpp).
   bool ReadVersion(int* version, QString* fault) const;
   bool TotalsInMemory() const;
-  bool Migrate(QString* fault);
+  // `newer` tells a history from a newer version, left as it is.
+  bool Migrate(QString* fault, bool* newer);
 
   NoticeSink notice_;
   QString path_;

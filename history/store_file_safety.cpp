@@ -193,12 +193,19 @@ void ProgressStore::ReadInspection(Inspection& inspection, bool unclean) const {
     return;
   }
   if (query.value(0).toInt() == 0) return;  // empty: a new history
+  // A database of some other program's tables holds no progress history.
+  if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
+                                 "name = 'schema_version'")) ||
+      !query.next()) {
+    failed(query.lastError());
+    return;
+  }
+  if (query.value(0).toInt() == 0) {
+    inspection.damage = QStringLiteral("no progress history in it");
+    return;
+  }
   if (!query.exec(QStringLiteral("SELECT max(version) FROM schema_version")) || !query.next()) {
-    if (IsDamage(query.lastError()) ||
-        query.lastError().databaseText().contains(QLatin1String("no such table")))
-      inspection.damage = QStringLiteral("no progress history in it");
-    else
-      inspection.fault = ErrorText(query.lastError());
+    failed(query.lastError());
     return;
   }
   inspection.version = query.value(0).toInt();

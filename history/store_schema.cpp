@@ -262,7 +262,7 @@ bool MigrateCauses(const QSqlDatabase& db, QString* fault) {
 
 // Brings the schema to this build's version in one immediate transaction. A newer version made by
 // another copy in the meantime is left alone.
-bool ProgressStore::Migrate(QString* fault) {
+bool ProgressStore::Migrate(QString* fault, bool* newer) {
   QSqlQuery query(QSqlDatabase::database(connectionName_, false));
   if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
     *fault = ErrorText(query);
@@ -278,6 +278,7 @@ bool ProgressStore::Migrate(QString* fault) {
   }
   if (ok && version > kSchemaVersion) {
     query.exec(QStringLiteral("ROLLBACK"));
+    *newer = true;
     *fault = QStringLiteral("it is from a newer version of Ohmira");
     return false;
   }
