@@ -111,7 +111,8 @@ bool ProgressStore::OpenNative(const QByteArray& nativePath) {
     if (DefaultNativePath(&why).isEmpty() && !why.isEmpty()) {
       TurnOff(why);
     } else {
-      TurnOff(QStringLiteral("The progress history is off for this run: no file was named."));
+      TurnOff(QCoreApplication::translate(
+          "ProgressStore", "The progress history is off for this run: no file was named."));
     }
     return false;
   }
@@ -120,8 +121,10 @@ bool ProgressStore::OpenNative(const QByteArray& nativePath) {
 
   const QByteArray folder = Folder(nativePath_);
   if (!MakeFolders(folder)) {
-    TurnOff(QStringLiteral("The progress history is off for this run: its folder %1 cannot be "
-                           "made.")
+    TurnOff(QCoreApplication::translate(
+                "ProgressStore",
+                "The progress history is off for this run: its folder %1 cannot be "
+                "made.")
                 .arg(ShownPath(folder)));
     return false;
   }
@@ -165,12 +168,13 @@ bool ProgressStore::OpenWritable() {
     const Entry entry = EntryAt(nativePath_);
     if (!entry.regular) {
       // Something was put at the path between the inspection and the opening.
-      fault = QStringLiteral("not a regular file");
+      fault = QCoreApplication::translate("ProgressStore", "not a regular file");
     } else if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !query.next() ||
                query.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0) {
       // A check that returned is on disk: the log is synced at every commit.
-      fault = query.lastError().isValid() ? ErrorText(query)
-                                          : QStringLiteral("its log cannot be written");
+      fault = query.lastError().isValid()
+                  ? ErrorText(query)
+                  : QCoreApplication::translate("ProgressStore", "its log cannot be written");
     } else if (!query.exec(QStringLiteral("PRAGMA synchronous=FULL"))) {
       fault = ErrorText(query);
     } else if (Migrate(&fault, &newer) && (writer_ = store::CheckWriter::Prepare(
@@ -180,13 +184,16 @@ bool ProgressStore::OpenWritable() {
       state_ = State::Writable;
       return true;
     } else {
-      if (fault.isEmpty()) fault = QStringLiteral("its statements cannot be prepared");
+      if (fault.isEmpty())
+        fault = QCoreApplication::translate("ProgressStore", "its statements cannot be prepared");
     }
   }
   Close();
   if (!newer && FallBackToReading(fault)) return false;
-  TurnOff(QStringLiteral("The progress history %1 cannot be written (%2); the history is off for "
-                         "this run.")
+  TurnOff(QCoreApplication::translate(
+              "ProgressStore",
+              "The progress history %1 cannot be written (%2); the history is off for "
+              "this run.")
               .arg(ShownPath(nativePath_), fault));
   return false;
 }
@@ -228,7 +235,9 @@ bool ProgressStore::OpenReadOnlyNative(const QByteArray& nativePath, QString* er
   if (nativePath.isEmpty()) {
     QString why;
     DefaultNativePath(&why);
-    return refuse(why.isEmpty() ? QStringLiteral("No progress history was named.") : why);
+    return refuse(why.isEmpty() ? QCoreApplication::translate("ProgressStore",
+                                                              "No progress history was named.")
+                                : why);
   }
   nativePath_ = Absolute(nativePath);
   path_ = QFile::decodeName(nativePath_);
@@ -238,18 +247,23 @@ bool ProgressStore::OpenReadOnlyNative(const QByteArray& nativePath, QString* er
     return true;
   }
   if (!entry.regular)
-    return refuse(QStringLiteral("The progress history %1 is not a regular file; it is left as "
-                                 "it is.")
-                      .arg(ShownPath(nativePath_)));
+    return refuse(
+        QCoreApplication::translate("ProgressStore",
+                                    "The progress history %1 is not a regular file; it is left as "
+                                    "it is.")
+            .arg(ShownPath(nativePath_)));
   QString fault;
   int version = 0;
   if (!ConnectForReading(&fault) || !ReadVersion(&version, &fault))
-    return refuse(QStringLiteral("The progress history %1 cannot be read (%2).")
-                      .arg(ShownPath(nativePath_), fault));
+    return refuse(
+        QCoreApplication::translate("ProgressStore", "The progress history %1 cannot be read (%2).")
+            .arg(ShownPath(nativePath_), fault));
   if (version > kSchemaVersion)
-    return refuse(QStringLiteral("The progress history %1 is from a newer version of Ohmira; it "
-                                 "is left as it is.")
-                      .arg(ShownPath(nativePath_)));
+    return refuse(
+        QCoreApplication::translate("ProgressStore",
+                                    "The progress history %1 is from a newer version of Ohmira; it "
+                                    "is left as it is.")
+            .arg(ShownPath(nativePath_)));
   version_ = version;
   state_ = State::ReadOnly;
   return true;
@@ -290,8 +304,10 @@ bool ProgressStore::SetLearner(const QString& name) {
   query.addBindValue(name);
   if (query.exec()) return true;
   if (notice_)
-    notice_(QStringLiteral("The learner's name could not be kept in the progress history (%1).")
-                .arg(ErrorText(query)));
+    notice_(
+        QCoreApplication::translate(
+            "ProgressStore", "The learner's name could not be kept in the progress history (%1).")
+            .arg(ErrorText(query)));
   return false;
 }
 

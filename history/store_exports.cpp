@@ -4,6 +4,7 @@
 
 // The two CSV exports of the history, streamed, and the export of a history file to a chosen file.
 
+#include <QCoreApplication>
 #include <QFileDevice>
 #include <QIODevice>
 #include <QSqlDatabase>
@@ -208,10 +209,13 @@ bool ExportNative(const QByteArray& historyPath, const QByteArray& target, QStri
       [&store, write](QIODevice& out, QString& why) {
         if ((store.*write)(out)) return true;
         why = store.ChangedWhileRead()
-                  ? QStringLiteral(
+                  ? QCoreApplication::translate(
+                        "ProgressStore",
                         "The progress history changed while it was exported; export "
                         "it again.")
-                  : QStringLiteral("The progress history could not be read whole for the export.");
+                  : QCoreApplication::translate(
+                        "ProgressStore",
+                        "The progress history could not be read whole for the export.");
         // A device that failed says why itself.
         const auto* file = qobject_cast<const QFileDevice*>(&out);
         if (file != nullptr && file->error() != QFileDevice::NoError) why.clear();

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -132,23 +133,29 @@ bool ProgressStore::CheckWhatIsThere() {
     if (!entry.exists || entry.regular || !inspection.damage.isEmpty()) continue;
     const bool link = S_ISLNK(entry.info.st_mode);
     inspection.damage =
-        *side == '\0' ? (link ? QStringLiteral("it is a symlink")
-                              : QStringLiteral("it is not a regular file"))
-        : link        ? QStringLiteral("its %1 file is a symlink").arg(QLatin1String(side))
-               : QStringLiteral("its %1 file is not a regular file").arg(QLatin1String(side));
+        *side == '\0'
+            ? (link ? QCoreApplication::translate("ProgressStore", "it is a symlink")
+                    : QCoreApplication::translate("ProgressStore", "it is not a regular file"))
+        : link ? QCoreApplication::translate("ProgressStore", "its %1 file is a symlink")
+                     .arg(QLatin1String(side))
+               : QCoreApplication::translate("ProgressStore", "its %1 file is not a regular file")
+                     .arg(QLatin1String(side));
   }
   if (inspection.damage.isEmpty() && Exists(nativePath_) && !InspectExisting(inspection))
     return false;
   if (inspection.damage.isEmpty()) return true;
   QString movedTo;
   if (!SetAside(QStringLiteral("damaged"), &movedTo)) {
-    TurnOff(QStringLiteral("The progress history %1 cannot be used (%2) nor moved aside; the "
-                           "history is off for this run.")
+    TurnOff(QCoreApplication::translate(
+                "ProgressStore",
+                "The progress history %1 cannot be used (%2) nor moved aside; the "
+                "history is off for this run.")
                 .arg(ShownPath(nativePath_), inspection.damage));
     return false;
   }
   setAsideNotice_ =
-      QStringLiteral(
+      QCoreApplication::translate(
+          "ProgressStore",
           "The progress history %1 cannot be used (%2); it was kept as %3 and "
           "a new one started.")
           .arg(ShownPath(nativePath_), inspection.damage, QDir::toNativeSeparators(movedTo));
@@ -167,14 +174,18 @@ bool ProgressStore::InspectExisting(Inspection& inspection) {
     ReadInspection(inspection, unclean);
   Close();
   if (!inspection.fault.isEmpty()) {
-    TurnOff(QStringLiteral("The progress history %1 cannot be read now (%2); it is left as it "
-                           "is, and the history is off for this run.")
+    TurnOff(QCoreApplication::translate(
+                "ProgressStore",
+                "The progress history %1 cannot be read now (%2); it is left as it "
+                "is, and the history is off for this run.")
                 .arg(ShownPath(nativePath_), inspection.fault));
     return false;
   }
   if (inspection.damage.isEmpty() && inspection.version > kSchemaVersion) {
-    TurnOff(QStringLiteral("The progress history %1 is from a newer version of Ohmira; it is "
-                           "left as it is, and the history is off for this run.")
+    TurnOff(QCoreApplication::translate(
+                "ProgressStore",
+                "The progress history %1 is from a newer version of Ohmira; it is "
+                "left as it is, and the history is off for this run.")
                 .arg(ShownPath(nativePath_)));
     return false;
   }
@@ -201,7 +212,7 @@ void ProgressStore::ReadInspection(Inspection& inspection, bool unclean) const {
     return;
   }
   if (query.value(0).toInt() == 0) {
-    inspection.damage = QStringLiteral("no progress history in it");
+    inspection.damage = QCoreApplication::translate("ProgressStore", "no progress history in it");
     return;
   }
   if (!query.exec(QStringLiteral("SELECT max(version) FROM schema_version")) || !query.next()) {
@@ -216,7 +227,8 @@ void ProgressStore::ReadInspection(Inspection& inspection, bool unclean) const {
   if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next())
     failed(query.lastError());
   else if (query.value(0).toString() != QLatin1String("ok"))
-    inspection.damage = QStringLiteral("damaged: %1").arg(query.value(0).toString());
+    inspection.damage =
+        QCoreApplication::translate("ProgressStore", "damaged: %1").arg(query.value(0).toString());
 }
 
 void ProgressStore::RememberFile() {

@@ -4,6 +4,7 @@
 
 // The history's schema, version by version, and the migration of an older file to this one.
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -279,7 +280,7 @@ bool ProgressStore::Migrate(QString* fault, bool* newer) {
   if (ok && version > kSchemaVersion) {
     query.exec(QStringLiteral("ROLLBACK"));
     *newer = true;
-    *fault = QStringLiteral("it is from a newer version of Ohmira");
+    *fault = QCoreApplication::translate("ProgressStore", "it is from a newer version of Ohmira");
     return false;
   }
   QString stepFault;

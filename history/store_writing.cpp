@@ -7,6 +7,7 @@
 
 #include "history/store_writing.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QVariant>
 #include <algorithm>
@@ -268,8 +269,10 @@ bool ProgressStore::Record(const CheckRecord& check, const QDateTime& checkedAt)
   QString fault;
   if (!writer_->Write(check, checkedAt, &fault)) {
     if (notice_)
-      notice_(QStringLiteral("A check could not be kept in the progress history (%1); its score "
-                             "stands.")
+      notice_(QCoreApplication::translate(
+                  "ProgressStore",
+                  "A check could not be kept in the progress history (%1); its score "
+                  "stands.")
                   .arg(fault));
     return false;
   }

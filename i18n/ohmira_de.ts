@@ -4272,4 +4272,107 @@ Practice in direct-current circuit analysis</source>
         <translation>die Namensdatei %1 enthält %2 Namen; ein Klassensatz hat höchstens %3</translation>
     </message>
 </context>
+<context>
+    <name>ProgressStore</name>
+    <message>
+        <source>A check could not be kept in the progress history (%1); its score stands.</source>
+        <translation>Eine Prüfung konnte nicht im Lernverlauf gespeichert werden (%1); ihr Ergebnis gilt trotzdem.</translation>
+    </message>
+    <message>
+        <source>No progress history was named.</source>
+        <translation>Es wurde kein Lernverlauf genannt.</translation>
+    </message>
+    <message>
+        <source>The learner&apos;s name could not be kept in the progress history (%1).</source>
+        <translation>Der Name konnte nicht im Lernverlauf gespeichert werden (%1).</translation>
+    </message>
+    <message>
+        <source>The progress history %1 cannot be read (%2).</source>
+        <translation>Der Lernverlauf %1 kann nicht gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <source>The progress history %1 cannot be read now (%2); it is left as it is, and the history is off for this run.</source>
+        <translation>Der Lernverlauf %1 kann gerade nicht gelesen werden (%2); er bleibt, wie er ist, und der Verlauf ist für diesen Start aus.</translation>
+    </message>
+    <message>
+        <source>The progress history %1 cannot be used (%2) nor moved aside; the history is off for this run.</source>
+        <translation>Der Lernverlauf %1 kann nicht genutzt (%2) und nicht beiseitegelegt werden; der Verlauf ist für diesen Start aus.</translation>
+    </message>
+    <message>
+        <source>The progress history %1 cannot be used (%2); it was kept as %3 and a new one started.</source>
+        <translation>Der Lernverlauf %1 kann nicht genutzt werden (%2); er wurde als %3 aufbewahrt und ein neuer begonnen.</translation>
+    </message>
+    <message>
+        <source>The progress history %1 cannot be written (%2); the history is off for this run.</source>
+        <translation>In den Lernverlauf %1 kann nicht geschrieben werden (%2); der Verlauf ist für diesen Start aus.</translation>
+    </message>
+    <message>
+        <source>The progress history %1 is from a newer version of Ohmira; it is left as it is, and the history is off for this run.</source>
+        <translation>Der Lernverlauf %1 stammt von einer neueren Version von Ohmira; er bleibt, wie er ist, und der Verlauf ist für diesen Start aus.</translation>
+    </message>
+    <message>
+        <source>The progress history %1 is from a newer version of Ohmira; it is left as it is.</source>
+        <translation>Der Lernverlauf %1 stammt von einer neueren Version von Ohmira; er bleibt, wie er ist.</translation>
+    </message>
+    <message>
+        <source>The progress history %1 is not a regular file; it is left as it is.</source>
+        <translation>Der Lernverlauf %1 ist keine normale Datei; er bleibt, wie er ist.</translation>
+    </message>
+    <message>
+        <source>The progress history changed while it was exported; export it again.</source>
+        <translation>Der Lernverlauf hat sich beim Exportieren geändert; exportiere ihn noch einmal.</translation>
+    </message>
+    <message>
+        <source>The progress history could not be read whole for the export.</source>
+        <translation>Der Lernverlauf konnte für den Export nicht ganz gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The progress history is off for this run: its folder %1 cannot be made.</source>
+        <translation>Der Lernverlauf ist für diesen Start aus: Sein Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The progress history is off for this run: no file was named.</source>
+        <translation>Der Lernverlauf ist für diesen Start aus: Es wurde keine Datei genannt.</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>beschädigt: %1</translation>
+    </message>
+    <message>
+        <source>it is a symlink</source>
+        <translation>er ist ein symbolischer Link</translation>
+    </message>
+    <message>
+        <source>it is from a newer version of Ohmira</source>
+        <translation>er stammt von einer neueren Version von Ohmira</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>er ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>its %1 file is a symlink</source>
+        <translation>seine Datei %1 ist ein symbolischer Link</translation>
+    </message>
+    <message>
+        <source>its %1 file is not a regular file</source>
+        <translation>seine Datei %1 ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>its log cannot be written</source>
+        <translation>sein Protokoll kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>its statements cannot be prepared</source>
+        <translation>seine Befehle können nicht vorbereitet werden</translation>
+    </message>
+    <message>
+        <source>no progress history in it</source>
+        <translation>es ist kein Lernverlauf darin</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine normale Datei</translation>
+    </message>
+</context>
 </TS>

@@ -4272,4 +4272,107 @@ Práctica de cálculo de circuitos de corriente continua</translation>
         <translation>el archivo de nombres %1 contiene %2 nombres; un juego para la clase tiene como máximo %3</translation>
     </message>
 </context>
+<context>
+    <name>ProgressStore</name>
+    <message>
+        <source>A check could not be kept in the progress history (%1); its score stands.</source>
+        <translation>No se pudo guardar una comprobación en el historial de progreso (%1); su puntuación sigue valiendo.</translation>
+    </message>
+    <message>
+        <source>No progress history was named.</source>
+        <translation>No se indicó ningún historial de progreso.</translation>
+    </message>
+    <message>
+        <source>The learner&apos;s name could not be kept in the progress history (%1).</source>
+        <translation>No se pudo guardar el nombre en el historial de progreso (%1).</translation>
+    </message>
+    <message>
+        <source>The progress history %1 cannot be read (%2).</source>
+        <translation>No se puede leer el historial de progreso %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The progress history %1 cannot be read now (%2); it is left as it is, and the history is off for this run.</source>
+        <translation>Ahora no se puede leer el historial de progreso %1 (%2); se deja como está y el historial está desactivado en esta sesión.</translation>
+    </message>
+    <message>
+        <source>The progress history %1 cannot be used (%2) nor moved aside; the history is off for this run.</source>
+        <translation>El historial de progreso %1 no se puede usar (%2) ni apartar; el historial está desactivado en esta sesión.</translation>
+    </message>
+    <message>
+        <source>The progress history %1 cannot be used (%2); it was kept as %3 and a new one started.</source>
+        <translation>El historial de progreso %1 no se puede usar (%2); se guardó como %3 y se empezó uno nuevo.</translation>
+    </message>
+    <message>
+        <source>The progress history %1 cannot be written (%2); the history is off for this run.</source>
+        <translation>No se puede escribir en el historial de progreso %1 (%2); el historial está desactivado en esta sesión.</translation>
+    </message>
+    <message>
+        <source>The progress history %1 is from a newer version of Ohmira; it is left as it is, and the history is off for this run.</source>
+        <translation>El historial de progreso %1 es de una versión más reciente de Ohmira; se deja como está y el historial está desactivado en esta sesión.</translation>
+    </message>
+    <message>
+        <source>The progress history %1 is from a newer version of Ohmira; it is left as it is.</source>
+        <translation>El historial de progreso %1 es de una versión más reciente de Ohmira; se deja como está.</translation>
+    </message>
+    <message>
+        <source>The progress history %1 is not a regular file; it is left as it is.</source>
+        <translation>El historial de progreso %1 no es un archivo normal; se deja como está.</translation>
+    </message>
+    <message>
+        <source>The progress history changed while it was exported; export it again.</source>
+        <translation>El historial de progreso cambió mientras se exportaba; vuelve a exportarlo.</translation>
+    </message>
+    <message>
+        <source>The progress history could not be read whole for the export.</source>
+        <translation>No se pudo leer el historial de progreso entero para la exportación.</translation>
+    </message>
+    <message>
+        <source>The progress history is off for this run: its folder %1 cannot be made.</source>
+        <translation>El historial de progreso está desactivado en esta sesión: no se puede crear su carpeta %1.</translation>
+    </message>
+    <message>
+        <source>The progress history is off for this run: no file was named.</source>
+        <translation>El historial de progreso está desactivado en esta sesión: no se indicó ningún archivo.</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>dañado: %1</translation>
+    </message>
+    <message>
+        <source>it is a symlink</source>
+        <translation>es un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>it is from a newer version of Ohmira</source>
+        <translation>es de una versión más reciente de Ohmira</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>its %1 file is a symlink</source>
+        <translation>su archivo %1 es un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>its %1 file is not a regular file</source>
+        <translation>su archivo %1 no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>its log cannot be written</source>
+        <translation>no se puede escribir su registro</translation>
+    </message>
+    <message>
+        <source>its statements cannot be prepared</source>
+        <translation>no se pueden preparar sus órdenes</translation>
+    </message>
+    <message>
+        <source>no progress history in it</source>
+        <translation>no contiene ningún historial de progreso</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+</context>
 </TS>

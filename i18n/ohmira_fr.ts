@@ -4272,4 +4272,107 @@ Exercices de calcul des circuits en courant continu</translation>
         <translation>le fichier de noms %1 contient %2 noms ; une série pour la classe en a au plus %3</translation>
     </message>
 </context>
+<context>
+    <name>ProgressStore</name>
+    <message>
+        <source>A check could not be kept in the progress history (%1); its score stands.</source>
+        <translation>Une vérification n&apos;a pas pu être gardée dans l&apos;historique de progression (%1) ; son score reste valable.</translation>
+    </message>
+    <message>
+        <source>No progress history was named.</source>
+        <translation>Aucun historique de progression n&apos;a été indiqué.</translation>
+    </message>
+    <message>
+        <source>The learner&apos;s name could not be kept in the progress history (%1).</source>
+        <translation>Le nom n&apos;a pas pu être gardé dans l&apos;historique de progression (%1).</translation>
+    </message>
+    <message>
+        <source>The progress history %1 cannot be read (%2).</source>
+        <translation>L&apos;historique de progression %1 ne peut pas être lu (%2).</translation>
+    </message>
+    <message>
+        <source>The progress history %1 cannot be read now (%2); it is left as it is, and the history is off for this run.</source>
+        <translation>L&apos;historique de progression %1 ne peut pas être lu pour l&apos;instant (%2) ; il est laissé tel quel et l&apos;historique est désactivé pour cette session.</translation>
+    </message>
+    <message>
+        <source>The progress history %1 cannot be used (%2) nor moved aside; the history is off for this run.</source>
+        <translation>L&apos;historique de progression %1 ne peut être ni utilisé (%2) ni mis de côté ; l&apos;historique est désactivé pour cette session.</translation>
+    </message>
+    <message>
+        <source>The progress history %1 cannot be used (%2); it was kept as %3 and a new one started.</source>
+        <translation>L&apos;historique de progression %1 ne peut pas être utilisé (%2) ; il a été gardé sous le nom %3 et un nouveau a été commencé.</translation>
+    </message>
+    <message>
+        <source>The progress history %1 cannot be written (%2); the history is off for this run.</source>
+        <translation>L&apos;historique de progression %1 ne peut pas être écrit (%2) ; l&apos;historique est désactivé pour cette session.</translation>
+    </message>
+    <message>
+        <source>The progress history %1 is from a newer version of Ohmira; it is left as it is, and the history is off for this run.</source>
+        <translation>L&apos;historique de progression %1 vient d&apos;une version plus récente d&apos;Ohmira ; il est laissé tel quel et l&apos;historique est désactivé pour cette session.</translation>
+    </message>
+    <message>
+        <source>The progress history %1 is from a newer version of Ohmira; it is left as it is.</source>
+        <translation>L&apos;historique de progression %1 vient d&apos;une version plus récente d&apos;Ohmira ; il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The progress history %1 is not a regular file; it is left as it is.</source>
+        <translation>L&apos;historique de progression %1 n&apos;est pas un fichier ordinaire ; il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The progress history changed while it was exported; export it again.</source>
+        <translation>L&apos;historique de progression a changé pendant l&apos;export ; exporte-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>The progress history could not be read whole for the export.</source>
+        <translation>L&apos;historique de progression n&apos;a pas pu être lu en entier pour l&apos;export.</translation>
+    </message>
+    <message>
+        <source>The progress history is off for this run: its folder %1 cannot be made.</source>
+        <translation>L&apos;historique de progression est désactivé pour cette session : son dossier %1 ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>The progress history is off for this run: no file was named.</source>
+        <translation>L&apos;historique de progression est désactivé pour cette session : aucun fichier n&apos;a été indiqué.</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>endommagé : %1</translation>
+    </message>
+    <message>
+        <source>it is a symlink</source>
+        <translation>c&apos;est un lien symbolique</translation>
+    </message>
+    <message>
+        <source>it is from a newer version of Ohmira</source>
+        <translation>il vient d&apos;une version plus récente d&apos;Ohmira</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>its %1 file is a symlink</source>
+        <translation>son fichier %1 est un lien symbolique</translation>
+    </message>
+    <message>
+        <source>its %1 file is not a regular file</source>
+        <translation>son fichier %1 n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>its log cannot be written</source>
+        <translation>son journal ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <source>its statements cannot be prepared</source>
+        <translation>ses commandes ne peuvent pas être préparées</translation>
+    </message>
+    <message>
+        <source>no progress history in it</source>
+        <translation>il ne contient aucun historique de progression</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+</context>
 </TS>

@@ -45,6 +45,7 @@
 #include "history/progress_chart.h"
 #include "history/progress_module.h"
 #include "numtext/number_text.h"
+#include "shell/interface_language.h"
 #include "shell/window_names.h"
 #include "tests/exercises/exercise_answers.h"
 #include "tests/screenreader/announcements.h"
@@ -305,6 +306,28 @@ TEST_F(ProgressWindowTest, HistoryMovedAsideIsNamedWithWhereItWent) {
     program_.forms->Unload(QString::fromLatin1(window_names::kProgress));
     Settle();
   }
+}
+
+// The history's notices are in the interface's language: a history moved aside is told in German
+// under German, with its path and where it went as they are.
+TEST_F(ProgressWindowTest, AHistoryMovedAsideIsToldInTheLanguage) {
+  InterfaceLanguage language;
+  QString notice;
+  language.Set(QStringLiteral("de"), &notice);
+  ASSERT_EQ(language.Speaking(), QStringLiteral("de")) << notice.toStdString();
+  const QString path = DatabasePath();
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+  QFile text(data_.filePath(QStringLiteral("notes.txt")));
+  ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+  text.close();
+  ASSERT_TRUE(QFile::link(text.fileName(), path));
+  ProgressStore store;
+  ASSERT_TRUE(store.Open(path));
+  const QString told = store.SetAsideNotice();
+  EXPECT_TRUE(told.contains(QStringLiteral("er ist ein symbolischer Link"))) << told.toStdString();
+  EXPECT_TRUE(told.contains(QStringLiteral("aufbewahrt"))) << told.toStdString();
+  EXPECT_FALSE(told.contains(QStringLiteral("cannot be used"))) << told.toStdString();
+  language.Set(QStringLiteral("en"), &notice);
 }
 
 // Checks made in the series exercise while the window is open show at once: blank answers, then
