@@ -146,11 +146,14 @@ enum class Output { None, Worksheet, Moodle, Report };
 
 // A circuit given to --exercise: true when it is one, false (told on standard error) when it is
 // one with a mistake, none when the text is neither.
-std::optional<bool> ReadCircuitAsked(std::string_view text, std::vector<OwnSetting>& circuits) {
+// A circuit file read is kept in `files`: the command's output must never be one of them.
+std::optional<bool> ReadCircuitAsked(std::string_view text, std::vector<OwnSetting>& circuits,
+                                     std::vector<QByteArray>& files) {
   const CircuitOption circuit = ReadCircuitOption("--exercise", text);
   if (!circuit.named) return std::nullopt;
   if (!circuit.setting) return Fail(QString::fromStdString(circuit.error));
   circuits.push_back(*circuit.setting);
+  if (!circuit.file.isEmpty()) files.push_back(circuit.file);
   return true;
 }
 
@@ -169,7 +172,8 @@ struct Command {
   Output output = Output::None;
   std::string_view outputOption;
   QByteArray target;
-  std::vector<QByteArray> inputs;  // the class report's files
+  std::vector<QByteArray> inputs;        // the class report's files
+  std::vector<QByteArray> circuitFiles;  // the circuit files --exercise read
   std::optional<std::string_view> problem;
   ClassSetChoices choices;
   bool seedGiven = false;
@@ -228,7 +232,8 @@ bool Parse(const CommandLine& arguments, Command& command) {
       if (const auto exercise = ExerciseChoiceFromKey(Shown(text))) {
         command.choices.exercise = *exercise;
         exerciseGiven = true;
-      } else if (const std::optional<bool> read = ReadCircuitAsked(text, command.choices.circuits);
+      } else if (const std::optional<bool> read =
+                     ReadCircuitAsked(text, command.choices.circuits, command.circuitFiles);
                  !read) {
         return Fail(CommandText(QT_TRANSLATE_NOOP(
                                     "CommandLine",
@@ -405,6 +410,7 @@ CircuitOption ReadCircuitOption(std::string_view option, std::string_view text) 
   const bool code = first != std::string_view::npos && (text[first] == 'C' || text[first] == 'c');
   circuit.named = file || code;
   if (!circuit.named) return circuit;
+  if (file) circuit.file = path;
   const OwnSettingReading reading =
       file ? LoadCircuitFile(std::string(text), QtWording()) : ReadCircuitCode(text, QtWording());
   const auto said = [&](const std::string& why) {
@@ -461,6 +467,7 @@ std::optional<int> RunClassroomCommand(CommandLine& arguments, const std::functi
   QString error;
   if (!CanWriteChosenFileNative(command.target, error)) return Fail(error), 2;
   std::vector<QByteArray> inputs = command.inputs;
+  inputs.insert(inputs.end(), command.circuitFiles.begin(), command.circuitFiles.end());
   if (!command.namesFile.isEmpty()) inputs.push_back(command.namesFile);
   if (RefusedOutput(command.target, inputs, HistoryFiles(), true, error)) return Fail(error), 2;
   // Painting needs fonts, not a screen.

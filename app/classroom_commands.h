@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <QByteArray>
 #include <QSize>
 #include <functional>
 #include <optional>
@@ -40,6 +41,7 @@ void ShowFirstWindow(Forms& forms, int argc, char** argv);
 // mistake or from which no problem follows, the error in one line naming `option` and the text.
 struct CircuitOption {
   bool named = false;
+  QByteArray file;  // the circuit file read, empty for a code
   std::optional<OwnSetting> setting;
   std::string error;
 };

@@ -638,6 +638,8 @@ TEST_F(CommandsTest, NoCommandReplacesWhatItReads) {
             0);
   QDir().mkpath(Path("Ohmira"));
   const QByteArray history = WriteFile("Ohmira/progress.sqlite", "SQLite format 3");
+  const QByteArray circuit =
+      WriteFile("lesson.ohmira", "Ohmira circuit 1\ncircuit: R1 + (R2 | R3)\nlevel: Starter\n");
   const struct {
     const char* name;
     QStringList arguments;
@@ -662,6 +664,9 @@ TEST_F(CommandsTest, NoCommandReplacesWhatItReads) {
        {"--export-progress", Path("Ohmira/progress.sqlite-shm")},
        "progress history"},
       {"a link to an input", {"--class-report", Path("ada-link.csv"), Path("ben.csv")}, "link"},
+      {"the circuit file it draws",
+       {"--worksheet", Path("lesson.ohmira"), "--exercise", Path("lesson.ohmira")},
+       "files to read"},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
@@ -673,6 +678,7 @@ TEST_F(CommandsTest, NoCommandReplacesWhatItReads) {
   EXPECT_EQ(ReadFile("ada.csv"), ada);
   EXPECT_EQ(ReadFile("ben.csv"), ben);
   EXPECT_EQ(ReadFile("hand-in.csv"), handIn);
+  EXPECT_EQ(ReadFile("lesson.ohmira"), circuit);
   EXPECT_EQ(ReadFile("Ohmira/progress.sqlite"), history);
   EXPECT_FALSE(QFile::exists(Path("Ohmira/progress.sqlite-wal")));
   EXPECT_FALSE(QFile::exists(Path("Ohmira/progress.sqlite-shm")));
